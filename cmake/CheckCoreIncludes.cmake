@@ -1,0 +1,21 @@
+# Fails when a file below CORE_DIR includes a header that is not the standard library's or core's own.
+file(GLOB_RECURSE files ${CORE_DIR}/*.h ${CORE_DIR}/*.cpp)
+set(forbidden
+  "^Q[A-Za-z]*" "^qt" "^curl/" "^sndfile" "^windows\\.h" "^unistd\\.h" "^fcntl\\.h" "^sys/"
+  "^pthread\\.h" "^dlfcn\\.h" "^dirent\\.h" "^pulse/" "^gst/" "^sqlite3")
+set(bad "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*<")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*<([^>]*)>.*" "\\1" header "${line}")
+    foreach(pattern IN LISTS forbidden)
+      if(header MATCHES "${pattern}")
+        list(APPEND bad "${f}: <${header}>")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "core must include only standard headers:\n  ${text}")
+endif()

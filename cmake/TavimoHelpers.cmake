@@ -1,0 +1,19 @@
+# Helpers shared by the CMake files of the project.
+
+# tavimo_add_core_test(NAME SOURCES...): a GoogleTest program over core, each TEST registered with CTest.
+function(tavimo_add_core_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tavimo_core tavimo_test_support GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "TAVIMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# tavimo_add_gui_test(NAME SOURCES...): a Qt Test program on the offscreen platform.
+function(tavimo_add_gui_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE tavimo_gui_lib Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "dictionary/CurrentWord.h"
+#include "settings/StartupInfo.h"
+
+namespace tavimo {
+
+// The program-wide values of one running program: the start-up information record, the current
+// user, the current word and the window flags. Everything that needs them is handed this object;
+// tests make as many independent states as they like.
+class AppState {
+public:
+    AppState() = default;
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    // The one record of this state: obtained zero-filled on the first call, the same object on
+    // every later call; null when it could not be obtained (and from then on).
+    StartupInfo* GetStartupInfo();
+    // Makes every later GetStartupInfo() fail, as when memory runs out before the first call.
+    void FailRecordAllocation() { m_recordFailed = !m_record; }
+
+    int GetCurrentUser() const { return m_currentUser; }
+    // Stores `slot` and returns true when it is a user slot (0..9); otherwise changes nothing.
+    bool SetCurrentUser(int slot);
+
+    CurrentWord& currentWord() { return m_currentWord; }
+    const CurrentWord& currentWord() const { return m_currentWord; }
+
+    // The current directory read at start-up (the installation folder), and the folder of the
+    // program file, which holds the settings file.
+    const std::filesystem::path& currentDirectory() const { return m_currentDirectory; }
+    void setCurrentDirectory(std::filesystem::path folder) { m_currentDirectory = std::move(folder); }
+    const std::filesystem::path& programFolder() const { return m_programFolder; }
+    void setProgramFolder(std::filesystem::path folder) { m_programFolder = std::move(folder); }
+
+    // The folder the record names as `dataFolder`, or the current directory when no record is
+    // loaded.
+    std::filesystem::path DataFolder();
+
+    // Poor-device notices shown so far in this run; passed into and back out of the sound
+    // dialogs.
+    int poorDeviceNotices = 0;
+    bool ScrapPadOpen = false;
+    bool PadListReady = false;
+    bool TextListReady = false;
+    int OpenTextLists = 0;
+
+private:
+    std::unique_ptr<StartupInfo> m_record;
+    bool m_recordFailed = false;
+    int m_currentUser = 0;
+    CurrentWord m_currentWord;
+    std::filesystem::path m_currentDirectory;
+    std::filesystem::path m_programFolder;
+};
+
+}  // namespace tavimo

@@ -1,0 +1,122 @@
+#include "app/StartupSequence.h"
+
+#include <system_error>
+
+#include "app/FileErrors.h"
+#include "app/Paths.h"
+#include "app/SettingsFile.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+namespace {
+
+StartupOutcome Fatal(int textId) {
+    StartupOutcome out;
+    out.fatalText = LoadMessageText(textId);
+    out.fatalCaption = LoadCaption(ids::kWarning);
+    return out;
+}
+
+StartupOutcome FatalFileError(int code) {
+    StartupOutcome out;
+    out.fatalText = FileErrorText(code);
+    out.fatalCaption = FileErrorCaption();
+    return out;
+}
+
+}  // namespace
+
+bool EnsureFolder(const std::filesystem::path& path, Prompter& prompter) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        return true;
+    }
+    if (std::filesystem::create_directory(path, ec) && !ec) {
+        return true;
+    }
+    prompter.Inform(LoadMessageText(ids::kUnableToCreateDirectory),
+                    LoadCaption(ids::kInformationCaption), MessageIcon::Exclamation);
+    return false;
+}
+
+std::filesystem::path SettingsFilePath(const AppState& state) {
+    return state.programFolder() / LoadString(ids::kSettingsFileName);
+}
+
+StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompter& prompter,
+                          InstanceLock& lock) {
+    state.setProgramFolder(env.programFolder);
+    if (!env.currentDirectory || env.currentDirectory->empty()) {
+        return Fatal(ids::kWrongCurrentDirectory);
+    }
+    const std::filesystem::path& current = *env.currentDirectory;
+    state.setCurrentDirectory(current);
+
+    if (lock.Acquire(current) == LockResult::HeldElsewhere) {
+        return Fatal(ids::kAlreadyRunning);
+    }
+
+    bool recordCreated = false;
+    const int check = CheckStartupInfoFile(current);
+    if (check == file_error::kFileNotFound) {
+        if (!CreateStartupInfoFile(state, prompter)) {
+            return Fatal(ids::kUnableToWriteConfig);
+        }
+        recordCreated = true;
+    } else if (check != file_error::kNone) {
+        return FatalFileError(check);
+    }
+
+    const int read = ReadStartupInfo(state, current);
+    if (read == 8) {
+        return Fatal(ids::kOutOfMemory);
+    }
+    if (read != 1) {
+        return Fatal(ids::kErrorReadingStartup);
+    }
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return Fatal(ids::kOutOfMemory);
+    }
+    if (!state.SetCurrentUser(info->Int(rec::startupUser))) {
+        return Fatal(ids::kErrorReadingStartup);
+    }
+    state.currentWord().setCategory(
+        static_cast<unsigned>(info->Int(rec::currentCategory, state.GetCurrentUser())));
+
+    const int dictionary = CheckDictionaryFile(state, current);
+    if (dictionary != file_error::kNone) {
+        return FatalFileError(dictionary);
+    }
+
+    // Nothing reads this key; it is written for the settings file's other readers.
+    SettingsFile(SettingsFilePath(state))
+        .WriteString(LoadString(ids::kSectionStartup), LoadString(ids::kKeyFirstTime),
+                     LoadString(ids::kValueNo));
+
+    const std::filesystem::path data = state.DataFolder();
+    const std::string mydata = LoadString(ids::kMydataFolder);
+    EnsureFolder(DocumentedPath(data, {mydata, LoadString(ids::kOldwaveFolder)}), prompter);
+    EnsureFolder(DocumentedPath(data, {mydata, LoadString(ids::kNewwaveFolder)}), prompter);
+
+    StartupOutcome out;
+    out.ok = true;
+    out.recordCreated = recordCreated;
+    return out;
+}
+
+bool RunExit(AppState& state, Prompter& prompter) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
+        info->SetInt(rec::startupUser, 0, state.GetCurrentUser());
+    }
+    if (!SaveStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavimo

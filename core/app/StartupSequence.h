@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/AppState.h"
+#include "platform/InstanceLock.h"
+#include "platform/Prompter.h"
+
+namespace tavimo {
+
+struct StartupEnvironment {
+    // The current directory, or nothing when it could not be read.
+    std::optional<std::filesystem::path> currentDirectory;
+    // The folder of the program file, which holds the settings file.
+    std::filesystem::path programFolder;
+};
+
+struct StartupOutcome {
+    bool ok = false;
+    // When not ok: the message to show before the program ends without a main window.
+    std::string fatalText;
+    std::string fatalCaption;
+    // This run made a new record: the welcome dialog follows.
+    bool recordCreated = false;
+};
+
+// Creates `path` when it does not exist; tells the user when that fails. True when the folder
+// is there afterwards.
+bool EnsureFolder(const std::filesystem::path& path, Prompter& prompter);
+
+// The settings file beside the program file.
+std::filesystem::path SettingsFilePath(const AppState& state);
+
+// The start-up sequence: finds or makes the record below the current directory, reads it,
+// makes the start-up user current, checks the dictionary and makes the work folders. It first
+// takes `lock` on the installation folder, so a second copy of the program on the same folder
+// ends before touching any file. Non-fatal notices go through `prompter`; a fatal one is
+// returned for the window side to show.
+StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompter& prompter,
+                          InstanceLock& lock);
+
+// What the program does at exit after a successful start: stores the current user as the
+// start-up user (when the record asks for that) and saves the record, telling the user when
+// the save fails. Returns whether the record was saved.
+bool RunExit(AppState& state, Prompter& prompter);
+
+}  // namespace tavimo

@@ -1,0 +1,180 @@
+#include "settings/StartupInfoFile.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/AtomicFile.h"
+#include "app/FileErrors.h"
+#include "app/Paths.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+
+std::filesystem::path StartupInfoPath(const std::filesystem::path& folder) {
+    return DocumentedPath(folder,
+                          {LoadString(ids::kProgdataFolder), LoadString(ids::kRecordFileName)});
+}
+
+std::filesystem::path DictionaryPath(const std::filesystem::path& folder) {
+    return DocumentedPath(folder,
+                          {LoadString(ids::kProgdataFolder), LoadString(ids::kDictionaryFileName)});
+}
+
+int ReadStartupInfo(AppState& state, const std::filesystem::path& folder) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return 8;
+    }
+    std::FILE* f = std::fopen(StartupInfoPath(folder).c_str(), "rb");
+    if (f == nullptr) {
+        return 4;
+    }
+    const std::size_t got = std::fread(info->bytes().data(), 1, info->bytes().size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return (got == 0 || failed) ? 4 : 1;
+}
+
+int WriteStartupInfo(AppState& state, bool toCurrentDirectory) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return 0;
+    }
+    const std::filesystem::path folder = toCurrentDirectory
+                                             ? state.currentDirectory()
+                                             : PathFromRecordText(info->Text(rec::installFolder));
+    if (folder.empty()) {
+        return 0;
+    }
+    const std::filesystem::path path = StartupInfoPath(folder);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path.parent_path(), ec)) {
+        return 0;
+    }
+    return WriteFileAtomically(path, info->bytes()) ? 1 : 0;
+}
+
+bool SaveStartupInfo(AppState& state) { return WriteStartupInfo(state, false) == 1; }
+
+bool MakeDefaultStartupInfo(AppState& state) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return false;
+    }
+    StartupInfo& r = *info;
+    const std::filesystem::path& current = state.currentDirectory();
+    if (!current.empty()) {
+        const std::string folder = RecordTextFromPath(current);
+        // The wave folder ends in a separator, the others do not.
+        std::string wave = RecordTextFromPath(DocumentedPath(current, {"\\waveform\\"}));
+        wave += static_cast<char>(std::filesystem::path::preferred_separator);
+        r.SetText(rec::waveFolder, 0, wave);
+        r.SetText(rec::installFolder, 0, folder);
+        r.SetText(rec::dataFolder, 0, folder);
+    } else {
+        const std::string fallback = LoadString(ids::kFallbackFolder);
+        r.SetText(rec::waveFolder, 0, fallback);
+        r.SetText(rec::installFolder, 0, fallback);
+        r.SetText(rec::dataFolder, 0, fallback);
+    }
+
+    r.SetText(rec::spareFolder, 0, LoadString(ids::kSpareFolderDefault));
+    r.SetInt(rec::dictionaryOpened, 0, 1);
+    r.SetInt(rec::startupUser, 0, 0);
+    r.SetInt(rec::reserved1728, 0, 0);
+    r.SetInt(rec::reserved1734, 0, 0);
+    r.SetInt(rec::lastUserStarts, 0, 1);
+
+    for (int slot = 0; slot < rec::kUsers; ++slot) {
+        r.SetText(rec::userName, slot, LoadString(ids::kFreeSlot));
+        r.SetText(rec::browseWord, slot, LoadString(ids::kDefaultBrowseWord));
+        r.SetText(rec::password, slot, "");
+        r.SetText(rec::promotionThreshold, slot, "90");
+        r.SetText(rec::demotionThreshold, slot, "20");
+    }
+    for (int slot = 0; slot < rec::kUsers; ++slot) {
+        r.SetInt(rec::dictBeeColours, slot, 0);
+        r.SetInt(rec::textBeeColours, slot, 0);
+        r.SetInt(rec::reserved3494, slot, 0);
+        r.SetInt(rec::beeLanguage, slot, 1);
+        r.SetInt(rec::currentCategory, slot, 0);
+        r.SetInt(rec::userSoundOn, slot, 1);
+        r.SetInt(rec::promotionSounds, slot, 1);
+    }
+    for (int n = 0; n < rec::kCategories; ++n) {
+        const auto name = FindString(ids::kCategoryNameBase + n);
+        r.SetText(rec::categoryName, n,
+                  name ? std::string(*name)
+                       : (n == 0 ? std::string("Main Dictionary") : std::string("Free")));
+    }
+    for (int slot = 0; slot < rec::kUsers; ++slot) {
+        r.SetText(rec::minLetters, slot, "4");
+        r.SetText(rec::maxLetters, slot, "6");
+        r.SetText(rec::listSize, slot, "6");
+        r.SetText(rec::startLetter, slot, "A");
+        r.SetText(rec::predefinedStart, slot, "C?M");
+        r.SetInt(rec::failuresOnly, slot, 0);
+        r.SetInt(rec::predefined, slot, 0);
+        r.SetInt(rec::oneLetter, slot, 0);
+        r.SetInt(rec::randomWords, slot, 1);
+
+        r.SetInt(rec::practiceMode, slot, 0);
+        r.SetInt(rec::manualMode, slot, 1);
+        r.SetInt(rec::automaticMode, slot, 0);
+        r.SetInt(rec::repeatAll, slot, 1);
+        r.SetInt(rec::repeatFailures, slot, 0);
+        r.SetInt(rec::elementary, slot, 1);
+        r.SetInt(rec::intermediate, slot, 0);
+        r.SetInt(rec::advanced, slot, 0);
+        r.SetInt(rec::englishUK, slot, 0);
+        r.SetInt(rec::englishUS, slot, 1);
+        r.SetInt(rec::optionsUnseen, slot, 1);
+
+        r.SetInt(rec::flashMode, slot, 0);
+        r.SetInt(rec::rippleMode, slot, 1);
+        r.SetInt(rec::continuousMode, slot, 0);
+        r.SetText(rec::extraTime, slot, "1");
+        r.SetText(rec::flashDuration, slot, "360");
+        r.SetText(rec::flashCount, slot, "2");
+        r.SetText(rec::rippleDuration, slot, "360");
+        r.SetText(rec::rippleCount, slot, "1");
+
+        r.SetText(rec::showTime, slot, "3");
+        r.SetText(rec::inputDelay, slot, "2");
+        r.SetText(rec::answerTime, slot, "60");
+        r.SetText(rec::pauseTime, slot, "1");
+        r.SetInt(rec::upperCase, slot, 1);
+        r.SetInt(rec::lowerCase, slot, 0);
+        r.SetInt(rec::blankIfSound, slot, 0);
+    }
+    return true;
+}
+
+bool CreateStartupInfoFile(AppState& state, Prompter& prompter) {
+    if (!MakeDefaultStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kMajorProblemsDefaults), LoadCaption(ids::kWarningCaps),
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    return WriteStartupInfo(state, true) == 1;
+}
+
+int CheckStartupInfoFile(const std::filesystem::path& folder) {
+    return TestOpenForUpdate(StartupInfoPath(folder));
+}
+
+int CheckDictionaryFile(AppState& state, const std::filesystem::path& folder) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (folder.empty() || info == nullptr) {
+        return 10;
+    }
+    const int code = TestOpenForUpdate(DictionaryPath(folder));
+    if (code == file_error::kNone) {
+        const std::string text = RecordTextFromPath(folder);
+        info->SetText(rec::installFolder, 0, text);
+        info->SetText(rec::dataFolder, 0, text);
+    }
+    return code;
+}
+
+}  // namespace tavimo

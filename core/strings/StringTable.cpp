@@ -1,0 +1,82 @@
+#include "strings/StringTable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+namespace {
+
+// Each subsystem's entries; a subsystem adds its table here.
+std::span<const StringEntry> (*const kTables[])() = {
+    &AppStrings,
+};
+
+const std::vector<StringEntry>& SortedEntries() {
+    static const std::vector<StringEntry> entries = [] {
+        std::vector<StringEntry> all;
+        for (auto table : kTables) {
+            const auto part = table();
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        std::stable_sort(all.begin(), all.end(),
+                         [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
+        return all;
+    }();
+    return entries;
+}
+
+}  // namespace
+
+std::optional<std::string_view> FindString(int id) {
+    const auto& entries = SortedEntries();
+    const auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                                     [](const StringEntry& e, int key) { return e.id < key; });
+    if (it == entries.end() || it->id != id) {
+        return std::nullopt;
+    }
+    return it->text;
+}
+
+std::string LoadString(int id) { return std::string(FindString(id).value_or("Unknown")); }
+
+std::string LoadMessageText(int id) {
+    if (auto text = FindString(id)) {
+        return std::string(*text);
+    }
+    return "Unknown error display " + std::to_string(id);
+}
+
+std::string LoadCaption(int id) {
+    if (auto text = FindString(id)) {
+        return std::string(*text);
+    }
+    return "Warning  " + std::to_string(id);
+}
+
+std::string FormatText(std::string_view format, std::span<const std::string> args) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            const char kind = format[i + 1];
+            if (kind == '%') {
+                out.push_back('%');
+                ++i;
+                continue;
+            }
+            if ((kind == 's' || kind == 'd') && next < args.size()) {
+                out += args[next++];
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(format[i]);
+    }
+    return out;
+}
+
+std::span<const StringEntry> AllStringEntries() { return SortedEntries(); }
+
+}  // namespace tavimo

@@ -1,0 +1,58 @@
+#include "app/CWelcomeDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/QtPrompter.h"
+#include "settings/LanguageVariant.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+
+CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
+    setObjectName(QStringLiteral("237"));
+    createWidgets();
+    loadFromRecord();
+}
+
+void CWelcomeDlg::createWidgets() {
+    setWindowTitle(FromCore(LoadString(ids::kWelcomeTitle)));
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(tr("Language option"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    auto* text = new QLabel(FromCore(LoadString(ids::kWelcomeText)), group);
+    text->setWordWrap(true);
+    m_uk = new QRadioButton(tr("English    U.K."), group);
+    m_uk->setObjectName(QStringLiteral("1258"));
+    m_us = new QRadioButton(tr("English    U.S.A."), group);
+    m_us->setObjectName(QStringLiteral("1259"));
+    groupLayout->addWidget(text);
+    groupLayout->addWidget(m_uk);
+    groupLayout->addWidget(m_us);
+    layout->addWidget(group);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("1274"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+void CWelcomeDlg::loadFromRecord() {
+    const bool uk = InitialVariantIsUK(m_info);
+    ApplyLanguageVariant(m_info, uk);
+    (uk ? m_uk : m_us)->setChecked(true);
+}
+
+void CWelcomeDlg::saveToRecord() { ApplyLanguageVariant(m_info, m_uk->isChecked()); }
+
+void CWelcomeDlg::accept() {
+    saveToRecord();
+    QDialog::accept();
+}
+
+}  // namespace tavimo

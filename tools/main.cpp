@@ -1,0 +1,81 @@
+// tavimo-admin: the command-line front end over core, for scripting, checks and batch work.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AdminCommand.h"
+#include "FileInstanceLock.h"
+#include "strings/AppStrings.h"
+#include "text/FixedText.h"
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tavimo-admin [--install DIR] [--seed S] COMMAND [ARGS...]\n"
+           "DIR is the installation folder (default: the current directory).\n\ncommands:\n";
+    for (const auto& c : tavimo::admin::Commands()) {
+        out << "  " << c.usage << '\n';
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tavimo;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::filesystem::path install = std::filesystem::current_path();
+    std::optional<std::uint32_t> seed;
+
+    while (!args.empty() && args[0].starts_with("--")) {
+        if (args[0] == "--help" || args[0] == "-h") {
+            PrintUsage(std::cout);
+            return 0;
+        }
+        if (args.size() < 2) {
+            PrintUsage(std::cerr);
+            return 1;
+        }
+        if (args[0] == "--install") {
+            install = std::filesystem::absolute(args[1]).lexically_normal();
+        } else if (args[0] == "--seed") {
+            seed = static_cast<std::uint32_t>(std::stoul(args[1]));
+        } else {
+            PrintUsage(std::cerr);
+            return 1;
+        }
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    if (args.empty()) {
+        PrintUsage(std::cerr);
+        return 1;
+    }
+
+    const admin::Command* found = nullptr;
+    std::size_t used = 0;
+    for (const auto& c : admin::Commands()) {
+        if (c.group.empty() && args[0] == c.name) {
+            found = &c;
+            used = 1;
+        } else if (!c.group.empty() && args.size() >= 2 && args[0] == c.group &&
+                   args[1] == c.name) {
+            found = &c;
+            used = 2;
+        }
+        if (found != nullptr) {
+            break;
+        }
+    }
+    if (found == nullptr) {
+        std::cerr << "tavimo-admin: unknown command\n";
+        PrintUsage(std::cerr);
+        return 1;
+    }
+
+    admin::Context ctx{install, {args.begin() + static_cast<std::ptrdiff_t>(used), args.end()},
+                       seed, std::cin, std::cout, std::cerr, {}};
+    FileInstanceLock lock;
+    if (found->changesFiles && lock.Acquire(install) == LockResult::HeldElsewhere) {
+        return ctx.Fail(LoadMessageText(ids::kAlreadyRunning));
+    }
+    return found->run(ctx);
+}
