@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strings/AppStrings.h"
+#include "strings/SoundStrings.h"
 
 namespace tavimo {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
+    &SoundStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
