@@ -32,7 +32,7 @@ bool EnsureFolder(const std::filesystem::path& path, Prompter& prompter) {
     if (std::filesystem::exists(path, ec)) {
         return true;
     }
-    if (std::filesystem::create_directory(path, ec) && !ec) {
+    if (std::filesystem::create_directories(path, ec) && !ec) {
         return true;
     }
     prompter.Inform(LoadMessageText(ids::kUnableToCreateDirectory),

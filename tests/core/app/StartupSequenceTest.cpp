@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "app/SettingsFile.h"
+#include "app/StartupSequence.h"
+#include "settings/StartupInfoFile.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+namespace tavimo {
+namespace {
+
+using test::TempFolder;
+
+class FakeLock final : public InstanceLock {
+public:
+    explicit FakeLock(LockResult result = LockResult::Acquired) : m_result(result) {}
+    LockResult Acquire(const std::filesystem::path&) override {
+        ++acquired;
+        return m_result;
+    }
+    void Release() override {}
+    int acquired = 0;
+
+private:
+    LockResult m_result;
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::MakeInstallationFolders(dir.path(), true); }
+
+    StartupOutcome Start(AppState& state, FakeLock lock = FakeLock()) {
+        return RunStartup(state, {dir.path(), program.path()}, prompter, lock);
+    }
+    std::filesystem::path RecordFile() const { return dir / "progdata/tvminf32.cfg"; }
+
+    TempFolder dir;
+    TempFolder program;
+    test::ScriptedPrompter prompter;
+};
+
+TEST_F(StartupTest, FirstStartMakesTheRecordAndTheWorkFolders) {
+    AppState state;
+    const StartupOutcome out = Start(state);
+    ASSERT_TRUE(out.ok) << out.fatalText;
+    EXPECT_TRUE(out.recordCreated);
+    EXPECT_EQ(std::filesystem::file_size(RecordFile()), 6664u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/oldwave"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/newwave"));
+    EXPECT_EQ(SettingsFile(program / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {
+    {
+        AppState first;
+        ASSERT_TRUE(Start(first).ok);
+        first.SetCurrentUser(4);
+        first.GetStartupInfo()->SetInt(rec::currentCategory, 4, 23);
+        ASSERT_TRUE(RunExit(first, prompter));
+    }
+    AppState second;
+    const StartupOutcome out = Start(second);
+    ASSERT_TRUE(out.ok);
+    EXPECT_FALSE(out.recordCreated);
+    EXPECT_EQ(second.GetCurrentUser(), 4);
+    EXPECT_EQ(second.currentWord().category(), 23);
+}
+
+TEST_F(StartupTest, ExitKeepsTheStartupUserWhenTheRecordSaysSo) {
+    AppState state;
+    ASSERT_TRUE(Start(state).ok);
+    state.GetStartupInfo()->SetInt(rec::lastUserStarts, 0, 0);
+    state.SetCurrentUser(6);
+    ASSERT_TRUE(RunExit(state, prompter));
+    AppState again;
+    ASSERT_EQ(ReadStartupInfo(again, dir.path()), 1);
+    EXPECT_EQ(again.GetStartupInfo()->Int(rec::startupUser), 0);
+}
+
+TEST_F(StartupTest, ExitTellsWhenTheRecordCannotBeSaved) {
+    AppState state;
+    ASSERT_TRUE(Start(state).ok);
+    std::filesystem::remove_all(dir / "progdata");
+    EXPECT_FALSE(RunExit(state, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Error in writing user Information.");
+    EXPECT_EQ(prompter.shown[0].caption, "Warning!");
+}
+
+struct FatalCase {
+    const char* name;
+    void (*prepare)(const std::filesystem::path& install);
+    const char* message;
+};
+
+TEST_F(StartupTest, FatalStartsStopWithTheirMessage) {
+    const FatalCase cases[] = {
+        {"no progdata", [](const std::filesystem::path& d) { std::filesystem::remove_all(d / "progdata"); },
+         "The Path was not found.  \r\n Please check your Directory."},
+        {"startup user 12",
+         [](const std::filesystem::path& d) {
+             AppState s;
+             s.setCurrentDirectory(d);
+             MakeDefaultStartupInfo(s);
+             s.GetStartupInfo()->SetInt(rec::startupUser, 0, 12);
+             WriteStartupInfo(s, true);
+         },
+         "Error in reading your start up files - must exit."},
+        {"empty record",
+         [](const std::filesystem::path& d) { test::WriteBytes(d / "progdata/tvminf32.cfg", {}); },
+         "Error in reading your start up files - must exit."},
+        {"no dictionary",
+         [](const std::filesystem::path& d) { std::filesystem::remove(d / "progdata/sonddict.dis"); },
+         "An important file was not found \r\n Please check your files."},
+    };
+    for (const FatalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directory(dir.path());
+        test::MakeInstallationFolders(dir.path(), true);
+        c.prepare(dir.path());
+        const auto recordBefore = test::ReadBytes(RecordFile());
+        AppState state;
+        const StartupOutcome out = Start(state);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.fatalText, c.message);
+        EXPECT_EQ(out.fatalCaption, "Warning!");
+        EXPECT_FALSE(std::filesystem::exists(dir / "mydata"));
+        if (!recordBefore.empty()) {
+            EXPECT_EQ(test::ReadBytes(RecordFile()), recordBefore);
+        }
+    }
+}
+
+TEST_F(StartupTest, UnreadableCurrentDirectoryStops) {
+    AppState state;
+    FakeLock lock;
+    const StartupOutcome out = RunStartup(state, {std::nullopt, program.path()}, prompter, lock);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.fatalText, "Your Current Directory is not the correct one.");
+}
+
+TEST_F(StartupTest, SecondCopyOnTheSameFolderEndsWithoutTouchingFiles) {
+    AppState state;
+    const StartupOutcome out = Start(state, FakeLock(LockResult::HeldElsewhere));
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.fatalText.find("already running"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(RecordFile()));
+    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
+}
+
+TEST_F(StartupTest, MovedInstallationFollowsTheNewFolderButKeepsTheWaveFolder) {
+    {
+        AppState state;
+        ASSERT_TRUE(Start(state).ok);
+        ASSERT_TRUE(RunExit(state, prompter));
+    }
+    TempFolder moved;
+    std::filesystem::copy(dir.path(), moved.path(), std::filesystem::copy_options::recursive);
+    AppState state;
+    FakeLock lock;
+    ASSERT_TRUE(RunStartup(state, {moved.path(), program.path()}, prompter, lock).ok);
+    const StartupInfo& info = *state.GetStartupInfo();
+    EXPECT_EQ(info.Text(rec::installFolder), moved.path().string());
+    EXPECT_EQ(info.Text(rec::dataFolder), moved.path().string());
+    EXPECT_EQ(info.Text(rec::waveFolder), (dir.path() / "waveform").string() + "/");
+}
+
+TEST_F(StartupTest, CategoryOutsideTheTableIsNotCopiedToTheCurrentWord) {
+    AppState maker;
+    maker.setCurrentDirectory(dir.path());
+    MakeDefaultStartupInfo(maker);
+    maker.GetStartupInfo()->SetInt(rec::currentCategory, 0, 64);
+    WriteStartupInfo(maker, true);
+    AppState state;
+    ASSERT_TRUE(Start(state).ok);
+    EXPECT_EQ(state.currentWord().category(), 0);
+}
+
+TEST_F(StartupTest, WorkFolderThatCannotBeMadeIsToldAndStartUpGoesOn) {
+    test::WriteText(dir / "mydata", "a file where the folder should be");
+    AppState state;
+    const StartupOutcome out = Start(state);
+    EXPECT_TRUE(out.ok);
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[0].text, "Unable to create a Directory");
+    EXPECT_EQ(prompter.shown[0].caption, "Information.");
+}
+
+}  // namespace
+}  // namespace tavimo

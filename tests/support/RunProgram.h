@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tavimo::test {
+
+struct ProgramResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs `program` with `args` (no shell involved), feeding `input` to its standard input, and
+// returns its exit code and what it wrote.
+ProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::string& input = {});
+
+#ifdef TAVIMO_ADMIN_PATH
+// tavimo-admin --install DIR ARGS...
+inline ProgramResult RunAdmin(const std::filesystem::path& install,
+                              std::vector<std::string> args, const std::string& input = {}) {
+    args.insert(args.begin(), {"--install", install.string()});
+    return RunProgram(TAVIMO_ADMIN_PATH, args, input);
+}
+#endif
+
+}  // namespace tavimo::test
