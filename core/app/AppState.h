@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dictionary/CurrentWord.h"
+#include "records/CurrentList.h"
 #include "settings/StartupInfo.h"
 
 namespace tavimo {
@@ -30,6 +31,10 @@ public:
     CurrentWord& currentWord() { return m_currentWord; }
     const CurrentWord& currentWord() const { return m_currentWord; }
 
+    // The header values of the last word-use file read or written (dictionary and text list).
+    CurrentList& currentList() { return m_currentList; }
+    const CurrentList& currentList() const { return m_currentList; }
+
     // The current directory read at start-up (the installation folder), and the folder of the
     // program file, which holds the settings file.
     const std::filesystem::path& currentDirectory() const { return m_currentDirectory; }
@@ -54,6 +59,7 @@ private:
     bool m_recordFailed = false;
     int m_currentUser = 0;
     CurrentWord m_currentWord;
+    CurrentList m_currentList;
     std::filesystem::path m_currentDirectory;
     std::filesystem::path m_programFolder;
 };
