@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strings/AppStrings.h"
+#include "strings/RecordsStrings.h"
 #include "strings/SoundStrings.h"
 
 namespace tavimo {
@@ -12,6 +13,7 @@ namespace {
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
+    &RecordsStrings,
     &SoundStrings,
 };
 
