@@ -5,6 +5,7 @@
 
 #include "strings/AppStrings.h"
 #include "strings/RecordsStrings.h"
+#include "strings/ShellStrings.h"
 #include "strings/SoundStrings.h"
 
 namespace tavimo {
@@ -14,6 +15,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
     &RecordsStrings,
+    &ShellStrings,
     &SoundStrings,
 };
 
