@@ -9,7 +9,7 @@ namespace tavimo {
 // both. The main frame asks them whether a text list is available, the bee for a list's size
 // and kind.
 class CurrentList {
-public:
+  public:
     struct Values {
         std::uint16_t state = 0;
         std::uint16_t wordCount = 0;
@@ -26,7 +26,7 @@ public:
     std::uint32_t firstRecord = 0;
     std::uint32_t tableOffset = 0;
 
-private:
+  private:
     Values& Of(bool text) { return text ? m_text : m_dictionary; }
     const Values& Of(bool text) const { return text ? m_text : m_dictionary; }
 

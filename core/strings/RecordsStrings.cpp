@@ -14,7 +14,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kHistoryTooManyRecords,
      "Your History file has to many records. A new History file is required."},
     {ids::kHistoryCreated, "Successful history file creation"},
-    {ids::kSuccessCaption, "Success!"},
+    {ids::kHistorySuccessCaption, "Success!"},
     {ids::kUnableToCreateHistory, "Unable to create history file"},
     {ids::kHistoryRecordsMayBeLost,
      "Some of your history records could be lost if you continue..."},
@@ -35,6 +35,8 @@ constexpr StringEntry kEntries[] = {
 
 }  // namespace
 
-std::span<const StringEntry> RecordsStrings() { return kEntries; }
+std::span<const StringEntry> RecordsStrings() {
+    return kEntries;
+}
 
 }  // namespace tavimo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/AppState.h"
+
+namespace tavimo {
+
+// Slot number of the history file's temporary copy ("histuseX.his").
+inline constexpr int kTemporaryHistorySlot = 10;
+
+// installFolder/progdata/histuse<D>.his for slots 0..9 and the temporary slot 10 ('X'); an
+// empty path when the record's installFolder is empty or the slot is out of range.
+std::filesystem::path HistoryPath(AppState& state, int slot);
+
+// installFolder/progdata/worduse<D>.wrd, or wordtxt<D>.wrd for the text list; an empty path
+// when installFolder is empty or the slot is not 0..9.
+std::filesystem::path WordUsePath(AppState& state, int slot, bool text);
+
+}  // namespace tavimo
