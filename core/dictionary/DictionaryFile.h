@@ -1,0 +1,365 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/DictResult.h"
+
+namespace tavimo {
+
+class AppState;
+
+// The dictionary file sonddict.dis: a 20-byte header, two bucket tables of 676 chain heads each
+// (the main table for category 0, the category table for categories 1 to 63), and word records
+// linked into sorted chains, one chain per two-letter bucket. All numbers are little-endian;
+// every offset is an absolute byte offset stored as u32. See core/dictionary/README.md.
+namespace dict {
+
+// DictHeader (20 bytes at offset 0).
+inline constexpr std::uint32_t kHeaderSize = 20;
+inline constexpr std::uint32_t kMainTableField = 0;
+inline constexpr std::uint32_t kCategoryTableField = 4;
+inline constexpr std::uint32_t kFreeHeadField = 8;  // doubles as the first link of the free list
+inline constexpr std::uint32_t kReserved1Field = 12;
+inline constexpr std::uint32_t kReserved2Field = 16;
+inline constexpr std::uint32_t kFreeListEnd = 12;  // freeHead or next of the last free record
+
+// BucketTable: 676 u32 slots; bucket b's slot at table + 4b.
+inline constexpr std::uint32_t kBuckets = 676;
+inline constexpr std::uint32_t kTableSize = kBuckets * 4;               // 2,704
+inline constexpr std::uint32_t kLastBucketOffset = (kBuckets - 1) * 4;  // 2,700: bucket ZZ
+
+// WordHead (10 bytes) and the tail text after it.
+inline constexpr std::uint32_t kNextField = 0;
+inline constexpr std::uint32_t kStatusLowField = 4;
+inline constexpr std::uint32_t kFlagsField = 6;
+inline constexpr std::uint32_t kSoundNumberField = 8;
+inline constexpr std::uint32_t kHeadSize = 10;
+inline constexpr std::size_t kMinTail = 1;
+inline constexpr std::size_t kMaxTail = 35;
+// Reading a record stores at most 40 text bytes and cuts the text to 38 characters.
+inline constexpr std::size_t kReadTextStore = 40;
+inline constexpr std::size_t kReadTextLimit = 38;
+// The shortest record a chain can hold: a head, one letter and the terminating zero.
+inline constexpr std::uint32_t kMinRecordSize = kHeadSize + 2;
+
+// flags bit fields.
+inline constexpr unsigned kUser8Shift = 0;
+inline constexpr unsigned kUser9Shift = 2;
+inline constexpr unsigned kUserMarkShift = 4;
+inline constexpr unsigned kKindCodeShift = 5;
+inline constexpr unsigned kLanguageShift = 7;
+inline constexpr unsigned kCategoryShift = 9;
+inline constexpr unsigned kSoundOnShift = 15;
+
+// Free-list limits: a removal gives up appending after more than 1,000 free records; reuse gives
+// up after examining the 1,002nd.
+inline constexpr int kFreeAppendLimit = 1000;
+inline constexpr int kFreeSearchLimit = 1002;
+
+// The layout of a new empty file: header, main table, category table.
+inline constexpr std::uint32_t kNewMainTable = kHeaderSize;
+inline constexpr std::uint32_t kNewCategoryTable = kHeaderSize + kTableSize;
+inline constexpr std::uint32_t kNewFileSize = kHeaderSize + 2 * kTableSize;  // 5,428
+
+// The file offset of the slot of `bucketOffset` (4 x bucket, 0 to 2,700) in `table`.
+constexpr std::uint32_t SlotOf(std::uint32_t table, std::uint32_t bucketOffset) {
+    return table + bucketOffset;
+}
+// The terminator of a chain: the next bucket's slot, or the table's own offset for bucket ZZ.
+constexpr std::uint32_t TerminatorOf(std::uint32_t table, std::uint32_t bucketOffset) {
+    return bucketOffset == kLastBucketOffset ? table : table + bucketOffset + 4;
+}
+
+// Bucket of word: 4 x ((L1 - 'A') x 26 + (L2 - 'A')) of the first two letters after
+// upper-casing; nothing when either is not a letter A to Z or the word is shorter than two.
+std::optional<std::uint32_t> BucketOfWord(std::string_view word);
+// Letters of bucket: the two letters of a bucket offset; nothing when the first index is not
+// 0 to 25 or the offset is not a multiple of 4.
+std::optional<std::array<char, 2>> LettersOfBucket(std::uint32_t bucketOffset);
+
+}  // namespace dict
+
+// The five header words.
+struct DictHeader {
+    std::uint32_t mainTable = 0;
+    std::uint32_t categoryTable = 0;
+    std::uint32_t freeHead = dict::kFreeListEnd;
+    std::uint32_t reserved1 = 0;
+    std::uint32_t reserved2 = 0;
+
+    static DictHeader Decode(const std::uint8_t* bytes);
+    void Encode(std::uint8_t* bytes) const;
+};
+
+// The 676 slots of one table, as a new file holds them.
+struct BucketTable {
+    std::array<std::uint32_t, dict::kBuckets> slots{};
+
+    // Every bucket empty: slot b holds its own terminator.
+    static BucketTable Empty(std::uint32_t tableOffset);
+    void Encode(std::uint8_t* bytes) const;
+};
+
+// The first ten bytes of a word record, with the bit fields of `flags` taken apart. The
+// accessors give the stored values as they are; CurrentWord applies the read rules.
+struct WordHead {
+    std::uint32_t next = 0;
+    std::uint16_t statusLow = 0;
+    std::uint16_t flags = 0;
+    std::uint16_t soundNumber = 0;
+
+    static WordHead Decode(const std::uint8_t* bytes);
+    void Encode(std::uint8_t* bytes) const;
+
+    // Status of user slot 0 to 9 (two bits); 0 for other slots.
+    unsigned Status(int user) const;
+    // Stores the two bits of `user`; other slots and values above 3 change nothing.
+    void SetStatus(int user, unsigned status);
+    unsigned UserMark() const { return (flags >> dict::kUserMarkShift) & 1u; }
+    unsigned KindCode() const { return (flags >> dict::kKindCodeShift) & 3u; }
+    unsigned Language() const { return (flags >> dict::kLanguageShift) & 3u; }
+    unsigned Category() const { return (flags >> dict::kCategoryShift) & 63u; }
+    unsigned SoundOn() const { return (flags >> dict::kSoundOnShift) & 1u; }
+    // Each setter masks its value to the field's width.
+    void SetUserMark(unsigned v) { SetBits(dict::kUserMarkShift, 1u, v); }
+    void SetKindCode(unsigned v) { SetBits(dict::kKindCodeShift, 3u, v); }
+    void SetLanguage(unsigned v) { SetBits(dict::kLanguageShift, 3u, v); }
+    void SetCategory(unsigned v) { SetBits(dict::kCategoryShift, 63u, v); }
+    void SetSoundOn(unsigned v) { SetBits(dict::kSoundOnShift, 1u, v); }
+
+    // The four bytes statusLow + flags as stored at record offset 4.
+    std::array<std::uint8_t, 4> StatusAndFlags() const;
+
+  private:
+    void SetBits(unsigned shift, unsigned mask, unsigned v) {
+        flags = static_cast<std::uint16_t>((flags & ~(mask << shift)) | ((v & mask) << shift));
+    }
+};
+
+// One record as read by the record-reading rule: its head and its text (at most 38 characters).
+struct WordRecord {
+    WordHead head;
+    std::string tail;
+};
+
+// Locate's answer for one bucket of one table.
+struct LocateResult {
+    enum class Kind { Found, NotFound, FileError };
+    Kind kind = Kind::FileError;
+    std::uint32_t record = 0;       // Found: the record's offset
+    std::uint32_t predecessor = 0;  // the link (slot or record start) that points at it / the gap
+    std::uint32_t successor = 0;    // Found: the record's next; NotFound: what follows the gap
+};
+
+// Unlink and free's answer. UnlinkedNotFreed: the record left its chain but the free list was
+// already longer than 1,000 records; the file stays consistent and only the space is lost.
+enum class UnlinkResult { Ok, NotFound, SoundLinked, FileError, UnlinkedNotFreed };
+
+// Take free record's answer: Ok with the offset of a free record of the wanted length (already
+// taken off the free list), NotFound when there is none, FileError when the link write failed.
+struct TakeFreeResult {
+    DictResult result = DictResult::NotFound;
+    std::uint32_t offset = 0;
+};
+
+// One record handed on by the whole-table walk. `tail` points into the file image and is valid
+// only until the dictionary is next changed: copy it before changing the dictionary.
+struct WalkedRecord {
+    std::uint32_t offset = 0;
+    std::uint32_t bucketOffset = 0;  // 4 x bucket
+    WordHead head;
+    std::string_view tail;
+};
+
+// An open dictionary file, for the length of one operation (or one browse run). Opening reads
+// only the header; the rest of the file is read into an image in blocks as the operation needs
+// them (a whole-table walk reads it all in one go). Writes go to the file at once, in the
+// documented order, and then into the image, so the image always equals the file. Nothing
+// survives Close: the next opening reads the file again.
+//
+// Damage never makes an operation loop, read outside the file or write outside it: every
+// offset is checked against the file's size (a record may not start in the header or overlap a
+// bucket table, a table must lie inside the file), and every chain walk stops with a file error
+// after more steps than the file could hold records.
+class DictionaryFile {
+  public:
+    // How the file was given: a file on disk, or bytes in memory (tests, fuzzing, rebuild).
+    enum class Backing { File, Memory };
+
+    DictionaryFile(DictionaryFile&& other) noexcept;
+    DictionaryFile& operator=(DictionaryFile&& other) noexcept;
+    DictionaryFile(const DictionaryFile&) = delete;
+    DictionaryFile& operator=(const DictionaryFile&) = delete;
+    ~DictionaryFile();
+
+    // Open dictionary: dataFolder + "\progdata\" + "sonddict.dis" of the state's record, opened
+    // for reading and writing in place; sets the record's dictionaryOpened to 1. Nothing when
+    // there is no record, dataFolder is empty, the file cannot be opened or its 20-byte header
+    // cannot be read.
+    static std::optional<DictionaryFile> Open(AppState& state);
+    // The same for a given path (the backup copy, an import package's dictionary). A read-only
+    // file makes every write a file error.
+    static std::optional<DictionaryFile> OpenPath(const std::filesystem::path& path,
+                                                  bool readOnly = false);
+    // A dictionary held in memory: writes change only `bytes()`. Nothing when shorter than the
+    // header.
+    static std::optional<DictionaryFile> FromBytes(std::vector<std::uint8_t> bytes);
+    // The path of the state's dictionary, or nothing when the record or dataFolder is missing.
+    static std::optional<std::filesystem::path> PathFor(AppState& state);
+
+    // Closes the file; later calls fail with file errors. The destructor closes too.
+    void Close();
+    bool isOpen() const { return m_open; }
+    Backing backing() const { return m_backing; }
+    std::uint64_t size() const { return m_size; }
+
+    // Read header: the five words as they are now (re-read from the image, which follows every
+    // write). Nothing when the file is closed.
+    std::optional<DictHeader> ReadHeader();
+    // The header's two table offsets when both tables lie inside the file, after the header and
+    // apart from each other; nothing otherwise (the operations then give FileError).
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> Tables();
+
+    // The record-reading rule: the 10-byte head, then the text up to its zero byte, cut to 38
+    // characters. False (a damaged file) when the offset is not a record position, the text is
+    // empty or meets the end of the file.
+    bool ReadRecord(std::uint32_t offset, WordRecord& record);
+    bool ReadHead(std::uint32_t offset, WordHead& head);
+    // The u32 at `offset` (a slot, a header word or a record's next); false past the end.
+    bool ReadU32(std::uint32_t offset, std::uint32_t& value);
+
+    // Locate `tail` in the chain of `bucketOffset` in `table` (the table as the header gives it).
+    LocateResult Locate(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // Link in: a new record with `head` (its next is replaced) and `tail` into the chain; reuses a
+    // free record of the same tail length or appends one. Ok, AlreadyPresent (nothing written)
+    // or FileError.
+    DictResult LinkIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
+                      const WordHead& head);
+    // Unlink and free: takes the record out of its chain and appends it to the free list. With
+    // `refuseIfSound` a record whose soundNumber is not 0 gives SoundLinked and nothing written.
+    UnlinkResult UnlinkAndFree(std::uint32_t table, std::uint32_t bucketOffset,
+                               std::string_view tail, bool refuseIfSound);
+    // Take free record: the first free record whose text has `tailLength` characters, taken off
+    // the free list; the search ends at the end marker 12, an unreadable record, or after the
+    // 1,002nd record examined.
+    TakeFreeResult TakeFreeRecord(std::size_t tailLength);
+
+    // The retried write (seek, write; on failure rewind, seek again and write once more) and the
+    // single write. False when the write failed, the file is read-only or closed, or the bytes
+    // would not lie inside the file (a single write may end exactly at the end of the file only
+    // through Append).
+    bool WriteRetried(std::uint32_t offset, std::span<const std::uint8_t> bytes);
+    bool WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes);
+    bool WriteU32Retried(std::uint32_t offset, std::uint32_t value);
+    // Grows the file at its end by `bytes` (whole records only); the new record's offset, or
+    // nothing on failure or when the file would pass 4 GiB.
+    std::optional<std::uint32_t> Append(std::span<const std::uint8_t> bytes);
+    // Pushes written bytes to the system (the word operations flush after each insertion).
+    bool Flush();
+
+    // Walk table: hands on every record of buckets AA to ZY of `table` in chain order, with its
+    // bucket, and returns Ok when the walk reached its end or `fn` returned false, FileError on
+    // a damaged chain (the records before the damage have been handed on). `fn(const
+    // WalkedRecord&) -> bool` may change the dictionary: the walk goes on from the next value
+    // it read before calling `fn`. Records in the chain of bucket ZZ are not visited.
+    template <class Fn>
+    DictResult WalkTable(std::uint32_t table, Fn&& fn);
+
+    // Makes the whole file's image present and returns it (the integrity check and the
+    // rebuild read it as a whole). Empty when the file cannot be read.
+    std::span<const std::uint8_t> LoadAll();
+    // Memory backing: the current bytes.
+    const std::vector<std::uint8_t>& bytes() const { return m_image; }
+
+    // Test hook: the next `count` write attempts fail as on a full disk.
+    void FailNextWrites(int count) { m_failWrites = count; }
+
+    // The most steps a chain walk may take in this file before it counts as looping.
+    std::uint64_t StepLimit() const { return m_size / dict::kMinRecordSize + 2; }
+    // True when a record of `length` bytes at `offset` may be read: past the header, inside the
+    // file and clear of both tables (`tables` as Tables() gave them).
+    bool IsRecordSpan(std::uint32_t offset, std::uint64_t length) const;
+
+  private:
+    DictionaryFile() = default;
+    bool OpenFile(const std::filesystem::path& path, bool readOnly);
+    bool LoadHeader();
+    // Makes [offset, offset + length) present in the image; false past the end or on a failed
+    // read.
+    bool Ensure(std::uint64_t offset, std::uint64_t length);
+    bool LoadBlock(std::size_t block);
+    bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
+    void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    // Reads the tail at record `offset` into a view of the image; false on damage.
+    bool TailAt(std::uint32_t offset, std::string_view& tail);
+
+    Backing m_backing = Backing::File;
+    std::FILE* m_file = nullptr;
+    bool m_open = false;
+    bool m_readOnly = false;
+    std::uint64_t m_size = 0;
+    std::vector<std::uint8_t> m_image;   // m_size bytes; only loaded blocks are meaningful
+    std::vector<std::uint8_t> m_loaded;  // one flag per block
+    bool m_allLoaded = false;
+    std::uint32_t m_tables[2] = {0, 0};
+    bool m_tablesValid = false;
+    int m_failWrites = 0;
+};
+
+// The bytes of a new empty dictionary: header (main table at 20, category table at 2,724, free
+// list empty, reserved words 0) and two empty tables.
+std::vector<std::uint8_t> EmptyDictionaryImage();
+
+enum class CreateResult { Created, AlreadyExists, Failed };
+// Writes a new empty dictionary file at `path`; never replaces an existing file.
+CreateResult CreateDictionaryFile(const std::filesystem::path& path);
+
+template <class Fn>
+DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
+    const auto tables = Tables();
+    if (!tables || (table != tables->first && table != tables->second) || LoadAll().empty()) {
+        return DictResult::FileError;
+    }
+    const std::uint32_t end = table + dict::kLastBucketOffset;
+    std::uint32_t slot = table;
+    std::uint32_t nextSlot = slot + 4;
+    std::uint32_t r = 0;
+    if (!ReadU32(slot, r)) {
+        return DictResult::FileError;
+    }
+    std::uint64_t steps = 0;
+    const std::uint64_t limit = StepLimit() + dict::kBuckets;
+    while (r != end) {
+        if (r == nextSlot) {
+            slot += 4;
+            nextSlot += 4;
+            if (!ReadU32(slot, r)) {
+                return DictResult::FileError;
+            }
+            continue;
+        }
+        WalkedRecord walked;
+        if (++steps > limit || !ReadHead(r, walked.head) || !TailAt(r, walked.tail)) {
+            return DictResult::FileError;
+        }
+        walked.offset = r;
+        walked.bucketOffset = slot - table;
+        r = walked.head.next;
+        if (!fn(static_cast<const WalkedRecord&>(walked))) {
+            return DictResult::Ok;
+        }
+    }
+    return DictResult::Ok;
+}
+
+}  // namespace tavimo
