@@ -138,6 +138,8 @@ constexpr StringEntry kEntries[] = {
     {kMenuTextBase + 46, "&Arrange Icons"},
     {kMenuTextBase + 47, "&Help Topics"},
     {kMenuTextBase + 48, "&About Tavimo..."},
+    {kMenuTextBase + 49, "&What's This?\tShift+F1"},
+    {kPromptBase + 49, "Show help for the item you click next"},
 
     {kSelectSlotTitle, "Select slot "},
     {kInputNameTitle, "Input name"},
@@ -250,6 +252,8 @@ constexpr StringEntry kEntries[] = {
 
 }  // namespace
 
-std::span<const StringEntry> ShellStrings() { return kEntries; }
+std::span<const StringEntry> ShellStrings() {
+    return kEntries;
+}
 
 }  // namespace tavimo

@@ -1,0 +1,284 @@
+#include "app/MainFrameRules.h"
+
+#include <cstdio>
+
+#include "app/CommandTable.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+namespace {
+
+bool InRange(int value, int lo, int hi) {
+    return value >= lo && value <= hi;
+}
+
+// A stored number, with the reader's own value for 0.
+int StoredOr(const StartupInfo& info, const Field& field, int slot, int fallback) {
+    const int value = info.Number(field, slot);
+    return value == 0 ? fallback : value;
+}
+
+int RowIn(int row, int rows) {
+    return InRange(row, 0, rows - 1) ? row : -1;
+}
+
+int CategoryOf(StartupInfo& info, int slot) {
+    int category = info.Int(rec::currentCategory, slot);
+    if (!InRange(category, 0, rec::kCategories - 1)) {
+        category = 0;
+        info.SetInt(rec::currentCategory, slot, 0);
+    }
+    return category;
+}
+
+}  // namespace
+
+DialogBarSelection FillDialogBar(AppState& state) {
+    DialogBarSelection sel;
+    sel.user = state.GetCurrentUser();
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return sel;
+    }
+    const int slot = state.GetCurrentUser();
+    sel.category = CategoryOf(*info, slot);
+    sel.listSize = RowIn(StoredOr(*info, rec::listSize, slot, 10) - 1, kListSizeRows);
+    const int minimum = StoredOr(*info, rec::minLetters, slot, 3);
+    sel.minimum = (InRange(minimum, 3, 12) ? minimum : 5) - kFirstLetterCount;
+    const int maximum = StoredOr(*info, rec::maxLetters, slot, 9);
+    sel.maximum = (InRange(maximum, 3, 37) ? maximum : 9) - kFirstLetterCount;
+    return sel;
+}
+
+DialogBarSelection ResyncDialogBar(AppState& state) {
+    DialogBarSelection sel;
+    sel.user = state.GetCurrentUser();
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return sel;
+    }
+    const int slot = state.GetCurrentUser();
+    sel.category = CategoryOf(*info, slot);
+    const int size = info->Number(rec::listSize, slot);
+    if (InRange(size, 0, kListSizeRows)) {
+        sel.listSize = size - 1;
+    } else {
+        info->SetNumber(rec::listSize, slot, 10);
+        sel.listSize = 9;
+    }
+    const int minimum = StoredOr(*info, rec::minLetters, slot, 3);
+    sel.minimum = InRange(minimum, 3, 12) ? minimum - kFirstLetterCount : 0;
+    const int maximum = StoredOr(*info, rec::maxLetters, slot, 5);
+    sel.maximum = InRange(maximum, 3, 37) ? maximum - kFirstLetterCount : 2;
+    return sel;
+}
+
+int ChooseCategory(AppState& state, int row) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return -1;
+    }
+    const int slot = state.GetCurrentUser();
+    if (InRange(row, 0, rec::kCategories - 1) &&
+        info->Text(rec::categoryName, row) != LoadString(ids::kFree)) {
+        info->SetInt(rec::currentCategory, slot, row);
+        return row;
+    }
+    return RowIn(info->Int(rec::currentCategory, slot), rec::kCategories);
+}
+
+int ChooseListSize(AppState& state, int row) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return -1;
+    }
+    const int slot = state.GetCurrentUser();
+    if (InRange(row, 0, kListSizeRows - 1)) {
+        info->SetNumber(rec::listSize, slot, row + 1);
+        return row;
+    }
+    return RowIn(StoredOr(*info, rec::listSize, slot, 10) - 1, kListSizeRows);
+}
+
+int ChooseMinimum(AppState& state, int row) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return -1;
+    }
+    const int slot = state.GetCurrentUser();
+    const int value = row + kFirstLetterCount;
+    if (InRange(value, 3, 12) && value <= StoredOr(*info, rec::maxLetters, slot, 10)) {
+        info->SetNumber(rec::minLetters, slot, value);
+        return row;
+    }
+    return RowIn(StoredOr(*info, rec::minLetters, slot, 3) - kFirstLetterCount, kMinimumRows);
+}
+
+int ChooseMaximum(AppState& state, int row) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return -1;
+    }
+    const int slot = state.GetCurrentUser();
+    const int value = row + kFirstLetterCount;
+    if (InRange(value, 3, 37) && value >= StoredOr(*info, rec::minLetters, slot, 3)) {
+        info->SetNumber(rec::maxLetters, slot, value);
+        return row;
+    }
+    return RowIn(StoredOr(*info, rec::maxLetters, slot, 10) - kFirstLetterCount, kMaximumRows);
+}
+
+UserChoice ChooseUser(AppState& state, int row, Prompter& prompter) {
+    UserChoice out;
+    if (state.ScrapPadOpen) {
+        out.row = state.GetCurrentUser();
+        prompter.Inform(LoadMessageText(ids::kCloseScrapPadToChangeUser),
+                        LoadCaption(ids::kInformationNoDot), MessageIcon::Information);
+        return out;
+    }
+    if (!state.SetCurrentUser(InRange(row, 0, rec::kUsers - 1) ? row : 0)) {
+        state.SetCurrentUser(0);
+    }
+    out.changed = true;
+    out.row = state.GetCurrentUser();
+    return out;
+}
+
+TextListAvailability ComputeTextListAvailability(const TextListHeader& header) {
+    TextListAvailability out;
+    if (!header.read) {
+        return out;
+    }
+    const int s = header.state;
+    out.textListState = (s == 1 || s == 2 || s == 4 || s == 8) ? s : 0;
+    if (out.textListState == 2 && (header.kind == 5 || header.kind == 6)) {
+        out.listSource = header.kind;
+    } else if (out.textListState == 4 && header.kind == 5) {
+        out.listSource = 5;
+    } else if (out.textListState == 8 && header.kind == 6) {
+        out.listSource = 6;
+    }
+    return out;
+}
+
+StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,
+                               int listSource, int textWordCount) {
+    StatusPanes panes;
+    panes.listKind = LoadString(currentTextKind == 5   ? ids::kPaneScrapPad
+                                : currentTextKind == 6 ? ids::kPaneTextFile
+                                                       : ids::kPaneEmptyList);
+    if (info == nullptr) {
+        panes.total = LoadString(ids::kPaneMakeListZero);
+        panes.sound = LoadString(ids::kPaneNoSound);
+        panes.listType = LoadString(ids::kPaneNoListType);
+        panes.language = LoadString(ids::kPaneNoLanguage);
+        panes.listKind = LoadString(ids::kPaneEmptyList);
+        return panes;
+    }
+    if (listSource == 5 || listSource == 6) {
+        const std::string count = std::to_string(textWordCount);
+        panes.total = FormatText(LoadString(ids::kPaneMakeListTotal), {&count, 1});
+    } else {
+        panes.total = LoadString(ids::kPaneMakeListZero);
+    }
+    panes.sound =
+        LoadString(info->Int(rec::userSoundOn, slot) == 1 ? ids::kPaneSoundOn : ids::kPaneSoundOff);
+    int type = ids::kPaneRandom;
+    if (info->Int(rec::failuresOnly, slot) == 1) {
+        type = ids::kPaneFailuresOnly;
+    } else if (info->Int(rec::predefined, slot) == 1) {
+        type = ids::kPanePredefined;
+    } else if (info->Int(rec::oneLetter, slot) == 1) {
+        type = ids::kPaneOneLetter;
+    }
+    panes.listType = LoadString(type);
+    panes.language = LoadString(info->Int(rec::englishUS, slot) == 1 ? ids::kPaneLanguageUS
+                                                                     : ids::kPaneLanguageUK);
+    return panes;
+}
+
+StatusPanes InitialStatusPanes() {
+    return {LoadString(ids::kPaneEmptyList), LoadString(ids::kPaneInitialTotal),
+            LoadString(ids::kPaneNoSound), LoadString(ids::kPaneInitialType),
+            LoadString(ids::kPaneInitialSettings)};
+}
+
+SoundItem SoundMenuItem(const StartupInfo& info, int slot) {
+    SoundItem item;
+    item.checked = info.Int(rec::userSoundOn, slot) == 1;
+    const std::string args[] = {info.Text(rec::userName, slot),
+                                LoadString(item.checked ? ids::kSoundItemOn : ids::kSoundItemOff)};
+    item.text = FormatText(LoadString(ids::kSoundItemFormat), args);
+    return item;
+}
+
+bool ToggleUserSound(AppState& state, Prompter& prompter) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return false;
+    }
+    const int slot = state.GetCurrentUser();
+    const bool on = info->Int(rec::userSoundOn, slot) != 1;
+    info->SetInt(rec::userSoundOn, slot, on ? 1 : 0);
+    if (!SaveStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+    }
+    return on;
+}
+
+bool CommandEnabled(int command, const FrameConditions& c) {
+    switch (command) {
+        case cmd::kNewUserWizard:
+        case cmd::kOpenScrapPad:
+            return !c.scrapPadOpen;
+        case cmd::kCloseActive:
+        case cmd::kFileClose:
+            return c.documentActive;
+        case cmd::kTextBee:
+            return c.textListState != 0 && (c.listSource == 5 || c.listSource == 6);
+        case cmd::kMakeList:
+            return c.scrapPadOpen || c.openTextLists > 0;
+        default:
+            return true;
+    }
+}
+
+std::string FormatWindowRect(const WindowRect& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d %04d %04d %04d", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+WindowRect ParseWindowRect(const std::string& text) {
+    if (text.empty()) {
+        return kDefaultWindowRect;
+    }
+    auto at = [&](std::size_t pos) {
+        return pos < text.size() ? TextToNumber(std::string_view(text).substr(pos)) : 0;
+    };
+    return WindowRect{at(0), at(5), at(10), at(15)};
+}
+
+Placement PlacementFromProfile(int icon, int max) {
+    if (icon != 0) {
+        return {ShowState::Minimized, max != 0};
+    }
+    return {max != 0 ? ShowState::Maximized : ShowState::Normal, false};
+}
+
+PlacementValues PlacementToProfile(ShowState state, bool restoreMaximized) {
+    switch (state) {
+        case ShowState::Maximized:
+            return {0, 1};
+        case ShowState::Minimized:
+            return {1, restoreMaximized ? 1 : 0};
+        case ShowState::Normal:
+            break;
+    }
+    return {0, 0};
+}
+
+}  // namespace tavimo
