@@ -6,6 +6,7 @@
 #include "strings/AppStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ShellStrings.h"
+#include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
 
 namespace tavimo {
@@ -17,6 +18,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &RecordsStrings,
     &ShellStrings,
     &SoundStrings,
+    &SoundDeviceStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
