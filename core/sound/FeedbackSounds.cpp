@@ -1,0 +1,109 @@
+#include "sound/FeedbackSounds.h"
+
+#include "app/Paths.h"
+#include "sound/SoundNaming.h"
+#include "strings/AppStrings.h"
+#include "strings/SoundDeviceStrings.h"
+#include "strings/SoundStrings.h"
+
+namespace tavimo {
+namespace {
+
+int NameId(FeedbackSound sound, bool uk, int variant) {
+    const int v = variant < 0 || variant > 3 ? 0 : variant;
+    switch (sound) {
+        case FeedbackSound::Please:
+            return uk ? ids::kPleaseUK : ids::kPleaseUS;
+        case FeedbackSound::Failed:
+            return (uk ? ids::kFailedUKBase : ids::kFailedUSBase) + v;
+        case FeedbackSound::Success:
+            return (uk ? ids::kSuccessUKBase : ids::kSuccessUSBase) + v;
+        case FeedbackSound::EnterAnswer:
+            return uk ? ids::kEnterAnswerUK : ids::kEnterAnswerUS;
+        case FeedbackSound::Follow:
+            return uk ? ids::kFollowUK : ids::kFollowUS;
+        case FeedbackSound::AdvanceLevel:
+            return ids::kAdvanceLevel;
+        case FeedbackSound::DownLevel:
+            return ids::kDownLevel;
+        case FeedbackSound::NoWordIn:
+            return ids::kNoWordIn;
+    }
+    return ids::kFollowUK;
+}
+
+std::filesystem::path InProgdata(const std::filesystem::path& dataFolder, const std::string& name) {
+    return DocumentedPath(dataFolder, {LoadString(ids::kProgdataFolder), name});
+}
+
+}  // namespace
+
+std::string FeedbackSoundName(FeedbackSound sound, bool englishUK, int variant) {
+    return LoadString(NameId(sound, englishUK, variant));
+}
+
+std::filesystem::path FeedbackSoundPath(const std::filesystem::path& dataFolder,
+                                        FeedbackSound sound, bool englishUK, Random& random) {
+    int variant = 0;
+    if (sound == FeedbackSound::Failed || sound == FeedbackSound::Success) {
+        variant = random.Next() % 4;
+    }
+    return InProgdata(dataFolder, FeedbackSoundName(sound, englishUK, variant));
+}
+
+std::filesystem::path LetterSoundPath(const std::filesystem::path& dataFolder, char letter,
+                                      bool englishUS) {
+    char lower = letter;
+    if (lower >= 'A' && lower <= 'Z') {
+        lower = static_cast<char>(lower - 'A' + 'a');
+    }
+    if (lower < 'a' || lower > 'z') {
+        return {};
+    }
+    std::string name = LoadString(ids::kLetterSoundStem);
+    name += lower == 'z' && englishUS ? LoadString(ids::kLetterZzUS) : std::string(1, lower);
+    name += LoadString(ids::kSoundFileExtension);
+    return InProgdata(dataFolder, name);
+}
+
+void PlayFeedback(SoundPlayer& player, const std::filesystem::path& dataFolder, FeedbackSound sound,
+                  bool englishUK, Random& random) {
+    if (player.CanPlay()) {
+        player.PlayWaveform(FeedbackSoundPath(dataFolder, sound, englishUK, random));
+    }
+}
+
+void PlayLetterSound(SoundPlayer& player, const std::filesystem::path& dataFolder, char letter,
+                     bool englishUS) {
+    if (!player.CanPlay()) {
+        return;
+    }
+    const auto path = LetterSoundPath(dataFolder, letter, englishUS);
+    if (!path.empty()) {
+        player.PlayWaveform(path);
+    }
+}
+
+void PlayWordRecording(SoundPlayer& player, const std::filesystem::path& dataFolder,
+                       std::string_view word, unsigned soundNumber, bool englishUK) {
+    if (!player.CanPlay()) {
+        return;
+    }
+    const auto follow = [&] {
+        player.PlayWaveform(
+            InProgdata(dataFolder, FeedbackSoundName(FeedbackSound::Follow, englishUK)));
+    };
+    if (soundNumber == 0 || soundNumber >= 10000) {
+        follow();
+        return;
+    }
+    const auto path = LinkedSoundPath(dataFolder, word, soundNumber);
+    // A failed play may have turned sound off for the dialog; the follow sound then stays silent.
+    if (path.empty() || !player.PlayWaveform(path)) {
+        if (player.CanPlay()) {
+            follow();
+        }
+    }
+}
+
+}  // namespace tavimo

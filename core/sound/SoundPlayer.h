@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/AppState.h"
+#include "platform/Prompter.h"
+#include "sound/SoundSystem.h"
+#include "sound/TimedNotice.h"
+#include "sound/WaveOutput.h"
+
+namespace tavimo {
+
+// Which dialog a player belongs to: they differ in how they treat errors of the open and play
+// steps.
+enum class PlayerKind { Editor, Bee, Browse };
+
+// The small player each sound-playing dialog holds: it picks an output device that passes the
+// quality test and plays each wave file to its end in one blocking step.
+class SoundPlayer {
+  public:
+    static constexpr int kMaxPoorDeviceNotices = 2;
+    static constexpr int kPoorDeviceNoticeMs = 3000;
+
+    SoundPlayer(PlayerKind kind, WaveOutput& output, Prompter& prompter)
+        : m_kind(kind), m_output(output), m_prompter(prompter) {}
+
+    // Tries the output devices from index 0 upwards and takes the first that passes the quality
+    // test. A failing device 0 gives the poor-quality notice while fewer than two have been
+    // shown; no passing device sets noDevice, telling the user first when `userSoundOn`.
+    void ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, bool userSoundOn);
+    // The same with the current user's sound switch and the program's notice count of `state`,
+    // which is taken before and stored back after.
+    void ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, AppState& state);
+
+    // Plays `path` to its end through the chosen device and closes it. Does nothing and reports
+    // success while sound is off or there is no device.
+    bool PlayWaveform(const std::filesystem::path& path);
+    // Stops and closes the open file; tells the user when none is open.
+    void StopAndClose();
+
+    std::uint32_t chosenDevice() const { return m_chosenDevice; }
+    void setChosenDevice(std::uint32_t device) { m_chosenDevice = device; }
+    bool soundEnabled() const { return m_soundEnabled; }
+    void setSoundEnabled(bool on) { m_soundEnabled = on; }
+    bool noDevice() const { return m_noDevice; }
+    int warningsShown() const { return m_warningsShown; }
+    void setWarningsShown(int count) { m_warningsShown = count; }
+    bool fileOpen() const { return m_openDevice != 0; }
+    // True when sounds would play now: sound on and a device chosen.
+    bool CanPlay() const { return m_soundEnabled && !m_noDevice; }
+
+  private:
+    PlayerKind m_kind;
+    WaveOutput& m_output;
+    Prompter& m_prompter;
+    std::uint32_t m_chosenDevice = 0;
+    bool m_soundEnabled = true;
+    bool m_noDevice = false;
+    int m_warningsShown = 0;
+    std::uint32_t m_openDevice = 0;
+};
+
+// The current user's sound switch (`userSoundOn`) in the record of `state`.
+bool UserSoundOn(AppState& state);
+
+}  // namespace tavimo

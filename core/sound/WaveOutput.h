@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "sound/SoundError.h"
+
+namespace tavimo {
+
+// The sound system's playing side, one wave file at a time: open a file, route it to an output
+// device, play it to its end (returning only then), stop and close it.
+class WaveOutput {
+  public:
+    virtual ~WaveOutput() = default;
+    // Opens `path`; on success `id` is a non-zero identifier of the open file.
+    virtual SoundError Open(const std::filesystem::path& path, std::uint32_t& id) = 0;
+    virtual SoundError Route(std::uint32_t id, std::uint32_t device) = 0;
+    // Plays the open file from its start to its end and returns when the end has been heard.
+    virtual SoundError PlayToEnd(std::uint32_t id) = 0;
+    virtual SoundError Stop(std::uint32_t id) = 0;
+    virtual SoundError Close(std::uint32_t id) = 0;
+};
+
+}  // namespace tavimo
