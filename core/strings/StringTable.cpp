@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strings/AppStrings.h"
+#include "strings/CategoryStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
@@ -15,6 +16,7 @@ namespace {
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
+    &CategoryStrings,
     &RecordsStrings,
     &ShellStrings,
     &SoundStrings,
