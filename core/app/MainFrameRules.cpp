@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/CommandTable.h"
+#include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
@@ -82,7 +83,7 @@ int ChooseCategory(AppState& state, int row) {
     }
     const int slot = state.GetCurrentUser();
     if (InRange(row, 0, rec::kCategories - 1) &&
-        info->Text(rec::categoryName, row) != LoadString(ids::kFree)) {
+        info->Text(rec::categoryName, row) != LoadString(ids::kFreeCategory)) {
         info->SetInt(rec::currentCategory, slot, row);
         return row;
     }
@@ -161,6 +162,21 @@ TextListAvailability ComputeTextListAvailability(const TextListHeader& header) {
         out.listSource = 6;
     }
     return out;
+}
+
+TextListAvailability ProbeTextList(AppState& state) {
+    TextListHeader header;
+    if (state.GetStartupInfo() == nullptr) {
+        return {};
+    }
+    LearnerFile file = OpenWordUse(state, state.GetCurrentUser(), LearnerFile::kRead, true);
+    if (file && ReadWordUseHeader(state, file, true)) {
+        header.read = true;
+        header.state = ReadListState(file);
+        header.kind = state.currentList().ListKind(true);
+        header.wordCount = state.currentList().WordCount(true);
+    }
+    return ComputeTextListAvailability(header);
 }
 
 StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,

@@ -62,6 +62,9 @@ struct TextListAvailability {
     int listSource = 0;  // 5 scrap pad, 6 text window, 0 none
 };
 TextListAvailability ComputeTextListAvailability(const TextListHeader& header);
+// Reads the current user's text word-use file header (into the current-list values) and
+// decides from it; the file is closed again.
+TextListAvailability ProbeTextList(AppState& state);
 
 // The five status panes (list kind, make-list total, sound, list type, language).
 struct StatusPanes {

@@ -2,6 +2,7 @@
 
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/CategoryStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -132,7 +133,7 @@ int CategoryPageSelection(AppState& state) {
 
 std::string CategoryNameFromInput(const std::string& typed) {
     if (typed.empty() || typed.size() > kMaxCategoryNameLength) {
-        return LoadString(ids::kFree);
+        return LoadString(ids::kFreeCategory);
     }
     return typed;
 }
@@ -146,7 +147,7 @@ CategoryApplied CategoryPageApply(AppState& state, int row, const AskCategoryNam
         return out;
     }
     const int slot = state.GetCurrentUser();
-    const std::string free = LoadString(ids::kFree);
+    const std::string free = LoadString(ids::kFreeCategory);
     if (info->Text(rec::categoryName, out.row) != free) {
         info->SetInt(rec::currentCategory, slot, out.row);
         return out;

@@ -20,7 +20,6 @@ constexpr StringEntry kEntries[] = {
     {kTextFilesFilter, "Text Files (*.txt)"},
     {kAllFilesFilter, "All Files (*)"},
     {kScrapPadDocName, "Scap Pad"},
-    {kFree, "Free"},
 
     {kPaneScrapPad, "Scrap Pad"},
     {kPaneTextFile, "Text File"},
@@ -159,7 +158,6 @@ constexpr StringEntry kEntries[] = {
     {kEnglishUKWide, "English    U.K."},
     {kEnglishUSAWide, "English    U.S.A."},
     {kCategoryWriteFailed, "Error in writing user information"},
-    {kCategoryNameLength, "Category name between 1 and 24 characters"},
     {kConfirmNewUser, "&Confirm new user"},
     {kConfirmed, "Confirmed"},
     {kLastUserStartsCheck, "Tick if you want the last user to be the start up  User."},
@@ -170,8 +168,6 @@ constexpr StringEntry kEntries[] = {
     {kCurrentNameLabel, "The name of this user slot is:"},
     {kNewNameLabel, "New name for this slot:"},
     {kStartupUserLabel, "The user who is current when Tavimo starts:"},
-    {kInputCategoryTitle, "Input Dictionary Category"},
-    {kInputCategoryPrompt, "Please input your new Dictionary Category:"},
 
     {kListSetupPageTitle, "User List Setup"},
     {kDisplayPageTitle, "Display"},

@@ -23,7 +23,6 @@ inline constexpr int kTextListUntitled = 50010;
 inline constexpr int kTextFilesFilter = 50011;
 inline constexpr int kAllFilesFilter = 50012;
 inline constexpr int kScrapPadDocName = 50013;
-inline constexpr int kFree = 50014;  // "Free", the name of an unused category
 
 inline constexpr int kPaneScrapPad = 50020;
 inline constexpr int kPaneTextFile = 50021;
@@ -91,7 +90,6 @@ inline constexpr int kWarningUpper = 50314;  // "WARNING!"
 inline constexpr int kEnglishUKWide = 50315;
 inline constexpr int kEnglishUSAWide = 50316;
 inline constexpr int kCategoryWriteFailed = 50317;
-inline constexpr int kCategoryNameLength = 50318;
 inline constexpr int kConfirmNewUser = 50319;
 inline constexpr int kConfirmed = 50320;
 inline constexpr int kLastUserStartsCheck = 50321;
@@ -102,8 +100,6 @@ inline constexpr int kCategoryLabel = 50325;
 inline constexpr int kCurrentNameLabel = 50326;
 inline constexpr int kNewNameLabel = 50327;
 inline constexpr int kStartupUserLabel = 50328;
-inline constexpr int kInputCategoryTitle = 50329;
-inline constexpr int kInputCategoryPrompt = 50330;
 
 // List property sheet.
 inline constexpr int kListSetupPageTitle = 50400;
