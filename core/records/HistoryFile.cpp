@@ -69,15 +69,20 @@ void EncodeFields(const HistoryRecord& in, Part& slot) {
 }
 
 // Walks the ring from nextSlot, handing each slot to `visit` (1-based place, bytes) until it
-// returns false or `limit` slots have been seen. Every offset is checked before it is read.
+// returns false or `limit` slots have been seen. Every offset is checked before it is read;
+// an offset that is not a slot, or a slot reached twice, fails the walk.
 template <class Visit>
 bool WalkRing(LearnerFile& file, const Ring& ring, std::uint32_t limit, Visit visit) {
     std::uint32_t offset = ring.nextSlot;
+    // A slot met twice before the walk is through means the ring is shorter than its count.
+    std::vector<bool> seen(ring.count + 1, false);
     for (std::uint32_t place = 1; place <= limit; ++place) {
         Part slot{};
-        if (!IsSlot(ring, offset) || !file.ReadAt(offset, slot)) {
+        if (!IsSlot(ring, offset) || seen[offset / kHistoryPartSize] ||
+            !file.ReadAt(offset, slot)) {
             return false;
         }
+        seen[offset / kHistoryPartSize] = true;
         if (!visit(place, slot)) {
             return true;
         }
@@ -141,7 +146,9 @@ bool AppendHistoryRecord(LearnerFile& file, const HistoryRecord& fields, bool ke
                          Clock& clock) {
     Ring ring;
     Part slot{};
-    if (!ReadRing(file, ring) || !IsSlot(ring, ring.nextSlot) ||
+    // The whole ring is checked before anything is written, so a damaged file stays as it was.
+    const auto whole = [](std::uint32_t, const Part&) { return true; };
+    if (!ReadRing(file, ring) || !WalkRing(file, ring, ring.count, whole) ||
         !file.ReadAt(ring.nextSlot, slot)) {
         return false;
     }

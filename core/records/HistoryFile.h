@@ -40,7 +40,8 @@ int ReadHistoryCount(LearnerFile& file);
 
 // The i-th record counting from nextSlot (1 = the oldest, recordCount = the newest). Fails when
 // the header cannot be read, i is not 1..recordCount, a read fails, or the file is damaged: it
-// cannot hold recordCount slots, or nextSlot or a `next` on the way is not a slot offset.
+// cannot hold recordCount slots, or nextSlot or a `next` on the way is not a slot offset or
+// leads back to a slot already passed.
 bool ReadHistoryRecord(LearnerFile& file, int i, HistoryRecord& out);
 
 // All recordCount records oldest first, in one walk of the ring (the same checks as
@@ -49,8 +50,8 @@ bool ReadHistoryRecords(LearnerFile& file, bool usedOnly, std::vector<HistoryRec
 
 // Writes fields 2..17 of `fields` and, with `keepDate`, its date text (otherwise the clock's
 // current date and time) into the slot at nextSlot, then moves nextSlot on to that slot's
-// `next`. Fails on any failed read or write and, before writing anything, when nextSlot or the
-// slot's `next` is not a slot offset.
+// `next`. Fails on any failed read or write and, before writing anything, when the ring is
+// damaged (the checks of ReadHistoryRecords, and the slot's `next` must be a slot offset).
 bool AppendHistoryRecord(LearnerFile& file, const HistoryRecord& fields, bool keepDate,
                          Clock& clock);
 
