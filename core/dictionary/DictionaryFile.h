@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dictionary/DictResult.h"
@@ -278,8 +279,9 @@ class DictionaryFile {
     // Makes the whole file's image present and returns it (the integrity check and the
     // rebuild read it as a whole). Empty when the file cannot be read.
     std::span<const std::uint8_t> LoadAll();
-    // Memory backing: the current bytes.
-    const std::vector<std::uint8_t>& bytes() const { return m_image; }
+    // The image as it stands (only the loaded parts are meaningful unless after LoadAll; with
+    // memory backing, the whole dictionary).
+    std::span<const std::uint8_t> bytes() const { return {m_image.get(), m_size}; }
 
     // Test hook: the next `count` write attempts fail as on a full disk.
     void FailNextWrites(int count) { m_failWrites = count; }
@@ -300,6 +302,8 @@ class DictionaryFile {
     bool LoadBlock(std::size_t block);
     bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    bool Reserve(std::uint64_t capacity);
+    void UpdateTables();
     // Reads the tail at record `offset` into a view of the image; false on damage.
     bool TailAt(std::uint32_t offset, std::string_view& tail);
 
@@ -308,7 +312,10 @@ class DictionaryFile {
     bool m_open = false;
     bool m_readOnly = false;
     std::uint64_t m_size = 0;
-    std::vector<std::uint8_t> m_image;   // m_size bytes; only loaded blocks are meaningful
+    // m_size bytes of m_capacity, left uninitialised until loaded (a new image costs no clearing,
+    // which keeps open + find + close cheap); only loaded blocks are meaningful.
+    std::unique_ptr<std::uint8_t[]> m_image;
+    std::uint64_t m_capacity = 0;
     std::vector<std::uint8_t> m_loaded;  // one flag per block
     bool m_allLoaded = false;
     std::uint32_t m_tables[2] = {0, 0};

@@ -5,6 +5,7 @@
 
 #include "strings/AppStrings.h"
 #include "strings/CategoryStrings.h"
+#include "strings/DictionaryStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
@@ -17,6 +18,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
     &CategoryStrings,
+    &DictionaryStrings,
     &RecordsStrings,
     &ShellStrings,
     &SoundStrings,

@@ -1,0 +1,687 @@
+#include "dictionary/DictionaryFile.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <system_error>
+
+#include "app/AppState.h"
+#include "app/Paths.h"
+#include "strings/AppStrings.h"
+#include "text/ByteIo.h"
+
+namespace tavimo {
+namespace {
+
+constexpr unsigned kBlockShift = 14;  // 16 KiB blocks: one chain is usually one or two blocks
+constexpr std::uint64_t kBlockSize = std::uint64_t{1} << kBlockShift;
+// A text is searched for its zero byte this far; no record the program writes comes near it,
+// and the bound keeps a file without zero bytes from making every record read scan the file.
+constexpr std::uint64_t kTextScanLimit = 256;
+constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+namespace dict {
+
+std::optional<std::uint32_t> BucketOfWord(std::string_view word) {
+    if (word.size() < 2) {
+        return std::nullopt;
+    }
+    auto index = [](char c) -> int {
+        const char u = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        return (u >= 'A' && u <= 'Z') ? u - 'A' : -1;
+    };
+    const int first = index(word[0]);
+    const int second = index(word[1]);
+    if (first < 0 || second < 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>((first * 26 + second) * 4);
+}
+
+std::optional<std::array<char, 2>> LettersOfBucket(std::uint32_t bucketOffset) {
+    if (bucketOffset % 4 != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t bucket = bucketOffset / 4;
+    if (bucket / 26 > 25) {
+        return std::nullopt;
+    }
+    return std::array<char, 2>{static_cast<char>('A' + bucket / 26),
+                               static_cast<char>('A' + bucket % 26)};
+}
+
+}  // namespace dict
+
+DictHeader DictHeader::Decode(const std::uint8_t* bytes) {
+    DictHeader h;
+    h.mainTable = bytes::GetU32(bytes + dict::kMainTableField);
+    h.categoryTable = bytes::GetU32(bytes + dict::kCategoryTableField);
+    h.freeHead = bytes::GetU32(bytes + dict::kFreeHeadField);
+    h.reserved1 = bytes::GetU32(bytes + dict::kReserved1Field);
+    h.reserved2 = bytes::GetU32(bytes + dict::kReserved2Field);
+    return h;
+}
+
+void DictHeader::Encode(std::uint8_t* bytes) const {
+    bytes::PutU32(bytes + dict::kMainTableField, mainTable);
+    bytes::PutU32(bytes + dict::kCategoryTableField, categoryTable);
+    bytes::PutU32(bytes + dict::kFreeHeadField, freeHead);
+    bytes::PutU32(bytes + dict::kReserved1Field, reserved1);
+    bytes::PutU32(bytes + dict::kReserved2Field, reserved2);
+}
+
+BucketTable BucketTable::Empty(std::uint32_t tableOffset) {
+    BucketTable t;
+    for (std::uint32_t b = 0; b < dict::kBuckets; ++b) {
+        t.slots[b] = dict::TerminatorOf(tableOffset, b * 4);
+    }
+    return t;
+}
+
+void BucketTable::Encode(std::uint8_t* bytes) const {
+    for (std::uint32_t b = 0; b < dict::kBuckets; ++b) {
+        bytes::PutU32(bytes + 4 * b, slots[b]);
+    }
+}
+
+WordHead WordHead::Decode(const std::uint8_t* bytes) {
+    WordHead h;
+    h.next = bytes::GetU32(bytes + dict::kNextField);
+    h.statusLow = bytes::GetU16(bytes + dict::kStatusLowField);
+    h.flags = bytes::GetU16(bytes + dict::kFlagsField);
+    h.soundNumber = bytes::GetU16(bytes + dict::kSoundNumberField);
+    return h;
+}
+
+void WordHead::Encode(std::uint8_t* bytes) const {
+    bytes::PutU32(bytes + dict::kNextField, next);
+    bytes::PutU16(bytes + dict::kStatusLowField, statusLow);
+    bytes::PutU16(bytes + dict::kFlagsField, flags);
+    bytes::PutU16(bytes + dict::kSoundNumberField, soundNumber);
+}
+
+unsigned WordHead::Status(int user) const {
+    if (user >= 0 && user < 8) {
+        return (statusLow >> (2 * user)) & 3u;
+    }
+    if (user == 8) {
+        return (flags >> dict::kUser8Shift) & 3u;
+    }
+    if (user == 9) {
+        return (flags >> dict::kUser9Shift) & 3u;
+    }
+    return 0;
+}
+
+void WordHead::SetStatus(int user, unsigned status) {
+    if (status > 3) {
+        return;
+    }
+    if (user >= 0 && user < 8) {
+        const unsigned shift = 2u * static_cast<unsigned>(user);
+        statusLow = static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
+    } else if (user == 8) {
+        SetBits(dict::kUser8Shift, 3u, status);
+    } else if (user == 9) {
+        SetBits(dict::kUser9Shift, 3u, status);
+    }
+}
+
+std::array<std::uint8_t, 4> WordHead::StatusAndFlags() const {
+    std::array<std::uint8_t, 4> out{};
+    bytes::PutU16(out.data(), statusLow);
+    bytes::PutU16(out.data() + 2, flags);
+    return out;
+}
+
+DictionaryFile::DictionaryFile(DictionaryFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_backing = other.m_backing;
+        m_file = std::exchange(other.m_file, nullptr);
+        m_open = std::exchange(other.m_open, false);
+        m_readOnly = other.m_readOnly;
+        m_size = std::exchange(other.m_size, 0);
+        m_image = std::move(other.m_image);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        m_loaded = std::move(other.m_loaded);
+        m_allLoaded = other.m_allLoaded;
+        m_tables[0] = other.m_tables[0];
+        m_tables[1] = other.m_tables[1];
+        m_tablesValid = other.m_tablesValid;
+        m_failWrites = other.m_failWrites;
+    }
+    return *this;
+}
+
+DictionaryFile::~DictionaryFile() {
+    Close();
+}
+
+void DictionaryFile::Close() {
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    m_open = false;
+    m_image.reset();
+    m_capacity = 0;
+    m_size = 0;
+    m_loaded.clear();
+    m_allLoaded = false;
+    m_tablesValid = false;
+}
+
+std::optional<std::filesystem::path> DictionaryFile::PathFor(AppState& state) {
+    const StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return std::nullopt;
+    }
+    const std::string folder = info->Text(rec::dataFolder);
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    return DocumentedPath(PathFromRecordText(folder),
+                          {LoadString(ids::kProgdataFolder), LoadString(ids::kDictionaryFileName)});
+}
+
+std::optional<DictionaryFile> DictionaryFile::Open(AppState& state) {
+    const auto path = PathFor(state);
+    if (!path) {
+        return std::nullopt;
+    }
+    auto file = OpenPath(*path);
+    if (file) {
+        state.GetStartupInfo()->SetInt(rec::dictionaryOpened, 0, 1);
+    }
+    return file;
+}
+
+std::optional<DictionaryFile> DictionaryFile::OpenPath(const std::filesystem::path& path,
+                                                       bool readOnly) {
+    DictionaryFile file;
+    if (!file.OpenFile(path, readOnly)) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<DictionaryFile> DictionaryFile::FromBytes(std::vector<std::uint8_t> bytes) {
+    if (bytes.size() < dict::kHeaderSize || bytes.size() > kMaxFileSize) {
+        return std::nullopt;
+    }
+    DictionaryFile file;
+    file.m_backing = Backing::Memory;
+    file.m_size = bytes.size();
+    if (!file.Reserve(file.m_size + kBlockSize)) {
+        return std::nullopt;
+    }
+    std::copy(bytes.begin(), bytes.end(), file.m_image.get());
+    file.m_allLoaded = true;
+    file.m_open = true;
+    file.UpdateTables();
+    return file;
+}
+
+bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) {
+    m_file = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
+    if (m_file == nullptr) {
+        return false;
+    }
+    // Unbuffered: every read and write goes straight to the system, so the file always holds
+    // what the image holds.
+    std::setvbuf(m_file, nullptr, _IONBF, 0);
+    if (std::fseek(m_file, 0, SEEK_END) != 0) {
+        Close();
+        return false;
+    }
+    const long end = std::ftell(m_file);
+    if (end < static_cast<long>(dict::kHeaderSize) ||
+        static_cast<std::uint64_t>(end) > kMaxFileSize) {
+        Close();
+        return false;
+    }
+    m_size = static_cast<std::uint64_t>(end);
+    m_readOnly = readOnly;
+    m_backing = Backing::File;
+    if (!Reserve(m_size + kBlockSize)) {
+        Close();
+        return false;
+    }
+    m_loaded.assign(static_cast<std::size_t>((m_size + kBlockSize - 1) >> kBlockShift), 0);
+    m_open = true;
+    if (!Ensure(0, dict::kHeaderSize)) {
+        Close();
+        return false;
+    }
+    UpdateTables();
+    return true;
+}
+
+bool DictionaryFile::Reserve(std::uint64_t capacity) {
+    if (capacity <= m_capacity) {
+        return true;
+    }
+    std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow) std::uint8_t[capacity]);
+    if (!bigger) {
+        return false;
+    }
+    if (m_image) {
+        std::copy(m_image.get(), m_image.get() + m_size, bigger.get());
+    }
+    m_image = std::move(bigger);
+    m_capacity = capacity;
+    return true;
+}
+
+void DictionaryFile::UpdateTables() {
+    m_tablesValid = false;
+    if (m_size < dict::kHeaderSize) {
+        return;
+    }
+    const std::uint32_t a = bytes::GetU32(m_image.get() + dict::kMainTableField);
+    const std::uint32_t b = bytes::GetU32(m_image.get() + dict::kCategoryTableField);
+    auto inside = [this](std::uint32_t t) {
+        return t >= dict::kHeaderSize && std::uint64_t{t} + dict::kTableSize <= m_size;
+    };
+    const bool apart =
+        std::uint64_t{a} + dict::kTableSize <= b || std::uint64_t{b} + dict::kTableSize <= a;
+    if (inside(a) && inside(b) && apart) {
+        m_tables[0] = a;
+        m_tables[1] = b;
+        m_tablesValid = true;
+    }
+}
+
+bool DictionaryFile::LoadBlock(std::size_t block) {
+    const std::uint64_t start = std::uint64_t{block} << kBlockShift;
+    const std::uint64_t length = std::min(kBlockSize, m_size - start);
+    if (std::fseek(m_file, static_cast<long>(start), SEEK_SET) != 0 ||
+        std::fread(m_image.get() + start, 1, length, m_file) != length) {
+        std::clearerr(m_file);
+        return false;
+    }
+    m_loaded[block] = 1;
+    return true;
+}
+
+bool DictionaryFile::Ensure(std::uint64_t offset, std::uint64_t length) {
+    if (!m_open || offset > m_size || length > m_size - offset) {
+        return false;
+    }
+    if (m_allLoaded || length == 0) {
+        return true;
+    }
+    const std::size_t last = static_cast<std::size_t>((offset + length - 1) >> kBlockShift);
+    for (std::size_t b = static_cast<std::size_t>(offset >> kBlockShift); b <= last; ++b) {
+        if (m_loaded[b] == 0 && !LoadBlock(b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::span<const std::uint8_t> DictionaryFile::LoadAll() {
+    if (!m_open) {
+        return {};
+    }
+    if (!m_allLoaded) {
+        if (std::fseek(m_file, 0, SEEK_SET) != 0 ||
+            std::fread(m_image.get(), 1, m_size, m_file) != m_size) {
+            std::clearerr(m_file);
+            return {};
+        }
+        std::fill(m_loaded.begin(), m_loaded.end(), 1);
+        m_allLoaded = true;
+    }
+    return {m_image.get(), m_size};
+}
+
+std::optional<DictHeader> DictionaryFile::ReadHeader() {
+    if (!Ensure(0, dict::kHeaderSize)) {
+        return std::nullopt;
+    }
+    return DictHeader::Decode(m_image.get());
+}
+
+std::optional<std::pair<std::uint32_t, std::uint32_t>> DictionaryFile::Tables() {
+    if (!m_open || !m_tablesValid) {
+        return std::nullopt;
+    }
+    return std::pair{m_tables[0], m_tables[1]};
+}
+
+bool DictionaryFile::IsRecordSpan(std::uint32_t offset, std::uint64_t length) const {
+    const std::uint64_t end = std::uint64_t{offset} + length;
+    if (offset < dict::kHeaderSize || end > m_size || !m_tablesValid) {
+        return false;
+    }
+    for (const std::uint32_t t : m_tables) {
+        if (end > t && offset < std::uint64_t{t} + dict::kTableSize) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DictionaryFile::ReadU32(std::uint32_t offset, std::uint32_t& value) {
+    if (!Ensure(offset, 4)) {
+        return false;
+    }
+    value = bytes::GetU32(m_image.get() + offset);
+    return true;
+}
+
+bool DictionaryFile::ReadHead(std::uint32_t offset, WordHead& head) {
+    if (!IsRecordSpan(offset, dict::kHeadSize + 1) || !Ensure(offset, dict::kHeadSize)) {
+        return false;
+    }
+    head = WordHead::Decode(m_image.get() + offset);
+    return true;
+}
+
+bool DictionaryFile::TailAt(std::uint32_t offset, std::string_view& tail) {
+    const std::uint64_t text = std::uint64_t{offset} + dict::kHeadSize;
+    if (text >= m_size) {
+        return false;
+    }
+    const std::uint64_t scan = std::min(kTextScanLimit, m_size - text);
+    if (!Ensure(text, scan)) {
+        return false;
+    }
+    const auto* begin = m_image.get() + text;
+    const void* zero = std::memchr(begin, 0, static_cast<std::size_t>(scan));
+    if (zero == nullptr) {
+        return false;
+    }
+    const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - begin);
+    if (length == 0 || !IsRecordSpan(offset, dict::kHeadSize + length + 1)) {
+        return false;
+    }
+    tail = std::string_view(reinterpret_cast<const char*>(begin),
+                            std::min(length, dict::kReadTextLimit));
+    return true;
+}
+
+bool DictionaryFile::ReadRecord(std::uint32_t offset, WordRecord& record) {
+    std::string_view tail;
+    if (!ReadHead(offset, record.head) || !TailAt(offset, tail)) {
+        return false;
+    }
+    record.tail.assign(tail);
+    return true;
+}
+
+LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOffset,
+                                    std::string_view tail) {
+    LocateResult out;
+    if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
+        bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
+        return out;
+    }
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    std::uint32_t link = dict::SlotOf(table, bucketOffset);
+    std::uint32_t r = 0;
+    if (!ReadU32(link, r)) {
+        return out;
+    }
+    const std::uint64_t limit = StepLimit();
+    for (std::uint64_t steps = 0; r != end; ++steps) {
+        WordHead head;
+        std::string_view stored;
+        if (steps > limit || !ReadHead(r, head) || !TailAt(r, stored)) {
+            return out;
+        }
+        const int order = tail.compare(stored);
+        if (order == 0) {
+            out.kind = LocateResult::Kind::Found;
+            out.record = r;
+            out.predecessor = link;
+            out.successor = head.next;
+            return out;
+        }
+        if (order < 0) {
+            break;
+        }
+        link = r;
+        r = head.next;
+    }
+    out.kind = LocateResult::Kind::NotFound;
+    out.predecessor = link;
+    out.successor = r;
+    return out;
+}
+
+TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
+    TakeFreeResult out;
+    std::uint32_t link = dict::kFreeHeadField;
+    std::uint32_t r = 0;
+    if (!ReadU32(link, r)) {
+        return out;
+    }
+    for (int examined = 0; r != dict::kFreeListEnd; ++examined) {
+        WordHead head;
+        std::string_view stored;
+        if (examined >= dict::kFreeSearchLimit || !ReadHead(r, head) || !TailAt(r, stored)) {
+            return out;
+        }
+        if (stored.size() == tailLength) {
+            if (!WriteU32Retried(link, head.next)) {
+                out.result = DictResult::FileError;
+                return out;
+            }
+            out.result = DictResult::Ok;
+            out.offset = r;
+            return out;
+        }
+        link = r;
+        r = head.next;
+    }
+    return out;
+}
+
+DictResult DictionaryFile::LinkIn(std::uint32_t table, std::uint32_t bucketOffset,
+                                  std::string_view tail, const WordHead& head) {
+    if (tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail) {
+        return DictResult::NotFound;
+    }
+    const LocateResult at = Locate(table, bucketOffset, tail);
+    if (at.kind == LocateResult::Kind::Found) {
+        return DictResult::AlreadyPresent;
+    }
+    if (at.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    std::array<std::uint8_t, dict::kHeadSize + dict::kMaxTail + 1> record{};
+    WordHead linked = head;
+    linked.next = at.successor;
+    linked.Encode(record.data());
+    std::copy(tail.begin(), tail.end(), record.begin() + dict::kHeadSize);
+    const std::span<const std::uint8_t> bytes(record.data(), dict::kHeadSize + tail.size() + 1);
+
+    const TakeFreeResult reuse = TakeFreeRecord(tail.size());
+    if (reuse.result == DictResult::FileError) {
+        return DictResult::FileError;
+    }
+    std::uint32_t offset = 0;
+    if (reuse.result == DictResult::Ok) {
+        offset = reuse.offset;
+        if (!WriteRetried(offset, bytes)) {
+            return DictResult::FileError;
+        }
+    } else {
+        const auto appended = Append(bytes);
+        if (!appended) {
+            return DictResult::FileError;
+        }
+        offset = *appended;
+    }
+    return WriteU32Retried(at.predecessor, offset) ? DictResult::Ok : DictResult::FileError;
+}
+
+UnlinkResult DictionaryFile::UnlinkAndFree(std::uint32_t table, std::uint32_t bucketOffset,
+                                           std::string_view tail, bool refuseIfSound) {
+    const LocateResult at = Locate(table, bucketOffset, tail);
+    if (at.kind == LocateResult::Kind::NotFound) {
+        return UnlinkResult::NotFound;
+    }
+    WordHead removed;
+    if (at.kind == LocateResult::Kind::FileError || !ReadHead(at.record, removed)) {
+        return UnlinkResult::FileError;
+    }
+    if (refuseIfSound && removed.soundNumber != 0) {
+        return UnlinkResult::SoundLinked;
+    }
+    if (!WriteU32Retried(at.predecessor, at.successor)) {
+        return UnlinkResult::FileError;
+    }
+    // Append to the end of the free list; the header word at offset 8 acts as its first link.
+    std::uint32_t last = dict::kFreeHeadField;
+    std::uint32_t r = 0;
+    if (!ReadU32(last, r)) {
+        return UnlinkResult::FileError;
+    }
+    for (int count = 0; r != dict::kFreeListEnd; ++count) {
+        if (count >= dict::kFreeAppendLimit) {
+            return UnlinkResult::UnlinkedNotFreed;
+        }
+        WordHead free;
+        if (!ReadHead(r, free)) {
+            return UnlinkResult::FileError;
+        }
+        last = r;
+        r = free.next;
+    }
+    removed.next = dict::kFreeListEnd;
+    std::array<std::uint8_t, dict::kHeadSize> head{};
+    removed.Encode(head.data());
+    std::array<std::uint8_t, 4> link{};
+    bytes::PutU32(link.data(), at.record);
+    if (!WriteOnce(at.record, head) || !WriteOnce(last, link)) {
+        return UnlinkResult::FileError;
+    }
+    return UnlinkResult::Ok;
+}
+
+bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+    if (m_failWrites > 0) {
+        --m_failWrites;
+        return false;
+    }
+    if (m_backing == Backing::File) {
+        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
+            std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+            return false;
+        }
+    }
+    StoreInImage(offset, bytes);
+    return true;
+}
+
+bool DictionaryFile::WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+    if (!m_open || m_readOnly || std::uint64_t{offset} + bytes.size() > m_size) {
+        return false;
+    }
+    return WriteAttempt(offset, bytes);
+}
+
+bool DictionaryFile::WriteRetried(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
+    if (!m_open || m_readOnly || std::uint64_t{offset} + bytes.size() > m_size) {
+        return false;
+    }
+    if (WriteAttempt(offset, bytes)) {
+        return true;
+    }
+    if (m_file != nullptr) {
+        std::rewind(m_file);  // clears the error state before the second attempt
+    }
+    return WriteAttempt(offset, bytes);
+}
+
+bool DictionaryFile::WriteU32Retried(std::uint32_t offset, std::uint32_t value) {
+    std::array<std::uint8_t, 4> b{};
+    bytes::PutU32(b.data(), value);
+    return WriteRetried(offset, b);
+}
+
+std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t> bytes) {
+    if (!m_open || m_readOnly || m_size + bytes.size() > kMaxFileSize) {
+        return std::nullopt;
+    }
+    const std::uint64_t offset = m_size;
+    if (m_size + bytes.size() > m_capacity &&
+        !Reserve(std::max(m_capacity * 2, m_size + bytes.size() + kBlockSize))) {
+        return std::nullopt;
+    }
+    if (m_failWrites > 0) {
+        --m_failWrites;
+        return std::nullopt;
+    }
+    if (m_backing == Backing::File) {
+        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
+            std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
+            std::clearerr(m_file);
+            return std::nullopt;
+        }
+    }
+    m_size += bytes.size();
+    // Blocks that begin past the old end hold nothing but what is written now.
+    m_loaded.resize(static_cast<std::size_t>((m_size + kBlockSize - 1) >> kBlockShift), 1);
+    StoreInImage(offset, bytes);
+    return static_cast<std::uint32_t>(offset);
+}
+
+void DictionaryFile::StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(), m_image.get() + offset);
+    if (offset < dict::kFreeHeadField) {
+        UpdateTables();
+    }
+}
+
+bool DictionaryFile::Flush() {
+    if (!m_open) {
+        return false;
+    }
+    return m_file == nullptr || std::fflush(m_file) == 0;
+}
+
+std::vector<std::uint8_t> EmptyDictionaryImage() {
+    std::vector<std::uint8_t> image(dict::kNewFileSize, 0);
+    DictHeader header;
+    header.mainTable = dict::kNewMainTable;
+    header.categoryTable = dict::kNewCategoryTable;
+    header.freeHead = dict::kFreeListEnd;
+    header.Encode(image.data());
+    BucketTable::Empty(dict::kNewMainTable).Encode(image.data() + dict::kNewMainTable);
+    BucketTable::Empty(dict::kNewCategoryTable).Encode(image.data() + dict::kNewCategoryTable);
+    return image;
+}
+
+CreateResult CreateDictionaryFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        return CreateResult::AlreadyExists;
+    }
+    // "x": fails when the file appeared meanwhile, so an existing file is never replaced.
+    std::FILE* f = std::fopen(path.c_str(), "wbx");
+    if (f == nullptr) {
+        return std::filesystem::exists(path, ec) ? CreateResult::AlreadyExists
+                                                 : CreateResult::Failed;
+    }
+    const std::vector<std::uint8_t> image = EmptyDictionaryImage();
+    const bool written = std::fwrite(image.data(), 1, image.size(), f) == image.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        std::filesystem::remove(path, ec);
+        return CreateResult::Failed;
+    }
+    return CreateResult::Created;
+}
+
+}  // namespace tavimo

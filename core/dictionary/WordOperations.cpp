@@ -1,0 +1,342 @@
+#include "dictionary/WordOperations.h"
+
+#include "strings/DictionaryStrings.h"
+#include "text/ByteIo.h"
+#include "text/CodePage1252.h"
+
+namespace tavimo {
+namespace {
+
+// A validated word, its bucket and its tail.
+struct WordKey {
+    std::string word;
+    std::uint32_t bucketOffset = 0;
+    std::string_view tail;
+};
+
+// Copies and validates `word`; false for an unsuitable word.
+bool MakeKey(std::string_view word, WordKey& key) {
+    if (word.size() > kMaxWordLength) {
+        return false;
+    }
+    key.word.assign(word);
+    if (!ValidateWord(key.word)) {
+        return false;
+    }
+    key.bucketOffset = *dict::BucketOfWord(key.word);
+    key.tail = std::string_view(key.word).substr(2);
+    return true;
+}
+
+std::uint32_t DestinationTable(const CurrentWord& current,
+                               const std::pair<std::uint32_t, std::uint32_t>& tables) {
+    return current.category() != 0 ? tables.second : tables.first;
+}
+
+std::uint32_t OtherTable(std::uint32_t table,
+                         const std::pair<std::uint32_t, std::uint32_t>& tables) {
+    return table == tables.first ? tables.second : tables.first;
+}
+
+void CopyStatuses(const WordHead& from, WordHead& to) {
+    for (int user = 0; user < CurrentWord::kUsers; ++user) {
+        to.SetStatus(user, from.Status(user));
+    }
+}
+
+}  // namespace
+
+std::string_view DictResultName(DictResult result) {
+    switch (result) {
+        case DictResult::NotFound:
+            return "NotFound";
+        case DictResult::Ok:
+            return "Ok";
+        case DictResult::FoundInCategory:
+            return "FoundInCategory";
+        case DictResult::InvalidWord:
+            return "InvalidWord";
+        case DictResult::FileError:
+            return "FileError";
+        case DictResult::AlreadyPresent:
+            return "AlreadyPresent";
+        case DictResult::SoundLinked:
+            return "SoundLinked";
+    }
+    return "Unknown";
+}
+
+bool ValidateWord(std::string& text) {
+    if (text.size() < kMinWordLength || text.size() > kMaxWordLength) {
+        return false;
+    }
+    text = ToUpper1252(text);
+    for (const char c : text) {
+        if (c < 'A' || c > 'Z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+WordHead RecordTemplate(const CurrentWord& word) {
+    WordHead head;
+    for (int user = 0; user < CurrentWord::kUsers; ++user) {
+        head.SetStatus(user, kStatusNeutral);
+    }
+    head.SetUserMark(1);
+    head.SetKindCode(word.kindCode());
+    head.SetLanguage(word.language());
+    head.SetCategory(word.category());
+    head.SetSoundOn(word.soundOn());
+    return head;
+}
+
+bool LoadCurrentWord(DictionaryFile& file, CurrentWord& current, std::uint32_t recordOffset) {
+    WordHead head;
+    if (!file.ReadHead(recordOffset, head)) {
+        return false;
+    }
+    for (int user = 0; user < CurrentWord::kUsers; ++user) {
+        current.setStatus(user, head.Status(user));
+    }
+    current.setPacked(head.StatusAndFlags());
+    current.setKindCode(head.KindCode());
+    current.setLanguage(head.Language());
+    current.setCategory(head.Category());
+    current.setUserMark(head.UserMark());
+    current.setSoundOn(head.SoundOn());
+    current.setSoundNumber(head.soundNumber);
+    return true;
+}
+
+void PackCurrentWord(CurrentWord& current) {
+    WordHead head;
+    for (int user = 0; user < CurrentWord::kUsers; ++user) {
+        head.SetStatus(user, current.status(user));
+    }
+    head.SetUserMark(current.userMark());
+    head.SetKindCode(current.kindCode());
+    head.SetLanguage(current.language());
+    head.SetCategory(current.category());
+    head.SetSoundOn(current.soundOn());
+    current.setPacked(head.StatusAndFlags());
+}
+
+bool WriteCurrentStatus(DictionaryFile& file, CurrentWord& current, std::uint32_t recordOffset) {
+    PackCurrentWord(current);
+    WordHead head;
+    if (!file.ReadHead(recordOffset, head)) {
+        return false;
+    }
+    return file.WriteOnce(recordOffset + dict::kStatusLowField, current.packed());
+}
+
+DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view word,
+                    std::uint32_t* recordOffset) {
+    WordKey key;
+    if (!MakeKey(word, key)) {
+        return DictResult::InvalidWord;
+    }
+    const auto tables = file.Tables();
+    if (!tables) {
+        return DictResult::FileError;
+    }
+    LocateResult at = file.Locate(tables->first, key.bucketOffset, key.tail);
+    DictResult result = DictResult::Ok;
+    if (at.kind == LocateResult::Kind::NotFound) {
+        at = file.Locate(tables->second, key.bucketOffset, key.tail);
+        result = DictResult::FoundInCategory;
+    }
+    if (at.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    if (at.kind == LocateResult::Kind::NotFound) {
+        return DictResult::NotFound;
+    }
+    if (!LoadCurrentWord(file, current, at.record)) {
+        return DictResult::NotFound;
+    }
+    if (recordOffset != nullptr) {
+        *recordOffset = at.record;
+    }
+    return result;
+}
+
+DictResult InsertWord(DictionaryFile& file, const CurrentWord& current, std::string_view word) {
+    WordKey key;
+    if (!MakeKey(word, key)) {
+        return DictResult::NotFound;
+    }
+    const auto tables = file.Tables();
+    if (!tables) {
+        return DictResult::FileError;
+    }
+    const WordHead head = RecordTemplate(current);
+    const std::uint32_t destination = DestinationTable(current, *tables);
+    const LocateResult other =
+        file.Locate(OtherTable(destination, *tables), key.bucketOffset, key.tail);
+    if (other.kind == LocateResult::Kind::Found) {
+        return DictResult::AlreadyPresent;
+    }
+    if (other.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    const DictResult linked = file.LinkIn(destination, key.bucketOffset, key.tail, head);
+    if (!file.Flush() && linked == DictResult::Ok) {
+        return DictResult::FileError;
+    }
+    return linked;
+}
+
+DictResult AmendWord(DictionaryFile& file, const CurrentWord& current, std::string_view word,
+                     bool withSound) {
+    WordKey key;
+    if (!MakeKey(word, key)) {
+        return DictResult::NotFound;
+    }
+    const auto tables = file.Tables();
+    if (!tables) {
+        return DictResult::FileError;
+    }
+    WordHead head = RecordTemplate(current);
+    const std::uint32_t destination = DestinationTable(current, *tables);
+    const std::uint32_t other = OtherTable(destination, *tables);
+
+    const LocateResult inOther = file.Locate(other, key.bucketOffset, key.tail);
+    if (inOther.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    if (inOther.kind == LocateResult::Kind::Found) {
+        WordHead stored;
+        if (!file.ReadHead(inOther.record, stored)) {
+            return DictResult::FileError;
+        }
+        CopyStatuses(stored, head);
+        if (withSound) {
+            head.soundNumber = current.soundNumber();
+        }
+        const UnlinkResult unlinked = file.UnlinkAndFree(other, key.bucketOffset, key.tail, false);
+        if (unlinked == UnlinkResult::NotFound) {
+            return DictResult::NotFound;
+        }
+        if (unlinked == UnlinkResult::FileError || unlinked == UnlinkResult::SoundLinked) {
+            return DictResult::FileError;
+        }
+        const DictResult linked = file.LinkIn(destination, key.bucketOffset, key.tail, head);
+        if (!file.Flush() && linked == DictResult::Ok) {
+            return DictResult::FileError;
+        }
+        return linked;
+    }
+
+    const LocateResult inDestination = file.Locate(destination, key.bucketOffset, key.tail);
+    if (inDestination.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    if (inDestination.kind == LocateResult::Kind::NotFound) {
+        return DictResult::NotFound;
+    }
+    WordHead stored;
+    if (!file.ReadHead(inDestination.record, stored)) {
+        return DictResult::FileError;
+    }
+    CopyStatuses(stored, head);
+    if (!file.WriteRetried(inDestination.record + dict::kStatusLowField, head.StatusAndFlags())) {
+        return DictResult::FileError;
+    }
+    if (withSound) {
+        std::array<std::uint8_t, 2> sound{};
+        bytes::PutU16(sound.data(), current.soundNumber());
+        if (!file.WriteOnce(inDestination.record + dict::kSoundNumberField, sound)) {
+            return DictResult::FileError;
+        }
+    }
+    return file.Flush() ? DictResult::Ok : DictResult::FileError;
+}
+
+DictResult RemoveWord(DictionaryFile& file, std::string_view word) {
+    WordKey key;
+    if (!MakeKey(word, key)) {
+        return DictResult::InvalidWord;
+    }
+    const auto tables = file.Tables();
+    if (!tables) {
+        return DictResult::FileError;
+    }
+    const LocateResult inCategory = file.Locate(tables->second, key.bucketOffset, key.tail);
+    if (inCategory.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    const std::uint32_t table =
+        inCategory.kind == LocateResult::Kind::Found ? tables->second : tables->first;
+    const UnlinkResult unlinked = file.UnlinkAndFree(table, key.bucketOffset, key.tail, true);
+    const bool flushed = file.Flush();
+    switch (unlinked) {
+        case UnlinkResult::Ok:
+            return flushed ? DictResult::Ok : DictResult::FileError;
+        case UnlinkResult::SoundLinked:
+            return DictResult::SoundLinked;
+        case UnlinkResult::FileError:
+            return DictResult::FileError;
+        case UnlinkResult::NotFound:
+        case UnlinkResult::UnlinkedNotFreed:
+            return DictResult::NotFound;
+    }
+    return DictResult::NotFound;
+}
+
+bool WordMatches(const WordHead& head, unsigned language, unsigned category, unsigned status,
+                 int mode, int user) {
+    if (mode == kMatchCategoryOnly) {
+        return head.Category() == category;
+    }
+    const unsigned stored = head.Language();
+    const bool languageOk = (language == kLanguageUk && (stored == 1 || stored == 3)) ||
+                            (language == kLanguageUsa && (stored == 2 || stored == 3));
+    if (!languageOk || head.Category() != category) {
+        return false;
+    }
+    if (mode == kMatchNoStatus) {
+        return true;
+    }
+    const unsigned own = head.Status(user);
+    if (status == kStatusMastered) {
+        return own != kStatusMastered;
+    }
+    return own == status;
+}
+
+std::string StatusName(unsigned status) {
+    switch (status) {
+        case kStatusFailure:
+            return LoadString(ids::kStatusFailure);
+        case kStatusNeutral:
+            return LoadString(ids::kStatusNeutral);
+        case kStatusSuccessful:
+            return LoadString(ids::kStatusSuccessful);
+        case kStatusMastered:
+            return LoadString(ids::kStatusMastered);
+        default:
+            return LoadString(ids::kStatusUnknown);
+    }
+}
+
+std::string ReportStatusName(unsigned status) {
+    return status == kStatusNeutral ? LoadString(ids::kStatusDefault) : StatusName(status);
+}
+
+std::string LanguageName(unsigned language) {
+    switch (language) {
+        case kLanguageUk:
+            return LoadString(ids::kLanguageUk);
+        case kLanguageUsa:
+            return LoadString(ids::kLanguageUsa);
+        case kLanguageBoth:
+            return LoadString(ids::kLanguageBoth);
+        default:
+            return LoadString(ids::kStatusUnknown);
+    }
+}
+
+}  // namespace tavimo
