@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QAudioDevice>
+
+#include "QtSoundSystem.h"
+#include "WaveFileReader.h"
+#include "sound/WaveOutput.h"
+
+namespace tavimo::sound {
+
+// Plays wave files through a device of a QtSoundSystem. PlayToEnd blocks the calling thread until
+// the sound has been heard to its end: the sink runs on a thread of its own, so none of the
+// caller's timers or posted events run meanwhile.
+class QtWaveOutput final : public WaveOutput {
+  public:
+    explicit QtWaveOutput(QtSoundSystem& system) : m_system(system) {}
+
+    SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override;
+    SoundError Route(std::uint32_t id, std::uint32_t device) override;
+    SoundError PlayToEnd(std::uint32_t id) override;
+    SoundError Stop(std::uint32_t id) override;
+    SoundError Close(std::uint32_t id) override;
+
+  private:
+    struct OpenFile {
+        std::uint32_t id = 0;
+        WaveSamples sound;
+        QAudioDevice device;
+    };
+
+    QtSoundSystem& m_system;
+    std::optional<OpenFile> m_open;
+    std::uint32_t m_nextId = 1;
+};
+
+}  // namespace tavimo::sound

@@ -1,0 +1,178 @@
+// sound devices, sound play, sound record: the sound system as the program's dialogs use it.
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ostream>
+
+#include "AdminCommand.h"
+#include "QtSoundSystem.h"
+#include "QtWaveInput.h"
+#include "QtWaveOutput.h"
+#include "app/StartupSequence.h"
+#include "sound/DeviceQuality.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundRecorder.h"
+
+namespace tavimo::admin {
+namespace {
+
+// The sound system needs a Qt application object; a core one, since a terminal has no display.
+class QtCore {
+  public:
+    QtCore() : m_app(m_argc, m_argv) {}
+
+  private:
+    int m_argc = 1;
+    char m_name[16] = "tavimo-admin";
+    char* m_argv[2] = {m_name, nullptr};
+    QCoreApplication m_app;
+};
+
+// The poor-quality notice, printed instead of shown for three seconds.
+class ConsoleNotice final : public TimedNotice {
+  public:
+    explicit ConsoleNotice(std::ostream& out) : m_out(out) {}
+    void Show(std::string_view text, int) override { m_out << ForTerminal(text) << '\n'; }
+
+  private:
+    std::ostream& m_out;
+};
+
+std::string Hex(std::uint32_t value) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out = "0x";
+    for (int shift = 8; shift >= 0; shift -= 4) {
+        out.push_back(digits[(value >> shift) & 0xF]);
+    }
+    return out;
+}
+
+int Devices(Context& ctx) {
+    QtCore qt;
+    sound::QtSoundSystem system;
+    const int outputs = system.OutputDeviceCount();
+    const int inputs = system.InputDeviceCount();
+    ctx.out << "output devices: " << outputs << '\n';
+    for (int i = 0; i < outputs; ++i) {
+        OutputDeviceCaps caps;
+        const DeviceQuery query = system.GetOutputCaps(i, caps);
+        if (query != DeviceQuery::Ok) {
+            ctx.out << "  " << i << ": " << ForTerminal(DeviceQueryErrorText(query)) << '\n';
+            continue;
+        }
+        ctx.out << "  " << i << ": " << ForTerminal(caps.productName) << " | formats "
+                << Hex(caps.formats) << ", " << caps.channels << " channels | quality test "
+                << (PassesQualityTest(caps) ? "passed" : "failed") << '\n';
+    }
+    ctx.out << "input devices: " << inputs << '\n';
+    for (int i = 0; i < inputs; ++i) {
+        InputDeviceCaps caps;
+        const DeviceQuery query = system.GetInputCaps(i, caps);
+        if (query != DeviceQuery::Ok) {
+            ctx.out << "  " << i << ": " << ForTerminal(DeviceQueryErrorText(query)) << '\n';
+            continue;
+        }
+        ctx.out << "  " << i << ": " << ForTerminal(caps.productName) << " | formats "
+                << Hex(caps.formats) << ", " << caps.channels << " channels | "
+                << (AcceptsInputDevice(caps) ? "accepted" : "not accepted") << " for recording\n";
+    }
+    return 0;
+}
+
+int Play(Context& ctx) {
+    if (ctx.args.size() != 1) {
+        return ctx.Fail("usage: tavimo-admin sound play FILE");
+    }
+    if (!ctx.LoadRecord()) {
+        return 1;
+    }
+    const std::filesystem::path file = std::filesystem::absolute(ctx.args[0]);
+    QtCore qt;
+    sound::QtSoundSystem system;
+    sound::QtWaveOutput output(system);
+    ConsolePrompter prompter(ctx.out, Answer::Ok);
+    ConsoleNotice notice(ctx.out);
+    SoundPlayer player(PlayerKind::Bee, output, prompter);
+    const bool soundOn = UserSoundOn(ctx.state);
+    player.setSoundEnabled(soundOn);
+    player.ChooseSoundDevice(system, notice, ctx.state);
+    if (!soundOn) {
+        ctx.out << "sound is switched off for the current user: nothing played\n";
+        return 0;
+    }
+    if (player.noDevice()) {
+        return 1;
+    }
+    if (!player.PlayWaveform(file)) {
+        return 1;
+    }
+    OutputDeviceCaps caps;
+    system.GetOutputCaps(static_cast<int>(player.chosenDevice()), caps);
+    ctx.out << "played " << file.string() << " on device " << player.chosenDevice() << " ("
+            << ForTerminal(caps.productName) << ")\n";
+    return 0;
+}
+
+int Record(Context& ctx) {
+    bool bad = false;
+    if (ctx.args.size() != 1) {
+        return ctx.Fail("usage: tavimo-admin sound record SECONDS");
+    }
+    ctx.args.insert(ctx.args.begin(), "--seconds");
+    const auto seconds = ctx.TakeIntOption("--seconds", 1, 600, bad);
+    if (bad || !seconds) {
+        return 1;
+    }
+    if (!ctx.LoadRecord()) {
+        return 1;
+    }
+    ConsolePrompter prompter(ctx.out, Answer::Ok);
+    const std::filesystem::path target = RecordedWavePath(ctx.state.DataFolder());
+    if (!EnsureFolder(target.parent_path(), prompter)) {
+        return 1;
+    }
+    QtCore qt;
+    sound::QtSoundSystem system;
+    sound::QtWaveInput input(system);
+    SoundRecorder recorder(input, prompter, target);
+    recorder.ChooseInputDevice(system, SettingsFile(SettingsFilePath(ctx.state)));
+    const RecordingSettings settings = recorder.settings();
+    // The recording ends by itself after the asked length, so the file holds exactly that.
+    input.setFrameLimit(static_cast<std::int64_t>(*seconds) * settings.sampleRate);
+
+    QEventLoop loop;
+    recorder.setEndedHandler([&loop] { loop.quit(); });
+    recorder.RecordButton();
+    if (!recorder.recording()) {
+        return 1;
+    }
+    // A device that stops delivering data must not keep the command waiting for ever.
+    QTimer::singleShot((*seconds + 10) * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (recorder.recording()) {
+        recorder.RecordButton();
+    }
+    if (!recorder.savedPath()) {
+        return 1;
+    }
+    ctx.out << "recorded " << recorder.savedPath()->string() << ": " << settings.sampleRate
+            << " Hz, " << settings.bitsPerSample << " bits, " << settings.channels
+            << (settings.channels == 1 ? " channel, " : " channels, ") << input.framesRecorded()
+            << " frames\n";
+    return 0;
+}
+
+const Registrar kRegistrar{
+    {"sound", "devices",
+     "sound devices          list the output and input devices with their quality test", false,
+     &Devices},
+    {"sound", "play",
+     "sound play FILE        play a wave file through the device the player chooses", false, &Play},
+    {"sound", "record",
+     "sound record SECONDS   record into mydata/newwave/recorded.wav as Tvmix.ini sets", true,
+     &Record},
+};
+
+}  // namespace
+}  // namespace tavimo::admin
