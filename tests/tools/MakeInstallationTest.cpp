@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace tavimo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunAdmin;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        out.push_back(line);
+    }
+    return out;
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string f; in >> f;) {
+        out.push_back(f);
+    }
+    return out;
+}
+
+// A PCM wave file: RIFF/WAVE, a fmt chunk of format 1 and a data chunk with samples.
+bool IsPcmWave(const fs::path& path) {
+    const auto b = test::ReadBytes(path);
+    auto u32 = [&](std::size_t o) {
+        return static_cast<std::uint32_t>(b[o] | (b[o + 1] << 8) | (b[o + 2] << 16) |
+                                          (static_cast<std::uint32_t>(b[o + 3]) << 24));
+    };
+    if (b.size() < 44 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+        std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
+        return false;
+    }
+    bool pcm = false;
+    for (std::size_t o = 12; o + 8 <= b.size();) {
+        const std::string id(b.begin() + static_cast<long>(o),
+                             b.begin() + static_cast<long>(o + 4));
+        const std::uint32_t size = u32(o + 4);
+        if (id == "fmt " && o + 10 <= b.size()) {
+            pcm = (b[o + 8] | (b[o + 9] << 8)) == 1;
+        }
+        if (id == "data") {
+            return pcm && size > 1000 && o + 8 + size <= b.size();
+        }
+        o += 8 + size + (size & 1);
+    }
+    return false;
+}
+
+// One installation shared by the checks: building it is the expensive part.
+class MadeInstallation : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder = new test::TempFolder();
+        result = new test::ProgramResult(RunAdmin(folder->path() / "inst", {"make-installation"}));
+    }
+    static void TearDownTestSuite() {
+        delete result;
+        delete folder;
+    }
+    static fs::path Inst() { return folder->path() / "inst"; }
+
+    static test::TempFolder* folder;
+    static test::ProgramResult* result;
+};
+test::TempFolder* MadeInstallation::folder = nullptr;
+test::ProgramResult* MadeInstallation::result = nullptr;
+
+TEST_F(MadeInstallation, LaysOutTheFoldersAndADictionaryThatPassesTheCheck) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    for (const char* sub : {"progdata", "waveform/Awavefrm", "waveform/Zwavefrm", "mydata/beefiles",
+                            "mydata/stats folder", "mydata/oldwave", "mydata/newwave",
+                            "importdr/Number words/waveform/Twavefrm"}) {
+        EXPECT_TRUE(fs::is_directory(Inst() / sub)) << sub;
+    }
+    EXPECT_FALSE(fs::exists(Inst() / "progdata/tvminf32.cfg"));  // the first start makes it
+    const auto check = RunAdmin(Inst(), {"dict", "check"});
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+}
+
+TEST_F(MadeInstallation, MainDictionaryHoldsOrdinaryWordsWithTheirLanguageMarks) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const auto main = Lines(RunAdmin(Inst(), {"dict", "list", "--table", "main"}).out);
+    EXPECT_GE(main.size(), 20000u);
+    const std::set<std::string> mainWords(main.begin(), main.end());
+    const auto categories = Lines(RunAdmin(Inst(), {"dict", "list", "--table", "category"}).out);
+    for (const std::string& w : categories) {
+        EXPECT_EQ(mainWords.count(w), 0u) << w << " stored twice";
+    }
+    EXPECT_EQ(mainWords.count("AMERICA"), 0u);  // a proper name
+    EXPECT_TRUE(categories.end() != std::find(categories.begin(), categories.end(), "FRANCE"));
+
+    const auto found = Lines(RunAdmin(Inst(), {"dict", "find", "COLOUR", "COLOR", "APPLE", "CENTRE",
+                                               "CENTER", "ORGANISE", "ORGANIZE"})
+                                 .out);
+    const std::map<std::string, std::string> expected = {
+        {"COLOUR", "1"}, {"COLOR", "2"},    {"APPLE", "3"},   {"CENTRE", "1"},
+        {"CENTER", "2"}, {"ORGANISE", "1"}, {"ORGANIZE", "2"}};
+    ASSERT_EQ(found.size(), expected.size());
+    for (const std::string& line : found) {
+        const auto f = Fields(line);
+        ASSERT_GE(f.size(), 4u) << line;
+        EXPECT_TRUE(f[1] == "Ok" || f[1] == "FoundInCategory") << line;
+        EXPECT_EQ(f[3], expected.at(f[0])) << line;
+    }
+}
+
+TEST_F(MadeInstallation, EveryFeedbackAndLetterSoundIsAPcmWave) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    std::vector<std::string> names = {
+        "aplease.wav",  "uplease.wav",  "aenteran.wav", "uenteran.wav", "afollow.wav",
+        "ufollow.wav",  "advlevel.wav", "dwnlevel.wav", "nowordin.wav", "autoftim.wav",
+        "uutoftim.wav", "asuccess.wav", "bsuccess.wav", "csuccess.wav", "dsuccess.wav",
+        "usuccess.wav", "vsuccess.wav", "wsuccess.wav", "xsuccess.wav", "squarezz.wav"};
+    for (int i = 1; i <= 4; ++i) {
+        names.push_back("afailed" + std::to_string(i) + ".wav");
+        names.push_back("ufailed" + std::to_string(i) + ".wav");
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        names.push_back(std::string("square") + c + ".wav");
+    }
+    for (const std::string& n : names) {
+        EXPECT_TRUE(IsPcmWave(Inst() / "progdata" / n)) << n;
+    }
+    // Four different encouragements and four different praises.
+    std::set<std::vector<std::uint8_t>> praise;
+    for (const char* n : {"asuccess.wav", "bsuccess.wav", "csuccess.wav", "dsuccess.wav"}) {
+        praise.insert(test::ReadBytes(Inst() / "progdata" / n));
+    }
+    EXPECT_EQ(praise.size(), 4u);
+}
+
+TEST_F(MadeInstallation, EveryRecordedWordHasItsOwnNumberedFile) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    for (const std::string category : {"3", "23"}) {
+        const auto words =
+            RunAdmin(Inst(), {"dict", "list", "--table", "category", "--category", category}).out;
+        const auto found = Lines(RunAdmin(Inst(), {"dict", "find", "-"}, words).out);
+        ASSERT_GE(found.size(), 20u) << "category " << category;
+        std::map<std::string, std::set<std::string>> numbersByPrefix;
+        for (const std::string& line : found) {
+            const auto f = Fields(line);
+            ASSERT_GE(f.size(), 6u) << line;
+            const std::string& word = f[0];
+            const int number = std::stoi(f[4]);
+            ASSERT_GT(number, 0) << line;
+            EXPECT_EQ(f[5], "1") << line;  // sound switched on
+            const std::string prefix = word.size() == 3 ? word + "X" : word.substr(0, 4);
+            char digits[8];
+            std::snprintf(digits, sizeof digits, "%04d", number);
+            const fs::path wave = Inst() / "waveform" / (std::string(1, word[0]) + "wavefrm") /
+                                  (prefix + digits + ".wav");
+            EXPECT_TRUE(IsPcmWave(wave)) << wave;
+            EXPECT_TRUE(numbersByPrefix[prefix].insert(digits).second) << prefix << digits;
+        }
+    }
+}
+
+TEST_F(MadeInstallation, ImportPackageAndBeeFilesAreThere) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const fs::path package = Inst() / "importdr/Number words";
+    const auto record = test::ReadBytes(package / "tvminf32.cfg");
+    ASSERT_EQ(record.size(), 6664u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 27)), "Number words");
+    EXPECT_GT(fs::file_size(package / "sonddict.dis"), 5428u);
+    int waves = 0;
+    for (const auto& e : fs::recursive_directory_iterator(package / "waveform")) {
+        if (e.is_regular_file()) {
+            EXPECT_TRUE(IsPcmWave(e.path())) << e.path();
+            ++waves;
+        }
+    }
+    EXPECT_EQ(waves, 30);
+    for (const char* name : {"colours.txt", "days and months.txt", "animals.txt"}) {
+        EXPECT_GT(fs::file_size(Inst() / "mydata/beefiles" / name), 20u) << name;
+    }
+}
+
+TEST(MakeInstallation, RefusesAFolderThatIsNotEmpty) {
+    test::TempFolder dir;
+    test::WriteText(dir / "notes.txt", "mine");
+    const auto r = RunAdmin(dir.path(), {"make-installation"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("not empty"), std::string::npos);
+    EXPECT_EQ(test::ReadText(dir / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(dir / "progdata"));
+}
+
+}  // namespace
+}  // namespace tavimo
