@@ -104,6 +104,17 @@ LearnerFile OpenHistory(AppState& state, int slot, int mode, std::filesystem::pa
     return LearnerFile::Open(path, mode);
 }
 
+bool ReadHistoryHeader(LearnerFile& file, HistoryHeader& out) {
+    Part header{};
+    if (!file.ReadAt(0, header)) {
+        return false;
+    }
+    out.recordCount = bytes::GetU16(header.data() + kCountAt);
+    out.created = ReadFixedText(std::span<const std::uint8_t>(header).subspan(kDateAt, kDateWidth));
+    out.nextSlot = bytes::GetU32(header.data() + kLinkAt);
+    return true;
+}
+
 int ReadHistoryCount(LearnerFile& file) {
     std::array<std::uint8_t, 2> count{};
     if (!file.ReadAt(0, count)) {

@@ -35,6 +35,15 @@ struct HistoryRecord {
 LearnerFile OpenHistory(AppState& state, int slot, int mode,
                         std::filesystem::path* builtPath = nullptr);
 
+struct HistoryHeader {
+    std::uint16_t recordCount = 0;
+    std::string created;  // date text the file was made
+    std::uint32_t nextSlot = 0;
+};
+
+// The 56-byte header; false when it cannot be read.
+bool ReadHistoryHeader(LearnerFile& file, HistoryHeader& out);
+
 // recordCount from the header, or 0 when the header cannot be read.
 int ReadHistoryCount(LearnerFile& file);
 
