@@ -58,6 +58,53 @@ bool IsPcmWave(const fs::path& path) {
     return false;
 }
 
+// A reader of the dictionary layout written from its description alone: header, two tables of
+// 676 slots, chains through `next` that end at the next slot (ZZ: the table itself).
+struct ReadWord {
+    std::string word;
+    unsigned category, language, soundNumber, soundOn, userMark, kindCode;
+    std::string statuses;
+};
+std::vector<ReadWord> ReadTable(const std::vector<std::uint8_t>& b, bool mainTable) {
+    auto u32 = [&](std::size_t o) {
+        return static_cast<std::uint32_t>(b.at(o) | (b.at(o + 1) << 8) | (b.at(o + 2) << 16) |
+                                          (static_cast<std::uint32_t>(b.at(o + 3)) << 24));
+    };
+    auto u16 = [&](std::size_t o) { return static_cast<unsigned>(b.at(o) | (b.at(o + 1) << 8)); };
+    const std::uint32_t table = u32(mainTable ? 0 : 4);
+    std::vector<ReadWord> out;
+    for (unsigned bucket = 0; bucket < 675; ++bucket) {  // ZZ is not part of a walk
+        const std::uint32_t end = table + 4 * (bucket + 1);
+        std::uint32_t r = u32(table + 4 * bucket);
+        for (int guard = 0; r != end; ++guard) {
+            if (guard > 100000) {
+                ADD_FAILURE() << "chain of bucket " << bucket << " does not end";
+                return out;
+            }
+            ReadWord w;
+            w.word = {static_cast<char>('A' + bucket / 26), static_cast<char>('A' + bucket % 26)};
+            for (std::size_t i = r + 10; b.at(i) != 0; ++i) {
+                w.word.push_back(static_cast<char>(b[i]));
+            }
+            const unsigned low = u16(r + 4);
+            const unsigned flags = u16(r + 6);
+            w.soundNumber = u16(r + 8);
+            w.userMark = (flags >> 4) & 1;
+            w.kindCode = (flags >> 5) & 3;
+            w.language = (flags >> 7) & 3;
+            w.category = (flags >> 9) & 63;
+            w.soundOn = flags >> 15;
+            for (int u = 0; u < 8; ++u) {
+                w.statuses += std::to_string((low >> (2 * u)) & 3) + " ";
+            }
+            w.statuses += std::to_string(flags & 3) + " " + std::to_string((flags >> 2) & 3);
+            out.push_back(w);
+            r = u32(r);
+        }
+    }
+    return out;
+}
+
 // One installation shared by the checks: building it is the expensive part.
 class MadeInstallation : public ::testing::Test {
   protected:
@@ -113,6 +160,31 @@ TEST_F(MadeInstallation, MainDictionaryHoldsOrdinaryWordsWithTheirLanguageMarks)
         ASSERT_GE(f.size(), 4u) << line;
         EXPECT_TRUE(f[1] == "Ok" || f[1] == "FoundInCategory") << line;
         EXPECT_EQ(f[3], expected.at(f[0])) << line;
+    }
+}
+
+TEST_F(MadeInstallation, AnIndependentReaderAgreesWordForWordAndFieldForField) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const auto bytes = test::ReadBytes(Inst() / "progdata/sonddict.dis");
+    std::vector<ReadWord> words = ReadTable(bytes, true);
+    const auto categoryWords = ReadTable(bytes, false);
+    words.insert(words.end(), categoryWords.begin(), categoryWords.end());
+
+    std::string names;
+    for (const ReadWord& w : words) {
+        names += w.word + "\n";
+    }
+    EXPECT_EQ(RunAdmin(Inst(), {"dict", "list"}).out, names);
+    const auto found = Lines(RunAdmin(Inst(), {"dict", "find", "-"}, names).out);
+    ASSERT_EQ(found.size(), words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const ReadWord& w = words[i];
+        std::ostringstream line;
+        line << w.word << ' ' << (w.category == 0 ? "Ok" : "FoundInCategory") << ' ' << w.category
+             << ' ' << w.language << ' ' << w.soundNumber << ' ' << w.soundOn << ' ' << w.userMark
+             << ' ' << w.kindCode << ' ' << w.statuses;
+        ASSERT_EQ(found[i], line.str());
+        EXPECT_EQ(w.category == 0, i < words.size() - categoryWords.size()) << w.word;
     }
 }
 
