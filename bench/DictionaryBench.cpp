@@ -1,0 +1,462 @@
+// Dictionary benchmarks. Each piece of work runs on the dictionary file and on the reference
+// (SQLite, or one plain read of the whole file for the walk) in the same run; the ratios are
+// printed after the figures. Data sets: 10k, std (the American and British lists), huge.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "DictionaryImage.h"
+#include "SqliteStore.h"
+#include "WordLists.h"
+#include "app/AppState.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordCursor.h"
+#include "dictionary/WordOperations.h"
+#include "settings/StartupInfoFile.h"
+
+namespace tavimo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLookups = 1000;     // words per Find iteration
+constexpr std::size_t kOpenLookups = 100;  // words per open+Find+close iteration
+constexpr std::size_t kInserts = 2000;
+constexpr int kPageSize = 1000;
+constexpr std::size_t kPages = 10;
+
+struct DataSet {
+    WordSet set;
+    fs::path folder;
+    fs::path dictionary;  // the pristine dictionary file
+    fs::path database;    // the pristine SQLite file
+    fs::path workDictionary;
+    fs::path workDatabase;
+    std::vector<std::string> hits;
+    std::vector<std::string> misses;
+    std::vector<std::string> inserts;
+    std::vector<std::string> pageStarts;
+    std::size_t walkable = 0;  // words outside bucket ZZ, which the whole-table walk leaves out
+    std::size_t pageable = 0;  // words a page may show: main table, American or both
+};
+
+fs::path RunFolder() {
+    static const fs::path folder = [] {
+        fs::path f = fs::temp_directory_path() / ("tavimo-bench-" + std::to_string(getpid()));
+        fs::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+DataSet* Get(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<DataSet>> sets;
+    auto& slot = sets[name];
+    if (slot) {
+        return slot.get();
+    }
+    auto data = std::make_unique<DataSet>();
+    data->set = MakeWordSet(name, kLookups + kInserts);
+    if (data->set.words.empty() || data->set.absent.size() < kLookups + kInserts) {
+        return nullptr;
+    }
+    data->folder = RunFolder() / name;
+    fs::create_directories(data->folder / "progdata");
+    data->dictionary = data->folder / "pristine.dis";
+    data->database = data->folder / "pristine.db";
+    data->workDictionary = data->folder / "progdata" / "sonddict.dis";
+    data->workDatabase = data->folder / "work.db";
+    if (!WriteDictionaryImage(data->dictionary, data->set.words) ||
+        !SqliteStore::Create(data->database, data->set.words)) {
+        return nullptr;
+    }
+    fs::copy_file(data->dictionary, data->workDictionary, fs::copy_options::overwrite_existing);
+    fs::copy_file(data->database, data->workDatabase, fs::copy_options::overwrite_existing);
+    const auto& words = data->set.words;
+    for (std::size_t i = 0; i < kLookups; ++i) {
+        data->hits.push_back(words[(i * 104729) % words.size()].text);
+        data->misses.push_back(data->set.absent[i]);
+    }
+    data->inserts.assign(data->set.absent.begin() + kLookups, data->set.absent.end());
+    for (std::size_t i = 0; i < kPages; ++i) {
+        data->pageStarts.push_back(words[i * words.size() / kPages].text);
+    }
+    for (const BenchWord& w : words) {
+        data->walkable += w.text.compare(0, 2, "ZZ") != 0 ? 1 : 0;
+        data->pageable += (w.category == 0 && w.language != 1) ? 1 : 0;
+    }
+    std::cerr << "data set " << name << ": " << words.size() << " words, dictionary "
+              << fs::file_size(data->dictionary) << " bytes, SQLite "
+              << fs::file_size(data->database) << " bytes\n";
+    slot = std::move(data);
+    return slot.get();
+}
+
+// A benchmark body over one data set; skips with an error when the word lists are missing.
+template <class Body>
+void Register(const std::string& work, const std::string& impl, const std::string& set, Body body,
+              int iterations = 0) {
+    auto* b = benchmark::RegisterBenchmark(
+        (work + "/" + impl + "/" + set).c_str(), [set, body](benchmark::State& state) {
+            DataSet* data = Get(set);
+            if (data == nullptr) {
+                state.SkipWithError("word lists or data files missing");
+                for (auto _ : state) {
+                }
+                return;
+            }
+            body(state, *data);
+        });
+    b->Unit(benchmark::kMicrosecond);
+    if (iterations > 0) {
+        b->Iterations(iterations);
+    }
+}
+
+void SqliteFind(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+                bool expectFound) {
+    SqliteStore db;
+    if (!db.Open(data.workDatabase)) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    int category = 0;
+    int language = 0;
+    std::int64_t status = 0;
+    for (auto _ : state) {
+        for (const std::string& w : words) {
+            if (db.Find(w, category, language, status) != expectFound) {
+                state.SkipWithError("wrong find result");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
+}
+
+void SqliteOpenFindClose(benchmark::State& state, DataSet& data) {
+    int category = 0;
+    int language = 0;
+    std::int64_t status = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kOpenLookups; ++i) {
+            SqliteStore db;
+            if (!db.Open(data.workDatabase) || !db.Find(data.hits[i], category, language, status)) {
+                state.SkipWithError("open or find failed");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kOpenLookups));
+}
+
+void SqliteInsert(benchmark::State& state, DataSet& data) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(data.database, data.workDatabase, fs::copy_options::overwrite_existing);
+        SqliteStore db;
+        if (!db.Open(data.workDatabase)) {
+            state.SkipWithError("cannot open the database");
+            return;
+        }
+        state.ResumeTiming();
+        if (db.InsertAll(data.inserts) != static_cast<int>(data.inserts.size())) {
+            state.SkipWithError("an insert failed");
+            return;
+        }
+        state.PauseTiming();
+        db.Close();
+        state.ResumeTiming();
+    }
+    // The timer has stopped with the loop: put the pristine file back for the other benchmarks.
+    fs::copy_file(data.database, data.workDatabase, fs::copy_options::overwrite_existing);
+}
+
+void SqliteScan(benchmark::State& state, DataSet& data) {
+    SqliteStore db;
+    if (!db.Open(data.workDatabase)) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    for (auto _ : state) {
+        if (db.Scan() != data.set.words.size()) {
+            state.SkipWithError("wrong row count");
+            return;
+        }
+    }
+}
+
+void SqlitePage(benchmark::State& state, DataSet& data) {
+    SqliteStore db;
+    if (!db.Open(data.workDatabase)) {
+        state.SkipWithError("cannot open the database");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& start : data.pageStarts) {
+            benchmark::DoNotOptimize(db.Page(start, kPageSize));
+        }
+    }
+}
+
+// One plain read of the whole dictionary file into memory: the walk's reference.
+void PlainRead(benchmark::State& state, DataSet& data) {
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(data.workDictionary.c_str(), "rb");
+        if (f == nullptr) {
+            state.SkipWithError("cannot open the file");
+            return;
+        }
+        buffer.resize(fs::file_size(data.workDictionary));
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
+        std::fclose(f);
+        if (got != buffer.size()) {
+            state.SkipWithError("short read");
+            return;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
+// The dictionary as the program opens it: through a state whose record names the folder.
+struct ProgramState {
+    explicit ProgramState(const fs::path& folder) {
+        state.setCurrentDirectory(folder);
+        MakeDefaultStartupInfo(state);
+    }
+    AppState state;
+};
+
+void DictFind(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+              bool expectFound) {
+    ProgramState program(data.folder);
+    auto file = DictionaryFile::Open(program.state);
+    if (!file) {
+        state.SkipWithError("cannot open the dictionary");
+        return;
+    }
+    CurrentWord& current = program.state.currentWord();
+    for (auto _ : state) {
+        for (const std::string& w : words) {
+            const DictResult r = FindWord(*file, current, w);
+            const bool found = r == DictResult::Ok || r == DictResult::FoundInCategory;
+            if (found != expectFound || (!found && r != DictResult::NotFound)) {
+                state.SkipWithError("wrong find result");
+                return;
+            }
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
+}
+
+void DictOpenFindClose(benchmark::State& state, DataSet& data) {
+    ProgramState program(data.folder);
+    CurrentWord& current = program.state.currentWord();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < kOpenLookups; ++i) {
+            auto file = DictionaryFile::Open(program.state);
+            if (!file) {
+                state.SkipWithError("cannot open the dictionary");
+                return;
+            }
+            const DictResult r = FindWord(*file, current, data.hits[i]);
+            if (r != DictResult::Ok && r != DictResult::FoundInCategory) {
+                state.SkipWithError("wrong find result");
+                return;
+            }
+            file->Close();
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kOpenLookups));
+}
+
+void DictInsert(benchmark::State& state, DataSet& data) {
+    ProgramState program(data.folder);
+    CurrentWord word;
+    word.setKindCode(1);
+    word.setLanguage(3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(data.dictionary, data.workDictionary, fs::copy_options::overwrite_existing);
+        auto file = DictionaryFile::Open(program.state);
+        if (!file) {
+            state.SkipWithError("cannot open the dictionary");
+            return;
+        }
+        state.ResumeTiming();
+        for (const std::string& w : data.inserts) {
+            if (InsertWord(*file, word, w) != DictResult::Ok) {
+                state.SkipWithError("an insert failed");
+                return;
+            }
+        }
+        state.PauseTiming();
+        file->Close();
+        state.ResumeTiming();
+    }
+    // The timer has stopped with the loop: put the pristine file back for the other benchmarks.
+    fs::copy_file(data.dictionary, data.workDictionary, fs::copy_options::overwrite_existing);
+}
+
+// Open, the whole-table walk of both tables, close.
+void DictWalk(benchmark::State& state, DataSet& data) {
+    ProgramState program(data.folder);
+    for (auto _ : state) {
+        auto file = DictionaryFile::Open(program.state);
+        const auto tables = file ? file->Tables() : std::nullopt;
+        if (!tables) {
+            state.SkipWithError("cannot open the dictionary");
+            return;
+        }
+        std::size_t records = 0;
+        std::size_t letters = 0;
+        for (const std::uint32_t table : {tables->first, tables->second}) {
+            if (file->WalkTable(table, [&](const WalkedRecord& r) {
+                    ++records;
+                    letters += r.tail.size();
+                    return true;
+                }) != DictResult::Ok) {
+                state.SkipWithError("the walk failed");
+                return;
+            }
+        }
+        file->Close();
+        if (records != data.walkable) {
+            state.SkipWithError("wrong record count");
+            return;
+        }
+        benchmark::DoNotOptimize(letters);
+    }
+}
+
+// Pages of 1,000 American words of the Main Dictionary with ReadNextWord, on a file held open
+// as browse holds it.
+void DictPage(benchmark::State& state, DataSet& data) {
+    ProgramState program(data.folder);
+    auto file = DictionaryFile::Open(program.state);
+    const auto tables = file ? file->Tables() : std::nullopt;
+    if (!tables) {
+        state.SkipWithError("cannot open the dictionary");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& start : data.pageStarts) {
+            WordCursor cursor;
+            cursor.table = tables->first;
+            cursor.slot = tables->first + *dict::BucketOfWord(start);
+            cursor.key = start.substr(2);
+            ReadCriteria criteria;
+            criteria.language = 2;
+            criteria.category = 0;
+            int read = 0;
+            for (bool first = true; read < kPageSize; first = false) {
+                if (!ReadNextWord(*file, criteria, cursor, first)) {
+                    break;
+                }
+                ++read;
+            }
+            if (read != kPageSize || criteria.error != 0) {
+                state.SkipWithError("a page came out short");
+                return;
+            }
+            benchmark::DoNotOptimize(cursor.foundWord.data());
+        }
+    }
+}
+
+void RegisterAll() {
+    for (const std::string set : {"10k", "std", "huge"}) {
+        Register("FindHit", "dict", set,
+                 [](benchmark::State& s, DataSet& d) { DictFind(s, d, d.hits, true); });
+        Register("FindMiss", "dict", set,
+                 [](benchmark::State& s, DataSet& d) { DictFind(s, d, d.misses, false); });
+        Register("OpenFindClose", "dict", set, DictOpenFindClose);
+        Register("Insert2000", "dict", set, DictInsert, 10);
+        Register("Walk", "dict", set, DictWalk);
+        Register("Page1000", "dict", set, DictPage);
+        Register("FindHit", "sqlite", set,
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.hits, true); });
+        Register("FindMiss", "sqlite", set,
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.misses, false); });
+        Register("OpenFindClose", "sqlite", set, SqliteOpenFindClose);
+        Register("Insert2000", "sqlite", set, SqliteInsert, 10);
+        Register("Walk", "plainread", set, PlainRead);
+        Register("Walk", "sqlite", set, SqliteScan);
+        Register("Page1000", "sqlite", set, SqlitePage);
+    }
+}
+
+// Collects each benchmark's time per iteration for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void PrintRatios() const {
+        struct Pair {
+            const char* work;
+            const char* reference;
+            double target;  // ours / reference must not exceed this; 0: shown only
+        };
+        const Pair pairs[] = {
+            {"FindHit", "sqlite", 1.0},       {"FindMiss", "sqlite", 1.0},
+            {"OpenFindClose", "sqlite", 1.0}, {"Insert2000", "sqlite", 1.0},
+            {"Walk", "plainread", 3.0},       {"Walk", "sqlite", 0.0},
+            {"Page1000", "sqlite", 0.0},
+        };
+        std::printf("\n%-14s %-6s %-10s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
+                    "ref us", "ratio", "target");
+        for (const std::string set : {"10k", "std", "huge"}) {
+            for (const Pair& p : pairs) {
+                const auto ours = m_times.find(std::string(p.work) + "/dict/" + set);
+                const auto ref = m_times.find(std::string(p.work) + "/" + p.reference + "/" + set);
+                if (ref == m_times.end()) {
+                    continue;
+                }
+                const double dict = ours == m_times.end() ? 0.0 : ours->second;
+                const double ratio = dict / ref->second;
+                std::printf("%-14s %-6s %-10s %12.1f %12.1f %8.3f %7s %s\n", p.work, set.c_str(),
+                            p.reference, dict, ref->second, ratio,
+                            p.target > 0 ? (p.target == 1.0 ? "<= 1" : "<= 3") : "-",
+                            ours == m_times.end() ? "(not run)"
+                            : p.target == 0       ? ""
+                            : ratio <= p.target   ? "met"
+                                                  : "MISSED");
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, double> m_times;
+};
+
+}  // namespace
+}  // namespace tavimo::bench
+
+int main(int argc, char** argv) {
+    tavimo::bench::RegisterAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    tavimo::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(tavimo::bench::RunFolder(), ec);
+    return 0;
+}
