@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "strings/AppStrings.h"
+#include "strings/BeeStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/RecordsStrings.h"
@@ -17,6 +18,7 @@ namespace {
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
+    &BeeStrings,
     &CategoryStrings,
     &DictionaryStrings,
     &RecordsStrings,
