@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+#include "text/ByteIo.h"
+
+namespace tavimo {
+namespace {
+
+using test::RunAdmin;
+
+// An installation with a record and a new empty dictionary made by the tool itself.
+void MakeInstallation(const test::TempFolder& dir) {
+    test::MakeInstallationFolders(dir.path(), false);
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 0);
+    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
+}
+
+TEST(AdminDict, CreateRefusesToReplaceAFile) {
+    test::TempFolder dir;
+    MakeInstallation(dir);
+    EXPECT_EQ(std::filesystem::file_size(dir / "progdata/sonddict.dis"), 5428u);
+    RunAdmin(dir.path(), {"dict", "add", "word"});
+    const auto before = test::ReadBytes(dir / "progdata/sonddict.dis");
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 1);
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), before);
+}
+
+TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
+    test::TempFolder dir;
+    MakeInstallation(dir);
+    auto r = RunAdmin(dir.path(), {"dict", "add", "--category", "5", "--sound-on", "1", "-"},
+                      "violin\nab\ncello\r\nviolin\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "VIOLIN Ok\nab NotFound\nCELLO Ok\nVIOLIN AlreadyPresent\n");
+    r = RunAdmin(dir.path(), {"dict", "add", "--language", "1", "zzz", "apple"});
+    EXPECT_EQ(r.out, "ZZZ Ok\nAPPLE Ok\n");
+
+    r = RunAdmin(dir.path(), {"dict", "set-status", "--user", "9", "--status", "0", "apple"});
+    EXPECT_EQ(r.out, "APPLE Ok\n");
+    r = RunAdmin(dir.path(), {"dict", "amend", "--category", "0", "violin", "nothere", "x"});
+    EXPECT_EQ(r.out, "VIOLIN Ok\nNOTHERE NotFound\nx NotFound\n");
+    r = RunAdmin(dir.path(), {"dict", "find", "violin", "apple", "cello", "nothere", "a-b"});
+    EXPECT_EQ(r.out,
+              "VIOLIN Ok 0 3 0 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
+              "APPLE Ok 0 1 0 0 1 1 1 1 1 1 1 1 1 1 1 0\n"
+              "CELLO FoundInCategory 5 3 0 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
+              "NOTHERE NotFound\n"
+              "a-b InvalidWord\n");
+
+    r = RunAdmin(dir.path(), {"dict", "list"});
+    EXPECT_EQ(r.out, "APPLE\nVIOLIN\nCELLO\n");  // ZZZ lies in bucket ZZ: not walked
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "list", "--table", "category"}).out, "CELLO\n");
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "list", "--category", "4"}).out, "");
+
+    r = RunAdmin(dir.path(), {"dict", "remove", "cello", "cello", "zzz"});
+    EXPECT_EQ(r.out, "CELLO Ok\nCELLO NotFound\nZZZ Ok\n");
+    r = RunAdmin(dir.path(), {"dict", "check"});
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out, "dictionary sound: 2 main words, 0 category words, 2 free records\n");
+
+    r = RunAdmin(dir.path(), {"dict", "rebuild", (dir / "new.dis").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "rebuilt: 2 words, 0 dropped\n");
+    EXPECT_EQ(std::filesystem::file_size(dir / "new.dis"), 5428u + 14 + 15);
+}
+
+// A looping chain and a slot past the end: every command ends with an error at once.
+TEST(AdminDict, DamagedFilesEndEveryCommandQuickly) {
+    test::TempFolder dir;
+    MakeInstallation(dir);
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "cat", "car", "dog"}).exitCode, 0);
+    auto bytes = test::ReadBytes(dir / "progdata/sonddict.dis");
+    const std::uint32_t bucketCA = 20 + 4 * 52;
+    const std::uint32_t car = bytes::GetU32(bytes.data() + bucketCA);
+    bytes::PutU32(bytes.data() + bytes::GetU32(bytes.data() + car), car);  // CAT -> CAR again
+    bytes::PutU32(bytes.data() + 20 + 4 * (3 * 26 + 14), 1u << 30);        // DO: past the end
+    test::WriteBytes(dir / "progdata/sonddict.dis", bytes);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "find", "cax"}).out, "CAX FileError\n");
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "add", "cax", "doe"}).out,
+              "CAX FileError\nDOE FileError\n");
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "remove", "cax"}).exitCode, 1);
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "amend", "dog"}).out, "DOG FileError\n");
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "list"}).exitCode, 1);
+    const auto check = RunAdmin(dir.path(), {"dict", "check"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("comes back on itself"), std::string::npos) << check.out;
+    EXPECT_NE(check.out.find("link to 1073741824 is not a record"), std::string::npos);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), bytes);
+
+    // The rebuild keeps what can be reached.
+    const auto rebuilt = RunAdmin(dir.path(), {"dict", "rebuild", (dir / "fixed.dis").string()});
+    EXPECT_EQ(rebuilt.out, "rebuilt: 2 words, 0 dropped\n");
+}
+
+TEST(AdminDict, MissingDictionaryIsReported) {
+    test::TempFolder dir;
+    test::MakeInstallationFolders(dir.path(), true);  // an empty placeholder dictionary
+    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
+    const auto r = RunAdmin(dir.path(), {"dict", "find", "cat"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "Unable to open Dictionary file\n");
+}
+
+}  // namespace
+}  // namespace tavimo
