@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Norvail"));
     QApplication::setApplicationName(QStringLiteral("Tavimo"));
     tavimo::CTvmmfcverApp app;
-    if (!app.InitInstance()) {
+    if (!app.InitInstance(QApplication::arguments().mid(1))) {
         return 1;
     }
     const int code = QApplication::exec();

@@ -1,5 +1,7 @@
 #include "settings/ListPropertyRules.h"
 
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
 #include "text/CodePage1252.h"
 #include "text/FixedText.h"
 
@@ -247,6 +249,39 @@ void LeavePromotionPage(PromotionPage& page, const std::string& promotion,
         page.demotion = page.fallbackDemotion;
     }
     page.sounds = sounds;
+}
+
+ListPropertyCopies CopyListProperties(const StartupInfo& info, int slot) {
+    ListPropertyCopies c;
+    c.listSetup = info.GetListSetup(slot);
+    c.display = info.Display(slot);
+    c.options = info.GetListOptions(slot);
+    c.learn = info.Learn(slot);
+    c.promotion = info.Text(rec::promotionThreshold, slot);
+    c.demotion = info.Text(rec::demotionThreshold, slot);
+    c.promotionSounds = info.Int(rec::promotionSounds, slot) == 1;
+    return c;
+}
+
+bool StoreListProperties(AppState& state, const ListPropertyCopies& c, Prompter& prompter) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return false;
+    }
+    const int slot = state.GetCurrentUser();
+    info->SetListSetup(slot, c.listSetup);
+    info->SetDisplay(slot, c.display);
+    info->SetListOptions(slot, c.options);
+    info->SetLearn(slot, c.learn);
+    info->SetText(rec::promotionThreshold, slot, c.promotion);
+    info->SetText(rec::demotionThreshold, slot, c.demotion);
+    info->SetInt(rec::promotionSounds, slot, c.promotionSounds ? 1 : 0);
+    if (!SaveStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tavimo

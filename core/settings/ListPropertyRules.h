@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "app/AppState.h"
+#include "platform/Prompter.h"
 #include "settings/StartupInfo.h"
 
 // The rules of the list property sheet's five pages: spin ranges, the value shown for a stored
@@ -118,5 +120,21 @@ PromotionPage LoadPromotionPage(const std::string& promotion, const std::string&
 // Leaving with what the boxes hold; the page's copies then hold what the boxes show.
 void LeavePromotionPage(PromotionPage& page, const std::string& promotion,
                         const std::string& demotion, bool sounds);
+
+// ---- The sheet -------------------------------------------------------------------------
+
+// The current user's blocks as the pages edit them.
+struct ListPropertyCopies {
+    ListSetup listSetup;
+    DisplaySettings display;
+    ListOptions options;
+    LearnSettings learn;
+    std::string promotion, demotion;
+    bool promotionSounds = false;
+};
+ListPropertyCopies CopyListProperties(const StartupInfo& info, int slot);
+// OK: copies the pages' blocks back into the record and saves it; a failed save is told and
+// the record in memory keeps the new values. False when the save failed.
+bool StoreListProperties(AppState& state, const ListPropertyCopies& copies, Prompter& prompter);
 
 }  // namespace tavimo

@@ -56,6 +56,8 @@ inline constexpr int kBarUserAndCategory = 50046;
 inline constexpr int kLargeToolbarName = 50047;
 inline constexpr int kMainToolbarName = 50048;
 inline constexpr int kDialogBarName = 50049;
+// Captions under the large toolbar's pictures, in the order of LargeToolbarCaptions().
+inline constexpr int kToolCaptionBase = 50060;
 
 // Menus: titles, then each command's menu text at kMenuTextBase + its row in the command table
 // and its prompt at kPromptBase + the same row.
@@ -166,11 +168,6 @@ inline constexpr int kKeepOldRecords = 50601;
 inline constexpr int kRecordsPerFile = 50602;
 inline constexpr int kRecordsNote = 50603;
 inline constexpr int kGenerateButton = 50604;
-inline constexpr int kRecordsOutOfRange = 50605;
-inline constexpr int kHistoryLossQuestion = 50606;
-inline constexpr int kHistorySuccess = 50607;
-inline constexpr int kSuccessCaption = 50608;
-inline constexpr int kHistoryFailed = 50609;
 inline constexpr int kWorkingTitle = 50610;
 inline constexpr int kAboutTitle = 50611;
 inline constexpr int kHelpWindowTitle = 50612;

@@ -1,24 +1,648 @@
 #include "app/CMainFrame.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include "app/AppState.h"
-#include "app/QtPrompter.h"
+#include "app/Backup.h"
+#include "app/CAboutDlg.h"
+#include "app/CDialogBar.h"
+#include "app/CDocumentView.h"
+#include "app/CHelpWindow.h"
+#include "app/CommandIcons.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "app/MainFrameRules.h"
+#include "app/UiText.h"
+#include "records/CGenerateHistoryDlg.h"
+#include "settings/CListSetupSheet.h"
+#include "settings/CNewUserWizard.h"
+#include "settings/CUserSetupSheet.h"
 #include "strings/AppStrings.h"
+#include "strings/ShellStrings.h"
 
 namespace tavimo {
+namespace {
 
-CMainFrame::CMainFrame(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state) {
+constexpr int kRecentFiles = 4;
+const QString kRecentSection = QStringLiteral("Recent File List");
+
+// "&Open List...\tCtrl+O": the text before the tab, and the shortcut after it.
+std::pair<QString, QString> SplitMenuText(const QString& text) {
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0) {
+        return {text, {}};
+    }
+    return {text.left(tab), text.mid(tab + 1)};
+}
+
+QString PlainText(QString text) {
+    text.remove(QLatin1Char('&'));
+    return text.trimmed();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& templates,
+                       QWidget* parent)
+    : CPersistentFrame(parent), m_state(state), m_prompter(prompter), m_templates(templates) {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowTitle(FromCore(LoadString(ids::kApplicationTitle)));
+    setWindowTitle(UiText(ids::kApplicationTitle));
+    setWindowIcon(QIcon(ProgramPicture(64)));
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const int width = screen->geometry().width();
+        m_screenWidth = width <= 640 ? 800 : width;
+    }
+    m_printer = std::make_unique<QPrinter>();
     m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("windows"));
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
-    auto* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("E&xit"), QKeySequence::Quit, this, &QWidget::close);
-    statusBar()->showMessage(tr("Ready"));
-    resize(800, 600);
+    setProperty("helpTopic", QStringLiteral("index"));
+
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+    installHandlers();
+
+    m_dialogBar->fill();
+    computeTextList();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { updateCommandUi(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateCommandUi(); });
+    updateCommandUi();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+QAction* CMainFrame::action(int command) const {
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QLabel* CMainFrame::pane(int id) const {
+    const auto it = m_panes.find(id);
+    return it == m_panes.end() ? nullptr : it->second;
+}
+
+void CMainFrame::createActions() {
+    for (const CommandRow& row : Commands()) {
+        const auto [text, shortcut] = SplitMenuText(UiText(row.textId));
+        auto* act = new QAction(text, this);
+        act->setObjectName(QString::number(row.id));
+        if (!shortcut.isEmpty()) {
+            act->setShortcut(QKeySequence(shortcut));
+        }
+        QString tip = PlainText(text);
+        if (row.promptId != 0) {
+            const QString prompt = UiText(row.promptId);
+            const qsizetype nl = prompt.indexOf(QLatin1Char('\n'));
+            act->setStatusTip(nl < 0 ? prompt : prompt.left(nl));
+            tip = nl < 0 ? prompt : prompt.mid(nl + 1);
+        }
+        act->setToolTip(tip);
+        act->setIcon(CommandIcon(row.id));
+        act->setIconVisibleInMenu(false);
+        const int id = row.id;
+        connect(act, &QAction::triggered, this, [this, id] { runCommand(id); });
+        m_actions[row.id] = act;
+    }
+    // The other keys of the accelerator table.
+    action(cmd::kUndo)
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Z")),
+                        QKeySequence(QStringLiteral("Alt+Backspace"))});
+    action(cmd::kCut)->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
+    action(cmd::kCopy)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
+    action(cmd::kPaste)
+        ->setShortcuts(
+            {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
+    // F1 and Shift+F1 are the application's help keys (HelpKeyFilter); the menu shows them.
+    action(cmd::kContextHelp)->setShortcut(QKeySequence());
+    action(cmd::kToggleToolbars)->setCheckable(true);
+    action(cmd::kStatusBar)->setCheckable(true);
+    action(cmd::kSoundOnOff)->setCheckable(true);
+
+    auto* next = new QAction(this);
+    next->setShortcut(QKeySequence(Qt::Key_F6));
+    connect(next, &QAction::triggered, m_mdi, &QMdiArea::activateNextSubWindow);
+    auto* previous = new QAction(this);
+    previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    connect(previous, &QAction::triggered, m_mdi, &QMdiArea::activatePreviousSubWindow);
+    addActions({next, previous});
+}
+
+QMenu* CMainFrame::addMenu(int titleId, std::initializer_list<int> commands) {
+    QMenu* menu = menuBar()->addMenu(UiText(titleId));
+    for (int id : commands) {
+        if (id == 0) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(action(id));
+        }
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUi);
+    return menu;
+}
+
+void CMainFrame::createMenus() {
+    QMenu* file = addMenu(
+        ids::kMenuFile,
+        {cmd::kNewUserWizard, 0, cmd::kNewList, cmd::kOpenList, cmd::kOpenScrapPad, cmd::kSave,
+         cmd::kSaveAs, cmd::kCloseActive, 0, cmd::kUserSetup, cmd::kImportWizard, 0, cmd::kPrint,
+         cmd::kPrintPreview, cmd::kPrintSetup, 0, cmd::kSend, cmd::kDownload, 0});
+    m_recentMenu = file->addMenu(UiText(ids::kMenuRecentFiles));
+    m_recentMenu->setObjectName(QString::number(cmd::kRecentFile));
+    file->addSeparator();
+    file->addAction(action(cmd::kExit));
+    connect(file, &QMenu::aboutToShow, this, &CMainFrame::updateRecentFiles);
+    addMenu(ids::kMenuEdit,
+            {cmd::kUndo, 0, cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kClear, 0, cmd::kSelectAll});
+    addMenu(ids::kMenuView, {cmd::kToggleToolbars, cmd::kStatusBar});
+    addMenu(ids::kMenuSpellingBee, {cmd::kDictionaryBee, cmd::kTextBee, cmd::kBrowse, 0,
+                                    cmd::kMakeList, 0, cmd::kSoundOnOff});
+    addMenu(ids::kMenuDictionary,
+            {cmd::kDictionaryEditor, cmd::kCategorySetup, 0, cmd::kListProperties,
+             cmd::kResetStatus, 0, cmd::kRecordingSetup, cmd::kBulkTransfer, 0, cmd::kBackup});
+    addMenu(ids::kMenuReports,
+            {cmd::kStatusReport, cmd::kDictionaryReport, 0, cmd::kAllHistoryReports,
+             cmd::kHistoryReport, cmd::kGenerateHistory, 0, cmd::kLastDictList,
+             cmd::kLastDictListAttempts, cmd::kLastTextList, cmd::kLastTextListAttempts});
+    QMenu* window = addMenu(ids::kMenuWindow, {cmd::kCascade, cmd::kTile, cmd::kArrange});
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        for (QAction* a : window->actions()) {
+            if (a->property("windowEntry").toBool()) {
+                window->removeAction(a);
+                a->deleteLater();
+            }
+        }
+        const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+        if (!windows.isEmpty()) {
+            window->addSeparator()->setProperty("windowEntry", true);
+        }
+        int n = 0;
+        for (QMdiSubWindow* sub : windows) {
+            QAction* a = window->addAction(
+                QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle().remove("[*]")));
+            a->setProperty("windowEntry", true);
+            a->setCheckable(true);
+            a->setChecked(sub == m_mdi->activeSubWindow());
+            connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        }
+    });
+    addMenu(ids::kMenuHelp, {cmd::kHelpTopics, cmd::kContextHelp, 0, cmd::kAbout});
+}
+
+void CMainFrame::createToolBars() {
+    m_largeBar = new QToolBar(UiText(ids::kLargeToolbarName), this);
+    m_largeBar->setObjectName(QStringLiteral("231"));
+    m_largeBar->setMovable(false);
+    m_largeBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_largeBar->setIconSize(QSize(32, 32));
+    for (int id : LargeToolbarButtons()) {
+        if (id == 0) {
+            m_largeBar->addSeparator();
+        } else {
+            QAction* a = action(id);
+            m_largeBar->addAction(a);
+        }
+    }
+    // Short captions under the pictures; the menu keeps the full texts.
+    const int captioned[] = {cmd::kDictionaryBee, cmd::kBrowse,       cmd::kDictionaryEditor,
+                             cmd::kTextBee,       cmd::kMakeList,     cmd::kOpenScrapPad,
+                             cmd::kNewList,       cmd::kOpenList,     cmd::kSave,
+                             cmd::kCloseActive,   cmd::kHistoryReport};
+    for (int i = 0; i < static_cast<int>(std::size(captioned)); ++i) {
+        action(captioned[i])->setIconText(UiText(ids::kToolCaptionBase + i));
+    }
+    addToolBar(Qt::TopToolBarArea, m_largeBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    m_mainBar = new QToolBar(UiText(ids::kMainToolbarName), this);
+    m_mainBar->setObjectName(QStringLiteral("124"));
+    m_mainBar->setIconSize(QSize(20, 20));
+    for (int id : MainToolbarButtons()) {
+        if (id == 0) {
+            m_mainBar->addSeparator();
+        } else {
+            m_mainBar->addAction(action(id));
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_mainBar);
+
+    m_dialogBarHolder = new QToolBar(UiText(ids::kDialogBarName), this);
+    m_dialogBarHolder->setObjectName(QStringLiteral("777"));
+    m_dialogBar = new CDialogBar(m_state, m_prompter, m_dialogBarHolder);
+    m_dialogBarHolder->addWidget(m_dialogBar);
+    addToolBar(Qt::TopToolBarArea, m_dialogBarHolder);
+    connect(m_dialogBar, &CDialogBar::commandRequested, this, &CMainFrame::runCommand);
+    connect(m_dialogBar, &CDialogBar::userChanged, this, [this] {
+        computeTextList();
+        updateCommandUi();
+    });
+    connect(m_dialogBar, &CDialogBar::settingsChanged, this, &CMainFrame::updateCommandUi);
+    connect(m_mainBar, &QToolBar::visibilityChanged, this, &CMainFrame::updateCommandUi);
+}
+
+void CMainFrame::createStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    const StatusPanes initial = InitialStatusPanes();
+    // Each pane fits the longest text it can show.
+    const std::pair<int, std::vector<int>> panes[] = {
+        {80, {ids::kPaneScrapPad, ids::kPaneTextFile, ids::kPaneEmptyList}},
+        {81, {ids::kPaneMakeListZero}},
+        {83, {ids::kPaneSoundOn, ids::kPaneSoundOff, ids::kPaneNoSound}},
+        {84, {ids::kPanePredefined, ids::kPaneOneLetter, ids::kPaneFailuresOnly}},
+        {85, {ids::kPaneLanguageUS, ids::kPaneLanguageUK, ids::kPaneNoLanguage}},
+    };
+    const QString initialTexts[] = {FromCore(initial.listKind), FromCore(initial.total),
+                                    FromCore(initial.sound), FromCore(initial.listType),
+                                    FromCore(initial.language)};
+    int i = 0;
+    for (const auto& [id, texts] : panes) {
+        auto* label = new QLabel(initialTexts[i++], statusBar());
+        label->setObjectName(QString::number(id));
+        int width = 0;
+        for (int text : texts) {
+            width = std::max(width, label->fontMetrics().horizontalAdvance(UiText(text)));
+        }
+        if (id == 81) {
+            width = label->fontMetrics().horizontalAdvance(QStringLiteral("Make list total = 50"));
+        }
+        label->setMinimumWidth(width + 12);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        statusBar()->addPermanentWidget(label);
+        m_panes[id] = label;
+    }
+    statusBar()->showMessage(UiText(ids::kPaneReady));
+}
+
+void CMainFrame::setHandler(int command, std::function<void()> handler) {
+    m_handlers[command] = std::move(handler);
+    updateCommandUi();
+}
+
+void CMainFrame::installHandlers() {
+    m_handlers[cmd::kNewUserWizard] = [this] { onNewUserWizard(); };
+    m_handlers[cmd::kUserSetup] = [this] { onUserSetup(); };
+    m_handlers[cmd::kListProperties] = [this] { onListProperties(); };
+    m_handlers[cmd::kSoundOnOff] = [this] { onSoundOnOff(); };
+    m_handlers[cmd::kToggleToolbars] = [this] { onToggleToolbars(); };
+    m_handlers[cmd::kStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
+    m_handlers[cmd::kPrintSetup] = [this] { onPrintSetup(); };
+    m_handlers[cmd::kBackup] = [this] { onBackup(); };
+    m_handlers[cmd::kAbout] = [this] { onAbout(); };
+    m_handlers[cmd::kHelpTopics] = [] { ShowHelpTopic(QStringLiteral("index")); };
+    m_handlers[cmd::kContextHelp] = [this] {
+        QWidget* focus = QApplication::focusWidget();
+        ShowHelpFor(focus != nullptr ? focus : this);
+    };
+    m_handlers[cmd::kGenerateHistory] = [this] { onGenerateHistory(); };
+    m_handlers[cmd::kExit] = [this] { close(); };
+    m_handlers[cmd::kCascade] = [this] { m_mdi->cascadeSubWindows(); };
+    m_handlers[cmd::kTile] = [this] { m_mdi->tileSubWindows(); };
+    m_handlers[cmd::kArrange] = [this] { onArrangeIcons(); };
+    m_handlers[cmd::kUndo] = [this] { onEdit("undo"); };
+    m_handlers[cmd::kCut] = [this] { onEdit("cut"); };
+    m_handlers[cmd::kCopy] = [this] { onEdit("copy"); };
+    m_handlers[cmd::kPaste] = [this] { onEdit("paste"); };
+    m_handlers[cmd::kClear] = [this] { onEdit("clear"); };
+    m_handlers[cmd::kSelectAll] = [this] { onEdit("selectAll"); };
+    m_handlers[cmd::kOpenList] = [this] { onOpenList(); };
+    m_handlers[cmd::kNewList] = [this] { onNewList(); };
+    m_handlers[cmd::kOpenScrapPad] = [this] { onOpenScrapPad(); };
+    m_handlers[cmd::kCloseActive] = [this] { onCloseActive(); };
+    m_handlers[cmd::kSave] = [this] {
+        if (CDocumentView* doc = activeDocument()) {
+            doc->save();
+        }
+    };
+    m_handlers[cmd::kSaveAs] = [this] {
+        if (CDocumentView* doc = activeDocument()) {
+            doc->saveAs();
+        }
+    };
+    m_handlers[cmd::kPrint] = [this] {
+        if (CDocumentView* doc = activeDocument()) {
+            QPrintDialog dialog(m_printer.get(), this);
+            if (dialog.exec() == QDialog::Accepted) {
+                doc->print(*m_printer);
+            }
+        }
+    };
+    m_handlers[cmd::kPrintPreview] = [this] {
+        if (CDocumentView* doc = activeDocument()) {
+            doc->printPreview();
+        }
+    };
+}
+
+bool CMainFrame::runCommand(int command) {
+    QAction* act = action(command);
+    const auto it = m_handlers.find(command);
+    updateCommandUi();
+    if (it == m_handlers.end() || (act != nullptr && !act->isEnabled())) {
+        return false;
+    }
+    // Copied: a handler may replace itself.
+    const std::function<void()> handler = it->second;
+    handler();
+    updateCommandUi();
+    return true;
+}
+
+CDocumentView* CMainFrame::activeDocument() const {
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    return sub != nullptr ? dynamic_cast<CDocumentView*>(sub->widget()) : nullptr;
+}
+
+void CMainFrame::computeTextList() {
+    const TextListAvailability availability = ProbeTextList(m_state);
+    m_textListState = availability.textListState;
+    m_listSource = availability.listSource;
+    m_state.currentList().SetListKind(true, static_cast<std::uint16_t>(m_listSource));
+}
+
+void CMainFrame::updateCommandUi() {
+    FrameConditions conditions;
+    conditions.scrapPadOpen = m_state.ScrapPadOpen;
+    conditions.openTextLists = m_state.OpenTextLists;
+    conditions.documentActive = activeDocument() != nullptr;
+    conditions.textListState = m_textListState;
+    conditions.listSource = m_listSource;
+    auto templateReady = [this](DocKind kind) {
+        const DocumentTemplate* t = m_templates.Find(kind);
+        return t != nullptr && static_cast<bool>(t->create);
+    };
+    for (const auto& [id, act] : m_actions) {
+        bool enabled = m_handlers.count(id) != 0 && CommandEnabled(id, conditions);
+        switch (id) {
+            case cmd::kNewList:
+            case cmd::kOpenList:
+                enabled = enabled && templateReady(DocKind::TextList);
+                break;
+            case cmd::kOpenScrapPad:
+                enabled = enabled && templateReady(DocKind::ScrapPad);
+                break;
+            case cmd::kSave:
+            case cmd::kSaveAs:
+            case cmd::kPrint:
+            case cmd::kPrintPreview:
+            case cmd::kUndo:
+            case cmd::kCut:
+            case cmd::kCopy:
+            case cmd::kPaste:
+            case cmd::kClear:
+            case cmd::kSelectAll:
+                enabled = enabled && conditions.documentActive;
+                break;
+            default:
+                break;
+        }
+        act->setEnabled(enabled);
+    }
+    action(cmd::kToggleToolbars)->setChecked(m_mainBar != nullptr && m_mainBar->isVisible());
+    action(cmd::kStatusBar)->setChecked(statusBar()->isVisible());
+
+    const StartupInfo* info = m_state.GetStartupInfo();
+    const int slot = m_state.GetCurrentUser();
+    if (info != nullptr) {
+        const SoundItem sound = SoundMenuItem(*info, slot);
+        action(cmd::kSoundOnOff)->setText(FromCore(sound.text));
+        action(cmd::kSoundOnOff)->setChecked(sound.checked);
+    }
+    const StatusPanes panes =
+        ComputeStatusPanes(info, slot, m_state.currentList().ListKind(true), m_listSource,
+                           m_state.currentList().WordCount(true));
+    m_panes[80]->setText(FromCore(panes.listKind));
+    m_panes[81]->setText(FromCore(panes.total));
+    m_panes[83]->setText(FromCore(panes.sound));
+    m_panes[84]->setText(FromCore(panes.listType));
+    m_panes[85]->setText(FromCore(panes.language));
+}
+
+void CMainFrame::onNewUserWizard() {
+    CNewUserWizard wizard(m_state, m_prompter, this);
+    if (wizard.exec() == QDialog::Accepted) {
+        m_dialogBar->refillUsers();
+    }
+}
+
+void CMainFrame::onUserSetup() {
+    CUserSetupSheet sheet(m_state, m_prompter, this);
+    sheet.exec();
+    if (!m_state.ScrapPadOpen) {
+        m_dialogBar->refillUsers();
+    }
+    m_dialogBar->refillCategories();
+    m_dialogBar->resync();
+    computeTextList();
+}
+
+void CMainFrame::onListProperties() {
+    CListSetupSheet sheet(m_state, m_prompter, this);
+    if (sheet.exec() == QDialog::Accepted) {
+        m_dialogBar->resyncLists();
+    }
+}
+
+void CMainFrame::onSoundOnOff() {
+    ToggleUserSound(m_state, m_prompter);
+}
+
+void CMainFrame::onToggleToolbars() {
+    const bool show = m_toolbarsHidden;
+    for (QToolBar* bar : {m_largeBar, m_mainBar, m_dialogBarHolder}) {
+        if (bar->isFloating() || bar->isVisible() != show) {
+            bar->setVisible(show);
+        }
+    }
+    m_toolbarsHidden = !m_toolbarsHidden;
+}
+
+bool CMainFrame::openTextList(const QString& path) {
+    DocumentTemplate* t = m_templates.Find(DocKind::TextList);
+    if (t == nullptr || !t->create) {
+        return false;
+    }
+    CDocumentView* view = t->create(path, nullptr);
+    if (view == nullptr) {
+        return false;
+    }
+    addDocument(view);
+    if (!path.isEmpty()) {
+        addRecentFile(path);
+    }
+    return true;
+}
+
+QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
+    QWidget* widget = view->widget();
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_mdi->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    const DocKind kind = view->kind();
+    if (kind == DocKind::TextList) {
+        ++m_state.OpenTextLists;
+    } else if (kind == DocKind::ScrapPad) {
+        m_state.ScrapPadOpen = true;
+    }
+    // The counts follow the window, whichever way it is closed.
+    connect(sub, &QObject::destroyed, this, [this, kind] {
+        if (kind == DocKind::TextList) {
+            m_state.TextListReady = false;
+            m_state.OpenTextLists = std::max(0, m_state.OpenTextLists - 1);
+        } else if (kind == DocKind::ScrapPad) {
+            m_state.ScrapPadOpen = false;
+            m_state.PadListReady = false;
+        }
+        updateCommandUi();
+    });
+    sub->show();
+    updateCommandUi();
+    return sub;
+}
+
+void CMainFrame::onOpenList() {
+    const DocumentTemplate* t = m_templates.Find(DocKind::TextList);
+    const QString filter =
+        (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)")) +
+        QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
+    const QString path = QFileDialog::getOpenFileName(
+        this, PlainText(SplitMenuText(action(cmd::kOpenList)->text()).first), QString(), filter,
+        nullptr, QFileDialog::ReadOnly);
+    if (!path.isEmpty()) {
+        openTextList(path);
+    }
+}
+
+void CMainFrame::onNewList() {
+    if (openTextList(QString())) {
+        if (QMdiSubWindow* sub = m_mdi->activeSubWindow()) {
+            sub->setWindowTitle(UiText(ids::kTextListUntitled));
+        }
+    }
+}
+
+void CMainFrame::onOpenScrapPad() {
+    if (m_state.ScrapPadOpen) {
+        return;
+    }
+    DocumentTemplate* t = m_templates.Find(DocKind::ScrapPad);
+    if (t == nullptr || !t->create) {
+        m_prompter.Inform(LoadMessageText(ids::kNoScrapPadToOpen), LoadCaption(ids::kWarning),
+                          MessageIcon::Exclamation);
+        return;
+    }
+    if (CDocumentView* view = t->create(QString(), nullptr)) {
+        addDocument(view);
+    }
+}
+
+void CMainFrame::onCloseActive() {
+    QMdiSubWindow* sub = m_mdi->activeSubWindow();
+    CDocumentView* doc = activeDocument();
+    if (sub == nullptr || doc == nullptr) {
+        return;
+    }
+    if (doc->kind() == DocKind::Report) {
+        doc->clearModified();
+    }
+    sub->close();
+}
+
+void CMainFrame::onPrintSetup() {
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.exec();
+}
+
+void CMainFrame::onBackup() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    BackupDictionary(m_state, m_prompter);
+}
+
+void CMainFrame::onAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainFrame::onGenerateHistory() {
+    CGenerateHistoryDlg dialog(m_state, m_prompter, m_clock, this);
+    dialog.exec();
+}
+
+void CMainFrame::onEdit(const char* slot) {
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QMetaObject::invokeMethod(focus, slot);
+    }
+}
+
+void CMainFrame::onArrangeIcons() {
+    int x = 0;
+    const int bottom = m_mdi->viewport()->height();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (sub->isMinimized()) {
+            sub->move(x, bottom - sub->height());
+            x += sub->width();
+        }
+    }
+}
+
+void CMainFrame::addRecentFile(const QString& path) {
+    QSettings profile(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
+    profile.beginGroup(kRecentSection);
+    QStringList files;
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString f = profile.value(QStringLiteral("File%1").arg(i)).toString();
+        if (!f.isEmpty() && f != path) {
+            files << f;
+        }
+    }
+    files.prepend(QFileInfo(path).absoluteFilePath());
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        if (i <= files.size()) {
+            profile.setValue(QStringLiteral("File%1").arg(i), files[i - 1]);
+        } else {
+            profile.remove(QStringLiteral("File%1").arg(i));
+        }
+    }
+}
+
+void CMainFrame::updateRecentFiles() {
+    m_recentMenu->clear();
+    QSettings profile(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
+    profile.beginGroup(kRecentSection);
+    const DocumentTemplate* t = m_templates.Find(DocKind::TextList);
+    const bool canOpen = t != nullptr && static_cast<bool>(t->create);
+    for (int i = 1; i <= kRecentFiles; ++i) {
+        const QString f = profile.value(QStringLiteral("File%1").arg(i)).toString();
+        if (f.isEmpty()) {
+            continue;
+        }
+        QAction* a = m_recentMenu->addAction(QStringLiteral("&%1 %2").arg(i).arg(f));
+        a->setEnabled(canOpen);
+        connect(a, &QAction::triggered, this, [this, f] { openTextList(f); });
+    }
+    m_recentMenu->setEnabled(!m_recentMenu->isEmpty());
 }
 
 }  // namespace tavimo

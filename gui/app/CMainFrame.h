@@ -1,24 +1,109 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QPrinter>
+#include <functional>
+#include <map>
+#include <memory>
 
+#include "SystemClock.h"
+#include "app/CPersistentFrame.h"
+
+class QAction;
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
 
 namespace tavimo {
 
 class AppState;
+class CDialogBar;
+class CDocumentView;
+class DocumentTemplates;
+class Prompter;
 
-// The program's main window: a multiple-document frame over the one AppState.
-class CMainFrame : public QMainWindow {
+// The multiple-document main window: menus, the large and the main toolbar, the dialog bar and
+// the status bar, and the dispatcher of every command. A command without a handler (its window
+// has not been built into the program) is shown greyed out.
+class CMainFrame : public CPersistentFrame {
     Q_OBJECT
-public:
-    explicit CMainFrame(AppState& state, QWidget* parent = nullptr);
+  public:
+    CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& templates,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
+    CDialogBar* dialogBar() const { return m_dialogBar; }
+    QAction* action(int command) const;
+    QLabel* pane(int id) const;
+    QToolBar* largeToolBar() const { return m_largeBar; }
+    QToolBar* mainToolBar() const { return m_mainBar; }
 
-private:
+    int listSource() const { return m_listSource; }
+    int textListState() const { return m_textListState; }
+    bool toolbarsHidden() const { return m_toolbarsHidden; }
+
+    // Runs `command` as the menu would; false when it is disabled or has no handler.
+    bool runCommand(int command);
+    // Gives `command` a handler (later subsystems wire their windows here).
+    void setHandler(int command, std::function<void()> handler);
+    // Opens `path` as a text list through the text-list template; false when it cannot.
+    bool openTextList(const QString& path);
+    // Adds a document window to the window area and keeps the window counts.
+    QMdiSubWindow* addDocument(CDocumentView* view);
+    CDocumentView* activeDocument() const;
+
+    // Recomputes listSource and textListState from the current user's text word-use file.
+    void computeTextList();
+    // Sets enabling, check marks, the sound item and the status panes.
+    void updateCommandUi();
+
+  private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void installHandlers();
+    QMenu* addMenu(int titleId, std::initializer_list<int> commands);
+
+    void onNewUserWizard();
+    void onUserSetup();
+    void onListProperties();
+    void onSoundOnOff();
+    void onToggleToolbars();
+    void onOpenList();
+    void onNewList();
+    void onOpenScrapPad();
+    void onCloseActive();
+    void onPrintSetup();
+    void onBackup();
+    void onAbout();
+    void onGenerateHistory();
+    void onEdit(const char* slot);
+    void onArrangeIcons();
+    void addRecentFile(const QString& path);
+    void updateRecentFiles();
+
     AppState& m_state;
+    Prompter& m_prompter;
+    DocumentTemplates& m_templates;
     QMdiArea* m_mdi = nullptr;
+    CDialogBar* m_dialogBar = nullptr;
+    QToolBar* m_largeBar = nullptr;
+    QToolBar* m_mainBar = nullptr;
+    QToolBar* m_dialogBarHolder = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    std::map<int, QAction*> m_actions;
+    std::map<int, std::function<void()>> m_handlers;
+    std::map<int, QLabel*> m_panes;
+    std::unique_ptr<QPrinter> m_printer;
+    SystemClock m_clock;
+
+    bool m_toolbarsHidden = false;
+    int m_listSource = 0;
+    int m_textListState = 0;
+    int m_screenWidth = 800;
 };
 
 }  // namespace tavimo

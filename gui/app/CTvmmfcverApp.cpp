@@ -1,18 +1,37 @@
 #include "app/CTvmmfcverApp.h"
 
-#include <QMessageBox>
+#include <QApplication>
 
 #include "ProgramLocation.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CWelcomeDlg.h"
 #include "app/StartupSequence.h"
+#include "app/UiText.h"
+#include "strings/ShellStrings.h"
 
 namespace tavimo {
 
-CTvmmfcverApp::CTvmmfcverApp() = default;
-CTvmmfcverApp::~CTvmmfcverApp() = default;
+CTvmmfcverApp::CTvmmfcverApp() {
+    // The three kinds of document window; each subsystem gives its template a maker when its
+    // window is built into the program.
+    m_templates.Register({125,
+                          DocKind::TextList,
+                          UiText(ids::kTextListDocName),
+                          UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)"),
+                          {}});
+    m_templates.Register(
+        {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
+    m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(), {}});
+}
 
-bool CTvmmfcverApp::InitInstance() {
+CTvmmfcverApp::~CTvmmfcverApp() {
+    if (m_helpKeys && qApp != nullptr) {
+        qApp->removeEventFilter(m_helpKeys.get());
+    }
+}
+
+bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder()};
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
     if (!outcome.ok) {
@@ -20,13 +39,18 @@ bool CTvmmfcverApp::InitInstance() {
         return false;
     }
     m_started = true;
+    m_helpKeys = std::make_unique<HelpKeyFilter>();
+    qApp->installEventFilter(m_helpKeys.get());
     if (outcome.recordCreated) {
         CWelcomeDlg welcome(*m_state.GetStartupInfo());
         welcome.exec();
     }
-    m_frame = std::make_unique<CMainFrame>(m_state);
+    m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
-    m_frame->show();
+    for (const QString& file : files) {
+        m_frame->openTextList(file);
+    }
+    m_frame->ActivateFrame();
     return true;
 }
 
@@ -36,7 +60,11 @@ void CTvmmfcverApp::ExitInstance() {
     }
     m_started = false;
     m_prompter.setOwner(nullptr);
+    if (m_frame && m_frame->isVisible()) {
+        m_frame->close();
+    }
     RunExit(m_state, m_prompter);
+    m_frame.reset();
     m_lock.Release();
 }
 

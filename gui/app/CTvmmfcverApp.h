@@ -1,34 +1,43 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
 #include "FileInstanceLock.h"
 #include "app/AppState.h"
+#include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
 
 namespace tavimo {
 
 class CMainFrame;
+class HelpKeyFilter;
 
-// The application object: runs the start-up sequence, shows its fatal message or the welcome
-// dialog, creates the main frame, and runs the exit sequence when the frame goes.
+// The application object: registers the three document templates, runs the start-up sequence,
+// shows its fatal message or the welcome dialog, creates and shows the main frame, opens a
+// file named on the command line as a text list, and runs the exit sequence when the frame
+// goes.
 class CTvmmfcverApp {
-public:
+  public:
     CTvmmfcverApp();
     ~CTvmmfcverApp();
 
     // False when start-up stopped (its message has been shown); no main window exists then.
-    bool InitInstance();
+    // `files` are the file names given on the command line.
+    bool InitInstance(const QStringList& files = {});
     // Saves the record after a successful start; call once when the main window has closed.
     void ExitInstance();
 
     AppState& state() { return m_state; }
     CMainFrame* mainFrame() const { return m_frame.get(); }
+    DocumentTemplates& templates() { return m_templates; }
 
-private:
+  private:
     AppState m_state;
     QtPrompter m_prompter;
     FileInstanceLock m_lock;
+    DocumentTemplates m_templates;
+    std::unique_ptr<HelpKeyFilter> m_helpKeys;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_started = false;
 };

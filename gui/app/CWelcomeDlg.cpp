@@ -7,14 +7,20 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/CHelpWindow.h"
+#include "app/CommandIcons.h"
 #include "app/QtPrompter.h"
+#include "app/UiText.h"
 #include "settings/LanguageVariant.h"
 #include "strings/AppStrings.h"
+#include "strings/ShellStrings.h"
 
 namespace tavimo {
 
 CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
     setObjectName(QStringLiteral("237"));
+    setProperty("helpTopic", QStringLiteral("welcome"));
+    setWindowIcon(QIcon(ProgramPicture(64)));
     createWidgets();
     loadFromRecord();
 }
@@ -22,13 +28,13 @@ CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), 
 void CWelcomeDlg::createWidgets() {
     setWindowTitle(FromCore(LoadString(ids::kWelcomeTitle)));
     auto* layout = new QVBoxLayout(this);
-    auto* group = new QGroupBox(tr("Language option"), this);
+    auto* group = new QGroupBox(UiText(ids::kWizardLanguageGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     auto* text = new QLabel(FromCore(LoadString(ids::kWelcomeText)), group);
     text->setWordWrap(true);
-    m_uk = new QRadioButton(tr("English    U.K."), group);
+    m_uk = new QRadioButton(UiText(ids::kEnglishUKWide), group);
     m_uk->setObjectName(QStringLiteral("1258"));
-    m_us = new QRadioButton(tr("English    U.S.A."), group);
+    m_us = new QRadioButton(UiText(ids::kEnglishUSAWide), group);
     m_us->setObjectName(QStringLiteral("1259"));
     groupLayout->addWidget(text);
     groupLayout->addWidget(m_uk);
@@ -36,9 +42,11 @@ void CWelcomeDlg::createWidgets() {
     layout->addWidget(group);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    auto* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
+    auto* help = buttons->addButton(UiText(ids::kHelpButton).remove(QLatin1Char('&')),
+                                    QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("1274"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     layout->addWidget(buttons);
 }
 
@@ -48,7 +56,9 @@ void CWelcomeDlg::loadFromRecord() {
     (uk ? m_uk : m_us)->setChecked(true);
 }
 
-void CWelcomeDlg::saveToRecord() { ApplyLanguageVariant(m_info, m_uk->isChecked()); }
+void CWelcomeDlg::saveToRecord() {
+    ApplyLanguageVariant(m_info, m_uk->isChecked());
+}
 
 void CWelcomeDlg::accept() {
     saveToRecord();

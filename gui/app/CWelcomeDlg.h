@@ -12,12 +12,12 @@ class StartupInfo;
 // record is saved with the next change or at exit.
 class CWelcomeDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     CWelcomeDlg(StartupInfo& info, QWidget* parent = nullptr);
 
     void accept() override;
 
-private:
+  private:
     void createWidgets();
     void loadFromRecord();
     void saveToRecord();

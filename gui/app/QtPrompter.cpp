@@ -10,11 +10,16 @@ namespace {
 
 QMessageBox::Icon ToQt(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Information: return QMessageBox::Information;
-        case MessageIcon::Exclamation: return QMessageBox::Warning;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::Stop: return QMessageBox::Critical;
-        case MessageIcon::None: break;
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MessageIcon::Question:
+            return QMessageBox::Question;
+        case MessageIcon::Stop:
+            return QMessageBox::Critical;
+        case MessageIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
@@ -36,19 +41,29 @@ Answer QtPrompter::Ask(std::string_view text, std::string_view caption, MessageB
                        MessageIcon icon) {
     QMessageBox::StandardButtons qtButtons = QMessageBox::Ok;
     switch (buttons) {
-        case MessageButtons::Ok: qtButtons = QMessageBox::Ok; break;
-        case MessageButtons::OkCancel: qtButtons = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case MessageButtons::YesNo: qtButtons = QMessageBox::Yes | QMessageBox::No; break;
+        case MessageButtons::Ok:
+            qtButtons = QMessageBox::Ok;
+            break;
+        case MessageButtons::OkCancel:
+            qtButtons = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MessageButtons::YesNo:
+            qtButtons = QMessageBox::Yes | QMessageBox::No;
+            break;
         case MessageButtons::YesNoCancel:
             qtButtons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
     }
     QMessageBox box(ToQt(icon), FromCore(caption), FromCore(text), qtButtons, m_owner);
     switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        default: return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        default:
+            return Answer::Ok;
     }
 }
 

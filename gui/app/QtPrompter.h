@@ -10,7 +10,7 @@ namespace tavimo {
 
 // Shows core's messages and questions in modal message boxes.
 class QtPrompter final : public Prompter {
-public:
+  public:
     explicit QtPrompter(QWidget* owner = nullptr) : m_owner(owner) {}
     void setOwner(QWidget* owner) { m_owner = owner; }
 
@@ -18,7 +18,7 @@ public:
     Answer Ask(std::string_view text, std::string_view caption, MessageButtons buttons,
                MessageIcon icon) override;
 
-private:
+  private:
     QWidget* m_owner;
 };
 

@@ -1,0 +1,165 @@
+#include "app/CDialogBar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/AppState.h"
+#include "app/CommandTable.h"
+#include "app/MainFrameRules.h"
+#include "app/UiText.h"
+#include "settings/UserRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+namespace {
+
+QComboBox* MakeBox(const char* id, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(id));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+void AddNumbers(QComboBox* box, int first, int count) {
+    for (int i = 0; i < count; ++i) {
+        box->addItem(QString::number(first + i));
+    }
+}
+
+}  // namespace
+
+CDialogBar::CDialogBar(AppState& state, Prompter& prompter, QWidget* parent)
+    : QWidget(parent), m_state(state), m_prompter(prompter) {
+    setObjectName(QStringLiteral("102"));
+    createWidgets();
+    connectWidgets();
+}
+
+void CDialogBar::createWidgets() {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto labelled = [&](int labelId, QComboBox* box) {
+        auto* label = new QLabel(UiText(labelId), this);
+        label->setBuddy(box);
+        layout->addWidget(label);
+        layout->addWidget(box);
+    };
+    m_category = MakeBox("1090", this);
+    m_category->setMinimumContentsLength(16);
+    m_category->setMaxVisibleItems(20);
+    m_user = MakeBox("1091", this);
+    m_user->setMinimumContentsLength(12);
+    m_listSize = MakeBox("1250", this);
+    m_minimum = MakeBox("1251", this);
+    m_maximum = MakeBox("1252", this);
+    AddNumbers(m_listSize, 1, kListSizeRows);
+    AddNumbers(m_minimum, kFirstLetterCount, kMinimumRows);
+    AddNumbers(m_maximum, kFirstLetterCount, kMaximumRows);
+    labelled(ids::kBarCategory, m_category);
+    labelled(ids::kBarUser, m_user);
+    labelled(ids::kBarListSize, m_listSize);
+    labelled(ids::kBarMin, m_minimum);
+    labelled(ids::kBarMax, m_maximum);
+    m_listSetup = new QPushButton(UiText(ids::kBarListSetup), this);
+    m_listSetup->setObjectName(QString::number(cmd::kListProperties));
+    m_userSetup = new QPushButton(UiText(ids::kBarUserAndCategory), this);
+    m_userSetup->setObjectName(QString::number(cmd::kUserSetup));
+    for (auto [button, command] :
+         {std::pair{m_listSetup, cmd::kListProperties}, std::pair{m_userSetup, cmd::kUserSetup}}) {
+        if (const CommandRow* row = FindCommand(command); row != nullptr && row->promptId) {
+            button->setToolTip(UiText(row->promptId));
+            button->setStatusTip(UiText(row->promptId));
+        }
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+}
+
+void CDialogBar::connectWidgets() {
+    connect(m_category, &QComboBox::activated, this, [this](int row) {
+        select(m_category, ChooseCategory(m_state, row));
+        emit settingsChanged();
+    });
+    connect(m_user, &QComboBox::activated, this, [this](int row) {
+        const UserChoice choice = ChooseUser(m_state, row, m_prompter);
+        select(m_user, choice.row);
+        if (choice.changed) {
+            resync();
+            emit userChanged();
+        }
+    });
+    connect(m_listSize, &QComboBox::activated, this, [this](int row) {
+        select(m_listSize, ChooseListSize(m_state, row));
+        emit settingsChanged();
+    });
+    connect(m_minimum, &QComboBox::activated, this, [this](int row) {
+        select(m_minimum, ChooseMinimum(m_state, row));
+        emit settingsChanged();
+    });
+    connect(m_maximum, &QComboBox::activated, this, [this](int row) {
+        select(m_maximum, ChooseMaximum(m_state, row));
+        emit settingsChanged();
+    });
+    connect(m_listSetup, &QPushButton::clicked, this,
+            [this] { emit commandRequested(cmd::kListProperties); });
+    connect(m_userSetup, &QPushButton::clicked, this,
+            [this] { emit commandRequested(cmd::kUserSetup); });
+}
+
+void CDialogBar::select(QComboBox* box, int row) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
+}
+
+void CDialogBar::refillUsers() {
+    const StartupInfo* info = m_state.GetStartupInfo();
+    const QSignalBlocker block(m_user);
+    m_user->clear();
+    if (info != nullptr) {
+        for (const std::string& name : UserNames(*info)) {
+            m_user->addItem(FromCore(name));
+        }
+    }
+    select(m_user, m_state.GetCurrentUser());
+}
+
+void CDialogBar::refillCategories() {
+    const StartupInfo* info = m_state.GetStartupInfo();
+    const QSignalBlocker block(m_category);
+    m_category->clear();
+    if (info != nullptr) {
+        for (const std::string& name : CategoryNames(*info)) {
+            m_category->addItem(FromCore(name));
+        }
+    }
+    select(m_category, FillDialogBar(m_state).category);
+}
+
+void CDialogBar::fill() {
+    refillUsers();
+    refillCategories();
+    const DialogBarSelection sel = FillDialogBar(m_state);
+    select(m_listSize, sel.listSize);
+    select(m_minimum, sel.minimum);
+    select(m_maximum, sel.maximum);
+}
+
+void CDialogBar::resync() {
+    const DialogBarSelection sel = ResyncDialogBar(m_state);
+    select(m_category, sel.category);
+    select(m_listSize, sel.listSize);
+    select(m_minimum, sel.minimum);
+    select(m_maximum, sel.maximum);
+}
+
+void CDialogBar::resyncLists() {
+    const DialogBarSelection sel = ResyncDialogBar(m_state);
+    select(m_listSize, sel.listSize);
+    select(m_minimum, sel.minimum);
+    select(m_maximum, sel.maximum);
+}
+
+}  // namespace tavimo

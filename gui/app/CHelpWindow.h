@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace tavimo {
+
+// The in-program help window: shows the bundled HTML pages (one topic per dialog). There is at
+// most one; asking for a topic raises it.
+class CHelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CHelpWindow(QWidget* parent = nullptr);
+
+    // The page shown, as a resource path.
+    QString currentPage() const;
+    void showTopic(const QString& topic);
+
+  private:
+    QTextBrowser* m_browser = nullptr;
+};
+
+// Shows `topic` ("index" when empty or missing) in the help window. With no help pages built
+// in nothing happens. Returns the window, or null.
+CHelpWindow* ShowHelpTopic(const QString& topic);
+// Shows the topic of `widget`: the "helpTopic" property of it or of its nearest parent that
+// has one.
+CHelpWindow* ShowHelpFor(QWidget* widget);
+
+// F1 shows the help topic of the window with the keyboard focus; Shift+F1 that of the widget
+// under the mouse pointer. Installed once on the application.
+class HelpKeyFilter : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace tavimo

@@ -1,0 +1,46 @@
+#include "dictionary/CInputCategoryDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/UiText.h"
+#include "settings/UserRules.h"
+#include "strings/CategoryStrings.h"
+
+namespace tavimo {
+
+CInputCategoryDlg::CInputCategoryDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("112"));
+    setWindowTitle(UiText(ids::kInputCategoryTitle));
+    setProperty("helpTopic", QStringLiteral("usersetup"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(UiText(ids::kInputCategoryPrompt), this);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("1160"));
+    m_edit->setMaxLength(kMaxCategoryNameLength);
+    label->setBuddy(m_edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(label);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+std::string CInputCategoryDlg::result() const {
+    return CategoryNameFromInput(ToCore(m_edit->text()));
+}
+
+std::function<std::optional<std::string>()> CInputCategoryDlg::Asker(QWidget* parent) {
+    return [parent]() -> std::optional<std::string> {
+        CInputCategoryDlg dialog(parent);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.result();
+    };
+}
+
+}  // namespace tavimo

@@ -1,0 +1,52 @@
+#include "records/CWorkingDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+
+#include "app/UiText.h"
+#include "strings/AppStrings.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+CWorkingDlg::CWorkingDlg(const QString& text, int milliseconds, QWidget* parent)
+    : QDialog(parent), m_text(text), m_milliseconds(milliseconds) {
+    setObjectName(QStringLiteral("115"));
+    setWindowTitle(UiText(ids::kWorkingTitle));
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel(UiText(ids::kWarning), this);
+    m_label->setObjectName(QStringLiteral("1235"));
+    m_label->setWordWrap(true);
+    m_label->setMinimumWidth(280);
+    layout->addWidget(m_label);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (m_text.size() >= 2) {
+        m_label->setText(m_text);
+    }
+}
+
+int CWorkingDlg::exec() {
+    if (m_text.size() >= 2) {
+        m_timer.start(std::max(m_milliseconds, 0), this);
+    }
+    return QDialog::exec();
+}
+
+void CWorkingDlg::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_timer.timerId()) {
+        accept();
+        return;
+    }
+    QDialog::timerEvent(event);
+}
+
+void CWorkingDlg::done(int result) {
+    m_timer.stop();
+    QDialog::done(result);
+}
+
+}  // namespace tavimo

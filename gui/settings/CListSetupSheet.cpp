@@ -1,0 +1,49 @@
+#include "settings/CListSetupSheet.h"
+
+#include "app/AppState.h"
+#include "app/UiText.h"
+#include "settings/PropPageDisplay.h"
+#include "settings/PropPageLearn.h"
+#include "settings/PropPageListOptions.h"
+#include "settings/PropPageListSetup.h"
+#include "settings/cpropertypromotion.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+namespace {
+
+QString Title(AppState& state) {
+    const StartupInfo* info = state.GetStartupInfo();
+    const std::string name =
+        info != nullptr ? info->Text(rec::userName, state.GetCurrentUser()) : std::string();
+    return UiText(ids::kListSetupTitle).replace(QStringLiteral("%s"), FromCore(name));
+}
+
+}  // namespace
+
+CListSetupSheet::CListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent)
+    : CPropertySheet(Title(state), QStringLiteral("listsetup"), parent),
+      m_state(state),
+      m_prompter(prompter) {
+    setObjectName(QStringLiteral("CListSetupSheet"));
+    if (const StartupInfo* info = state.GetStartupInfo()) {
+        m_copies = CopyListProperties(*info, state.GetCurrentUser());
+    }
+    m_stored = m_copies;
+    addPage(new PropPageListSetup(m_copies.listSetup, m_stored.listSetup, this));
+    addPage(new PropPageDisplay(m_copies.display, m_stored.display, this));
+    addPage(new PropPageListOptions(m_copies.options, this));
+    addPage(new PropPageLearn(m_copies.learn, m_stored.learn, this));
+    addPage(new cpropertypromotion(m_copies.promotion, m_copies.demotion, m_copies.promotionSounds,
+                                   this));
+}
+
+void CListSetupSheet::accept() {
+    if (CPropertyPage* page = activePage(); page != nullptr && !page->onKillActive()) {
+        return;
+    }
+    StoreListProperties(m_state, m_copies, m_prompter);
+    QDialog::accept();
+}
+
+}  // namespace tavimo

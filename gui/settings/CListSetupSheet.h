@@ -1,0 +1,27 @@
+#pragma once
+
+#include "settings/CPropertySheet.h"
+#include "settings/ListPropertyRules.h"
+
+namespace tavimo {
+
+class AppState;
+class Prompter;
+
+// "List Setup for <name>": the current user's list settings on five pages. The record changes
+// only on OK, and is then saved; Cancel changes nothing.
+class CListSetupSheet : public CPropertySheet {
+    Q_OBJECT
+  public:
+    CListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+
+    void accept() override;
+
+  private:
+    AppState& m_state;
+    Prompter& m_prompter;
+    ListPropertyCopies m_copies;
+    ListPropertyCopies m_stored;
+};
+
+}  // namespace tavimo

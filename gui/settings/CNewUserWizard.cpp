@@ -1,0 +1,127 @@
+#include "settings/CNewUserWizard.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/CHelpWindow.h"
+#include "app/CommandIcons.h"
+#include "app/UiText.h"
+#include "settings/UserRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+cnewuserwizp1::cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* parent)
+    : QWizardPage(parent), m_state(state), m_prompter(prompter) {
+    setObjectName(QStringLiteral("101"));
+    setTitle(UiText(ids::kSelectSlotTitle));
+    auto* layout = new QHBoxLayout(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("135"));
+    picture->setPixmap(ProgramPicture(96));
+    picture->setAlignment(Qt::AlignTop);
+    layout->addWidget(picture);
+    auto* column = new QVBoxLayout;
+    auto* welcome = new QLabel(UiText(ids::kWizardWelcome), this);
+    QFont font = welcome->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    welcome->setFont(font);
+    auto* text = new QLabel(UiText(ids::kWizardSelectFreeSlot).trimmed(), this);
+    text->setWordWrap(true);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("178"));
+    column->addWidget(welcome);
+    column->addWidget(text);
+    column->addWidget(m_list, 1);
+    layout->addLayout(column, 1);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row != -1) {
+            m_slot = WizardSlotFromRow(row);
+        }
+    });
+    m_slot = m_state.GetCurrentUser();
+}
+
+void cnewuserwizp1::initializePage() {
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    if (const StartupInfo* info = m_state.GetStartupInfo()) {
+        for (const std::string& name : UserNames(*info)) {
+            m_list->addItem(FromCore(name));
+        }
+    }
+    m_list->setCurrentRow(m_slot);
+    m_list->setFocus();
+}
+
+bool cnewuserwizp1::validatePage() {
+    return WizardMayLeaveSlotPage(m_slot, m_prompter);
+}
+
+cnewuserwizep2::cnewuserwizep2(AppState& state, Prompter& prompter, const cnewuserwizp1& first,
+                               QWidget* parent)
+    : QWizardPage(parent), m_state(state), m_prompter(prompter), m_first(first) {
+    setObjectName(QStringLiteral("190"));
+    setTitle(UiText(ids::kInputNameTitle));
+    auto* layout = new QVBoxLayout(this);
+    auto* group = new QGroupBox(UiText(ids::kWizardLanguageGroup), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    m_uk = new QRadioButton(UiText(ids::kEnglishUKWide), group);
+    m_uk->setObjectName(QStringLiteral("1258"));
+    m_us = new QRadioButton(UiText(ids::kEnglishUSAWide), group);
+    m_us->setObjectName(QStringLiteral("1259"));
+    groupLayout->addWidget(m_uk);
+    groupLayout->addWidget(m_us);
+    auto* label = new QLabel(UiText(ids::kWizardNameLabel), this);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("180"));
+    m_name->setMaxLength(kMaxNameLength);
+    label->setBuddy(m_name);
+    layout->addWidget(group);
+    layout->addWidget(label);
+    layout->addWidget(m_name);
+    layout->addStretch(1);
+    setFinalPage(true);
+}
+
+void cnewuserwizep2::initializePage() {
+    const WizardNamePage page = LoadWizardNamePage(m_state, m_first.chosenSlot(), m_prompter);
+    m_slot = page.slot;
+    m_name->setText(FromCore(page.name));
+    (page.englishUK ? m_uk : m_us)->setChecked(true);
+    m_name->setFocus();
+    m_name->selectAll();
+}
+
+bool cnewuserwizep2::validatePage() {
+    if (FinishNewUserWizard(m_state, m_slot, ToCore(m_name->text()), m_uk->isChecked(),
+                            m_prompter)) {
+        if (const StartupInfo* info = m_state.GetStartupInfo()) {
+            m_name->setText(FromCore(info->Text(rec::userName, m_slot)));
+        }
+    }
+    return true;
+}
+
+CNewUserWizard::CNewUserWizard(AppState& state, Prompter& prompter, QWidget* parent)
+    : QWizard(parent) {
+    setObjectName(QStringLiteral("CNewUserWizard"));
+    setWindowTitle(UiText(ids::kNewUserWizardTitle));
+    setProperty("helpTopic", QStringLiteral("newuser"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::HaveHelpButton, true);
+    setOption(QWizard::NoBackButtonOnStartPage, true);
+    m_first = new cnewuserwizp1(state, prompter, this);
+    addPage(m_first);
+    addPage(new cnewuserwizep2(state, prompter, *m_first, this));
+    connect(this, &QWizard::helpRequested, this, [this] { ShowHelpFor(this); });
+}
+
+}  // namespace tavimo

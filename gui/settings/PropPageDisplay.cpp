@@ -1,0 +1,85 @@
+#include "settings/PropPageDisplay.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/UiText.h"
+#include "settings/CSpinEdit.h"
+#include "settings/ListPropertyRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& stored,
+                                 QWidget* parent)
+    : CPropertyPage(UiText(ids::kDisplayPageTitle), QStringLiteral("listsetup"), parent),
+      m_copy(copy),
+      m_stored(stored) {
+    setObjectName(QStringLiteral("105"));
+    auto* layout = new QVBoxLayout(this);
+    auto* timings = new QGroupBox(UiText(ids::kTimingsGroup), this);
+    auto* form = new QFormLayout(timings);
+    const char* boxIds[] = {"1104", "1105", "1106", "1107"};
+    const int labels[] = {ids::kShowTimeLabel, ids::kInputDelayLabel, ids::kAnswerTimeLabel,
+                          ids::kPauseTimeLabel};
+    for (int i = 0; i < 4; ++i) {
+        m_numbers[i] = new CSpinEdit(kDisplayRules[i].lo, kDisplayRules[i].hi, 14, timings);
+        m_numbers[i]->setObjectName(QString::fromLatin1(boxIds[i]));
+        form->addRow(UiText(labels[i]), m_numbers[i]);
+    }
+    layout->addWidget(timings);
+    auto* caseGroup = new QGroupBox(UiText(ids::kCaseGroup), this);
+    auto* caseLayout = new QHBoxLayout(caseGroup);
+    m_case = new QButtonGroup(this);
+    auto* upper = new QRadioButton(UiText(ids::kUpperCase), caseGroup);
+    upper->setObjectName(QStringLiteral("1112"));
+    auto* lower = new QRadioButton(UiText(ids::kLowerCase), caseGroup);
+    lower->setObjectName(QStringLiteral("1113"));
+    m_case->addButton(upper, 0);
+    m_case->addButton(lower, 1);
+    caseLayout->addWidget(upper);
+    caseLayout->addWidget(lower);
+    caseLayout->addStretch(1);
+    layout->addWidget(caseGroup);
+    m_blank = new QCheckBox(UiText(ids::kBlankIfSound), this);
+    m_blank->setObjectName(QStringLiteral("1265"));
+    layout->addWidget(m_blank);
+    layout->addStretch(1);
+}
+
+void PropPageDisplay::onSetActive(bool first) {
+    if (!first) {
+        return;
+    }
+    const DisplayView view = LoadDisplayPage(m_copy);
+    for (int i = 0; i < 4; ++i) {
+        m_numbers[i]->setValue(FromCore(view.numbers[i]));
+    }
+    if (QAbstractButton* b = m_case->button(view.caseRow)) {
+        b->setChecked(true);
+    }
+    m_blank->setChecked(view.blankIfSound);
+}
+
+bool PropPageDisplay::onKillActive() {
+    DisplayView entered;
+    for (int i = 0; i < 4; ++i) {
+        entered.numbers[i] = ToCore(m_numbers[i]->value());
+    }
+    entered.caseRow = m_case->checkedId();
+    entered.blankIfSound = m_blank->isChecked();
+    const DisplayView shown = LeaveDisplayPage(entered, m_copy, m_stored);
+    for (int i = 0; i < 4; ++i) {
+        m_numbers[i]->setValue(FromCore(shown.numbers[i]));
+    }
+    if (QAbstractButton* b = m_case->button(shown.caseRow)) {
+        b->setChecked(true);
+    }
+    return true;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,85 @@
+#include "settings/PropPageLearn.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/UiText.h"
+#include "settings/CSpinEdit.h"
+#include "settings/ListPropertyRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored, QWidget* parent)
+    : CPropertyPage(UiText(ids::kLearnPageTitle), QStringLiteral("listsetup"), parent),
+      m_copy(copy),
+      m_stored(stored) {
+    setObjectName(QStringLiteral("110"));
+    auto* layout = new QVBoxLayout(this);
+    auto* modeBox = new QGroupBox(UiText(ids::kLearnModeGroup), this);
+    auto* modeLayout = new QVBoxLayout(modeBox);
+    m_mode = new QButtonGroup(this);
+    const std::pair<const char*, int> modes[] = {
+        {"1124", ids::kLearnFlash}, {"1125", ids::kLearnRipple}, {"1126", ids::kLearnMoreTime}};
+    int row = 0;
+    for (const auto& [id, text] : modes) {
+        auto* radio = new QRadioButton(UiText(text), modeBox);
+        radio->setObjectName(QString::fromLatin1(id));
+        m_mode->addButton(radio, row++);
+        modeLayout->addWidget(radio);
+    }
+    layout->addWidget(modeBox);
+
+    const char* boxIds[] = {"1127", "1129", "1132", "1133", "1135"};
+    const QString ms = QStringLiteral(" (") + UiText(ids::kMilliseconds) + QStringLiteral(")");
+    const QString labels[] = {UiText(ids::kExtraTimeLabel), UiText(ids::kFlashDurationLabel) + ms,
+                              UiText(ids::kFlashCountLabel), UiText(ids::kRippleDurationLabel) + ms,
+                              UiText(ids::kRippleCountLabel)};
+    auto* extra = new QGroupBox(UiText(ids::kExtraTimeGroup), this);
+    auto* extraForm = new QFormLayout(extra);
+    auto* timings = new QGroupBox(this);
+    auto* form = new QFormLayout(timings);
+    for (int i = 0; i < 5; ++i) {
+        QWidget* owner = i == 0 ? extra : timings;
+        m_numbers[i] = new CSpinEdit(kLearnRules[i].lo, kLearnRules[i].hi, 14, owner);
+        m_numbers[i]->setObjectName(QString::fromLatin1(boxIds[i]));
+        (i == 0 ? extraForm : form)->addRow(labels[i], m_numbers[i]);
+    }
+    layout->addWidget(extra);
+    layout->addWidget(timings);
+    layout->addStretch(1);
+}
+
+void PropPageLearn::onSetActive(bool first) {
+    if (!first) {
+        return;
+    }
+    const LearnView view = LoadLearnPage(m_copy);
+    for (int i = 0; i < 5; ++i) {
+        m_numbers[i]->setValue(FromCore(view.numbers[i]));
+    }
+    if (QAbstractButton* b = m_mode->button(view.modeRow)) {
+        b->setChecked(true);
+    }
+}
+
+bool PropPageLearn::onKillActive() {
+    LearnView entered;
+    for (int i = 0; i < 5; ++i) {
+        entered.numbers[i] = ToCore(m_numbers[i]->value());
+    }
+    entered.modeRow = m_mode->checkedId();
+    const LearnView shown = LeaveLearnPage(entered, m_copy, m_stored);
+    for (int i = 0; i < 5; ++i) {
+        m_numbers[i]->setValue(FromCore(shown.numbers[i]));
+    }
+    if (QAbstractButton* b = m_mode->button(shown.modeRow)) {
+        b->setChecked(true);
+    }
+    return true;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,49 @@
+#include "settings/bordlg_autostart.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/UiText.h"
+#include "settings/UserRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+bordlg_autostart::bordlg_autostart(AppState& state, Prompter& prompter, QWidget* parent)
+    : CPropertyPage(UiText(ids::kStartupUserTitle), QStringLiteral("usersetup"), parent),
+      m_state(state),
+      m_prompter(prompter) {
+    setObjectName(QStringLiteral("130"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(UiText(ids::kStartupUserLabel), this);
+    m_box = new QListWidget(this);
+    m_box->setObjectName(QStringLiteral("1140"));
+    label->setBuddy(m_box);
+    m_lastUser = new QCheckBox(UiText(ids::kLastUserStartsCheck), this);
+    m_lastUser->setObjectName(QStringLiteral("1249"));
+    layout->addWidget(label);
+    layout->addWidget(m_box);
+    layout->addWidget(m_lastUser);
+}
+
+void bordlg_autostart::onSetActive(bool) {
+    m_box->clear();
+    if (const StartupInfo* info = m_state.GetStartupInfo()) {
+        for (const std::string& name : UserNames(*info)) {
+            m_box->addItem(FromCore(name));
+        }
+    }
+    const StartupUserPage page = LoadStartupUserPage(m_state);
+    m_box->setCurrentRow(page.startupUser);
+    m_lastUser->setChecked(page.lastUserStarts);
+}
+
+bool bordlg_autostart::onKillActive() {
+    StartupUserLeave(m_state, m_box->currentRow(), m_lastUser->isChecked(), m_prompter);
+    return true;
+}
+
+}  // namespace tavimo

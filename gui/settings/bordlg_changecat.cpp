@@ -1,0 +1,67 @@
+#include "settings/bordlg_changecat.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/UiText.h"
+#include "dictionary/CInputCategoryDlg.h"
+#include "settings/UserRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+bordlg_changecat::bordlg_changecat(AppState& state, Prompter& prompter, QWidget* parent)
+    : CPropertyPage(UiText(ids::kCategoryPageTitle), QStringLiteral("usersetup"), parent),
+      m_state(state),
+      m_prompter(prompter) {
+    setObjectName(QStringLiteral("132"));
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(UiText(ids::kCategoryLabel), this);
+    label->setWordWrap(true);
+    m_box = new QListWidget(this);
+    m_box->setObjectName(QStringLiteral("1142"));
+    label->setBuddy(m_box);
+    layout->addWidget(label);
+    layout->addWidget(m_box);
+    connect(m_box, &QListWidget::currentRowChanged, this, [this](int row) {
+        const CategoryApplied out =
+            CategoryPageApply(m_state, row, CInputCategoryDlg::Asker(this), m_prompter);
+        applied(out.row, out.renamed);
+    });
+}
+
+void bordlg_changecat::fill() {
+    const QSignalBlocker block(m_box);
+    m_box->clear();
+    if (const StartupInfo* info = m_state.GetStartupInfo()) {
+        for (const std::string& name : CategoryNames(*info)) {
+            m_box->addItem(FromCore(name));
+        }
+    }
+}
+
+void bordlg_changecat::applied(int row, bool renamed) {
+    if (renamed) {
+        if (const StartupInfo* info = m_state.GetStartupInfo(); info && m_box->item(row)) {
+            m_box->item(row)->setText(FromCore(info->Text(rec::categoryName, row)));
+        }
+    }
+}
+
+void bordlg_changecat::onSetActive(bool) {
+    fill();
+    const QSignalBlocker block(m_box);
+    m_box->setCurrentRow(CategoryPageSelection(m_state));
+}
+
+bool bordlg_changecat::onKillActive() {
+    const CategoryApplied out =
+        CategoryPageLeave(m_state, m_box->currentRow(), CInputCategoryDlg::Asker(this), m_prompter);
+    applied(out.row, out.renamed);
+    return true;
+}
+
+}  // namespace tavimo

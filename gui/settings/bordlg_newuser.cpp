@@ -1,0 +1,61 @@
+#include "settings/bordlg_newuser.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/UiText.h"
+#include "settings/UserRules.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+
+bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* parent)
+    : CPropertyPage(UiText(ids::kNewUserPageTitle), QStringLiteral("usersetup"), parent),
+      m_state(state),
+      m_prompter(prompter) {
+    setObjectName(QStringLiteral("129"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_current = new QLabel(this);
+    m_current->setObjectName(QStringLiteral("1137"));
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("1138"));
+    m_edit->setMaxLength(kMaxNameLength);
+    form->addRow(UiText(ids::kCurrentNameLabel), m_current);
+    form->addRow(UiText(ids::kNewNameLabel), m_edit);
+    auto* button = new QPushButton(UiText(ids::kConfirmNewUser), this);
+    button->setObjectName(QStringLiteral("1139"));
+    button->setAutoDefault(false);
+    layout->addLayout(form);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    connect(button, &QPushButton::clicked, this, &bordlg_newuser::confirm);
+}
+
+void bordlg_newuser::onSetActive(bool) {
+    const StartupInfo* info = m_state.GetStartupInfo();
+    if (info == nullptr) {
+        return;
+    }
+    const QString name = FromCore(info->Text(rec::userName, m_state.GetCurrentUser()));
+    m_current->setText(name);
+    if (!m_editFilled) {
+        m_editFilled = true;
+        m_edit->setText(name);
+    }
+}
+
+void bordlg_newuser::confirm() {
+    if (ConfirmNewUserName(m_state, ToCore(m_edit->text()), m_prompter)) {
+        const QString name =
+            FromCore(m_state.GetStartupInfo()->Text(rec::userName, m_state.GetCurrentUser()));
+        m_edit->setText(name);
+        m_current->setText(name);
+    }
+}
+
+}  // namespace tavimo
