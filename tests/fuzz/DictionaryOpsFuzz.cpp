@@ -1,0 +1,86 @@
+// Opens arbitrary bytes as a dictionary and walks, finds, inserts, removes, amends and pages
+// through it. Nothing may crash, hang or touch memory outside the file; a file that passes the
+// integrity check must still pass it afterwards, and no operation on it may fail.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "dictionary/DictionaryCheck.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordCursor.h"
+#include "dictionary/WordOperations.h"
+
+namespace {
+
+using namespace tavimo;
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::uint8_t> bytes(data, data + size);
+    const bool sound = CheckDictionary(bytes).Sound();
+    auto opened = DictionaryFile::FromBytes(bytes);
+    if (!opened) {
+        return 0;
+    }
+    DictionaryFile& file = *opened;
+    auto ok = [sound](DictResult r) { Require(!sound || r != DictResult::FileError); };
+
+    std::vector<std::string> seen;
+    if (const auto tables = file.Tables()) {
+        for (const std::uint32_t t : {tables->first, tables->second}) {
+            ok(file.WalkTable(t, [&](const WalkedRecord& r) {
+                const auto letters = dict::LettersOfBucket(r.bucketOffset);
+                Require(letters.has_value());
+                if (seen.size() < 8) {
+                    seen.push_back(std::string{letters->at(0), letters->at(1)} +
+                                   std::string(r.tail));
+                }
+                return true;
+            }));
+        }
+    }
+    CurrentWord current;
+    for (const std::string& w : seen) {
+        ok(FindWord(file, current, w));
+    }
+    const char* words[] = {"CAT", "CART", "ZZZ", "ZZTOP", "AARDVARK", "QUEEN", "VIOLIN", "DOG"};
+    for (const char* w : words) {
+        std::uint32_t at = 0;
+        const DictResult found = FindWord(file, current, w, &at);
+        ok(found);
+        if (found == DictResult::Ok || found == DictResult::FoundInCategory) {
+            current.setStatus(2, 3);
+            Require(WriteCurrentStatus(file, current, at) || !sound);
+        }
+    }
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+        CurrentWord attrs;
+        attrs.setCategory(i % 3 == 0 ? 9 : 0);
+        attrs.setSoundNumber(static_cast<std::uint16_t>(i % 2));
+        ok(InsertWord(file, attrs, words[i]));
+        ok(AmendWord(file, attrs, words[(i + 3) % std::size(words)], i % 2 == 0));
+        ok(RemoveWord(file, words[(i + 5) % std::size(words)]));
+    }
+    if (const auto tables = file.Tables()) {
+        ReadCriteria criteria;
+        criteria.language = 1;
+        WordCursor cursor;
+        cursor.table = tables->first;
+        cursor.slot = tables->first + 4 * 52;
+        for (int i = 0; i < 6 && ReadNextWord(file, criteria, cursor, i == 0); ++i) {
+        }
+        Require(!sound || criteria.error == 0);
+    }
+    Require(file.size() >= size);
+    if (sound) {
+        Require(CheckDictionary(file.bytes()).Sound());
+    }
+    return 0;
+}
