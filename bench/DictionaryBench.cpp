@@ -13,6 +13,7 @@
 
 #include "DictionaryImage.h"
 #include "SqliteStore.h"
+#include "TightReader.h"
 #include "WordLists.h"
 #include "app/AppState.h"
 #include "dictionary/DictionaryFile.h"
@@ -371,6 +372,37 @@ void DictPage(benchmark::State& state, DataSet& data) {
     }
 }
 
+// The floor: the least a checked reader must do for the same work (see TightReader).
+void TightFind(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+               bool expectFound) {
+    TightReader reader;
+    if (!reader.Load(data.workDictionary)) {
+        state.SkipWithError("cannot read the dictionary");
+        return;
+    }
+    for (auto _ : state) {
+        for (const std::string& w : words) {
+            if ((reader.Find(w) > 0) != expectFound) {
+                state.SkipWithError("wrong find result");
+                return;
+            }
+        }
+    }
+}
+
+void TightWalk(benchmark::State& state, DataSet& data) {
+    for (auto _ : state) {
+        TightReader reader;
+        std::size_t letters = 0;
+        if (!reader.Load(data.workDictionary) ||
+            reader.Walk(letters) != static_cast<long>(data.walkable)) {
+            state.SkipWithError("the walk failed");
+            return;
+        }
+        benchmark::DoNotOptimize(letters);
+    }
+}
+
 void RegisterAll() {
     for (const std::string set : {"10k", "std", "huge"}) {
         Register("FindHit", "dict", set,
@@ -381,6 +413,11 @@ void RegisterAll() {
         Register("Insert2000", "dict", set, DictInsert, 10);
         Register("Walk", "dict", set, DictWalk);
         Register("Page1000", "dict", set, DictPage);
+        Register("FindHit", "floor", set,
+                 [](benchmark::State& s, DataSet& d) { TightFind(s, d, d.hits, true); });
+        Register("FindMiss", "floor", set,
+                 [](benchmark::State& s, DataSet& d) { TightFind(s, d, d.misses, false); });
+        Register("Walk", "floor", set, TightWalk);
         Register("FindHit", "sqlite", set,
                  [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.hits, true); });
         Register("FindMiss", "sqlite", set,
@@ -415,7 +452,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
             {"FindHit", "sqlite", 1.0},       {"FindMiss", "sqlite", 1.0},
             {"OpenFindClose", "sqlite", 1.0}, {"Insert2000", "sqlite", 1.0},
             {"Walk", "plainread", 3.0},       {"Walk", "sqlite", 0.0},
-            {"Page1000", "sqlite", 0.0},
+            {"FindHit", "floor", 0.0},        {"FindMiss", "floor", 0.0},
+            {"Walk", "floor", 0.0},           {"Page1000", "sqlite", 0.0},
         };
         std::printf("\n%-14s %-6s %-10s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
                     "ref us", "ratio", "target");
