@@ -43,7 +43,16 @@ bool Context::LoadRecord() {
     state.setCurrentDirectory(install);
     state.setProgramFolder(install);
     const int check = CheckStartupInfoFile(install);
-    if (check != 0) {
+    if (check == file_error::kFileNotFound) {
+        // A new installation before its first start: work with the defaults that start will
+        // write, without writing them (the first start still asks for the language).
+        if (!MakeDefaultStartupInfo(state)) {
+            Fail(LoadMessageText(ids::kOutOfMemory));
+            return false;
+        }
+        return FinishLoading();
+    }
+    if (check != file_error::kNone) {
         Fail(FileErrorText(check));
         return false;
     }
@@ -52,6 +61,10 @@ bool Context::LoadRecord() {
         Fail(LoadMessageText(read == 8 ? ids::kOutOfMemory : ids::kErrorReadingStartup));
         return false;
     }
+    return FinishLoading();
+}
+
+bool Context::FinishLoading() {
     StartupInfo* info = state.GetStartupInfo();
     if (!state.SetCurrentUser(info->Int(rec::startupUser))) {
         Fail(LoadMessageText(ids::kErrorReadingStartup));

@@ -43,6 +43,7 @@ struct Context {
     int Fail(std::string_view message);
     // Reads the record of the installation into `state` and makes its start-up user current;
     // prints the program's message and returns false when that fails.
+    // A new installation without a record yet works with the defaults in memory.
     bool LoadRecord();
     // Removes "--name VALUE" from args; nothing when absent. Sets `bad` when the value is missing.
     std::optional<std::string> TakeOption(std::string_view name);
@@ -51,6 +52,9 @@ struct Context {
     std::optional<int> TakeIntOption(std::string_view name, int lo, int hi, bool& error);
     // The words to work on: the remaining args, or one per line of standard input for "-".
     std::vector<std::string> Words();
+
+private:
+    bool FinishLoading();
 };
 
 using CommandFn = int (*)(Context&);
