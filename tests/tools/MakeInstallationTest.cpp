@@ -271,3 +271,34 @@ TEST(MakeInstallation, RefusesAFolderThatIsNotEmpty) {
 
 }  // namespace
 }  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// Every file of a folder, by its path below it, with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> Snapshot(const fs::path& root) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file()) {
+            files[fs::relative(e.path(), root).string()] = test::ReadBytes(e.path());
+        }
+    }
+    return files;
+}
+
+TEST(MakeInstallation, SamePackagesGiveTheSameBytes) {
+    test::TempFolder dir;
+    ASSERT_EQ(RunAdmin(dir / "one", {"make-installation"}).exitCode, 0);
+    ASSERT_EQ(RunAdmin(dir / "two", {"make-installation"}).exitCode, 0);
+    const auto one = Snapshot(dir / "one");
+    const auto two = Snapshot(dir / "two");
+    EXPECT_GT(one.size(), 200u);
+    ASSERT_EQ(one.size(), two.size());
+    for (const auto& [name, bytes] : one) {
+        ASSERT_TRUE(two.count(name)) << name;
+        EXPECT_TRUE(two.at(name) == bytes) << name << " differs";
+    }
+}
+
+}  // namespace
+}  // namespace tavimo
