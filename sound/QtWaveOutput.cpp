@@ -15,7 +15,7 @@ namespace {
 
 // Silence played after the sound, so that the sound itself has been heard when the sink has
 // taken everything: the sink reports it is idle while its last buffer is still playing.
-constexpr int kTailMs = 300;
+constexpr int kTailMs = 150;
 
 SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& format,
                            const QByteArray& pcm) {

@@ -1,0 +1,334 @@
+// The sound backend against a real sound server: a private one with a null sink whose monitor
+// shows what was played, and a source over that monitor to record from. The NoDevice tests run
+// with no server at all.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "QtSoundSystem.h"
+#include "QtWaveInput.h"
+#include "QtWaveOutput.h"
+#include "WaveFileWriter.h"
+#include "settings/StartupInfoLayout.h"
+#include "sound/DeviceQuality.h"
+#include "sound/SoundPlayer.h"
+#include "sound/SoundRecorder.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+namespace tavimo {
+namespace {
+
+class NoNotice final : public TimedNotice {
+  public:
+    void Show(std::string_view text, int) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
+
+// A sine tone as a 16-bit wave file.
+void WriteTone(const std::filesystem::path& path, int rate, int channels, double seconds,
+               double hertz) {
+    sound::WaveFileWriter writer;
+    ASSERT_TRUE(writer.Open(
+        path, {static_cast<std::uint32_t>(rate), 16, static_cast<std::uint16_t>(channels)}));
+    const int frames = static_cast<int>(seconds * rate);
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < frames; ++i) {
+        const double v = 12000 * std::sin(2 * std::numbers::pi * hertz * i / rate);
+        for (int c = 0; c < channels; ++c) {
+            samples.push_back(static_cast<std::int16_t>(std::lround(v)));
+        }
+    }
+    ASSERT_TRUE(writer.Write(reinterpret_cast<const char*>(samples.data()),
+                             samples.size() * sizeof(std::int16_t)));
+    ASSERT_TRUE(writer.Close());
+}
+
+// Captures what reaches the null sink, as 48 kHz 16-bit stereo, into a file: a pipe would fill
+// up while the player blocks this thread.
+class SinkCapture {
+  public:
+    explicit SinkCapture(std::filesystem::path file) : m_file(std::move(file)) {
+        m_parec.setStandardOutputFile(QString::fromStdString(m_file.string()));
+        m_parec.start("parec", {"--raw", "--latency-msec=10", "-d", "nullsink.monitor",
+                                "--format=s16le", "--rate=48000", "--channels=2"});
+        m_parec.waitForStarted(5000);
+        // The capture runs once data arrives (the fixture keeps a silent stream playing).
+        QElapsedTimer clock;
+        clock.start();
+        std::error_code ec;
+        while (clock.elapsed() < 5000 && (!std::filesystem::exists(m_file, ec) ||
+                                          std::filesystem::file_size(m_file, ec) == 0)) {
+            QThread::msleep(20);
+        }
+    }
+    // The left channel of everything captured until now.
+    std::vector<std::int16_t> Finish() {
+        QThread::msleep(300);
+        m_parec.terminate();
+        m_parec.waitForFinished(5000);
+        const auto bytes = test::ReadBytes(m_file);
+        std::vector<std::int16_t> left;
+        for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+            std::int16_t v;
+            std::memcpy(&v, bytes.data() + i, 2);
+            left.push_back(v);
+        }
+        return left;
+    }
+
+  private:
+    std::filesystem::path m_file;
+    QProcess m_parec;
+};
+
+struct Heard {
+    double loudMs = 0;    // from the first to the last loud 10 ms window
+    int loudWindows = 0;  // loud windows in between
+    double hertz = 0;     // zero crossings / 2 per second inside the loud part
+};
+
+Heard Analyse(const std::vector<std::int16_t>& s) {
+    constexpr int kWindow = 480;
+    std::vector<std::size_t> loud;
+    for (std::size_t i = 0; i + kWindow <= s.size(); i += kWindow) {
+        int peak = 0;
+        for (std::size_t j = i; j < i + kWindow; ++j) {
+            peak = std::max(peak, std::abs(static_cast<int>(s[j])));
+        }
+        if (peak > 3000) {
+            loud.push_back(i);
+        }
+    }
+    Heard h;
+    if (loud.empty()) {
+        return h;
+    }
+    const std::size_t from = loud.front();
+    const std::size_t to = loud.back() + kWindow;
+    h.loudMs = (to - from) / 48.0;
+    h.loudWindows = static_cast<int>(loud.size());
+    int crossings = 0;
+    for (std::size_t i = from + 1; i < to; ++i) {
+        crossings += (s[i - 1] < 0) != (s[i] < 0);
+    }
+    h.hertz = crossings / 2.0 / (static_cast<double>(to - from) / 48000);
+    return h;
+}
+
+TEST(SoundBackend, ListsTheSinkAndTheMicrophoneWithWhatTheTestsNeed) {
+    sound::QtSoundSystem system;
+    ASSERT_GE(system.OutputDeviceCount(), 1);
+    OutputDeviceCaps out;
+    ASSERT_EQ(system.GetOutputCaps(0, out), DeviceQuery::Ok);
+    EXPECT_EQ(out.productName, "NullSink");
+    EXPECT_TRUE(PassesQualityTest(out));
+    EXPECT_EQ(system.GetOutputCaps(system.OutputDeviceCount(), out), DeviceQuery::BadDeviceId);
+
+    ASSERT_GE(system.InputDeviceCount(), 1);
+    InputDeviceCaps in;
+    ASSERT_EQ(system.GetInputCaps(0, in), DeviceQuery::Ok);
+    EXPECT_EQ(in.productName, "NullMic");
+    EXPECT_TRUE(AcceptsInputDevice(in));
+}
+
+TEST(SoundBackend, PlaysAWaveFileWholeBeforeReturning) {
+    test::TempFolder dir;
+    struct Case {
+        int rate;
+        int channels;
+        double hertz;
+    } cases[] = {{22050, 1, 1000}, {44100, 2, 500}};
+    for (const Case& c : cases) {
+        const auto file = dir / "tone.wav";
+        WriteTone(file, c.rate, c.channels, 0.6, c.hertz);
+        sound::QtSoundSystem system;
+        sound::QtWaveOutput output(system);
+        test::ScriptedPrompter prompter;
+        NoNotice notice;
+        SoundPlayer player(PlayerKind::Bee, output, prompter);
+        player.ChooseSoundDevice(system, notice, true);
+        ASSERT_FALSE(player.noDevice());
+
+        SinkCapture capture(dir / "sink.raw");
+        ASSERT_TRUE(player.PlayWaveform(file));
+        const Heard heard = Analyse(capture.Finish());
+        EXPECT_TRUE(prompter.shown.empty());
+        EXPECT_NEAR(heard.loudMs, 600, 40) << c.rate;
+        EXPECT_GE(heard.loudWindows, 57) << c.rate;
+        EXPECT_NEAR(heard.hertz, c.hertz, c.hertz * 0.05) << c.rate;
+    }
+}
+
+TEST(SoundBackend, OpenTellsMissingAndUnreadableFiles) {
+    test::TempFolder dir;
+    test::WriteText(dir / "notes.wav", "not a sound");
+    sound::QtSoundSystem system;
+    sound::QtWaveOutput output(system);
+    std::uint32_t id = 0;
+    EXPECT_EQ(output.Open(dir / "missing.wav", id), SoundError::FileNotFound);
+    EXPECT_EQ(output.Open(dir / "notes.wav", id), SoundError::BadFile);
+    EXPECT_EQ(output.Route(1, 0), SoundError::NotOpen);
+}
+
+std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
+std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
+}
+
+TEST(SoundBackend, RecordsFromTheMonitorInTheSettingsOfTheSettingsFile) {
+    test::TempFolder dir;
+    const auto target = dir / "recorded.wav";
+    const RecordingSettings cases[] = {{22050, 8, 1}, {44100, 16, 2}, {11025, 16, 1}};
+    for (const RecordingSettings& s : cases) {
+        SettingsFile settings(dir / "Tvmix.ini");
+        ASSERT_TRUE(WriteRecordingSettings(settings, s));
+        sound::QtSoundSystem system;
+        sound::QtWaveInput input(system);
+        test::ScriptedPrompter prompter;
+        SoundRecorder recorder(input, prompter, target);
+        recorder.ChooseInputDevice(system, settings);
+        ASSERT_TRUE(recorder.canRecord());
+        input.setFrameLimit(s.sampleRate / 2);
+
+        QEventLoop loop;
+        recorder.setEndedHandler([&] { loop.quit(); });
+        recorder.RecordButton();
+        ASSERT_TRUE(recorder.recording()) << testing::PrintToString(prompter.Texts());
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+        ASSERT_FALSE(recorder.recording()) << "the recording did not end by itself";
+        ASSERT_EQ(recorder.savedPath(), target);
+
+        // Each recording replaces the last one: the header is this one's.
+        const auto bytes = test::ReadBytes(target);
+        ASSERT_GE(bytes.size(), 44u);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+        EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
+        EXPECT_EQ(U32(bytes, 4), bytes.size() - 8);
+        std::size_t at = 12;
+        bool sawFormat = false;
+        bool sawData = false;
+        while (at + 8 <= bytes.size()) {
+            const std::string id(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+            const std::uint32_t size = U32(bytes, at + 4);
+            if (id == "fmt ") {
+                sawFormat = true;
+                EXPECT_EQ(U16(bytes, at + 8), 1);  // PCM
+                EXPECT_EQ(U16(bytes, at + 10), s.channels);
+                EXPECT_EQ(U32(bytes, at + 12), s.sampleRate);
+                EXPECT_EQ(U32(bytes, at + 16), s.avgBytesPerSec());
+                EXPECT_EQ(U16(bytes, at + 20), s.blockAlign());
+                EXPECT_EQ(U16(bytes, at + 22), s.bitsPerSample);
+            } else if (id == "data") {
+                sawData = true;
+                EXPECT_EQ(size, s.sampleRate / 2 * s.blockAlign());
+                EXPECT_EQ(at + 8 + size + (size & 1), bytes.size());
+            }
+            at += 8 + size + (size & 1);
+        }
+        EXPECT_TRUE(sawFormat && sawData);
+        EXPECT_TRUE(prompter.shown.empty());
+    }
+}
+
+TEST(NoDevice, PlayerTellsOnlyWithTheSoundSwitchOnAndStaysSilent) {
+    sound::QtSoundSystem system;
+    EXPECT_EQ(system.OutputDeviceCount(), 0);
+    EXPECT_EQ(system.InputDeviceCount(), 0);
+    test::TempFolder dir;
+    WriteTone(dir / "tone.wav", 22050, 1, 0.2, 440);
+    for (const bool soundOn : {true, false}) {
+        sound::QtWaveOutput output(system);
+        test::ScriptedPrompter prompter;
+        NoNotice notice;
+        SoundPlayer player(PlayerKind::Editor, output, prompter);
+        player.ChooseSoundDevice(system, notice, soundOn);
+        EXPECT_TRUE(player.noDevice());
+        EXPECT_TRUE(player.PlayWaveform(dir / "tone.wav"));
+        EXPECT_TRUE(notice.shown.empty());
+        if (soundOn) {
+            EXPECT_EQ(
+                prompter.Texts(),
+                std::vector<std::string>{
+                    "Sorry, I cannot recognize your sound card. \r\n I must disable the sound"});
+        } else {
+            EXPECT_TRUE(prompter.shown.empty());
+        }
+    }
+}
+
+struct AdminRun {
+    int code = -1;
+    std::string out;
+};
+
+AdminRun Admin(const std::filesystem::path& install, const QStringList& args) {
+    QProcess p;
+    p.start(TAVIMO_ADMIN_PATH,
+            QStringList{"--install", QString::fromStdString(install.string())} + args);
+    AdminRun r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput().toStdString();
+    return r;
+}
+
+void SetSoundSwitch(const std::filesystem::path& install, bool on) {
+    auto record = test::ReadBytes(install / "progdata" / "tvminf32.cfg");
+    ASSERT_EQ(record.size(), rec::kRecordSize);
+    record[rec::userSoundOn.offset] = on ? 1 : 0;
+    record[rec::userSoundOn.offset + 1] = 0;
+    test::WriteBytes(install / "progdata" / "tvminf32.cfg", record);
+}
+
+TEST(NoDevice, AdminCommandsSayWhyAndEnd) {
+    test::TempFolder install;
+    std::filesystem::create_directories(install / "progdata");
+    ASSERT_EQ(Admin(install.path(), {"record", "init"}).code, 0);
+    WriteTone(install / "tone.wav", 22050, 1, 0.2, 440);
+    const std::string sorry =
+        "Sorry, I cannot recognize your sound card. \n I must disable the sound";
+
+    SetSoundSwitch(install.path(), true);
+    AdminRun play = Admin(install.path(), {"sound", "play", "tone.wav"});
+    EXPECT_EQ(play.code, 1);
+    EXPECT_NE(play.out.find(sorry), std::string::npos) << play.out;
+
+    SetSoundSwitch(install.path(), false);
+    play = Admin(install.path(), {"sound", "play", "tone.wav"});
+    EXPECT_EQ(play.code, 0);
+    EXPECT_EQ(play.out.find("Sorry"), std::string::npos) << play.out;
+
+    const AdminRun record = Admin(install.path(), {"sound", "record", "1"});
+    EXPECT_EQ(record.code, 1);
+    EXPECT_NE(record.out.find("Your default input device cannot record - select another."),
+              std::string::npos)
+        << record.out;
+    EXPECT_FALSE(std::filesystem::exists(install / "mydata" / "newwave" / "recorded.wav"));
+}
+
+}  // namespace
+}  // namespace tavimo
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
