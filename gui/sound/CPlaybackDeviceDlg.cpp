@@ -1,0 +1,84 @@
+#include "sound/CPlaybackDeviceDlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/UiText.h"
+#include "strings/SoundDeviceStrings.h"
+
+namespace tavimo {
+
+CPlaybackDeviceDlg::CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, std::uint32_t index,
+                                       QWidget* parent)
+    : QDialog(parent), m_system(system), m_prompter(prompter), m_choice(index) {
+    setObjectName(QStringLiteral("114"));
+    setWindowTitle(UiText(ids::kPlaybackDlgTitle));
+    createWidgets();
+    connectWidgets();
+}
+
+void CPlaybackDeviceDlg::createWidgets() {
+    auto* layout = new QVBoxLayout(this);
+    m_devices = new QComboBox(this);
+    m_devices->setObjectName(QStringLiteral("1228"));
+    layout->addWidget(m_devices);
+
+    auto* lines = new QFormLayout;
+    const auto line = [&](const char* id, int labelId) {
+        auto* label = new QLabel(UiText(labelId), this);
+        label->setObjectName(QString::fromLatin1(id));
+        lines->addRow(UiText(labelId) + QStringLiteral(":"), label);
+        return label;
+    };
+    m_quality = line("1229", ids::kQualityLabel);
+    m_volume = line("1230", ids::kVolumeLabel);
+    m_sync = line("1231", ids::kSyncLabel);
+    m_mono = line("1233", ids::kMonoLabel);
+    layout->addLayout(lines);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+void CPlaybackDeviceDlg::connectWidgets() {
+    connect(m_devices, &QComboBox::currentIndexChanged, this,
+            [this](int index) { showDevice(index); });
+}
+
+int CPlaybackDeviceDlg::exec() {
+    if (!m_choice.Open(m_system, m_prompter)) {
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    loadFromRecord();
+    return QDialog::exec();
+}
+
+void CPlaybackDeviceDlg::loadFromRecord() {
+    const QSignalBlocker blocker(m_devices);
+    m_devices->clear();
+    for (const std::string& name : m_choice.names()) {
+        m_devices->addItem(FromCore(name));
+    }
+    const int index = static_cast<int>(m_choice.index());
+    m_devices->setCurrentIndex(index);
+    showDevice(index);
+}
+
+void CPlaybackDeviceDlg::showDevice(int index) {
+    if (const auto lines = m_choice.Select(index)) {
+        m_quality->setText(FromCore(lines->quality));
+        m_volume->setText(FromCore(lines->volume));
+        m_sync->setText(FromCore(lines->synchronisation));
+        m_mono->setText(FromCore(lines->monoStatus));
+    }
+}
+
+}  // namespace tavimo

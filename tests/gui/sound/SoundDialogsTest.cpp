@@ -1,0 +1,166 @@
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/SettingsFile.h"
+#include "core/sound/FakeSound.h"
+#include "sound/CPlaybackDeviceDlg.h"
+#include "sound/CRecordSetupDlg.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+using namespace tavimo;
+
+namespace {
+
+// Runs `act` on the dialog once its exec() has started, then returns exec()'s result.
+template <class Dialog, class Act>
+int ExecWith(Dialog& dialog, Act act) {
+    QTimer::singleShot(0, &dialog, [&] { act(dialog); });
+    return dialog.exec();
+}
+
+QString Label(QWidget& dialog, const char* id) {
+    return dialog.findChild<QLabel*>(QString::fromLatin1(id))->text();
+}
+
+void Click(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+    dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+}  // namespace
+
+class SoundDialogsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void playbackDialogWithoutDevicesClosesAsCancelled() {
+        test::FakeSoundSystem system;
+        test::ScriptedPrompter prompter;
+        CPlaybackDeviceDlg dialog(system, prompter, 0);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(prompter.Texts(), std::vector<std::string>{"No Playback devices found!"});
+    }
+
+    void playbackDialogWithIndexOutOfRangeCancelsWithTheFirstDevice() {
+        test::FakeSoundSystem system;
+        system.outputs = {{test::GoodOutput("Card")}};
+        test::ScriptedPrompter prompter;
+        CPlaybackDeviceDlg dialog(system, prompter, 1);
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(dialog.index(), 0u);
+        QCOMPARE(prompter.Texts(), std::vector<std::string>{
+                                       "Making your selected Playback devices ID the first one"});
+    }
+
+    void playbackDialogShowsTheSelectedDeviceAndReturnsItOnOk() {
+        test::FakeSoundSystem system;
+        system.outputs = {{test::GoodOutput("Speakers")}, {test::MonoOnlyOutput("Phone")}};
+        test::ScriptedPrompter prompter;
+        CPlaybackDeviceDlg dialog(system, prompter, 1);
+        QStringList names;
+        QString qualityOfGiven;
+        QString monoOfGiven;
+        const int result = ExecWith(dialog, [&](CPlaybackDeviceDlg& d) {
+            auto* combo = d.findChild<QComboBox*>(QStringLiteral("1228"));
+            for (int i = 0; i < combo->count(); ++i) {
+                names << combo->itemText(i);
+            }
+            qualityOfGiven = Label(d, "1229");
+            monoOfGiven = Label(d, "1233");
+            combo->setCurrentIndex(0);
+            Click(d, QDialogButtonBox::Ok);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(names, (QStringList{"Speakers", "Phone"}));
+        QCOMPARE(qualityOfGiven,
+                 QStringLiteral("Low quality playback on this sound device. [ Bad ]"));
+        QCOMPARE(monoOfGiven, QStringLiteral("Mono play back only."));
+        QCOMPARE(Label(dialog, "1229"),
+                 QStringLiteral("High quality playback on this sound device. [ Good ]"));
+        QCOMPARE(Label(dialog, "1230"),
+                 QStringLiteral("Can adjust the volume on this sound device. [ Good ]"));
+        QCOMPARE(Label(dialog, "1231"),
+                 QStringLiteral("This sound device will not block while playing. [ Good ]"));
+        QCOMPARE(Label(dialog, "1233"), QStringLiteral("Stereo play back or greater."));
+        QCOMPARE(dialog.index(), 0u);
+    }
+
+    void playbackDialogCancelReportsCancel() {
+        test::FakeSoundSystem system;
+        system.outputs = {{test::GoodOutput("A")}, {test::GoodOutput("B")}};
+        test::ScriptedPrompter prompter;
+        CPlaybackDeviceDlg dialog(system, prompter, 0);
+        const int result = ExecWith(dialog, [](CPlaybackDeviceDlg& d) {
+            d.findChild<QComboBox*>(QStringLiteral("1228"))->setCurrentIndex(1);
+            Click(d, QDialogButtonBox::Cancel);
+        });
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(prompter.shown.empty());
+    }
+
+    void recordSetupWritesTheDefaultsWhenTheFileCannotBeRead() {
+        const char* files[] = {nullptr, "[Recording data]\r\nSample rate=48000\r\n"};
+        for (const char* text : files) {
+            test::TempFolder dir;
+            AppState state;
+            state.setProgramFolder(dir.path());
+            if (text != nullptr) {
+                test::WriteText(dir / "Tvmix.ini", text);
+            }
+            CRecordSetupDlg dialog(state);
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1214"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1220"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1217"))->isChecked());
+            SettingsFile file(dir / "Tvmix.ini");
+            QCOMPARE(file.GetString("Recording data", "Sample rate", "-"), std::string("22050"));
+            QCOMPARE(file.GetString("Recording data", "Sample size", "-"), std::string("8"));
+            QCOMPARE(file.GetString("Recording data", "Channels", "-"), std::string("1"));
+        }
+    }
+
+    void recordSetupWritesTheChoiceOnOkOnly() {
+        test::TempFolder dir;
+        AppState state;
+        state.setProgramFolder(dir.path());
+        test::WriteText(
+            dir / "Tvmix.ini",
+            "[Recording data]\r\nSample rate=11025\r\nSample size=16\r\nChannels=2\r\n");
+        const std::string before = test::ReadText(dir / "Tvmix.ini");
+        {
+            CRecordSetupDlg dialog(state);
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1213"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1221"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1218"))->isChecked());
+            ExecWith(dialog, [](CRecordSetupDlg& d) {
+                d.findChild<QRadioButton*>(QStringLiteral("1215"))->click();
+                d.findChild<QRadioButton*>(QStringLiteral("1217"))->click();
+                Click(d, QDialogButtonBox::Cancel);
+            });
+        }
+        QCOMPARE(test::ReadText(dir / "Tvmix.ini"), before);
+
+        CRecordSetupDlg dialog(state);
+        const int result = ExecWith(dialog, [](CRecordSetupDlg& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("1215"))->click();
+            d.findChild<QRadioButton*>(QStringLiteral("1217"))->click();
+            d.findChild<QRadioButton*>(QStringLiteral("1220"))->click();
+            // The groups are independent: each keeps one button checked.
+            QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("1215"))->isChecked());
+            Click(d, QDialogButtonBox::Ok);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(dialog.settings(), (RecordingSettings{44100, 8, 1}));
+        SettingsFile file(dir / "Tvmix.ini");
+        QCOMPARE(file.GetString("Recording data", "Sample rate", "-"), std::string("44100"));
+        QCOMPARE(file.GetString("Recording data", "Sample size", "-"), std::string("8"));
+        QCOMPARE(file.GetString("Recording data", "Channels", "-"), std::string("1"));
+    }
+};
+
+QTEST_MAIN(SoundDialogsTest)
+#include "SoundDialogsTest.moc"
