@@ -13,11 +13,13 @@
 namespace tavimo {
 namespace {
 
-constexpr unsigned kBlockShift = 14;  // 16 KiB blocks: one chain is usually one or two blocks
+constexpr unsigned kBlockShift = dict::kBlockShift;
 constexpr std::uint64_t kBlockSize = std::uint64_t{1} << kBlockShift;
-// A text is searched for its zero byte this far; no record the program writes comes near it,
-// and the bound keeps a file without zero bytes from making every record read scan the file.
-constexpr std::uint64_t kTextScanLimit = 256;
+// Room for growth reserved at opening: untouched memory costs nothing, and a bulk insertion of
+// a few thousand words then never copies the image.
+std::uint64_t InitialCapacity(std::uint64_t size) {
+    return size + std::max<std::uint64_t>(256 * 1024, size / 4);
+}
 constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
@@ -84,15 +86,6 @@ void BucketTable::Encode(std::uint8_t* bytes) const {
     for (std::uint32_t b = 0; b < dict::kBuckets; ++b) {
         bytes::PutU32(bytes + 4 * b, slots[b]);
     }
-}
-
-WordHead WordHead::Decode(const std::uint8_t* bytes) {
-    WordHead h;
-    h.next = bytes::GetU32(bytes + dict::kNextField);
-    h.statusLow = bytes::GetU16(bytes + dict::kStatusLowField);
-    h.flags = bytes::GetU16(bytes + dict::kFlagsField);
-    h.soundNumber = bytes::GetU16(bytes + dict::kSoundNumberField);
-    return h;
 }
 
 void WordHead::Encode(std::uint8_t* bytes) const {
@@ -219,7 +212,7 @@ std::optional<DictionaryFile> DictionaryFile::FromBytes(std::vector<std::uint8_t
     DictionaryFile file;
     file.m_backing = Backing::Memory;
     file.m_size = bytes.size();
-    if (!file.Reserve(file.m_size + kBlockSize)) {
+    if (!file.Reserve(InitialCapacity(file.m_size))) {
         return std::nullopt;
     }
     std::copy(bytes.begin(), bytes.end(), file.m_image.get());
@@ -250,7 +243,7 @@ bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) 
     m_size = static_cast<std::uint64_t>(end);
     m_readOnly = readOnly;
     m_backing = Backing::File;
-    if (!Reserve(m_size + kBlockSize)) {
+    if (!Reserve(InitialCapacity(m_size))) {
         Close();
         return false;
     }
@@ -387,26 +380,8 @@ bool DictionaryFile::ReadHead(std::uint32_t offset, WordHead& head) {
 }
 
 bool DictionaryFile::TailAt(std::uint32_t offset, std::string_view& tail) {
-    const std::uint64_t text = std::uint64_t{offset} + dict::kHeadSize;
-    if (text >= m_size) {
-        return false;
-    }
-    const std::uint64_t scan = std::min(kTextScanLimit, m_size - text);
-    if (!Ensure(text, scan)) {
-        return false;
-    }
-    const auto* begin = m_image.get() + text;
-    const void* zero = std::memchr(begin, 0, static_cast<std::size_t>(scan));
-    if (zero == nullptr) {
-        return false;
-    }
-    const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - begin);
-    if (length == 0 || !IsRecordSpan(offset, dict::kHeadSize + length + 1)) {
-        return false;
-    }
-    tail = std::string_view(reinterpret_cast<const char*>(begin),
-                            std::min(length, dict::kReadTextLimit));
-    return true;
+    const std::uint8_t* head = nullptr;
+    return RecordView(offset, head, tail);
 }
 
 bool DictionaryFile::ReadRecord(std::uint32_t offset, WordRecord& record) {
@@ -432,25 +407,55 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
         return out;
     }
     const std::uint64_t limit = StepLimit();
+    // Passed-over records are compared only as far as their first difference from the wanted
+    // tail; their heads are checked to lie in the file clear of the tables (a predecessor's
+    // next may be written), and the found record is checked in full before it is handed out.
+    const std::uint8_t* base = m_image.get();
+    const std::size_t n = tail.size();
     for (std::uint64_t steps = 0; r != end; ++steps) {
-        WordHead head;
-        std::string_view stored;
-        if (steps > limit || !ReadHead(r, head) || !TailAt(r, stored)) {
+        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
+        if (steps > limit || r < dict::kHeaderSize || text >= m_size || HeadInTable(r)) {
             return out;
         }
-        const int order = tail.compare(stored);
-        if (order == 0) {
+        const std::uint64_t room = m_size - text;
+        if (!m_allLoaded && !Present(r, dict::kHeadSize + std::min(room, dict::kTextScanLimit))) {
+            return out;
+        }
+        base = m_image.get();
+        const std::uint8_t* stored = base + text;
+        if (stored[0] == 0 || room < dict::kTextScanLimit) {
+            // An empty text, or a record near the end: the full reading rule decides.
+            const std::uint8_t* head = nullptr;
+            std::string_view full;
+            if (!RecordView(r, head, full)) {
+                return out;
+            }
+        }
+        std::size_t i = 0;
+        while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
+               stored[i] == static_cast<unsigned char>(tail[i])) {
+            ++i;
+        }
+        const unsigned want = i < n ? static_cast<unsigned char>(tail[i]) : 0u;
+        const unsigned have = i < dict::kReadTextLimit ? stored[i] : 0u;
+        const std::uint32_t next = bytes::GetU32(base + r);
+        if (want == have) {
+            const std::uint8_t* head = nullptr;
+            std::string_view full;
+            if (!RecordView(r, head, full)) {
+                return out;
+            }
             out.kind = LocateResult::Kind::Found;
             out.record = r;
             out.predecessor = link;
-            out.successor = head.next;
+            out.successor = next;
             return out;
         }
-        if (order < 0) {
+        if (want < have) {
             break;
         }
         link = r;
-        r = head.next;
+        r = next;
     }
     out.kind = LocateResult::Kind::NotFound;
     out.predecessor = link;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "dictionary/DictResult.h"
+#include "text/ByteIo.h"
 
 namespace tavimo {
 
@@ -50,6 +52,11 @@ inline constexpr std::size_t kMaxTail = 35;
 // Reading a record stores at most 40 text bytes and cuts the text to 38 characters.
 inline constexpr std::size_t kReadTextStore = 40;
 inline constexpr std::size_t kReadTextLimit = 38;
+// A text is searched this far for its zero byte: no record the program writes comes near it, and
+// the bound keeps a file without zero bytes from making every record read scan the whole file.
+inline constexpr std::uint64_t kTextScanLimit = 256;
+// The image is read in blocks of 16 KiB: one chain usually lies in one or two.
+inline constexpr unsigned kBlockShift = 14;
 // The shortest record a chain can hold: a head, one letter and the terminating zero.
 inline constexpr std::uint32_t kMinRecordSize = kHeadSize + 2;
 
@@ -119,7 +126,14 @@ struct WordHead {
     std::uint16_t flags = 0;
     std::uint16_t soundNumber = 0;
 
-    static WordHead Decode(const std::uint8_t* bytes);
+    static WordHead Decode(const std::uint8_t* bytes) {
+        WordHead h;
+        h.next = bytes::GetU32(bytes + dict::kNextField);
+        h.statusLow = bytes::GetU16(bytes + dict::kStatusLowField);
+        h.flags = bytes::GetU16(bytes + dict::kFlagsField);
+        h.soundNumber = bytes::GetU16(bytes + dict::kSoundNumberField);
+        return h;
+    }
     void Encode(std::uint8_t* bytes) const;
 
     // Status of user slot 0 to 9 (two bits); 0 for other slots.
@@ -306,6 +320,54 @@ class DictionaryFile {
     void UpdateTables();
     // Reads the tail at record `offset` into a view of the image; false on damage.
     bool TailAt(std::uint32_t offset, std::string_view& tail);
+    // The head bytes and the text of the record at `offset` under the record-reading rule, as
+    // views of the image; false when it is not a readable record position. Inline, as the chain
+    // walks call it for every record.
+    bool RecordView(std::uint32_t offset, const std::uint8_t*& head, std::string_view& tail) {
+        const std::uint64_t text = std::uint64_t{offset} + dict::kHeadSize;
+        if (offset < dict::kHeaderSize || text >= m_size || !m_tablesValid) {
+            return false;
+        }
+        const std::uint64_t avail = std::min(dict::kTextScanLimit, m_size - text);
+        if (!m_allLoaded && !Present(offset, dict::kHeadSize + avail)) {
+            return false;
+        }
+        const std::uint8_t* p = m_image.get() + text;
+        const void* zero = std::memchr(p, 0, static_cast<std::size_t>(avail));
+        if (zero == nullptr) {
+            return false;
+        }
+        const auto n = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - p);
+        if (n == 0) {
+            return false;
+        }
+        const std::uint64_t end = text + n + 1;
+        for (const std::uint32_t t : m_tables) {
+            if (end > t && offset < std::uint64_t{t} + dict::kTableSize) {
+                return false;
+            }
+        }
+        head = p - dict::kHeadSize;
+        tail =
+            std::string_view(reinterpret_cast<const char*>(p), std::min(n, dict::kReadTextLimit));
+        return true;
+    }
+    // True when a record head (with at least one text byte) at `offset` would overlap a table.
+    bool HeadInTable(std::uint32_t offset) const {
+        for (const std::uint32_t t : m_tables) {
+            if (std::uint64_t{offset} + dict::kHeadSize + 1 > t &&
+                offset < std::uint64_t{t} + dict::kTableSize) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // Ensure for a span shorter than a block (it touches at most two).
+    bool Present(std::uint64_t offset, std::uint64_t length) {
+        const auto first = static_cast<std::size_t>(offset >> dict::kBlockShift);
+        const auto last = static_cast<std::size_t>((offset + length - 1) >> dict::kBlockShift);
+        return (m_loaded[first] != 0 && m_loaded[last] != 0) || Ensure(offset, length);
+    }
 
     Backing m_backing = Backing::File;
     std::FILE* m_file = nullptr;
@@ -356,9 +418,11 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
             continue;
         }
         WalkedRecord walked;
-        if (++steps > limit || !ReadHead(r, walked.head) || !TailAt(r, walked.tail)) {
+        const std::uint8_t* head = nullptr;
+        if (++steps > limit || !RecordView(r, head, walked.tail)) {
             return DictResult::FileError;
         }
+        walked.head = WordHead::Decode(head);
         walked.offset = r;
         walked.bucketOffset = slot - table;
         r = walked.head.next;
