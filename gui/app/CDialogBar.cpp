@@ -32,20 +32,18 @@ void AddNumbers(QComboBox* box, int first, int count) {
 }  // namespace
 
 CDialogBar::CDialogBar(AppState& state, Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_state(state), m_prompter(prompter) {
-    setObjectName(QStringLiteral("102"));
+    : QToolBar(UiText(ids::kDialogBarName), parent), m_state(state), m_prompter(prompter) {
+    setObjectName(QStringLiteral("777"));
     createWidgets();
     connectWidgets();
 }
 
 void CDialogBar::createWidgets() {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
     auto labelled = [&](int labelId, QComboBox* box) {
-        auto* label = new QLabel(UiText(labelId), this);
+        auto* label = new QLabel(QStringLiteral(" ") + UiText(labelId) + QStringLiteral(" "), this);
         label->setBuddy(box);
-        layout->addWidget(label);
-        layout->addWidget(box);
+        addWidget(label);
+        addWidget(box);
     };
     m_category = MakeBox("1090", this);
     m_category->setMinimumContentsLength(16);
@@ -73,9 +71,8 @@ void CDialogBar::createWidgets() {
             button->setToolTip(UiText(row->promptId));
             button->setStatusTip(UiText(row->promptId));
         }
-        layout->addWidget(button);
+        addWidget(button);
     }
-    layout->addStretch(1);
 }
 
 void CDialogBar::connectWidgets() {

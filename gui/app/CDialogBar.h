@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QToolBar>
 
 class QComboBox;
 class QPushButton;
@@ -12,8 +12,9 @@ class Prompter;
 
 // The bar under the toolbars with the category, user, list-size, minimum and maximum boxes and
 // the List Setup and User and Category buttons. The rules of filling, choosing and following
-// a change are core's (MainFrameRules); this only draws them.
-class CDialogBar : public QWidget {
+// a change are core's (MainFrameRules); this only draws them. It is a toolbar, so the boxes
+// that do not fit a narrow window move into its extension menu.
+class CDialogBar : public QToolBar {
     Q_OBJECT
   public:
     CDialogBar(AppState& state, Prompter& prompter, QWidget* parent = nullptr);

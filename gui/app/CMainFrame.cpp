@@ -85,7 +85,14 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
     updateCommandUi();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The windows and bars go with the base class; nothing may call back into this part then.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        disconnect(sub, nullptr, this, nullptr);
+    }
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
 
 QAction* CMainFrame::action(int command) const {
     const auto it = m_actions.find(command);
@@ -244,11 +251,9 @@ void CMainFrame::createToolBars() {
     }
     addToolBar(Qt::TopToolBarArea, m_mainBar);
 
-    m_dialogBarHolder = new QToolBar(UiText(ids::kDialogBarName), this);
-    m_dialogBarHolder->setObjectName(QStringLiteral("777"));
-    m_dialogBar = new CDialogBar(m_state, m_prompter, m_dialogBarHolder);
-    m_dialogBarHolder->addWidget(m_dialogBar);
-    addToolBar(Qt::TopToolBarArea, m_dialogBarHolder);
+    m_dialogBar = new CDialogBar(m_state, m_prompter, this);
+    m_dialogBarHolder = m_dialogBar;
+    addToolBar(Qt::TopToolBarArea, m_dialogBar);
     connect(m_dialogBar, &CDialogBar::commandRequested, this, &CMainFrame::runCommand);
     connect(m_dialogBar, &CDialogBar::userChanged, this, [this] {
         computeTextList();

@@ -1,0 +1,343 @@
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/CDialogBar.h"
+#include "app/CHelpWindow.h"
+#include "app/CMainFrame.h"
+#include "app/CTvmmfcverApp.h"
+#include "app/CWelcomeDlg.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "gui/ModalDriver.h"
+#include "settings/CUserSetupSheet.h"
+#include "settings/StartupInfoFile.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+using namespace tavimo;
+
+namespace {
+
+// A window standing in for a document, so the frame's window bookkeeping can be driven.
+class FakeDocument : public QWidget, public CDocumentView {
+  public:
+    explicit FakeDocument(DocKind kind) : m_kind(kind) {}
+    QWidget* widget() override { return this; }
+    DocKind kind() const override { return m_kind; }
+    bool save() override { return true; }
+    bool saveAs() override { return true; }
+    void print(QPrinter&) override {}
+    void printPreview() override {}
+    QString plainText() const override { return {}; }
+
+  private:
+    DocKind m_kind;
+};
+
+StartupInfo ReadRecord(const std::filesystem::path& folder) {
+    AppState state;
+    ReadStartupInfo(state, folder);
+    return *state.GetStartupInfo();
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        m_home = QDir::currentPath();
+    }
+    void init() {
+        QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
+        m_dir = std::make_unique<test::TempFolder>();
+        test::MakeInstallationFolders(m_dir->path(), true);
+        QDir::setCurrent(QString::fromStdString(m_dir->path().string()));
+    }
+    void cleanup() {
+        QDir::setCurrent(m_home);
+        m_dir.reset();
+    }
+
+    void firstStartAsksForTheLanguageOfAllSlots() {
+        bool welcomed = false;
+        bool usFirst = false;
+        bool ukClicked = false;
+        test::ModalDriver driver([&](QWidget* dialog) {
+            auto* welcome = qobject_cast<CWelcomeDlg*>(dialog);
+            welcomed = welcome != nullptr;
+            if (!welcomed) {
+                qobject_cast<QDialog*>(dialog)->reject();
+                return;
+            }
+            auto* us = welcome->findChild<QRadioButton*>(QStringLiteral("1259"));
+            auto* uk = welcome->findChild<QRadioButton*>(QStringLiteral("1258"));
+            usFirst = us->isChecked();  // a new record is U.S. in slot 0
+            uk->click();
+            ukClicked = uk->isChecked();
+            welcome->accept();
+        });
+        {
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            QVERIFY(welcomed);
+            QVERIFY(usFirst);
+            QVERIFY(ukClicked);
+            QVERIFY(app.mainFrame()->isVisible());
+            app.ExitInstance();
+        }
+        const StartupInfo saved = ReadRecord(m_dir->path());
+        for (int slot = 0; slot < 10; ++slot) {
+            QCOMPARE(saved.Int(rec::englishUK, slot), 1);
+            QCOMPARE(saved.Int(rec::englishUS, slot), 0);
+        }
+        // The second start has no welcome.
+        welcomed = false;
+        CTvmmfcverApp again;
+        QVERIFY(again.InitInstance());
+        QVERIFY(!welcomed);
+        QCOMPARE(again.mainFrame()->pane(85)->text(), QStringLiteral("Language: U.K."));
+        again.ExitInstance();
+    }
+
+    void fatalStartShowsItsMessageAndNoWindow() {
+        {
+            AppState state;
+            state.setCurrentDirectory(m_dir->path());
+            QVERIFY(MakeDefaultStartupInfo(state));
+            state.GetStartupInfo()->SetInt(rec::startupUser, 0, 12);
+            QCOMPARE(WriteStartupInfo(state, true), 1);
+        }
+        const auto before = test::ReadBytes(m_dir->path() / "progdata/tvminf32.cfg");
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(!app.InitInstance());
+        QCOMPARE(app.mainFrame(), nullptr);
+        QCOMPARE(driver.messages.size(), size_t(1));
+        QCOMPARE(driver.messages[0].text,
+                 QStringLiteral("Error in reading your start up files - must exit."));
+        QCOMPARE(driver.messages[0].title, QStringLiteral("Warning!"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            QVERIFY(!qobject_cast<CMainFrame*>(w));
+        }
+        app.ExitInstance();
+        QVERIFY(test::ReadBytes(m_dir->path() / "progdata/tvminf32.cfg") == before);
+    }
+
+    void dialogBarChoicesFollowTheRules() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        CDialogBar* bar = frame->dialogBar();
+        StartupInfo& info = *app.state().GetStartupInfo();
+        QCOMPARE(bar->categoryBox()->count(), 64);
+        QCOMPARE(bar->userBox()->count(), 10);
+        QCOMPARE(bar->listSizeBox()->currentText(), QStringLiteral("6"));
+        QCOMPARE(bar->minimumBox()->currentText(), QStringLiteral("4"));
+        QCOMPARE(bar->maximumBox()->currentText(), QStringLiteral("6"));
+
+        struct Case {
+            const char* name;
+            QComboBox* box;
+            int row;
+            QString shown;
+            const Field* field;
+            const char* stored;
+        } cases[] = {
+            {"minAboveMax", bar->minimumBox(), 4, "4", &rec::minLetters, "4"},
+            {"minTaken", bar->minimumBox(), 3, "6", &rec::minLetters, "6"},
+            {"maxBelowMin", bar->maximumBox(), 2, "6", &rec::maxLetters, "6"},
+            {"maxTaken", bar->maximumBox(), 9, "12", &rec::maxLetters, "12"},
+            {"sizeTaken", bar->listSizeBox(), 11, "12", &rec::listSize, "12"},
+            {"freeCategory", bar->categoryBox(), 13, "Main Dictionary", nullptr, nullptr},
+            {"namedCategory", bar->categoryBox(), 9, "Countries", nullptr, nullptr},
+        };
+        for (const Case& c : cases) {
+            c.box->setCurrentIndex(c.row);
+            emit c.box->activated(c.row);
+            QVERIFY2(c.box->currentText() == c.shown, c.name);
+            if (c.field != nullptr) {
+                QVERIFY2(info.Text(*c.field, 0) == c.stored, c.name);
+            }
+        }
+        QCOMPARE(info.Int(rec::currentCategory, 0), 9);
+
+        // Another user: the boxes follow that user's settings.
+        info.SetText(rec::listSize, 3, "20");
+        info.SetInt(rec::currentCategory, 3, 23);
+        info.SetInt(rec::userSoundOn, 3, 0);
+        bar->userBox()->setCurrentIndex(3);
+        emit bar->userBox()->activated(3);
+        QCOMPARE(app.state().GetCurrentUser(), 3);
+        QCOMPARE(bar->listSizeBox()->currentText(), QStringLiteral("20"));
+        QCOMPARE(bar->categoryBox()->currentIndex(), 23);
+        QCOMPARE(frame->pane(83)->text(), QStringLiteral("Sound OFF"));
+        QVERIFY(driver.messages.empty());
+
+        // With the scrap pad open the box goes back and the user is told.
+        frame->addDocument(new FakeDocument(DocKind::ScrapPad));
+        QVERIFY(app.state().ScrapPadOpen);
+        QVERIFY(!frame->action(cmd::kNewUserWizard)->isEnabled());
+        bar->userBox()->setCurrentIndex(5);
+        emit bar->userBox()->activated(5);
+        QCOMPARE(app.state().GetCurrentUser(), 3);
+        QCOMPARE(bar->userBox()->currentIndex(), 3);
+        QCOMPARE(driver.messages.size(), size_t(1));
+        QCOMPARE(driver.messages[0].text,
+                 QStringLiteral("Close your Scrap Pad if you want to change users!"));
+        app.ExitInstance();
+    }
+
+    void windowCountsFollowTheDocumentWindows() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        int made = 0;
+        frame->setHandler(cmd::kMakeList, [&made] { ++made; });
+        QVERIFY(!frame->action(cmd::kMakeList)->isEnabled());
+        QVERIFY(!frame->action(cmd::kCloseActive)->isEnabled());
+        frame->addDocument(new FakeDocument(DocKind::TextList));
+        frame->mdiArea()->setActiveSubWindow(frame->mdiArea()->subWindowList().first());
+        frame->updateCommandUi();
+        QCOMPARE(app.state().OpenTextLists, 1);
+        QVERIFY(frame->action(cmd::kMakeList)->isEnabled());
+        QVERIFY(frame->runCommand(cmd::kMakeList));
+        QCOMPARE(made, 1);
+        QVERIFY(frame->runCommand(cmd::kCloseActive));
+        QTRY_COMPARE(app.state().OpenTextLists, 0);
+        QTRY_VERIFY(!frame->action(cmd::kMakeList)->isEnabled());
+        // A window without a maker yet stays greyed out.
+        QVERIFY(!frame->action(cmd::kDictionaryBee)->isEnabled());
+        QVERIFY(!frame->runCommand(cmd::kDictionaryBee));
+        app.ExitInstance();
+    }
+
+    void userSetupWithTheScrapPadOpenHasNoChangeUserPage() {
+        AppState state;
+        state.setCurrentDirectory(m_dir->path());
+        QVERIFY(MakeDefaultStartupInfo(state));
+        test::ScriptedPrompter prompter;
+        const auto titles = [](CUserSetupSheet& sheet) {
+            QStringList out;
+            for (int i = 0; i < sheet.tabs()->count(); ++i) {
+                out << sheet.tabs()->tabText(i);
+            }
+            return out;
+        };
+        CUserSetupSheet closed(state, prompter);
+        QCOMPARE(titles(closed),
+                 (QStringList{"Change User", "Category", "New User", "Start up User"}));
+        state.ScrapPadOpen = true;
+        CUserSetupSheet open(state, prompter);
+        QCOMPARE(titles(open), (QStringList{"Category", "New User", "Start up User"}));
+    }
+
+    void toolbarsToggleTogetherAndSoundSwitches() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        QVERIFY(frame->action(cmd::kToggleToolbars)->isChecked());
+        QVERIFY(frame->runCommand(cmd::kToggleToolbars));
+        QVERIFY(!frame->mainToolBar()->isVisible());
+        QVERIFY(!frame->largeToolBar()->isVisible());
+        QVERIFY(!frame->dialogBar()->isVisible());
+        QVERIFY(!frame->action(cmd::kToggleToolbars)->isChecked());
+        QVERIFY(frame->runCommand(cmd::kToggleToolbars));
+        QVERIFY(frame->mainToolBar()->isVisible() && frame->dialogBar()->isVisible());
+
+        QCOMPARE(frame->action(cmd::kSoundOnOff)->text(), QStringLiteral("Free  slot: Sound  &On"));
+        QVERIFY(frame->runCommand(cmd::kSoundOnOff));
+        QCOMPARE(frame->pane(83)->text(), QStringLiteral("Sound OFF"));
+        QVERIFY(!frame->action(cmd::kSoundOnOff)->isChecked());
+        QCOMPARE(ReadRecord(m_dir->path()).Int(rec::userSoundOn, 0), 0);
+        app.ExitInstance();
+    }
+
+    void windowPlacementSurvivesARestart() {
+        test::ModalDriver driver;
+        {
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            CMainFrame* frame = app.mainFrame();
+            QCOMPARE(frame->geometry(), QRect(10, 10, 490, 390));
+            frame->setGeometry(120, 45, 700, 520);
+            app.ExitInstance();
+        }
+        QSettings profile(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
+        QCOMPARE(profile.value(QStringLiteral("Window size/Rect")).toString(),
+                 QStringLiteral("0120 0045 0820 0565"));
+        QCOMPARE(profile.value(QStringLiteral("Window size/max")).toInt(), 0);
+        {
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            QCOMPARE(app.mainFrame()->geometry(), QRect(120, 45, 700, 520));
+            app.mainFrame()->showMaximized();
+            app.ExitInstance();
+        }
+        QCOMPARE(QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo"))
+                     .value(QStringLiteral("Window size/max"))
+                     .toInt(),
+                 1);
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        QVERIFY(app.mainFrame()->isMaximized());
+        app.ExitInstance();
+    }
+
+    void helpOpensTheTopicOfTheDialog() {
+        AppState state;
+        state.setCurrentDirectory(m_dir->path());
+        QVERIFY(MakeDefaultStartupInfo(state));
+        test::ScriptedPrompter prompter;
+        CUserSetupSheet sheet(state, prompter);
+        sheet.show();
+        const auto helpPage = [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* h = qobject_cast<CHelpWindow*>(w); h && h->isVisible()) {
+                    return h->currentPage();
+                }
+            }
+            return QString();
+        };
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("57670")), Qt::LeftButton);
+        QCOMPARE(helpPage(), QStringLiteral("qrc:/help/usersetup.html"));
+        ShowHelpTopic(QStringLiteral("index"));
+        QCOMPARE(helpPage(), QStringLiteral("qrc:/help/index.html"));
+
+        HelpKeyFilter filter;
+        qApp->installEventFilter(&filter);
+        QApplication::setActiveWindow(&sheet);
+        sheet.tabs()->currentWidget()->setFocus();
+        QTest::keyClick(sheet.tabs()->currentWidget(), Qt::Key_F1);
+        qApp->removeEventFilter(&filter);
+        QCOMPARE(helpPage(), QStringLiteral("qrc:/help/usersetup.html"));
+        ShowHelpTopic(QStringLiteral("no such topic"));
+        QCOMPARE(helpPage(), QStringLiteral("qrc:/help/index.html"));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CHelpWindow*>(w)) {
+                w->close();
+            }
+        }
+    }
+
+  private:
+    QString m_home;
+    std::unique_ptr<test::TempFolder> m_dir;
+};
+
+QTEST_MAIN(ShellTest)
+#include "ShellTest.moc"
