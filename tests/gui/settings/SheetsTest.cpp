@@ -1,0 +1,319 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QWizard>
+#include <QtTest>
+
+#include "gui/ModalDriver.h"
+#include "maintenance/CTwoStateButton.h"
+#include "records/CWorkingDlg.h"
+#include "settings/CListSetupSheet.h"
+#include "settings/CNewUserWizard.h"
+#include "settings/CSpinEdit.h"
+#include "settings/CUserSetupSheet.h"
+#include "settings/StartupInfoFile.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+using namespace tavimo;
+
+class SheetsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        m_dir = std::make_unique<test::TempFolder>();
+        test::MakeInstallationFolders(m_dir->path(), true);
+        m_state = std::make_unique<AppState>();
+        m_state->setCurrentDirectory(m_dir->path());
+        QVERIFY(MakeDefaultStartupInfo(*m_state));
+        m_state->SetCurrentUser(1);
+        m_prompter.shown.clear();
+    }
+    void cleanup() {
+        m_state.reset();
+        m_dir.reset();
+    }
+
+    void listSetupLeavePageChecks_data() {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("shown");  // min max size letter start after leaving
+        QTest::newRow("taken") << "5"
+                               << "8"
+                               << "12"
+                               << "k"
+                               << "ab?"
+                               << "5 8 12 K AB?";
+        QTest::newRow("minAboveMax") << "8"
+                                     << "5"
+                                     << "6"
+                                     << "A"
+                                     << "C?M"
+                                     << "4 6 6 A C?M";
+        QTest::newRow("minTooSmall") << "2"
+                                     << "8"
+                                     << "6"
+                                     << "A"
+                                     << "C?M"
+                                     << "4 6 6 A C?M";
+        QTest::newRow("sizeTooBig") << "4"
+                                    << "6"
+                                    << "51"
+                                    << "A"
+                                    << "C?M"
+                                    << "4 6 6 A C?M";
+        QTest::newRow("twoLetters") << "4"
+                                    << "6"
+                                    << "6"
+                                    << "AB"
+                                    << "C?M"
+                                    << "4 6 6 A C?M";
+        QTest::newRow("emptyStart") << "4"
+                                    << "6"
+                                    << "6"
+                                    << "A"
+                                    << ""
+                                    << "4 6 6 A C?M";
+        QTest::newRow("longStart") << "4"
+                                   << "6"
+                                   << "6"
+                                   << "A"
+                                   << "ABCDEFGHIJKL"
+                                   << "4 6 6 A C?M";
+        QTest::newRow("anyCharLetter") << "3"
+                                       << "37"
+                                       << "50"
+                                       << "?"
+                                       << "ABCDEFGHIJK"
+                                       << "3 37 50 ? ABCDEFGHIJK";
+    }
+
+    void listSetupLeavePageChecks() {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, size);
+        QFETCH(QString, letter);
+        QFETCH(QString, start);
+        QFETCH(QString, shown);
+        CListSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        QCOMPARE(sheet.windowTitle(), QStringLiteral("List Setup for Free  slot"));
+        auto type = [&](const char* id, const QString& text) {
+            QWidget* box = sheet.findChild<QWidget*>(QString::fromLatin1(id));
+            QLineEdit* edit = qobject_cast<QLineEdit*>(box);
+            if (edit == nullptr) {
+                edit = box->findChild<QLineEdit*>();
+            }
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        };
+        auto text = [&](const char* id) {
+            QWidget* box = sheet.findChild<QWidget*>(QString::fromLatin1(id));
+            if (auto* spin = qobject_cast<CSpinEdit*>(box)) {
+                return spin->value();
+            }
+            return qobject_cast<QLineEdit*>(box)->text();
+        };
+        // The maximum first: typing a maximum below the minimum is corrected at once.
+        type("1093", max);
+        type("1092", min);
+        type("1094", size);
+        type("1095", letter);
+        type("1096", start);
+        sheet.tabs()->setCurrentIndex(1);  // leaving the page runs its checks
+        const QString after =
+            QStringList{text("1092"), text("1093"), text("1094"), text("1095"), text("1096")}.join(
+                QLatin1Char(' '));
+        QCOMPARE(after, shown);
+        QVERIFY(m_prompter.shown.empty());  // refusals are silent
+        sheet.accept();
+        AppState saved;
+        QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
+        const QStringList parts = shown.split(QLatin1Char(' '));
+        const StartupInfo& info = *saved.GetStartupInfo();
+        QCOMPARE(QString::fromStdString(info.Text(rec::minLetters, 1)), parts[0]);
+        QCOMPARE(QString::fromStdString(info.Text(rec::maxLetters, 1)), parts[1]);
+        QCOMPARE(QString::fromStdString(info.Text(rec::listSize, 1)), parts[2]);
+        QCOMPARE(QString::fromStdString(info.Text(rec::startLetter, 1)), parts[3]);
+        QCOMPARE(QString::fromStdString(info.Text(rec::predefinedStart, 1)), parts[4]);
+    }
+
+    void listSetupStoredZeroAndPromotionFallback() {
+        StartupInfo& info = *m_state->GetStartupInfo();
+        info.SetText(rec::listSize, 1, "0");
+        CListSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        QCOMPARE(sheet.findChild<CSpinEdit*>(QStringLiteral("1094"))->value(), QStringLiteral("6"));
+        sheet.tabs()->setCurrentIndex(4);
+        auto* up = sheet.findChild<CSpinEdit*>(QStringLiteral("1156"));
+        auto* down = sheet.findChild<CSpinEdit*>(QStringLiteral("1157"));
+        QCOMPARE(up->value(), QStringLiteral("90"));
+        QCOMPARE(down->value(), QStringLiteral("20"));
+        up->setValue(QStringLiteral("40"));
+        down->setValue(QStringLiteral("40"));
+        sheet.tabs()->setCurrentIndex(0);
+        QCOMPARE(up->value(), QStringLiteral("90"));
+        QCOMPARE(down->value(), QStringLiteral("20"));
+        sheet.accept();
+        QCOMPARE(info.Text(rec::listSize, 1), std::string("6"));
+        QCOMPARE(info.Text(rec::promotionThreshold, 1), std::string("90"));
+    }
+
+    void spinsRefusePassingEachOther() {
+        CListSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        auto* min = sheet.findChild<CSpinEdit*>(QStringLiteral("1092"));
+        auto* max = sheet.findChild<CSpinEdit*>(QStringLiteral("1093"));
+        min->setValue(QStringLiteral("6"));
+        min->stepBy(1);  // would pass the maximum 6
+        QCOMPARE(min->value(), QStringLiteral("6"));
+        max->stepBy(-1);  // would go below the minimum 6
+        QCOMPARE(max->value(), QStringLiteral("6"));
+        max->stepBy(1);
+        QCOMPARE(max->value(), QStringLiteral("7"));
+        min->stepBy(1);
+        QCOMPARE(min->value(), QStringLiteral("7"));
+
+        // Typing a maximum below the minimum takes the minimum's text.
+        QLineEdit* maxEdit = max->findChild<QLineEdit*>();
+        maxEdit->selectAll();
+        QTest::keyClicks(maxEdit, QStringLiteral("5"));
+        QCOMPARE(max->value(), QStringLiteral("7"));
+    }
+
+    void cancelChangesNothing() {
+        const auto before = m_state->GetStartupInfo()->bytes();
+        CListSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        for (int page = 0; page < sheet.tabs()->count(); ++page) {
+            sheet.tabs()->setCurrentIndex(page);
+            for (QRadioButton* radio :
+                 sheet.tabs()->currentWidget()->findChildren<QRadioButton*>()) {
+                radio->click();
+            }
+            for (CSpinEdit* spin : sheet.tabs()->currentWidget()->findChildren<CSpinEdit*>()) {
+                spin->stepBy(1);
+            }
+            for (QCheckBox* check : sheet.tabs()->currentWidget()->findChildren<QCheckBox*>()) {
+                check->click();
+            }
+        }
+        sheet.tabs()->setCurrentIndex(0);
+        sheet.reject();
+        QVERIFY(m_state->GetStartupInfo()->bytes() == before);
+        QVERIFY(!std::filesystem::exists(m_dir->path() / "progdata/tvminf32.cfg"));
+    }
+
+    void wizardNamesTheChosenSlot() {
+        test::ModalDriver driver;
+        CNewUserWizard wizard(*m_state, m_prompter);
+        wizard.show();
+        auto* list = wizard.findChild<QListWidget*>(QStringLiteral("178"));
+        QCOMPARE(list->currentRow(), 1);  // the current user's slot
+        list->setCurrentRow(6);
+        wizard.next();
+        auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("180"));
+        QCOMPARE(name->text(), QStringLiteral("Free  slot"));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Zoe"));
+        wizard.findChild<QRadioButton*>(QStringLiteral("1258"))->click();
+        wizard.button(QWizard::FinishButton)->click();
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        AppState saved;
+        QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
+        QCOMPARE(saved.GetStartupInfo()->Text(rec::userName, 6), std::string("Zoe"));
+        QCOMPARE(saved.GetStartupInfo()->Int(rec::englishUK, 6), 1);
+        QCOMPARE(m_state->GetCurrentUser(), 1);
+    }
+
+    void userSetupPagesActAsTheUserGoes() {
+        CUserSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        sheet.findChild<QListWidget*>(QStringLiteral("1141"))->setCurrentRow(4);
+        QCOMPARE(m_state->GetCurrentUser(), 4);
+        sheet.tabs()->setCurrentIndex(2);  // New User
+        auto* edit = sheet.findChild<QLineEdit*>(QStringLiteral("1138"));
+        edit->setText(QStringLiteral("Max"));
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("1139")), Qt::LeftButton);
+        QCOMPARE(m_prompter.Texts(), std::vector<std::string>{"Confirmed"});
+        QCOMPARE(m_state->GetStartupInfo()->Text(rec::userName, 4), std::string("Max"));
+        sheet.tabs()->setCurrentIndex(3);  // Start up User
+        sheet.findChild<QListWidget*>(QStringLiteral("1140"))->setCurrentRow(4);
+        sheet.findChild<QCheckBox*>(QStringLiteral("1249"))->click();
+        sheet.reject();  // Cancel undoes nothing already done, and does not leave the page
+        QCOMPARE(m_state->GetStartupInfo()->Int(rec::lastUserStarts), 1);
+        CUserSetupSheet again(*m_state, m_prompter);
+        again.show();
+        again.tabs()->setCurrentIndex(3);
+        again.findChild<QListWidget*>(QStringLiteral("1140"))->setCurrentRow(4);
+        again.findChild<QCheckBox*>(QStringLiteral("1249"))->click();
+        again.accept();
+        AppState saved;
+        QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
+        QCOMPARE(saved.GetStartupInfo()->Int(rec::startupUser), 4);
+        QCOMPARE(saved.GetStartupInfo()->Int(rec::lastUserStarts), 0);
+    }
+
+    void twoStateButtonPictures() {
+        CTwoStateButton push;
+        push.resize(80, 50);
+        push.SetImages([](const QSize& s) { return QPixmap(s); },
+                       [](const QSize& s) { return QPixmap(s); });
+        push.show();
+        QCOMPARE(push.shownImage(), CTwoStateButton::Image::B);
+        for (int i = 0; i < 2; ++i) {
+            QTest::mouseClick(&push, Qt::LeftButton);
+            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
+            QTest::qWait(100);
+            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
+            QTRY_COMPARE_WITH_TIMEOUT(push.shownImage(), CTwoStateButton::Image::B, 2000);
+        }
+
+        CTwoStateButton latched;
+        latched.SetLatched(true);
+        latched.SetState(2);
+        latched.show();
+        QTest::mouseClick(&latched, Qt::LeftButton);
+        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+        latched.SetState(1);
+        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::A);
+        latched.SetState(7);
+        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+    }
+
+    void workingDialogClosesItself() {
+        CWorkingDlg notice(QStringLiteral("Poor quality sound device"), 300);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(notice.exec(), int(QDialog::Accepted));
+        QVERIFY(clock.elapsed() >= 250);
+        QCOMPARE(notice.findChild<QLabel*>(QStringLiteral("1235"))->text(),
+                 QStringLiteral("Poor quality sound device"));
+
+        CWorkingDlg shortText(QStringLiteral("x"), 50);
+        QTimer::singleShot(400, &shortText, [&] {
+            QVERIFY(shortText.isVisible());  // it did not close by itself
+            shortText.accept();
+        });
+        shortText.exec();
+        QCOMPARE(shortText.findChild<QLabel*>(QStringLiteral("1235"))->text(),
+                 QStringLiteral("Warning!"));
+    }
+
+  private:
+    std::unique_ptr<test::TempFolder> m_dir;
+    std::unique_ptr<AppState> m_state;
+    test::ScriptedPrompter m_prompter;
+};
+
+QTEST_MAIN(SheetsTest)
+#include "SheetsTest.moc"
