@@ -253,6 +253,7 @@ void CMainFrame::createToolBars() {
 
     m_dialogBar = new CDialogBar(m_state, m_prompter, this);
     m_dialogBarHolder = m_dialogBar;
+    addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_dialogBar);
     connect(m_dialogBar, &CDialogBar::commandRequested, this, &CMainFrame::runCommand);
     connect(m_dialogBar, &CDialogBar::userChanged, this, [this] {

@@ -1,0 +1,141 @@
+// Renders the main window and the dialogs of the application shell to PNG files, on whatever
+// platform Qt runs on (the offscreen one in scripts/screenshots), for review and the README.
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QWizard>
+#include <filesystem>
+#include <fstream>
+
+#include "SystemClock.h"
+#include "app/AppState.h"
+#include "app/CAboutDlg.h"
+#include "app/CHelpWindow.h"
+#include "app/CMainFrame.h"
+#include "app/CWelcomeDlg.h"
+#include "app/DocumentTemplates.h"
+#include "app/QtPrompter.h"
+#include "dictionary/CInputCategoryDlg.h"
+#include "maintenance/CTwoStateButton.h"
+#include "records/CGenerateHistoryDlg.h"
+#include "records/CWorkingDlg.h"
+#include "settings/CListSetupSheet.h"
+#include "settings/CNewUserWizard.h"
+#include "settings/CUserSetupSheet.h"
+#include "settings/StartupInfoFile.h"
+
+using namespace tavimo;
+
+namespace {
+
+QString g_out;
+
+void Save(QWidget* w, const QString& name) {
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        Save(sheet, QStringLiteral("%1-%2").arg(name).arg(i + 1));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(g_out);
+
+    const std::filesystem::path install =
+        std::filesystem::temp_directory_path() / ("tavimo-shots-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(install / "progdata");
+    std::ofstream(install / "progdata" / "sonddict.dis").put('\0');
+
+    int status = 0;
+    {
+        AppState state;
+        state.setCurrentDirectory(install);
+        MakeDefaultStartupInfo(state);
+        StartupInfo& info = *state.GetStartupInfo();
+        info.SetText(rec::userName, 0, "Anna");
+        info.SetText(rec::userName, 1, "Ben");
+        WriteStartupInfo(state, true);
+        QtPrompter prompter;
+        DocumentTemplates templates;
+        SystemClock clock;
+
+        CMainFrame frame(state, prompter, templates);
+        frame.resize(1100, 640);
+        Save(&frame, QStringLiteral("main-window"));
+
+        CWelcomeDlg welcome(info);
+        Save(&welcome, QStringLiteral("welcome"));
+        CAboutDlg about;
+        Save(&about, QStringLiteral("about"));
+        CNewUserWizard wizard(state, prompter);
+        wizard.resize(520, 400);
+        wizard.show();
+        Save(&wizard, QStringLiteral("new-user-1"));
+        wizard.next();
+        Save(&wizard, QStringLiteral("new-user-2"));
+        CUserSetupSheet users(state, prompter);
+        users.resize(480, 420);
+        users.show();
+        SaveTabs(&users, users.tabs(), QStringLiteral("user-setup"));
+        users.reject();
+        CListSetupSheet lists(state, prompter);
+        lists.show();
+        SaveTabs(&lists, lists.tabs(), QStringLiteral("list-setup"));
+        lists.reject();
+        CGenerateHistoryDlg history(state, prompter, clock);
+        Save(&history, QStringLiteral("generate-history"));
+        CWorkingDlg working(QStringLiteral("Your sound device is of poor quality."), 3000);
+        Save(&working, QStringLiteral("working"));
+        CInputCategoryDlg category;
+        Save(&category, QStringLiteral("input-category"));
+
+        QWidget buttons;
+        auto* row = new QHBoxLayout(&buttons);
+        const std::pair<const char*, CTwoStateButton::Symbol> pictures[] = {
+            {"Start", CTwoStateButton::Symbol::Play},
+            {"Stop", CTwoStateButton::Symbol::Stop},
+            {"Pause", CTwoStateButton::Symbol::Pause},
+            {"Record", CTwoStateButton::Symbol::Record},
+            {"Repeat", CTwoStateButton::Symbol::Repeat},
+            {"Sound", CTwoStateButton::Symbol::Sound},
+            {"Learn", CTwoStateButton::Symbol::Learn}};
+        for (const auto& [caption, symbol] : pictures) {
+            auto* b = new CTwoStateButton(&buttons);
+            b->setFixedSize(76, 56);
+            const QString text = QString::fromLatin1(caption);
+            const QFont font = b->font();
+            b->SetImages(
+                [=](const QSize& s) {
+                    return CTwoStateButton::DrawPicture(s, text, symbol, false,
+                                                        QColor(0xe8, 0xec, 0xf2), font);
+                },
+                [=](const QSize& s) {
+                    return CTwoStateButton::DrawPicture(s, text, symbol, true,
+                                                        QColor(0xe8, 0xec, 0xf2), font);
+                });
+            row->addWidget(b);
+        }
+        Save(&buttons, QStringLiteral("two-state-buttons"));
+
+        if (CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
+            Save(help, QStringLiteral("help"));
+            help->close();
+        } else {
+            status = 1;
+        }
+    }
+    std::filesystem::remove_all(install);
+    return status;
+}
