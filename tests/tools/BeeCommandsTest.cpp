@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "records/HistoryFile.h"
+#include "records/WordUseFile.h"
+#include "settings/StartupInfoFile.h"
+#include "support/DictionaryInstallation.h"
+#include "support/RunProgram.h"
+
+namespace tavimo {
+namespace {
+
+using test::RunAdmin;
+
+struct AdminBee : test::DictionaryInstallation {
+    AdminBee() {
+        StartupInfo& r = info();
+        r.SetText(rec::userName, 2, "Bo");
+        r.SetNumber(rec::listSize, 2, 2);
+        r.SetNumber(rec::minLetters, 2, 3);
+        r.SetNumber(rec::maxLetters, 2, 3);
+        r.SetNumber(rec::showTime, 2, 3);
+        r.SetNumber(rec::inputDelay, 2, 2);
+        r.SetNumber(rec::answerTime, 2, 5);
+        r.SetNumber(rec::pauseTime, 2, 1);
+        r.SetInt(rec::userSoundOn, 2, 0);
+        r.SetInt(rec::englishUK, 2, 1);
+        r.SetInt(rec::englishUS, 2, 0);
+        r.SetInt(rec::manualMode, 2, 1);
+        r.SetInt(rec::rippleMode, 2, 0);
+        r.SetInt(rec::continuousMode, 2, 1);
+        EXPECT_TRUE(SaveStartupInfo(state));
+        EXPECT_TRUE(CreateHistory(state, 5, 2, false, clock));
+        Add("CAT");
+        Add("DOG");
+    }
+    // The lines of `out` whose kind is `kind`, as "T_MS TEXT".
+    static std::vector<std::string> Lines(const std::string& out, const std::string& kind) {
+        std::vector<std::string> lines;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);) {
+            const auto a = line.find(' ');
+            if (a != std::string::npos && line.compare(a + 1, kind.size() + 1, kind + " ") == 0) {
+                lines.push_back(line.substr(0, a) + " " + line.substr(a + kind.size() + 2));
+            }
+        }
+        return lines;
+    }
+};
+
+// The words are drawn at random; the answer "cat" is right for one and wrong for the other.
+TEST(AdminBeeCommand, SimulatedBeePrintsTimedLinesAndFinishesTheBee) {
+    AdminBee inst;
+    const auto r = RunAdmin(inst.folder.path(), {"bee", "--simulate", "--user", "2"}, "cat\ncat\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto displays = AdminBee::Lines(r.out, "display");
+    ASSERT_GE(displays.size(), 4u);
+    EXPECT_EQ(displays[0], "0 Press the start or Repeat Buttons.");
+    EXPECT_EQ(displays[1], "0 Bo   get ready to spell the following... ");
+    // The first word is shown at 0 and memorised from 3100; the box opens at 5200.
+    EXPECT_TRUE(displays[2] == "0 CAT" || displays[2] == "0 DOG") << displays[2];
+    EXPECT_EQ(displays[3], "3100 Now memorise");
+    const auto boxes = AdminBee::Lines(r.out, "answerbox");
+    EXPECT_NE(std::find(boxes.begin(), boxes.end(), "5200 open 5000"), boxes.end());
+    EXPECT_NE(r.out.find("You have spelt  CAT   correctly"), std::string::npos);
+    EXPECT_NE(r.out.find("You have spelt  DOG   incorrectly"), std::string::npos);
+    EXPECT_NE(r.out.find(" display Finished.\n"), std::string::npos);
+
+    EXPECT_EQ(inst.Fields("CAT").status(2), 2u);
+    EXPECT_EQ(inst.Fields("DOG").status(2), 0u);
+    LearnerFile history = OpenHistory(inst.state, 2, LearnerFile::kRead);
+    HistoryRecord h;
+    ASSERT_TRUE(ReadHistoryRecord(history, ReadHistoryCount(history), h));
+    EXPECT_EQ(h.score, 1);
+    EXPECT_EQ(h.listLength, 2);
+    LearnerFile list = OpenWordUse(inst.state, 2, LearnerFile::kRead, false);
+    EXPECT_EQ(ReadListState(list), list_state::kSpeltThrough);
+}
+
+// The end of input presses Stop: the bee resets and nothing lasting changes.
+TEST(AdminBeeCommand, EndOfInputStops) {
+    AdminBee inst;
+    const auto r = RunAdmin(inst.folder.path(), {"bee", "--simulate", "--user", "2"}, "");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("display User has stopped the Spelling Bee.\n"), std::string::npos);
+    const auto displays = AdminBee::Lines(r.out, "display");
+    EXPECT_EQ(displays.back().substr(displays.back().find(' ') + 1),
+              "Press the start or Repeat Buttons.");
+    EXPECT_EQ(inst.Fields("CAT").status(2), 1u);
+    LearnerFile history = OpenHistory(inst.state, 2, LearnerFile::kRead);
+    EXPECT_EQ(ReadHistoryCount(history), 5);
+    std::vector<HistoryRecord> used;
+    ASSERT_TRUE(ReadHistoryRecords(history, true, used));
+    EXPECT_TRUE(used.empty());
+}
+
+TEST(AdminBeeCommand, RefusesAMissingUser) {
+    AdminBee inst;
+    const auto r = RunAdmin(inst.folder.path(), {"bee", "--simulate"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("usage"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavimo
