@@ -149,6 +149,9 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_tables[1] = other.m_tables[1];
         m_tablesValid = other.m_tablesValid;
         m_failWrites = other.m_failWrites;
+        m_fileSize = std::exchange(other.m_fileSize, 0);
+        m_batch = std::exchange(other.m_batch, false);
+        m_dirty = std::move(other.m_dirty);
     }
     return *this;
 }
@@ -158,6 +161,9 @@ DictionaryFile::~DictionaryFile() {
 }
 
 void DictionaryFile::Close() {
+    if (m_batch) {
+        CommitBatch();
+    }
     if (m_file != nullptr) {
         std::fclose(m_file);
         m_file = nullptr;
@@ -169,6 +175,8 @@ void DictionaryFile::Close() {
     m_loaded.clear();
     m_allLoaded = false;
     m_tablesValid = false;
+    m_batch = false;
+    m_dirty.clear();
 }
 
 std::optional<std::filesystem::path> DictionaryFile::PathFor(AppState& state) {
@@ -216,6 +224,7 @@ std::optional<DictionaryFile> DictionaryFile::FromBytes(std::vector<std::uint8_t
         return std::nullopt;
     }
     std::copy(bytes.begin(), bytes.end(), file.m_image.get());
+    file.m_fileSize = file.m_size;
     file.m_allLoaded = true;
     file.m_open = true;
     file.UpdateTables();
@@ -241,6 +250,7 @@ bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) 
         return false;
     }
     m_size = static_cast<std::uint64_t>(end);
+    m_fileSize = m_size;
     m_readOnly = readOnly;
     m_backing = Backing::File;
     if (!Reserve(InitialCapacity(m_size))) {
@@ -293,14 +303,24 @@ void DictionaryFile::UpdateTables() {
 }
 
 bool DictionaryFile::LoadBlock(std::size_t block) {
-    const std::uint64_t start = std::uint64_t{block} << kBlockShift;
-    const std::uint64_t length = std::min(kBlockSize, m_size - start);
-    if (std::fseek(m_file, static_cast<long>(start), SEEK_SET) != 0 ||
-        std::fread(m_image.get() + start, 1, length, m_file) != length) {
-        std::clearerr(m_file);
-        return false;
+    return LoadBlocks(block, block + 1);
+}
+
+// Reads blocks [first, last) from the file. Bytes past the file's own end are those appended by
+// an uncommitted batch, which are already in the image.
+bool DictionaryFile::LoadBlocks(std::size_t first, std::size_t last) {
+    const std::uint64_t start = std::uint64_t{first} << kBlockShift;
+    const std::uint64_t end = std::min(std::uint64_t{last} << kBlockShift, m_fileSize);
+    if (start < end) {
+        const std::uint64_t length = end - start;
+        if (std::fseek(m_file, static_cast<long>(start), SEEK_SET) != 0 ||
+            std::fread(m_image.get() + start, 1, length, m_file) != length) {
+            std::clearerr(m_file);
+            return false;
+        }
     }
-    m_loaded[block] = 1;
+    std::fill(m_loaded.begin() + static_cast<std::ptrdiff_t>(first),
+              m_loaded.begin() + static_cast<std::ptrdiff_t>(last), 1);
     return true;
 }
 
@@ -325,12 +345,22 @@ std::span<const std::uint8_t> DictionaryFile::LoadAll() {
         return {};
     }
     if (!m_allLoaded) {
-        if (std::fseek(m_file, 0, SEEK_SET) != 0 ||
-            std::fread(m_image.get(), 1, m_size, m_file) != m_size) {
-            std::clearerr(m_file);
-            return {};
+        // One read per run of blocks not yet present (usually one for the whole file), so that
+        // nothing already in the image is read again or overwritten.
+        for (std::size_t b = 0; b < m_loaded.size();) {
+            if (m_loaded[b] != 0) {
+                ++b;
+                continue;
+            }
+            std::size_t end = b;
+            while (end < m_loaded.size() && m_loaded[end] == 0) {
+                ++end;
+            }
+            if (!LoadBlocks(b, end)) {
+                return {};
+            }
+            b = end;
         }
-        std::fill(m_loaded.begin(), m_loaded.end(), 1);
         m_allLoaded = true;
     }
     return {m_image.get(), m_size};
@@ -579,7 +609,13 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         --m_failWrites;
         return false;
     }
-    if (m_backing == Backing::File) {
+    if (m_batch) {
+        // The page is written whole at commit, so the rest of it must be present.
+        if (!Ensure(offset, bytes.size())) {
+            return false;
+        }
+        MarkDirty(offset, bytes.size());
+    } else if (m_backing == Backing::File) {
         if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
             std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
             return false;
@@ -587,6 +623,60 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
     }
     StoreInImage(offset, bytes);
     return true;
+}
+
+void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
+    const std::uint64_t end = std::min(offset + length, m_fileSize);
+    for (std::uint64_t page = offset >> kPageShift; (page << kPageShift) < end; ++page) {
+        if (page >= m_dirty.size()) {
+            m_dirty.resize(static_cast<std::size_t>(page + 1), 0);
+        }
+        m_dirty[static_cast<std::size_t>(page)] = 1;
+    }
+}
+
+void DictionaryFile::BeginBatch() {
+    if (m_open && m_backing == Backing::File && !m_readOnly) {
+        m_batch = true;
+    }
+}
+
+bool DictionaryFile::CommitBatch() {
+    if (!m_batch) {
+        return m_open;
+    }
+    m_batch = false;
+    bool ok = true;
+    auto put = [this, &ok](std::uint64_t from, std::uint64_t to) {
+        if (ok && from < to) {
+            const std::uint64_t length = to - from;
+            ok = std::fseek(m_file, static_cast<long>(from), SEEK_SET) == 0 &&
+                 std::fwrite(m_image.get() + from, 1, length, m_file) == length;
+        }
+    };
+    // The new records first: nothing links to them until the pages below are written.
+    put(m_fileSize, m_size);
+    if (ok) {
+        m_fileSize = m_size;
+    }
+    for (std::size_t page = 0; page < m_dirty.size();) {
+        if (m_dirty[page] == 0) {
+            ++page;
+            continue;
+        }
+        std::size_t end = page;
+        while (end < m_dirty.size() && m_dirty[end] != 0) {
+            ++end;
+        }
+        put(std::uint64_t{page} << kPageShift,
+            std::min(std::uint64_t{end} << kPageShift, m_fileSize));
+        page = end;
+    }
+    m_dirty.clear();
+    if (!ok && m_file != nullptr) {
+        std::clearerr(m_file);
+    }
+    return ok && Flush();
 }
 
 bool DictionaryFile::WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
@@ -628,7 +718,7 @@ std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t
         --m_failWrites;
         return std::nullopt;
     }
-    if (m_backing == Backing::File) {
+    if (m_backing == Backing::File && !m_batch) {
         if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
             std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
             std::clearerr(m_file);
@@ -636,6 +726,9 @@ std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t
         }
     }
     m_size += bytes.size();
+    if (!m_batch) {
+        m_fileSize = m_size;
+    }
     // Blocks that begin past the old end hold nothing but what is written now.
     m_loaded.resize(static_cast<std::size_t>((m_size + kBlockSize - 1) >> kBlockShift), 1);
     StoreInImage(offset, bytes);
@@ -652,6 +745,9 @@ void DictionaryFile::StoreInImage(std::uint64_t offset, std::span<const std::uin
 bool DictionaryFile::Flush() {
     if (!m_open) {
         return false;
+    }
+    if (m_batch) {
+        return true;  // the batch reaches the file at CommitBatch
     }
     return m_file == nullptr || std::fflush(m_file) == 0;
 }

@@ -282,6 +282,19 @@ class DictionaryFile {
     // Pushes written bytes to the system (the word operations flush after each insertion).
     bool Flush();
 
+    // Write-back for a batch of changes to one open file (bulk transfer, import): from
+    // BeginBatch on, writes change only the image (reads see them), and CommitBatch then writes
+    // them to the file with a few large writes: first the records appended at the end, then
+    // every changed page in file order. Close commits an open batch. The file holds none of the
+    // batch before the commit, and part of it when the commit fails or the program stops during
+    // it (as with any failure between two writes: there are no transactions); CommitBatch
+    // returns false on failure, and every result of the batch must then be taken as FileError.
+    // Without a batch every write goes to the file at once. No effect on memory or read-only
+    // files.
+    void BeginBatch();
+    bool CommitBatch();
+    bool inBatch() const { return m_batch; }
+
     // Walk table: hands on every record of buckets AA to ZY of `table` in chain order, with its
     // bucket, and returns Ok when the walk reached its end or `fn` returned false, FileError on
     // a damaged chain (the records before the damage have been handed on). `fn(const
@@ -314,6 +327,9 @@ class DictionaryFile {
     // read.
     bool Ensure(std::uint64_t offset, std::uint64_t length);
     bool LoadBlock(std::size_t block);
+    bool LoadBlocks(std::size_t first, std::size_t last);
+    void MarkDirty(std::uint64_t offset, std::uint64_t length);
+    static constexpr unsigned kPageShift = 12;  // a batch is written back in 4 KiB pages
     bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     bool Reserve(std::uint64_t capacity);
@@ -383,6 +399,9 @@ class DictionaryFile {
     std::uint32_t m_tables[2] = {0, 0};
     bool m_tablesValid = false;
     int m_failWrites = 0;
+    std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
+    bool m_batch = false;
+    std::vector<std::uint8_t> m_dirty;  // one flag per page of the file changed in the batch
 };
 
 // The bytes of a new empty dictionary: header (main table at 20, category table at 2,724, free

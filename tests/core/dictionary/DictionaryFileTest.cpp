@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstring>
 
-#include "support/TempFolder.h"
 #include "app/AppState.h"
 #include "app/Paths.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "support/TempFolder.h"
 #include "text/ByteIo.h"
 
 namespace tavimo {
@@ -360,6 +360,72 @@ TEST(DictionaryFileOnDisk, OpeningFails) {
     ASSERT_TRUE(headerOnly);  // opens: the header can be read ...
     CurrentWord cw;
     EXPECT_EQ(FindWord(*headerOnly, cw, "CAT"), DictResult::FileError);  // ... but has no tables
+}
+
+}  // namespace
+}  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// A batch ends with exactly the bytes the same changes make one write at a time, and the file
+// holds none of them before the commit.
+TEST(DictionaryFileOnDisk, BatchWritesBackTheSameBytes) {
+    test::TempFolder folder;
+    const auto direct = folder / "direct.dis";
+    const auto batched = folder / "batched.dis";
+    DictionaryFile seed = EmptyFile();
+    for (int i = 0; i < 300; ++i) {
+        const std::string w = std::string("CA") + static_cast<char>('A' + i % 26) +
+                              static_cast<char>('A' + i / 26 % 26);
+        ASSERT_EQ(InsertWord(seed, Attributes(), w), DictResult::Ok);
+    }
+    const std::vector<std::uint8_t> start(seed.bytes().begin(), seed.bytes().end());
+    test::WriteBytes(direct, start);
+    test::WriteBytes(batched, start);
+
+    auto changes = [](DictionaryFile& f) {
+        for (int i = 0; i < 2000; ++i) {
+            std::string w = "B";
+            for (int v = i, k = 0; k < 3; ++k, v /= 26) {
+                w.push_back(static_cast<char>('A' + v % 26));
+            }
+            ASSERT_EQ(InsertWord(f, Attributes(i % 5 == 0 ? 3 : 0), w), DictResult::Ok) << w;
+            if (i % 7 == 0) {
+                ASSERT_EQ(RemoveWord(f, w), DictResult::Ok);
+            }
+        }
+        ASSERT_EQ(RemoveWord(f, "CAAA"), DictResult::Ok);
+        ASSERT_EQ(AmendWord(f, Attributes(8), "CABA", false), DictResult::Ok);
+        ASSERT_EQ(InsertWord(f, Attributes(), "CAZZZ"), DictResult::Ok);
+    };
+    {
+        auto f = DictionaryFile::OpenPath(direct);
+        ASSERT_TRUE(f);
+        changes(*f);
+        ASSERT_EQ(InsertWord(*f, Attributes(), "LAST"), DictResult::Ok);
+        ASSERT_EQ(RemoveWord(*f, "LAST"), DictResult::Ok);
+    }
+    {
+        auto f = DictionaryFile::OpenPath(batched);
+        ASSERT_TRUE(f);
+        f->BeginBatch();
+        changes(*f);
+        EXPECT_EQ(test::ReadBytes(batched), start);
+        CurrentWord cw;
+        EXPECT_EQ(FindWord(*f, cw, "CABA"), DictResult::FoundInCategory);  // reads see the batch
+        ASSERT_TRUE(f->CommitBatch());
+        EXPECT_EQ(test::ReadBytes(batched),
+                  std::vector<std::uint8_t>(f->bytes().begin(), f->bytes().end()));
+        f->BeginBatch();
+        ASSERT_EQ(InsertWord(*f, Attributes(), "LAST"), DictResult::Ok);
+    }  // Close commits the open batch
+    auto last = DictionaryFile::OpenPath(batched);
+    CurrentWord cw;
+    EXPECT_EQ(FindWord(*last, cw, "LAST"), DictResult::Ok);
+    ASSERT_EQ(RemoveWord(*last, "LAST"), DictResult::Ok);
+    last->Close();
+    EXPECT_EQ(test::ReadBytes(direct), test::ReadBytes(batched));
 }
 
 }  // namespace
