@@ -267,7 +267,6 @@ void CMainFrame::createToolBars() {
 void CMainFrame::createStatusBar() {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     const StatusPanes initial = InitialStatusPanes();
-    // Each pane fits the longest text it can show.
     const std::pair<int, std::vector<int>> panes[] = {
         {80, {ids::kPaneScrapPad, ids::kPaneTextFile, ids::kPaneEmptyList}},
         {81, {ids::kPaneMakeListZero}},
@@ -282,14 +281,14 @@ void CMainFrame::createStatusBar() {
     for (const auto& [id, texts] : panes) {
         auto* label = new QLabel(initialTexts[i++], statusBar());
         label->setObjectName(QString::number(id));
+        // Each pane asks for the width of its longest text but gives way in a narrow window,
+        // where it cuts its text instead of overlapping the next pane.
         int width = 0;
         for (int text : texts) {
             width = std::max(width, label->fontMetrics().horizontalAdvance(UiText(text)));
         }
-        if (id == 81) {
-            width = label->fontMetrics().horizontalAdvance(QStringLiteral("Make list total = 50"));
-        }
-        label->setMinimumWidth(width + 12);
+        label->setMinimumWidth(std::min(width + 12, 40));
+        label->resize(width + 12, label->height());
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
         statusBar()->addPermanentWidget(label);
