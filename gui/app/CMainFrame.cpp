@@ -29,6 +29,7 @@
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
+#include "sound/CRecordSetupDlg.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -311,6 +312,10 @@ void CMainFrame::installHandlers() {
     m_handlers[cmd::kStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
     m_handlers[cmd::kPrintSetup] = [this] { onPrintSetup(); };
     m_handlers[cmd::kBackup] = [this] { onBackup(); };
+    m_handlers[cmd::kRecordingSetup] = [this] {
+        CRecordSetupDlg dialog(m_state, this);
+        dialog.exec();
+    };
     m_handlers[cmd::kAbout] = [this] { onAbout(); };
     m_handlers[cmd::kHelpTopics] = [] { ShowHelpTopic(QStringLiteral("index")); };
     m_handlers[cmd::kContextHelp] = [this] {
