@@ -157,12 +157,14 @@ int Bee(Context& ctx) {
     const bool text = ctx.TakeFlag("--text");
     const bool simulate = ctx.TakeFlag("--simulate");
     const bool repeat = ctx.TakeFlag("--repeat");
+    const bool learn = ctx.TakeFlag("--learn");
     bool bad = false;
     const auto user = ctx.TakeIntOption("--user", 0, 9, bad);
     const auto answer = ctx.TakeOption("--answer");
     if (bad || !user || !ctx.args.empty() || (answer && *answer != "yes" && *answer != "no")) {
         return ctx.Fail(
-            "usage: tavimo-admin bee [--text] [--simulate] [--repeat] [--answer yes|no] --user N");
+            "usage: tavimo-admin bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] "
+            "--user N");
     }
     if (!ctx.LoadRecord()) {
         return 1;
@@ -252,6 +254,9 @@ int Bee(Context& ctx) {
     };
     run();
     transcript.Restart();
+    if (learn) {
+        engine.LearnButton();
+    }
     if (repeat) {
         engine.Repeat();
     } else {
@@ -269,7 +274,8 @@ int Bee(Context& ctx) {
 
 const Registrar kRegistrar{
     {"", "bee",
-     "bee [--text] [--simulate] [--repeat] [--answer yes|no] --user N   a spelling bee, one "
+     "bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] --user N   a spelling bee, "
+     "one "
      "answer per input line",
      true, &Bee},
 };
