@@ -5,6 +5,7 @@
 
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
+#include "strings/BeeWindowStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/RecordsStrings.h"
@@ -19,6 +20,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,
     &BeeStrings,
+    &BeeWindowStrings,
     &CategoryStrings,
     &DictionaryStrings,
     &RecordsStrings,
