@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/FileErrors.h"
+#include "app/Paths.h"
 #include "app/StartupSequence.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "text/CodePage1252.h"
 #include "text/FixedText.h"
-#include "app/FileErrors.h"
-#include "app/Paths.h"
 
 namespace tavimo::admin {
 
@@ -28,8 +28,7 @@ void ConsolePrompter::Inform(std::string_view text, std::string_view, MessageIco
     m_out << ForTerminal(text) << '\n';
 }
 
-Answer ConsolePrompter::Ask(std::string_view text, std::string_view, MessageButtons,
-                            MessageIcon) {
+Answer ConsolePrompter::Ask(std::string_view text, std::string_view, MessageButtons, MessageIcon) {
     m_out << ForTerminal(text) << '\n';
     return m_answer;
 }
@@ -121,6 +120,18 @@ std::optional<int> Context::TakeIntOption(std::string_view name, int lo, int hi,
     return value;
 }
 
+std::optional<int> Context::TakeUserOption() {
+    bool bad = false;
+    const auto user = TakeIntOption("--user", 0, 9, bad);
+    if (bad) {
+        return std::nullopt;
+    }
+    if (user) {
+        state.SetCurrentUser(*user);
+    }
+    return state.GetCurrentUser();
+}
+
 std::vector<std::string> Context::Words() {
     if (args.size() == 1 && args[0] == "-") {
         std::vector<std::string> words;
@@ -147,7 +158,11 @@ std::vector<Command>& Registry() {
 }
 }  // namespace
 
-void RegisterCommand(const Command& command) { Registry().push_back(command); }
-const std::vector<Command>& Commands() { return Registry(); }
+void RegisterCommand(const Command& command) {
+    Registry().push_back(command);
+}
+const std::vector<Command>& Commands() {
+    return Registry();
+}
 
 }  // namespace tavimo::admin

@@ -16,13 +16,13 @@ namespace tavimo::admin {
 // Prints the program's messages on a terminal (code page 1252 turned into UTF-8, "\r\n" into
 // a line end) and answers every question with `answer`.
 class ConsolePrompter final : public Prompter {
-public:
+  public:
     ConsolePrompter(std::ostream& out, Answer answer) : m_out(out), m_answer(answer) {}
     void Inform(std::string_view text, std::string_view caption, MessageIcon icon) override;
     Answer Ask(std::string_view text, std::string_view caption, MessageButtons buttons,
                MessageIcon icon) override;
 
-private:
+  private:
     std::ostream& m_out;
     Answer m_answer;
 };
@@ -50,10 +50,13 @@ struct Context {
     bool TakeFlag(std::string_view name);
     // An integer option within [lo, hi]; prints the failure and returns nullopt with `error` set.
     std::optional<int> TakeIntOption(std::string_view name, int lo, int hi, bool& error);
+    // The --user option, made the current user; without it the record's start-up user (so call
+    // it after LoadRecord). Nothing (with the failure printed) for a bad value.
+    std::optional<int> TakeUserOption();
     // The words to work on: the remaining args, or one per line of standard input for "-".
     std::vector<std::string> Words();
 
-private:
+  private:
     bool FinishLoading();
 };
 

@@ -21,8 +21,7 @@
 #include "text/CodePage1252.h"
 
 #if __has_include("QtWaveOutput.h")
-#include <QCoreApplication>
-
+#include "ConsoleQtApplication.h"
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
 #define TAVIMO_BEE_REAL_SOUND 1
@@ -140,19 +139,6 @@ class ConsoleNotice final : public TimedNotice {
     BeeTranscript& m_transcript;
 };
 
-#ifdef TAVIMO_BEE_REAL_SOUND
-class QtCore {
-  public:
-    QtCore() : m_app(m_argc, m_argv) {}
-
-  private:
-    int m_argc = 1;
-    char m_name[16] = "tavimo-admin";
-    char* m_argv[2] = {m_name, nullptr};
-    QCoreApplication m_app;
-};
-#endif
-
 int Bee(Context& ctx) {
     const bool text = ctx.TakeFlag("--text");
     const bool simulate = ctx.TakeFlag("--simulate");
@@ -190,11 +176,11 @@ int Bee(Context& ctx) {
     };
     SilentWaveOutput silent;
 #ifdef TAVIMO_BEE_REAL_SOUND
-    std::unique_ptr<QtCore> qt;
+    std::unique_ptr<ConsoleQtApplication> qt;
     std::unique_ptr<sound::QtSoundSystem> system;
     std::unique_ptr<sound::QtWaveOutput> qtWave;
     if (!simulate) {
-        qt = std::make_unique<QtCore>();
+        qt = std::make_unique<ConsoleQtApplication>();
         system = std::make_unique<sound::QtSoundSystem>();
         qtWave = std::make_unique<sound::QtWaveOutput>(*system);
     }

@@ -12,24 +12,12 @@
 namespace tavimo::admin {
 namespace {
 
-std::optional<int> TakeUser(Context& ctx) {
-    bool bad = false;
-    const auto user = ctx.TakeIntOption("--user", 0, 9, bad);
-    if (bad) {
-        return std::nullopt;
-    }
-    if (user) {
-        ctx.state.SetCurrentUser(*user);
-    }
-    return ctx.state.GetCurrentUser();
-}
-
 int HistoryCreate(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
     const bool keep = ctx.TakeFlag("--keep");
-    if (!TakeUser(ctx)) {
+    if (!ctx.TakeUserOption()) {
         return 1;
     }
     const auto count = ctx.TakeOption("--count");
@@ -48,7 +36,7 @@ int HistoryShow(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = TakeUser(ctx);
+    const auto user = ctx.TakeUserOption();
     if (!user) {
         return 1;
     }

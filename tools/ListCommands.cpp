@@ -15,19 +15,6 @@
 namespace tavimo::admin {
 namespace {
 
-// The --user option (the record's start-up user when absent), made the current user.
-std::optional<int> TakeUser(Context& ctx) {
-    bool bad = false;
-    const auto user = ctx.TakeIntOption("--user", 0, 9, bad);
-    if (bad) {
-        return std::nullopt;
-    }
-    if (user) {
-        ctx.state.SetCurrentUser(*user);
-    }
-    return ctx.state.GetCurrentUser();
-}
-
 StdRandom MakeRandom(const Context& ctx) {
     return ctx.seed ? StdRandom(*ctx.seed) : StdRandom();
 }
@@ -36,7 +23,7 @@ int ListMake(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = TakeUser(ctx);
+    const auto user = ctx.TakeUserOption();
     if (!user) {
         return 1;
     }
@@ -62,7 +49,7 @@ int ListText(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = TakeUser(ctx);
+    const auto user = ctx.TakeUserOption();
     if (!user) {
         return 1;
     }
@@ -95,7 +82,7 @@ int ListShow(Context& ctx) {
         return 1;
     }
     const bool text = ctx.TakeFlag("--text");
-    const auto user = TakeUser(ctx);
+    const auto user = ctx.TakeUserOption();
     if (!user) {
         return 1;
     }

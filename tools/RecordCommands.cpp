@@ -32,9 +32,11 @@ int RecordInit(Context& ctx) {
 std::string FieldValue(const StartupInfo& info, const Field& f, int index) {
     switch (f.type) {
         case FieldType::Text:
-        case FieldType::Number: return Cp1252ToUtf8(info.Text(f, index));
+        case FieldType::Number:
+            return Cp1252ToUtf8(info.Text(f, index));
         case FieldType::Int16:
-        case FieldType::Int32: return std::to_string(info.Int(f, index));
+        case FieldType::Int32:
+            return std::to_string(info.Int(f, index));
     }
     return {};
 }
@@ -70,8 +72,9 @@ int Backup(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"record", "init", "record init            make progdata/tvminf32.cfg with the defaults when missing",
-     true, &RecordInit},
+    {"record", "init",
+     "record init            make progdata/tvminf32.cfg with the defaults when missing", true,
+     &RecordInit},
     {"record", "show", "record show            print every lasting field of the record", false,
      &RecordShow},
     {"", "backup", "backup                 copy the dictionary and the record into backup/", true,

@@ -1,11 +1,11 @@
 // sound devices, sound play, sound record: the sound system as the program's dialogs use it.
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <ostream>
 
 #include "AdminCommand.h"
+#include "ConsoleQtApplication.h"
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
@@ -16,18 +16,6 @@
 
 namespace tavimo::admin {
 namespace {
-
-// The sound system needs a Qt application object; a core one, since a terminal has no display.
-class QtCore {
-  public:
-    QtCore() : m_app(m_argc, m_argv) {}
-
-  private:
-    int m_argc = 1;
-    char m_name[16] = "tavimo-admin";
-    char* m_argv[2] = {m_name, nullptr};
-    QCoreApplication m_app;
-};
 
 // The poor-quality notice, printed instead of shown for three seconds.
 class ConsoleNotice final : public TimedNotice {
@@ -49,7 +37,7 @@ std::string Hex(std::uint32_t value) {
 }
 
 int Devices(Context& ctx) {
-    QtCore qt;
+    ConsoleQtApplication qt;
     sound::QtSoundSystem system;
     const int outputs = system.OutputDeviceCount();
     const int inputs = system.InputDeviceCount();
@@ -88,7 +76,7 @@ int Play(Context& ctx) {
         return 1;
     }
     const std::filesystem::path file = std::filesystem::absolute(ctx.args[0]);
-    QtCore qt;
+    ConsoleQtApplication qt;
     sound::QtSoundSystem system;
     sound::QtWaveOutput output(system);
     ConsolePrompter prompter(ctx.out, Answer::Ok);
@@ -132,7 +120,7 @@ int Record(Context& ctx) {
     if (!EnsureFolder(target.parent_path(), prompter)) {
         return 1;
     }
-    QtCore qt;
+    ConsoleQtApplication qt;
     sound::QtSoundSystem system;
     sound::QtWaveInput input(system);
     SoundRecorder recorder(input, prompter, target);

@@ -71,8 +71,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    admin::Context ctx{install, {args.begin() + static_cast<std::ptrdiff_t>(used), args.end()},
-                       seed, std::cin, std::cout, std::cerr, {}};
+    admin::Context ctx{install,   {args.begin() + static_cast<std::ptrdiff_t>(used), args.end()},
+                       seed,      std::cin,
+                       std::cout, std::cerr,
+                       {}};
     FileInstanceLock lock;
     if (found->changesFiles && lock.Acquire(install) == LockResult::HeldElsewhere) {
         return ctx.Fail(LoadMessageText(ids::kAlreadyRunning));
