@@ -7,7 +7,7 @@ namespace tavimo {
 // Locks progdata/tavimo.lock with an exclusive advisory lock (flock). The lock belongs to the
 // open file, so the system drops it when the process ends in any way.
 class FileInstanceLock final : public InstanceLock {
-public:
+  public:
     FileInstanceLock() = default;
     FileInstanceLock(const FileInstanceLock&) = delete;
     FileInstanceLock& operator=(const FileInstanceLock&) = delete;
@@ -16,7 +16,7 @@ public:
     LockResult Acquire(const std::filesystem::path& installFolder) override;
     void Release() override;
 
-private:
+  private:
     int m_fd = -1;
 };
 

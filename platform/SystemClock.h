@@ -5,7 +5,7 @@
 namespace tavimo {
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::uint32_t TickCount() override;
     LocalDateTime Now() override;
 };

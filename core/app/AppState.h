@@ -13,7 +13,7 @@ namespace tavimo {
 // user, the current word and the window flags. Everything that needs them is handed this object;
 // tests make as many independent states as they like.
 class AppState {
-public:
+  public:
     AppState() = default;
     AppState(const AppState&) = delete;
     AppState& operator=(const AppState&) = delete;
@@ -38,7 +38,9 @@ public:
     // The current directory read at start-up (the installation folder), and the folder of the
     // program file, which holds the settings file.
     const std::filesystem::path& currentDirectory() const { return m_currentDirectory; }
-    void setCurrentDirectory(std::filesystem::path folder) { m_currentDirectory = std::move(folder); }
+    void setCurrentDirectory(std::filesystem::path folder) {
+        m_currentDirectory = std::move(folder);
+    }
     const std::filesystem::path& programFolder() const { return m_programFolder; }
     void setProgramFolder(std::filesystem::path folder) { m_programFolder = std::move(folder); }
 
@@ -54,7 +56,7 @@ public:
     bool TextListReady = false;
     int OpenTextLists = 0;
 
-private:
+  private:
     std::unique_ptr<StartupInfo> m_record;
     bool m_recordFailed = false;
     int m_currentUser = 0;

@@ -9,21 +9,30 @@ namespace tavimo {
 
 int FileErrorFromErrno(int errnoValue, bool writing) {
     switch (errnoValue) {
-        case 0: return file_error::kNone;
-        case ENOENT: return file_error::kFileNotFound;
+        case 0:
+            return file_error::kNone;
+        case ENOENT:
+            return file_error::kFileNotFound;
         case ENOTDIR:
-        case ENAMETOOLONG: return file_error::kPathNotFound;
+        case ENAMETOOLONG:
+            return file_error::kPathNotFound;
         case EMFILE:
-        case ENFILE: return file_error::kTooManyOpenFiles;
+        case ENFILE:
+            return file_error::kTooManyOpenFiles;
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EBUSY: return file_error::kAccessDenied;
-        case ENOMEM: return file_error::kOutOfMemory;
-        case EROFS: return file_error::kWriteProtect;
+        case EBUSY:
+            return file_error::kAccessDenied;
+        case ENOMEM:
+            return file_error::kOutOfMemory;
+        case EROFS:
+            return file_error::kWriteProtect;
         case EIO:
-        case ENOSPC: return writing ? file_error::kWriteFault : file_error::kReadFault;
-        default: return file_error::kGeneralFailure;
+        case ENOSPC:
+            return writing ? file_error::kWriteFault : file_error::kReadFault;
+        default:
+            return file_error::kGeneralFailure;
     }
 }
 
@@ -54,6 +63,8 @@ std::string FileErrorText(int code) {
     return LoadMessageText(ids::kFileErrorOther);
 }
 
-std::string FileErrorCaption() { return LoadCaption(ids::kWarning); }
+std::string FileErrorCaption() {
+    return LoadCaption(ids::kWarning);
+}
 
 }  // namespace tavimo

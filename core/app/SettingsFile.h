@@ -11,7 +11,7 @@ namespace tavimo {
 // names with blanks inside are kept as they are, blanks around names and values are ignored,
 // quotes around a whole value are removed, and writing one key preserves the rest of the file.
 class SettingsFile {
-public:
+  public:
     explicit SettingsFile(std::filesystem::path path) : m_path(std::move(path)) {}
 
     const std::filesystem::path& path() const { return m_path; }
@@ -25,7 +25,7 @@ public:
     // file could not be written.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

@@ -16,7 +16,7 @@ struct LocalDateTime {
 
 // Time as the program sees it. Core never reads the wall clock itself.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start, wrapping at 2^32 like the system tick counter.
     virtual std::uint32_t TickCount() = 0;

@@ -12,7 +12,7 @@ enum class Answer { Ok, Cancel, Yes, No };
 // its steps. Texts are code page 1252 bytes, as the string table holds them. The GUI answers
 // with message boxes; tests answer from a script.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual void Inform(std::string_view text, std::string_view caption, MessageIcon icon) = 0;
     virtual Answer Ask(std::string_view text, std::string_view caption, MessageButtons buttons,

@@ -9,7 +9,7 @@ namespace tavimo {
 // current time; a source made with a fixed seed restarts its sequence there instead, so runs
 // with a given seed repeat exactly.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void Reseed() = 0;
     // A non-negative pseudo-random integer below 2^31.
@@ -18,7 +18,7 @@ public:
 
 // Mersenne-twister source. Without a fixed seed Reseed() draws a fresh seed from the system.
 class StdRandom final : public Random {
-public:
+  public:
     StdRandom() { Reseed(); }
     explicit StdRandom(std::uint32_t seed) : m_fixed(true), m_seed(seed) { Reseed(); }
 
@@ -30,7 +30,7 @@ public:
     }
     std::int32_t Next() override { return static_cast<std::int32_t>(m_engine() >> 1); }
 
-private:
+  private:
     bool m_fixed = false;
     std::uint32_t m_seed = 0;
     std::mt19937 m_engine;

@@ -2,7 +2,9 @@
 
 namespace tavimo {
 
-bool InitialVariantIsUK(const StartupInfo& info) { return info.Int(rec::englishUK, 0) == 1; }
+bool InitialVariantIsUK(const StartupInfo& info) {
+    return info.Int(rec::englishUK, 0) == 1;
+}
 
 void ApplyLanguageVariant(StartupInfo& info, bool uk) {
     for (int slot = 0; slot < rec::kUsers; ++slot) {

@@ -18,7 +18,7 @@ namespace tavimo {
 // that no field describes are carried unchanged.
 template <std::size_t Base, std::size_t Size>
 class RecordImage {
-public:
+  public:
     static constexpr std::size_t kSize = Size;
 
     std::array<std::uint8_t, Size>& bytes() { return m_bytes; }
@@ -50,7 +50,7 @@ public:
     }
     bool Flag(const Field& f, int index = 0) const { return Int(f, index) == 1; }
 
-protected:
+  protected:
     static std::size_t At(const Field& f, int index) {
         assert(index >= 0 && index < f.count);
         assert(f.offset >= Base);

@@ -9,7 +9,7 @@ namespace tavimo {
 // The start-up information record: every lasting setting, held as the exact 6664-byte image that
 // is stored in progdata/tvminf32.cfg.
 class StartupInfo : public RecordImage<0, rec::kRecordSize> {
-public:
+  public:
     template <class Block>
     Block CopyBlock(BlockLayout layout, int slot) const {
         static_assert(Block::kSize > 0);
@@ -26,14 +26,20 @@ public:
                     layout.size);
     }
 
-    DisplaySettings Display(int slot) const { return CopyBlock<DisplaySettings>(rec::displayBlock, slot); }
+    DisplaySettings Display(int slot) const {
+        return CopyBlock<DisplaySettings>(rec::displayBlock, slot);
+    }
     void SetDisplay(int slot, const DisplaySettings& b) { StoreBlock(rec::displayBlock, slot, b); }
-    ListSetup GetListSetup(int slot) const { return CopyBlock<ListSetup>(rec::listSetupBlock, slot); }
+    ListSetup GetListSetup(int slot) const {
+        return CopyBlock<ListSetup>(rec::listSetupBlock, slot);
+    }
     void SetListSetup(int slot, const ListSetup& b) { StoreBlock(rec::listSetupBlock, slot, b); }
     ListOptions GetListOptions(int slot) const {
         return CopyBlock<ListOptions>(rec::listOptionsBlock, slot);
     }
-    void SetListOptions(int slot, const ListOptions& b) { StoreBlock(rec::listOptionsBlock, slot, b); }
+    void SetListOptions(int slot, const ListOptions& b) {
+        StoreBlock(rec::listOptionsBlock, slot, b);
+    }
     LearnSettings Learn(int slot) const { return CopyBlock<LearnSettings>(rec::learnBlock, slot); }
     void SetLearn(int slot, const LearnSettings& b) { StoreBlock(rec::learnBlock, slot, b); }
 };

@@ -54,7 +54,9 @@ int WriteStartupInfo(AppState& state, bool toCurrentDirectory) {
     return WriteFileAtomically(path, info->bytes()) ? 1 : 0;
 }
 
-bool SaveStartupInfo(AppState& state) { return WriteStartupInfo(state, false) == 1; }
+bool SaveStartupInfo(AppState& state) {
+    return WriteStartupInfo(state, false) == 1;
+}
 
 bool MakeDefaultStartupInfo(AppState& state) {
     StartupInfo* info = state.GetStartupInfo();
@@ -152,8 +154,8 @@ bool MakeDefaultStartupInfo(AppState& state) {
 
 bool CreateStartupInfoFile(AppState& state, Prompter& prompter) {
     if (!MakeDefaultStartupInfo(state)) {
-        prompter.Inform(LoadMessageText(ids::kMajorProblemsDefaults), LoadCaption(ids::kWarningCaps),
-                        MessageIcon::Exclamation);
+        prompter.Inform(LoadMessageText(ids::kMajorProblemsDefaults),
+                        LoadCaption(ids::kWarningCaps), MessageIcon::Exclamation);
         return false;
     }
     return WriteStartupInfo(state, true) == 1;

@@ -20,8 +20,8 @@ struct Field {
     std::size_t offset;  // of entry 0, from the start of the record
     std::size_t width;
     FieldType type;
-    int count = 1;            // entries: 10 for per-user fields, 64 for category names
-    std::size_t stride = 0;   // bytes between entries
+    int count = 1;           // entries: 10 for per-user fields, 64 for category names
+    std::size_t stride = 0;  // bytes between entries
 };
 
 // A group of per-user settings that the property sheet copies out and back as one block.
@@ -44,7 +44,8 @@ inline constexpr Field waveFolder{"waveFolder", 2034, 257, FieldType::Text};
 inline constexpr Field installFolder{"installFolder", 2291, 257, FieldType::Text};
 inline constexpr Field dataFolder{"dataFolder", 2548, 257, FieldType::Text};
 inline constexpr Field userSoundOn{"userSoundOn", 2806, 2, FieldType::Int16, 10, 2};
-inline constexpr Field promotionThreshold{"promotionThreshold", 2844, 15, FieldType::Number, 10, 15};
+inline constexpr Field promotionThreshold{"promotionThreshold", 2844, 15,
+                                          FieldType::Number,    10,   15};
 inline constexpr Field demotionThreshold{"demotionThreshold", 2994, 15, FieldType::Number, 10, 15};
 inline constexpr Field userName{"userName", 3144, 31, FieldType::Text, 10, 31};
 inline constexpr Field dictBeeColours{"dictBeeColours", 3454, 2, FieldType::Int16, 10, 2};
@@ -79,29 +80,36 @@ inline constexpr Field answerTime = InBlock(displayBlock, "answerTime", 30, 15, 
 inline constexpr Field pauseTime = InBlock(displayBlock, "pauseTime", 45, 15, FieldType::Number);
 inline constexpr Field upperCase = InBlock(displayBlock, "upperCase", 60, 2, FieldType::Int16);
 inline constexpr Field lowerCase = InBlock(displayBlock, "lowerCase", 62, 2, FieldType::Int16);
-inline constexpr Field blankIfSound = InBlock(displayBlock, "blankIfSound", 64, 4, FieldType::Int32);
+inline constexpr Field blankIfSound =
+    InBlock(displayBlock, "blankIfSound", 64, 4, FieldType::Int32);
 
 // ListSetup, 80 bytes per user.
 inline constexpr Field minLetters = InBlock(listSetupBlock, "minLetters", 0, 15, FieldType::Number);
-inline constexpr Field maxLetters = InBlock(listSetupBlock, "maxLetters", 15, 15, FieldType::Number);
+inline constexpr Field maxLetters =
+    InBlock(listSetupBlock, "maxLetters", 15, 15, FieldType::Number);
 inline constexpr Field listSize = InBlock(listSetupBlock, "listSize", 30, 15, FieldType::Number);
-inline constexpr Field startLetter = InBlock(listSetupBlock, "startLetter", 45, 15, FieldType::Text);
+inline constexpr Field startLetter =
+    InBlock(listSetupBlock, "startLetter", 45, 15, FieldType::Text);
 inline constexpr Field predefinedStart =
     InBlock(listSetupBlock, "predefinedStart", 60, 12, FieldType::Text);
-inline constexpr Field failuresOnly = InBlock(listSetupBlock, "failuresOnly", 72, 2, FieldType::Int16);
+inline constexpr Field failuresOnly =
+    InBlock(listSetupBlock, "failuresOnly", 72, 2, FieldType::Int16);
 inline constexpr Field predefined = InBlock(listSetupBlock, "predefined", 74, 2, FieldType::Int16);
 inline constexpr Field oneLetter = InBlock(listSetupBlock, "oneLetter", 76, 2, FieldType::Int16);
-inline constexpr Field randomWords = InBlock(listSetupBlock, "randomWords", 78, 2, FieldType::Int16);
+inline constexpr Field randomWords =
+    InBlock(listSetupBlock, "randomWords", 78, 2, FieldType::Int16);
 
 // ListOptions, 22 bytes per user: eleven 16-bit flags.
-inline constexpr Field practiceMode = InBlock(listOptionsBlock, "practiceMode", 0, 2, FieldType::Int16);
+inline constexpr Field practiceMode =
+    InBlock(listOptionsBlock, "practiceMode", 0, 2, FieldType::Int16);
 inline constexpr Field manualMode = InBlock(listOptionsBlock, "manualMode", 2, 2, FieldType::Int16);
 inline constexpr Field automaticMode =
     InBlock(listOptionsBlock, "automaticMode", 4, 2, FieldType::Int16);
 inline constexpr Field repeatAll = InBlock(listOptionsBlock, "repeatAll", 6, 2, FieldType::Int16);
 inline constexpr Field repeatFailures =
     InBlock(listOptionsBlock, "repeatFailures", 8, 2, FieldType::Int16);
-inline constexpr Field elementary = InBlock(listOptionsBlock, "elementary", 10, 2, FieldType::Int16);
+inline constexpr Field elementary =
+    InBlock(listOptionsBlock, "elementary", 10, 2, FieldType::Int16);
 inline constexpr Field intermediate =
     InBlock(listOptionsBlock, "intermediate", 12, 2, FieldType::Int16);
 inline constexpr Field advanced = InBlock(listOptionsBlock, "advanced", 14, 2, FieldType::Int16);
@@ -113,9 +121,11 @@ inline constexpr Field optionsUnseen =
 // LearnSettings, 82 bytes per user.
 inline constexpr Field flashMode = InBlock(learnBlock, "flashMode", 0, 2, FieldType::Int16);
 inline constexpr Field rippleMode = InBlock(learnBlock, "rippleMode", 2, 2, FieldType::Int16);
-inline constexpr Field continuousMode = InBlock(learnBlock, "continuousMode", 4, 2, FieldType::Int16);
+inline constexpr Field continuousMode =
+    InBlock(learnBlock, "continuousMode", 4, 2, FieldType::Int16);
 inline constexpr Field extraTime = InBlock(learnBlock, "extraTime", 6, 15, FieldType::Number);
-inline constexpr Field flashDuration = InBlock(learnBlock, "flashDuration", 21, 15, FieldType::Number);
+inline constexpr Field flashDuration =
+    InBlock(learnBlock, "flashDuration", 21, 15, FieldType::Number);
 inline constexpr Field flashCount = InBlock(learnBlock, "flashCount", 36, 15, FieldType::Number);
 inline constexpr Field rippleDuration =
     InBlock(learnBlock, "rippleDuration", 51, 15, FieldType::Number);
@@ -123,15 +133,17 @@ inline constexpr Field rippleCount = InBlock(learnBlock, "rippleCount", 66, 15, 
 
 // Every lasting field, in record order (reserved bytes and padding left out).
 inline constexpr Field kAllFields[] = {
-    categoryName, startupUser, dictionaryOpened, spareFolder, waveFolder, installFolder,
-    dataFolder, userSoundOn, promotionThreshold, demotionThreshold, userName, dictBeeColours,
-    textBeeColours, browseWord, promotionSounds, lastUserStarts, beeLanguage, currentCategory,
-    showTime, inputDelay, answerTime, pauseTime, upperCase, lowerCase, blankIfSound, password,
-    minLetters, maxLetters, listSize, startLetter, predefinedStart, failuresOnly, predefined,
-    oneLetter, randomWords, practiceMode, manualMode, automaticMode, repeatAll, repeatFailures,
-    elementary, intermediate, advanced, englishUK, englishUS, optionsUnseen, flashMode,
-    rippleMode, continuousMode, extraTime, flashDuration, flashCount, rippleDuration,
-    rippleCount};
+    categoryName,    startupUser,    dictionaryOpened, spareFolder,        waveFolder,
+    installFolder,   dataFolder,     userSoundOn,      promotionThreshold, demotionThreshold,
+    userName,        dictBeeColours, textBeeColours,   browseWord,         promotionSounds,
+    lastUserStarts,  beeLanguage,    currentCategory,  showTime,           inputDelay,
+    answerTime,      pauseTime,      upperCase,        lowerCase,          blankIfSound,
+    password,        minLetters,     maxLetters,       listSize,           startLetter,
+    predefinedStart, failuresOnly,   predefined,       oneLetter,          randomWords,
+    practiceMode,    manualMode,     automaticMode,    repeatAll,          repeatFailures,
+    elementary,      intermediate,   advanced,         englishUK,          englishUS,
+    optionsUnseen,   flashMode,      rippleMode,       continuousMode,     extraTime,
+    flashDuration,   flashCount,     rippleDuration,   rippleCount};
 
 }  // namespace rec
 }  // namespace tavimo

@@ -64,8 +64,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kFileErrorBase + 26, "Not an MS DOS disk!"},
     {ids::kFileErrorBase + 29, "Write fault"},
     {ids::kFileErrorBase + 30, "Read fault"},
-    {ids::kFileErrorOther,
-     "Unable to find files. \r\n Please ensure all files are in directory."},
+    {ids::kFileErrorOther, "Unable to find files. \r\n Please ensure all files are in directory."},
 
     {ids::kCategoryNameBase + 0, "Main Dictionary"},
     {ids::kCategoryNameBase + 1, "Music"},
@@ -99,6 +98,8 @@ constexpr StringEntry kEntries[] = {
 
 }  // namespace
 
-std::span<const StringEntry> AppStrings() { return kEntries; }
+std::span<const StringEntry> AppStrings() {
+    return kEntries;
+}
 
 }  // namespace tavimo

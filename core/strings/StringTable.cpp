@@ -18,15 +18,8 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,
-    &BeeStrings,
-    &BeeWindowStrings,
-    &CategoryStrings,
-    &DictionaryStrings,
-    &RecordsStrings,
-    &ShellStrings,
-    &SoundStrings,
-    &SoundDeviceStrings,
+    &AppStrings,     &BeeStrings,   &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
+    &RecordsStrings, &ShellStrings, &SoundStrings,     &SoundDeviceStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
@@ -55,7 +48,9 @@ std::optional<std::string_view> FindString(int id) {
     return it->text;
 }
 
-std::string LoadString(int id) { return std::string(FindString(id).value_or("Unknown")); }
+std::string LoadString(int id) {
+    return std::string(FindString(id).value_or("Unknown"));
+}
 
 std::string LoadMessageText(int id) {
     if (auto text = FindString(id)) {
@@ -93,6 +88,8 @@ std::string FormatText(std::string_view format, std::span<const std::string> arg
     return out;
 }
 
-std::span<const StringEntry> AllStringEntries() { return SortedEntries(); }
+std::span<const StringEntry> AllStringEntries() {
+    return SortedEntries();
+}
 
 }  // namespace tavimo

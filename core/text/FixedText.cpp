@@ -43,6 +43,8 @@ int TextToNumber(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
-std::string NumberToText(long long value) { return std::to_string(value); }
+std::string NumberToText(long long value) {
+    return std::to_string(value);
+}
 
 }  // namespace tavimo

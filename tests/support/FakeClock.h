@@ -6,7 +6,7 @@ namespace tavimo::test {
 
 // A clock that moves only when told to.
 class FakeClock final : public Clock {
-public:
+  public:
     std::uint32_t TickCount() override { return ticks; }
     LocalDateTime Now() override { return now; }
     void Advance(std::uint32_t ms) { ticks += ms; }

@@ -19,8 +19,8 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
 
 #ifdef TAVIMO_ADMIN_PATH
 // tavimo-admin --install DIR ARGS...
-inline ProgramResult RunAdmin(const std::filesystem::path& install,
-                              std::vector<std::string> args, const std::string& input = {}) {
+inline ProgramResult RunAdmin(const std::filesystem::path& install, std::vector<std::string> args,
+                              const std::string& input = {}) {
     args.insert(args.begin(), {"--install", install.string()});
     return RunProgram(TAVIMO_ADMIN_PATH, args, input);
 }

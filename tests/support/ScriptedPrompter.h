@@ -11,7 +11,7 @@ namespace tavimo::test {
 // Records every message and question, and answers questions from a script (Yes when the script
 // has run out, unless told otherwise).
 class ScriptedPrompter final : public Prompter {
-public:
+  public:
     struct Shown {
         std::string text;
         std::string caption;
@@ -45,7 +45,7 @@ public:
 
     std::vector<Shown> shown;
 
-private:
+  private:
     std::deque<Answer> m_answers;
     Answer m_otherwise;
 };

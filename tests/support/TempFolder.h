@@ -11,7 +11,7 @@ namespace tavimo::test {
 // A fresh folder below the system's temporary folder, removed with everything in it when the
 // object goes.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -20,7 +20,7 @@ public:
     const std::filesystem::path& path() const { return m_path; }
     std::filesystem::path operator/(std::string_view relative) const { return m_path / relative; }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

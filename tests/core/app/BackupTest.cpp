@@ -9,7 +9,7 @@ namespace tavimo {
 namespace {
 
 class BackupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::MakeInstallationFolders(dir.path(), false);
         test::WriteText(dir / "progdata/sonddict.dis", "dictionary v1");

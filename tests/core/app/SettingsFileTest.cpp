@@ -7,7 +7,7 @@ namespace tavimo {
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
-protected:
+  protected:
     test::TempFolder dir;
     SettingsFile file{dir / "Tvmix.ini"};
 };
@@ -45,9 +45,10 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefault) {
 }
 
 TEST_F(SettingsFileTest, WritingOneKeyPreservesTheRestOfTheFile) {
-    test::WriteText(file.path(),
-                    "; comment\r\n[Startup]\r\nFirst time=Yes\r\nOther=1\r\n\r\n[Recording data]\r\n"
-                    "Sample rate=11025\r\n");
+    test::WriteText(
+        file.path(),
+        "; comment\r\n[Startup]\r\nFirst time=Yes\r\nOther=1\r\n\r\n[Recording data]\r\n"
+        "Sample rate=11025\r\n");
     ASSERT_TRUE(file.WriteString("startup", "first time", "No"));
     ASSERT_TRUE(file.WriteString("Recording data", "Channels", "1"));
     ASSERT_TRUE(file.WriteString("Bulk Editor settings", "Language", "Both"));

@@ -12,7 +12,7 @@ namespace {
 using test::TempFolder;
 
 class FakeLock final : public InstanceLock {
-public:
+  public:
     explicit FakeLock(LockResult result = LockResult::Acquired) : m_result(result) {}
     LockResult Acquire(const std::filesystem::path&) override {
         ++acquired;
@@ -21,12 +21,12 @@ public:
     void Release() override {}
     int acquired = 0;
 
-private:
+  private:
     LockResult m_result;
 };
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { test::MakeInstallationFolders(dir.path(), true); }
 
     StartupOutcome Start(AppState& state, FakeLock lock = FakeLock()) {
@@ -96,7 +96,8 @@ struct FatalCase {
 
 TEST_F(StartupTest, FatalStartsStopWithTheirMessage) {
     const FatalCase cases[] = {
-        {"no progdata", [](const std::filesystem::path& d) { std::filesystem::remove_all(d / "progdata"); },
+        {"no progdata",
+         [](const std::filesystem::path& d) { std::filesystem::remove_all(d / "progdata"); },
          "The Path was not found.  \r\n Please check your Directory."},
         {"startup user 12",
          [](const std::filesystem::path& d) {
@@ -111,7 +112,9 @@ TEST_F(StartupTest, FatalStartsStopWithTheirMessage) {
          [](const std::filesystem::path& d) { test::WriteBytes(d / "progdata/tvminf32.cfg", {}); },
          "Error in reading your start up files - must exit."},
         {"no dictionary",
-         [](const std::filesystem::path& d) { std::filesystem::remove(d / "progdata/sonddict.dis"); },
+         [](const std::filesystem::path& d) {
+             std::filesystem::remove(d / "progdata/sonddict.dis");
+         },
          "An important file was not found \r\n Please check your files."},
     };
     for (const FatalCase& c : cases) {

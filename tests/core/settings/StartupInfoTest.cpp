@@ -27,7 +27,7 @@ int I32At(const std::vector<std::uint8_t>& b, std::size_t o) {
 }
 
 class RecordFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::MakeInstallationFolders(dir.path(), true);
         state.setCurrentDirectory(dir.path());

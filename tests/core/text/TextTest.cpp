@@ -26,8 +26,8 @@ TEST(CodePage1252, ConvertsTheCharactersThatDifferFromLatin1) {
 }
 
 TEST(CodePage1252, ReplacesWhatItCannotHoldAndMalformedInput) {
-    EXPECT_EQ(Utf8ToCp1252("a\xC4\x80z"), "a?z");          // U+0100 has no byte
-    EXPECT_EQ(Utf8ToCp1252("a\xE2\x82z"), "a??z");         // cut-off sequence
+    EXPECT_EQ(Utf8ToCp1252("a\xC4\x80z"), "a?z");           // U+0100 has no byte
+    EXPECT_EQ(Utf8ToCp1252("a\xE2\x82z"), "a??z");          // cut-off sequence
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80", '_'), "_");  // outside the plane
 }
 
@@ -37,9 +37,9 @@ TEST(CodePage1252, LetterTest) {
         bool letter;
     };
     const std::vector<Case> cases = {
-        {'A', true},  {'z', true},  {'0', false}, {' ', false}, {'\'', false}, {0xE9, true},
-        {0xC0, true}, {0xD7, false}, {0xF7, false}, {0x8A, true}, {0x9F, true}, {0xFF, true},
-        {0x80, false}, {0xA9, false}, {0xDF, true},
+        {'A', true},  {'z', true},  {'0', false},  {' ', false},  {'\'', false},
+        {0xE9, true}, {0xC0, true}, {0xD7, false}, {0xF7, false}, {0x8A, true},
+        {0x9F, true}, {0xFF, true}, {0x80, false}, {0xA9, false}, {0xDF, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsLetter1252(c.byte), c.letter) << "byte " << int(c.byte);
@@ -57,8 +57,8 @@ TEST(FixedText, CutsLongTextAtTheFieldAndClearsTheRest) {
     std::span<std::uint8_t> field(area.data() + 1, 8);
     WriteFixedText(field, "ABCDEFGHIJK");
     EXPECT_EQ(ReadFixedText(field), "ABCDEFG");
-    EXPECT_EQ(area[8], 0);       // terminator inside the field
-    EXPECT_EQ(area[0], 0xAA);    // neighbours untouched
+    EXPECT_EQ(area[8], 0);     // terminator inside the field
+    EXPECT_EQ(area[0], 0xAA);  // neighbours untouched
     EXPECT_EQ(area[9], 0xAA);
     WriteFixedText(field, "AB");
     EXPECT_EQ(ReadFixedText(field), "AB");
@@ -78,9 +78,16 @@ TEST(FixedText, NumberConversionGivesZeroForNonNumbers) {
         int value;
     };
     const std::vector<Case> cases = {
-        {"90", 90},  {"", 0},         {"abc", 0},          {" 12x", 12},
-        {"-5", -5},  {"+7", 7},       {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-        {"0", 0},    {"3.5", 3},
+        {"90", 90},
+        {"", 0},
+        {"abc", 0},
+        {" 12x", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"0", 0},
+        {"3.5", 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.value) << '"' << c.text << '"';
