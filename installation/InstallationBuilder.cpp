@@ -11,7 +11,9 @@
 #include "app/AtomicFile.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
+#include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundNaming.h"
 
@@ -50,6 +52,9 @@ constexpr CategoryPlan kPlans[] = {
     {10, 50, 50, 7, 12, 500, false},   // Uncommon words
 };
 constexpr int kCountries = 9;
+// Bees each learner's history keeps before the oldest is overwritten (the most a history file
+// can hold).
+constexpr int kHistorySlots = 100;
 
 struct PlannedWord {
     std::string word;
@@ -298,6 +303,28 @@ bool MakeImportPackage(const fs::path& root, unsigned seed, std::vector<SpeechJo
     return true;
 }
 
+// A clock that always says the same, so that new files carry no date of the day they were made.
+class FixedClock final : public Clock {
+  public:
+    std::uint32_t TickCount() override { return 0; }
+    LocalDateTime Now() override { return {}; }
+};
+
+// Every user slot gets an empty history file: bees append to it, and an Automatic bee needs it
+// to start.
+bool MakeHistoryFiles(const fs::path& root) {
+    AppState state;
+    state.setCurrentDirectory(root);
+    MakeDefaultStartupInfo(state);
+    FixedClock clock;
+    for (int slot = 0; slot < rec::kUsers; ++slot) {
+        if (!CreateHistory(state, kHistorySlots, slot, false, clock)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 BuildResult BuildInstallation(const fs::path& folder, const BuildOptions& options,
@@ -329,6 +356,11 @@ BuildResult BuildInstallation(const fs::path& folder, const BuildOptions& option
     std::vector<Recording> recordings;
     if (!FillDictionary(folder / "progdata" / "sonddict.dis", words, options.seed,
                         folder / "waveform", recordings, result.message)) {
+        return result;
+    }
+
+    if (!MakeHistoryFiles(folder)) {
+        result.message = "Unable to create the learners' history files";
         return result;
     }
 

@@ -132,6 +132,10 @@ TEST_F(MadeInstallation, LaysOutTheFoldersAndADictionaryThatPassesTheCheck) {
         EXPECT_TRUE(fs::is_directory(Inst() / sub)) << sub;
     }
     EXPECT_FALSE(fs::exists(Inst() / "progdata/tvminf32.cfg"));  // the first start makes it
+    for (int slot = 0; slot < 10; ++slot) {
+        const fs::path history = Inst() / "progdata" / ("histuse" + std::to_string(slot) + ".his");
+        EXPECT_EQ(fs::file_size(history), 56u * 101) << history;
+    }
     const auto check = RunAdmin(Inst(), {"dict", "check"});
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
 }
