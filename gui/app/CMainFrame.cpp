@@ -25,6 +25,7 @@
 #include "app/DocumentTemplates.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
+#include "bee/BeeCommand.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -316,6 +317,8 @@ void CMainFrame::installHandlers() {
         CRecordSetupDlg dialog(m_state, this);
         dialog.exec();
     };
+    m_handlers[cmd::kDictionaryBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, false); };
+    m_handlers[cmd::kTextBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, true); };
     m_handlers[cmd::kAbout] = [this] { onAbout(); };
     m_handlers[cmd::kHelpTopics] = [] { ShowHelpTopic(QStringLiteral("index")); };
     m_handlers[cmd::kContextHelp] = [this] {

@@ -220,8 +220,8 @@ class ShellTest : public QObject {
         QTRY_COMPARE(app.state().OpenTextLists, 0);
         QTRY_VERIFY(!frame->action(cmd::kMakeList)->isEnabled());
         // A window without a maker yet stays greyed out.
-        QVERIFY(!frame->action(cmd::kDictionaryBee)->isEnabled());
-        QVERIFY(!frame->runCommand(cmd::kDictionaryBee));
+        QVERIFY(!frame->action(cmd::kImportWizard)->isEnabled());
+        QVERIFY(!frame->runCommand(cmd::kImportWizard));
         app.ExitInstance();
     }
 

@@ -1,0 +1,33 @@
+#include "bee/BeeCommand.h"
+
+#include "SystemClock.h"
+#include "app/AppState.h"
+#include "app/CDialogBar.h"
+#include "app/CMainFrame.h"
+#include "bee/CDictBeeDlg.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+
+void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool textMode) {
+    SystemClock clock;
+    BeeDialogOptions options;
+    options.textMode = textMode;
+    options.poorDeviceNotices = state.poorDeviceNotices;
+    {
+        CDictBeeDlg dialog(state, prompter, clock, options, &frame);
+        dialog.exec();
+        state.poorDeviceNotices = dialog.poorDeviceNotices();
+    }
+    if (!SaveStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+    } else if (!textMode) {
+        frame.dialogBar()->resyncLists();
+    }
+    // A finished text bee leaves its list spelt through; the frame's text-list values follow.
+    frame.computeTextList();
+}
+
+}  // namespace tavimo

@@ -1,0 +1,613 @@
+#include "bee/CDictBeeDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/CHelpWindow.h"
+#include "app/UiText.h"
+#include "bee/BeeEngine.h"
+#include "bee/CAnswerEdit.h"
+#include "bee/CBeeSlider.h"
+#include "bee/CTrafficLight.h"
+#include "bee/QtBeeScheduler.h"
+#include "maintenance/CTwoStateButton.h"
+#include "sound/CPlaybackDeviceDlg.h"
+#include "sound/SoundPlayer.h"
+#include "sound/WorkingDlgNotice.h"
+#include "strings/BeeStrings.h"
+#include "strings/BeeWindowStrings.h"
+
+#if __has_include("QtWaveOutput.h")
+#include "QtSoundSystem.h"
+#include "QtWaveOutput.h"
+#define TAVIMO_BEE_QT_SOUND 1
+#endif
+
+namespace tavimo {
+namespace {
+
+// Control ids of dialog 140.
+namespace ctl {
+constexpr int kStart = 1024;
+constexpr int kStop = 1025;
+constexpr int kRepeat = 1026;
+constexpr int kSound = 1028;
+constexpr int kFailures = 1030;
+constexpr int kChange = 1031;
+constexpr int kLearn = 1032;
+constexpr int kAnswer = 1033;
+constexpr int kDisplay = 1034;
+constexpr int kLearnName = 1035;
+constexpr int kLevelProgress = 1036;
+constexpr int kLevelName = 1037;
+constexpr int kScore = 1040;
+constexpr int kListSizeLabel = 1041;
+constexpr int kLight = 1043;
+constexpr int kBlank = 1048;
+constexpr int kSelectAudio = 1232;
+constexpr int kOk = 1238;
+constexpr int kEnter = 1239;
+constexpr int kSlider = 1240;
+constexpr int kCategory = 1241;
+constexpr int kListSize = 1242;
+constexpr int kMinimum = 1243;
+constexpr int kMaximum = 1244;
+constexpr int kListSizeCaption = 1245;
+constexpr int kMinimumCaption = 1246;
+constexpr int kMaximumCaption = 1247;
+constexpr int kCategoryCaption = 1248;
+constexpr int kLevelSetAt = 1249;
+constexpr int kPercent = 1250;
+constexpr int kDefault = 1;
+constexpr int kHelp = 9;
+}  // namespace ctl
+
+const QColor kButtonFace(0xe8, 0xec, 0xf2);
+constexpr int kCategories = 64;
+
+// Without a sound system of the platform: no devices, nothing plays.
+class NoSoundSystem final : public SoundSystem {
+  public:
+    int OutputDeviceCount() override { return 0; }
+    DeviceQuery GetOutputCaps(int, OutputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
+    int InputDeviceCount() override { return 0; }
+    DeviceQuery GetInputCaps(int, InputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
+};
+
+class NoWaveOutput final : public WaveOutput {
+  public:
+    SoundError Open(const std::filesystem::path&, std::uint32_t&) override {
+        return SoundError::NoSuchDevice;
+    }
+    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::NotOpen; }
+    SoundError PlayToEnd(std::uint32_t) override { return SoundError::NotOpen; }
+    SoundError Stop(std::uint32_t) override { return SoundError::NotOpen; }
+    SoundError Close(std::uint32_t) override { return SoundError::NotOpen; }
+};
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+QString Plain(QString text) {
+    return text.remove(QLatin1Char('&'));
+}
+
+// A caption-only picture: the button face with the caption centred, wrapped when long.
+QPixmap TextPicture(const QSize& size, const QString& caption, bool pressed, const QFont& font) {
+    QPixmap face = CTwoStateButton::DrawPicture(size, QString(), CTwoStateButton::Symbol::None,
+                                                pressed, kButtonFace, font);
+    QPainter p(&face);
+    p.setFont(font);
+    p.setPen(QColor(0x20, 0x28, 0x38));
+    const int offset = pressed ? 1 : 0;
+    p.drawText(face.rect().adjusted(4 + offset, 2 + offset, -4 + offset, -2 + offset),
+               Qt::AlignCenter | Qt::TextWordWrap, caption);
+    return face;
+}
+
+}  // namespace
+
+CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
+                         const BeeDialogOptions& options, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_prompter(prompter),
+      m_clock(clock),
+      m_textMode(options.textMode),
+      m_poorDeviceNotices(options.poorDeviceNotices) {
+    setObjectName(QStringLiteral("140"));
+    setProperty("helpTopic", UiText(ids::kBeeWinHelpTopic));
+    setWindowTitle(UiText(ids::kBeeDictionaryTitle));
+    // No close box: the window closes through OK, Quit or Escape.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+
+    WaveOutput* output = options.waveOutput;
+    m_system = options.soundSystem;
+    if (m_system == nullptr || output == nullptr) {
+#ifdef TAVIMO_BEE_QT_SOUND
+        auto system = std::make_unique<sound::QtSoundSystem>();
+        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
+        m_ownSystem = std::move(system);
+#else
+        m_ownSystem = std::make_unique<NoSoundSystem>();
+        m_ownOutput = std::make_unique<NoWaveOutput>();
+#endif
+        m_system = m_ownSystem.get();
+        output = m_ownOutput.get();
+    }
+    m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
+    m_scheduler = std::make_unique<QtBeeScheduler>();
+    m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
+                                           *m_scheduler, m_clock, m_random, m_prompter, *m_player);
+    m_scheduler->SetEngine(m_engine.get());
+
+    createWidgets();
+    connectWidgets();
+    loadFromRecord();
+}
+
+CDictBeeDlg::~CDictBeeDlg() {
+    m_scheduler->Shutdown();
+}
+
+int CDictBeeDlg::poorDeviceNotices() const {
+    return m_poorDeviceNotices;
+}
+
+QWidget* CDictBeeDlg::stopButton() const {
+    return m_buttons.at(ctl::kStop);
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+CTwoStateButton* CDictBeeDlg::addButton(int id, int captionId, int onCaptionId, int symbol) {
+    auto* button = new CTwoStateButton(this);
+    button->setObjectName(Id(id));
+    button->setText(UiText(captionId));
+    const bool latched = onCaptionId != 0;
+    button->SetLatched(latched);
+    drawButton(button, UiText(captionId), UiText(latched ? onCaptionId : captionId), symbol);
+    button->setMinimumSize(symbol != 0 ? QSize(84, 56) : QSize(150, 40));
+    m_buttons[id] = button;
+    return button;
+}
+
+void CDictBeeDlg::drawButton(CTwoStateButton* button, const QString& off, const QString& on,
+                             int symbol) {
+    const QFont font = this->font();
+    const auto picture = [font, symbol](const QString& caption, bool pressed) {
+        return [=](const QSize& s) {
+            if (symbol == 0) {
+                return TextPicture(s, Plain(caption), pressed, font);
+            }
+            return CTwoStateButton::DrawPicture(s, Plain(caption),
+                                                static_cast<CTwoStateButton::Symbol>(symbol),
+                                                pressed, kButtonFace, font);
+        };
+    };
+    // Image B is the look at rest (or the off look of a switch), image A the pressed (on) one.
+    button->SetImages(picture(off, false), picture(on, true));
+}
+
+void CDictBeeDlg::createWidgets() {
+    using Symbol = CTwoStateButton::Symbol;
+    const auto sym = [](Symbol s) { return static_cast<int>(s); };
+
+    // The display and answer box font: fixed-pitch Courier of weight 500, about 18 points, 2
+    // pixels smaller on a screen wider than 640 pixels.
+    m_displayFont = QFont(UiText(ids::kBeeWinDisplayFont));
+    m_displayFont.setStyleHint(QFont::TypeWriter);
+    m_displayFont.setFixedPitch(true);
+    m_displayFont.setWeight(QFont::Weight(500));
+    int pixels = logicalDpiY() * 18 / 72;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr && screen->geometry().width() > 640) {
+        pixels -= 2;
+    }
+    m_displayFont.setPixelSize(std::max(pixels, 8));
+
+    m_display = new QLabel(this);
+    m_display->setObjectName(Id(ctl::kDisplay));
+    m_display->setFont(m_displayFont);
+    m_display->setAlignment(Qt::AlignCenter);
+    m_display->setFrameShape(QFrame::Panel);
+    m_display->setFrameShadow(QFrame::Sunken);
+    m_display->setMinimumSize(560, 64);
+    m_display->setTextFormat(Qt::PlainText);
+
+    m_light = new CTrafficLight(this);
+    m_light->setObjectName(Id(ctl::kLight));
+    m_light->setToolTip(UiText(ids::kBeeWinDummyLight));
+
+    m_answer = new CAnswerEdit(m_clock, this);
+    m_answer->setObjectName(Id(ctl::kAnswer));
+    m_answer->setFont(m_displayFont);
+    m_answer->setAlignment(Qt::AlignCenter);
+    m_answer->setMinimumWidth(420);
+
+    m_slider = new CBeeSlider(this);
+    m_slider->setObjectName(Id(ctl::kSlider));
+    m_slider->setRange(0, 50);
+
+    const auto label = [this](int id, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(Id(id));
+        return l;
+    };
+    m_learnName = label(ctl::kLearnName, QString());
+    m_score = label(ctl::kScore, QStringLiteral("0"));
+    m_listSize = label(ctl::kListSizeLabel, QStringLiteral("0"));
+    m_levelProgress = label(ctl::kLevelProgress, QStringLiteral("0"));
+    m_levelName = label(ctl::kLevelName, QString());
+    for (QLabel* l : {m_score, m_listSize, m_levelProgress}) {
+        l->setMinimumWidth(24);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    // Push buttons (their pressed picture flashes for 350 ms) and the four switches.
+    addButton(ctl::kStart, ids::kBeeWinStart, 0, sym(Symbol::Play));
+    addButton(ctl::kRepeat, ids::kBeeWinRepeat, 0, sym(Symbol::Repeat));
+    addButton(ctl::kStop, ids::kBeeWinStop, 0, sym(Symbol::Stop));
+    addButton(ctl::kEnter, ids::kBeeWinEnter, 0, sym(Symbol::Next));
+    addButton(ctl::kOk, ids::kBeeWinOk, 0, sym(Symbol::None));
+    addButton(ctl::kHelp, ids::kBeeWinHelp, 0, sym(Symbol::None));
+    addButton(ctl::kSelectAudio, ids::kBeeWinSelectAudio, 0, sym(Symbol::None));
+    addButton(ctl::kChange, ids::kBeeWinChangeColours, 0, sym(Symbol::None));
+    addButton(ctl::kLearn, ids::kBeeWinLearnOff, ids::kBeeWinLearnOn, sym(Symbol::Learn));
+    addButton(ctl::kSound, ids::kBeeWinSoundOff, ids::kBeeWinSoundOn, sym(Symbol::Sound));
+    addButton(ctl::kFailures, ids::kBeeWinFailuresOff, ids::kBeeWinFailuresOn, sym(Symbol::None));
+    addButton(ctl::kBlank, ids::kBeeWinBlankOff, ids::kBeeWinBlankOn, sym(Symbol::None));
+    for (int id : {ctl::kOk, ctl::kHelp}) {
+        m_buttons[id]->setMinimumSize(84, 40);
+    }
+    m_buttons[ctl::kEnter]->setMinimumSize(84, 48);
+    m_buttons[ctl::kEnter]->setAutoDefault(false);
+
+    // The hidden default button that receives Enter.
+    m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);
+    m_default->setObjectName(Id(ctl::kDefault));
+    m_default->setDefault(true);
+    m_default->hide();
+
+    const auto combo = [this](int id) {
+        auto* box = new QComboBox(this);
+        box->setObjectName(Id(id));
+        return box;
+    };
+    m_listSizeBox = combo(ctl::kListSize);
+    m_minimumBox = combo(ctl::kMinimum);
+    m_maximumBox = combo(ctl::kMaximum);
+    m_categoryBox = combo(ctl::kCategory);
+    m_categoryBox->setMinimumContentsLength(16);
+
+    // Layout: the display with the light beside it, the answer box with Enter, the slider, the
+    // labels, the list boxes, then the buttons.
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_display, 1);
+    top->addWidget(m_light);
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addStretch();
+    answerRow->addWidget(m_answer, 2);
+    answerRow->addWidget(m_buttons[ctl::kEnter]);
+    answerRow->addStretch();
+
+    auto* labels = new QHBoxLayout;
+    labels->addWidget(new QLabel(UiText(ids::kBeeWinScore), this));
+    labels->addWidget(m_score);
+    labels->addWidget(new QLabel(UiText(ids::kBeeWinOutOf), this));
+    labels->addWidget(m_listSize);
+    labels->addSpacing(24);
+    labels->addWidget(label(ctl::kLevelSetAt, UiText(ids::kBeeWinLevelSetAt)));
+    labels->addWidget(m_levelName);
+    labels->addSpacing(8);
+    labels->addWidget(m_levelProgress);
+    labels->addWidget(label(ctl::kPercent, UiText(ids::kBeeWinPercent)));
+    labels->addStretch();
+    labels->addWidget(new QLabel(UiText(ids::kBeeWinLearnMode), this));
+    labels->addWidget(m_learnName);
+
+    auto* lists = new QHBoxLayout;
+    const std::pair<int, QComboBox*> boxes[] = {{ctl::kListSizeCaption, m_listSizeBox},
+                                                {ctl::kMinimumCaption, m_minimumBox},
+                                                {ctl::kMaximumCaption, m_maximumBox},
+                                                {ctl::kCategoryCaption, m_categoryBox}};
+    const int captions[] = {ids::kBeeWinListSize, ids::kBeeWinMinimum, ids::kBeeWinMaximum,
+                            ids::kBeeWinCategory};
+    for (int i = 0; i < 4; ++i) {
+        QLabel* caption = label(boxes[i].first, UiText(captions[i]));
+        caption->setBuddy(boxes[i].second);
+        lists->addWidget(caption);
+        lists->addWidget(boxes[i].second, i == 3 ? 2 : 0);
+        lists->addSpacing(10);
+    }
+
+    auto* run = new QHBoxLayout;
+    for (int id : {ctl::kStart, ctl::kRepeat, ctl::kStop, ctl::kLearn, ctl::kSound}) {
+        run->addWidget(m_buttons[id]);
+    }
+    run->addStretch();
+    run->addWidget(m_buttons[ctl::kHelp]);
+    run->addWidget(m_buttons[ctl::kOk]);
+
+    auto* options = new QGridLayout;
+    options->addWidget(m_buttons[ctl::kFailures], 0, 0);
+    options->addWidget(m_buttons[ctl::kBlank], 0, 1);
+    options->addWidget(m_buttons[ctl::kChange], 0, 2);
+    options->addWidget(m_buttons[ctl::kSelectAudio], 0, 3);
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addLayout(answerRow);
+    main->addWidget(m_slider);
+    main->addLayout(labels);
+    main->addLayout(lists);
+    main->addLayout(run);
+    main->addLayout(options);
+    setAutoFillBackground(true);
+}
+
+void CDictBeeDlg::onClick(int id, std::function<void()> action) {
+    connect(m_buttons.at(id), &QPushButton::clicked, this,
+            [this, action = std::move(action)] { m_scheduler->Run(action); });
+}
+
+void CDictBeeDlg::connectWidgets() {
+    BeeEngine& e = *m_engine;
+    onClick(ctl::kStart, [&e] { e.Start(); });
+    onClick(ctl::kRepeat, [&e] { e.Repeat(); });
+    onClick(ctl::kStop, [&e] { e.Stop(); });
+    onClick(ctl::kEnter, [&e] { e.EnterButton(); });
+    onClick(ctl::kOk, [&e] { e.OkButton(); });
+    onClick(ctl::kLearn, [&e] { e.LearnButton(); });
+    onClick(ctl::kSound, [&e] { e.SoundButton(); });
+    onClick(ctl::kBlank, [&e] { e.BlankButton(); });
+    onClick(ctl::kFailures, [&e] { e.FailuresButton(); });
+    onClick(ctl::kChange, [&e] { e.ChangeColours(); });
+    onClick(ctl::kHelp, [this, &e] {
+        if (e.HelpButton()) {
+            ShowHelpFor(this);
+        }
+    });
+    onClick(ctl::kSelectAudio, [this, &e] {
+        CPlaybackDeviceDlg dialog(*m_system, m_prompter, m_player->chosenDevice(), this);
+        if (dialog.exec() == QDialog::Accepted) {
+            e.DeviceChosen(dialog.index());
+        }
+    });
+    connect(m_default, &QPushButton::clicked, this,
+            [this, &e] { m_scheduler->Run([&e] { e.Ok(); }); });
+    connect(m_answer, &CAnswerEdit::timeUp, this,
+            [this, &e] { m_scheduler->Run([&e] { e.TimeUp(); }); });
+
+    const auto onChoice = [this](QComboBox* box, std::function<int(int)> change, int firstValue) {
+        connect(box, &QComboBox::activated, this, [this, box, change, firstValue](int row) {
+            m_scheduler->Run(
+                [this, box, change, firstValue, row] { selectRow(box, change(row) - firstValue); });
+        });
+    };
+    onChoice(
+        m_listSizeBox, [&e](int row) { return e.ChangeListSize(row); }, 1);
+    onChoice(
+        m_minimumBox, [&e](int row) { return e.ChangeMinLetters(row); }, 3);
+    onChoice(
+        m_maximumBox, [&e](int row) { return e.ChangeMaxLetters(row); }, 3);
+    onChoice(
+        m_categoryBox, [&e](int row) { return e.ChangeCategory(row); }, 0);
+}
+
+void CDictBeeDlg::loadFromRecord() {
+    if (!m_textMode) {
+        for (int i = 1; i <= 50; ++i) {
+            m_listSizeBox->addItem(QString::number(i));
+        }
+        for (int i = 3; i <= 12; ++i) {
+            m_minimumBox->addItem(QString::number(i));
+        }
+        for (int i = 3; i <= 37; ++i) {
+            m_maximumBox->addItem(QString::number(i));
+        }
+        if (const StartupInfo* info = m_state.GetStartupInfo()) {
+            for (int i = 0; i < kCategories; ++i) {
+                m_categoryBox->addItem(FromCore(info->Text(rec::categoryName, i)));
+            }
+        }
+    }
+    // The sound device first, with the notices shown so far in this run.
+    WorkingDlgNotice notice(this);
+    m_player->setWarningsShown(m_poorDeviceNotices);
+    m_player->ChooseSoundDevice(*m_system, notice, UserSoundOn(m_state));
+    m_poorDeviceNotices = m_player->warningsShown();
+
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
+    m_scheduler->Run([this] { m_engine->Open(); });
+}
+
+void CDictBeeDlg::saveToRecord() {
+    // The engine keeps the record up to date as choices are made; closing gives the user back
+    // the category in force when the window opened. The main frame saves the record.
+    m_engine->Close();
+}
+
+void CDictBeeDlg::done(int result) {
+    if (!m_closedByEngine) {
+        saveToRecord();
+    }
+    m_scheduler->Shutdown();
+    QDialog::done(result);
+}
+
+void CDictBeeDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The hidden default button receives Enter.
+        m_default->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CDictBeeDlg::selectRow(QComboBox* box, int row) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
+}
+
+void CDictBeeDlg::applyScheme() {
+    const BeeScheme scheme = BeeColourScheme(m_scheme);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, scheme.background);
+    palette.setColor(QPalette::WindowText, scheme.text);
+    setPalette(palette);
+    // Controls other than the statics keep the system's colours.
+    const QPalette system = QGuiApplication::palette();
+    for (QWidget* w : {static_cast<QWidget*>(m_answer), static_cast<QWidget*>(m_listSizeBox),
+                       static_cast<QWidget*>(m_minimumBox), static_cast<QWidget*>(m_maximumBox),
+                       static_cast<QWidget*>(m_categoryBox)}) {
+        w->setPalette(system);
+    }
+    m_slider->SetScheme(scheme);
+    update();
+}
+
+// ---- BeeView --------------------------------------------------------------------------------
+
+void CDictBeeDlg::ShowText(std::string_view text) {
+    m_display->setText(FromCore(text));
+    // Painted at once: the bee may block (a sound, a wait) right after showing a text.
+    m_display->repaint();
+}
+
+void CDictBeeDlg::SetLight(int state) {
+    m_light->SetState(state);
+}
+
+void CDictBeeDlg::SetSliderRange(int low, int high) {
+    m_slider->setRange(low, std::max(low, high));
+    m_slider->update();
+}
+
+void CDictBeeDlg::SetSliderPosition(int position) {
+    m_slider->setValue(position);
+    m_slider->repaint();
+}
+
+void CDictBeeDlg::SetAnswerText(std::string_view text) {
+    m_answer->setText(FromCore(text));
+}
+
+std::string_view CDictBeeDlg::AnswerText() {
+    m_answerText = ToCore(m_answer->text());
+    return m_answerText;
+}
+
+void CDictBeeDlg::LockAnswerBox() {
+    m_answer->Lock();
+}
+
+void CDictBeeDlg::UnlockAnswerBox() {
+    m_answer->Unlock();
+}
+
+void CDictBeeDlg::OpenAnswerBox(int limitMs) {
+    m_answer->Open(limitMs);
+}
+
+void CDictBeeDlg::FocusAnswerBox() {
+    m_answer->setFocus();
+}
+
+void CDictBeeDlg::FocusStopButton() {
+    m_buttons.at(ctl::kStop)->setFocus();
+}
+
+void CDictBeeDlg::SetDefaultCaption(std::string_view caption) {
+    m_default->setText(FromCore(caption));
+}
+
+void CDictBeeDlg::ShowLabels(const BeeLabels& labels) {
+    m_score->setText(QString::number(labels.score));
+    m_listSize->setText(QString::number(labels.wordsInPass));
+    m_levelProgress->setText(QString::number(labels.levelProgress));
+    m_levelName->setText(FromCore(labels.levelName));
+}
+
+void CDictBeeDlg::ShowLearnMode(std::string_view name) {
+    m_learnName->setText(FromCore(name));
+}
+
+void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
+    int id = ctl::kLearn;
+    switch (which) {
+        case BeeSwitch::Learn:
+            id = ctl::kLearn;
+            break;
+        case BeeSwitch::Sound:
+            id = ctl::kSound;
+            break;
+        case BeeSwitch::FailuresToPad:
+            id = ctl::kFailures;
+            break;
+        case BeeSwitch::BlankWord:
+            id = ctl::kBlank;
+            break;
+    }
+    CTwoStateButton* button = m_buttons.at(id);
+    if (which == BeeSwitch::Sound && m_player->noDevice()) {
+        const QString caption = UiText(ids::kBeeSoundOffCaption);
+        button->setText(caption);
+        drawButton(button, caption, caption, static_cast<int>(CTwoStateButton::Symbol::Sound));
+    }
+    // State 1 shows the on picture, state 2 the off picture.
+    button->SetState(on ? 1 : 2);
+    button->repaint();
+}
+
+void CDictBeeDlg::ShowListValues(int listSize, int minLetters, int maxLetters, int category) {
+    selectRow(m_listSizeBox, listSize - 1);
+    selectRow(m_minimumBox, minLetters - 3);
+    selectRow(m_maximumBox, maxLetters - 3);
+    selectRow(m_categoryBox, category);
+}
+
+void CDictBeeDlg::ShowColourScheme(int scheme) {
+    m_scheme = scheme;
+    applyScheme();
+}
+
+void CDictBeeDlg::SetTextMode(std::string_view title) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_listSizeBox, m_minimumBox, m_maximumBox, m_categoryBox,
+                                         m_levelName, m_levelProgress}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+    for (int id : {ctl::kListSizeCaption, ctl::kMinimumCaption, ctl::kMaximumCaption,
+                   ctl::kCategoryCaption, ctl::kLevelSetAt, ctl::kPercent}) {
+        if (auto* w = findChild<QLabel*>(Id(id))) {
+            w->hide();
+        }
+    }
+    setWindowTitle(FromCore(title));
+}
+
+void CDictBeeDlg::AddToOpenScrapPads(std::string_view word) {
+    if (m_scrapPadSink) {
+        m_scrapPadSink(std::string(word));
+    }
+}
+
+void CDictBeeDlg::CloseWindow() {
+    m_closedByEngine = true;
+    accept();
+}
+
+}  // namespace tavimo
