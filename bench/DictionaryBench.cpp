@@ -292,11 +292,18 @@ void DictInsert(benchmark::State& state, DataSet& data) {
             return;
         }
         state.ResumeTiming();
+        // As bulk transfer does: the changes collect in the image and reach the file in a few
+        // large writes at the commit, which is timed with them.
+        file->BeginBatch();
         for (const std::string& w : data.inserts) {
             if (InsertWord(*file, word, w) != DictResult::Ok) {
                 state.SkipWithError("an insert failed");
                 return;
             }
+        }
+        if (!file->CommitBatch()) {
+            state.SkipWithError("the commit failed");
+            return;
         }
         state.PauseTiming();
         file->Close();

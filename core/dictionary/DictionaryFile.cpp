@@ -148,6 +148,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_tables[0] = other.m_tables[0];
         m_tables[1] = other.m_tables[1];
         m_tablesValid = other.m_tablesValid;
+        m_pastTables = other.m_pastTables;
         m_failWrites = other.m_failWrites;
         m_fileSize = std::exchange(other.m_fileSize, 0);
         m_batch = std::exchange(other.m_batch, false);
@@ -299,6 +300,7 @@ void DictionaryFile::UpdateTables() {
         m_tables[0] = a;
         m_tables[1] = b;
         m_tablesValid = true;
+        m_pastTables = std::uint64_t{std::max(a, b)} + dict::kTableSize;
     }
 }
 
@@ -647,12 +649,22 @@ bool DictionaryFile::CommitBatch() {
     }
     m_batch = false;
     bool ok = true;
+    // Each large write is retried once after a rewind, as the single link writes are.
     auto put = [this, &ok](std::uint64_t from, std::uint64_t to) {
-        if (ok && from < to) {
-            const std::uint64_t length = to - from;
-            ok = std::fseek(m_file, static_cast<long>(from), SEEK_SET) == 0 &&
-                 std::fwrite(m_image.get() + from, 1, length, m_file) == length;
+        if (!ok || from >= to) {
+            return;
         }
+        const std::uint64_t length = to - from;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (m_failWrites > 0) {
+                --m_failWrites;
+            } else if (std::fseek(m_file, static_cast<long>(from), SEEK_SET) == 0 &&
+                       std::fwrite(m_image.get() + from, 1, length, m_file) == length) {
+                return;
+            }
+            std::rewind(m_file);  // clears the error state
+        }
+        ok = false;
     };
     // The new records first: nothing links to them until the pages below are written.
     put(m_fileSize, m_size);
@@ -673,10 +685,14 @@ bool DictionaryFile::CommitBatch() {
         page = end;
     }
     m_dirty.clear();
-    if (!ok && m_file != nullptr) {
-        std::clearerr(m_file);
+    if (!ok || !Flush()) {
+        // The file now holds less than the image: no later operation may read the image or
+        // write beside it as if they agreed, so the file is closed and every further
+        // operation is a file error.
+        Close();
+        return false;
     }
-    return ok && Flush();
+    return true;
 }
 
 bool DictionaryFile::WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes) {

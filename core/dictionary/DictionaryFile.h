@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -287,8 +288,10 @@ class DictionaryFile {
     // them to the file with a few large writes: first the records appended at the end, then
     // every changed page in file order. Close commits an open batch. The file holds none of the
     // batch before the commit, and part of it when the commit fails or the program stops during
-    // it (as with any failure between two writes: there are no transactions); CommitBatch
-    // returns false on failure, and every result of the batch must then be taken as FileError.
+    // it (as with any failure between two writes: there are no transactions). Each large write
+    // is retried once after a rewind. CommitBatch returns false on failure, and every result of
+    // the batch must then be taken as FileError; the file is then closed, as the image no longer
+    // matches it, so every later operation on it is a FileError too.
     // Without a batch every write goes to the file at once. No effect on memory or read-only
     // files.
     void BeginBatch();
@@ -310,7 +313,8 @@ class DictionaryFile {
     // memory backing, the whole dictionary).
     std::span<const std::uint8_t> bytes() const { return {m_image.get(), m_size}; }
 
-    // Test hook: the next `count` write attempts fail as on a full disk.
+    // Test hook: the next `count` write attempts (a batch's large writes included) fail as on
+    // a full disk.
     void FailNextWrites(int count) { m_failWrites = count; }
 
     // The most steps a chain walk may take in this file before it counts as looping.
@@ -349,12 +353,8 @@ class DictionaryFile {
             return false;
         }
         const std::uint8_t* p = m_image.get() + text;
-        const void* zero = std::memchr(p, 0, static_cast<std::size_t>(avail));
-        if (zero == nullptr) {
-            return false;
-        }
-        const auto n = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - p);
-        if (n == 0) {
+        const std::size_t n = TextLength(p, static_cast<std::size_t>(avail));
+        if (n == 0 || n == avail) {
             return false;
         }
         const std::uint64_t end = text + n + 1;
@@ -367,6 +367,44 @@ class DictionaryFile {
         tail =
             std::string_view(reinterpret_cast<const char*>(p), std::min(n, dict::kReadTextLimit));
         return true;
+    }
+    // The length of the zero-terminated text at `p`, looked for in its first `avail` bytes;
+    // `avail` when there is no zero byte among them. Texts are short (a tail has at most 35
+    // letters), so eight bytes are tested at a time rather than calling memchr for each.
+    static std::size_t TextLength(const std::uint8_t* p, std::size_t avail) {
+        std::size_t n = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            // In each word the lowest flagged byte is its first zero byte (flags above it may be
+            // false). Most tails end within 16 bytes: both words are tested without a branch
+            // on the length.
+            const auto zeros = [p](std::size_t at) {
+                std::uint64_t w = 0;
+                std::memcpy(&w, p + at, 8);
+                return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
+            };
+            if (avail >= 16) {
+                const std::uint64_t low = zeros(0);
+                const std::uint64_t high = zeros(8);
+                if ((low | high) != 0) {
+                    // countr_zero gives 64 for a word without a zero byte: the high word's count
+                    // is added only then.
+                    const unsigned inLow = static_cast<unsigned>(std::countr_zero(low));
+                    const unsigned inHigh = static_cast<unsigned>(std::countr_zero(high));
+                    return (inLow + (inHigh & (0u - (inLow >> 6)))) >> 3;
+                }
+                n = 16;
+            }
+            for (; n + 8 <= avail; n += 8) {
+                const std::uint64_t z = zeros(n);
+                if (z != 0) {
+                    return n + static_cast<std::size_t>(std::countr_zero(z) >> 3);
+                }
+            }
+        }
+        while (n < avail && p[n] != 0) {
+            ++n;
+        }
+        return n;
     }
     // True when a record head (with at least one text byte) at `offset` would overlap a table.
     bool HeadInTable(std::uint32_t offset) const {
@@ -398,6 +436,9 @@ class DictionaryFile {
     bool m_allLoaded = false;
     std::uint32_t m_tables[2] = {0, 0};
     bool m_tablesValid = false;
+    // With valid tables: the end of the later one. A record starting there or beyond cannot
+    // overlap either table.
+    std::uint64_t m_pastTables = 0;
     int m_failWrites = 0;
     std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
     bool m_batch = false;
@@ -421,27 +462,40 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
     const std::uint32_t end = table + dict::kLastBucketOffset;
     std::uint32_t slot = table;
     std::uint32_t nextSlot = slot + 4;
-    std::uint32_t r = 0;
-    if (!ReadU32(slot, r)) {
-        return DictResult::FileError;
-    }
+    std::uint32_t r = bytes::GetU32(m_image.get() + slot);  // the table lies inside the file
     std::uint64_t steps = 0;
     const std::uint64_t limit = StepLimit() + dict::kBuckets;
+    WalkedRecord walked;
     while (r != end) {
         if (r == nextSlot) {
             slot += 4;
             nextSlot += 4;
-            if (!ReadU32(slot, r)) {
-                return DictResult::FileError;
-            }
+            r = bytes::GetU32(m_image.get() + slot);
             continue;
         }
-        WalkedRecord walked;
-        const std::uint8_t* head = nullptr;
-        if (++steps > limit || !RecordView(r, head, walked.tail)) {
+        // The record-reading rule of RecordView, written out for the loop: the walk hands on
+        // every record of the file, so each check here is paid once per record.
+        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
+        if (++steps > limit || r < dict::kHeaderSize || text >= m_size || !m_tablesValid) {
             return DictResult::FileError;
         }
-        walked.head = WordHead::Decode(head);
+        const std::uint8_t* base = m_image.get();
+        const std::uint64_t avail = std::min(dict::kTextScanLimit, m_size - text);
+        const std::size_t n = TextLength(base + text, static_cast<std::size_t>(avail));
+        if (n == 0 || n == avail) {
+            return DictResult::FileError;  // empty text, or no zero byte in reach
+        }
+        if (r < m_pastTables) {
+            const std::uint64_t recordEnd = text + n + 1;
+            for (const std::uint32_t t : m_tables) {
+                if (recordEnd > t && r < std::uint64_t{t} + dict::kTableSize) {
+                    return DictResult::FileError;
+                }
+            }
+        }
+        walked.head = WordHead::Decode(base + r);
+        walked.tail = std::string_view(reinterpret_cast<const char*>(base + text),
+                                       std::min(n, dict::kReadTextLimit));
         walked.offset = r;
         walked.bucketOffset = slot - table;
         r = walked.head.next;

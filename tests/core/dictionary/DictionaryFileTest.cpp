@@ -430,3 +430,104 @@ TEST(DictionaryFileOnDisk, BatchWritesBackTheSameBytes) {
 
 }  // namespace
 }  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// A commit whose large writes fail twice reports failure, leaves the file as it was before the
+// batch, and closes the dictionary so that nothing more is done from an image the file does not
+// hold. One failure is retried away.
+TEST(DictionaryFileOnDisk, FailedCommitIsAFileErrorAndClosesTheFile) {
+    test::TempFolder folder;
+    const auto path = folder / "sonddict.dis";
+    DictionaryFile seed = EmptyFile();
+    ASSERT_EQ(InsertWord(seed, Attributes(), "CAT"), DictResult::Ok);
+    const std::vector<std::uint8_t> start(seed.bytes().begin(), seed.bytes().end());
+    for (const int failures : {1, 2}) {
+        SCOPED_TRACE(failures);
+        test::WriteBytes(path, start);
+        auto f = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(f);
+        f->BeginBatch();
+        for (const char* w : {"COW", "CAR", "DOG"}) {
+            ASSERT_EQ(InsertWord(*f, Attributes(), w), DictResult::Ok);
+        }
+        ASSERT_EQ(RemoveWord(*f, "CAT"), DictResult::Ok);
+        const std::vector<std::uint8_t> batched(f->bytes().begin(), f->bytes().end());
+        f->FailNextWrites(failures);
+        CurrentWord cw;
+        if (failures == 1) {
+            EXPECT_TRUE(f->CommitBatch());
+            EXPECT_EQ(test::ReadBytes(path), batched);
+            EXPECT_EQ(FindWord(*f, cw, "DOG"), DictResult::Ok);
+            continue;
+        }
+        EXPECT_FALSE(f->CommitBatch());
+        EXPECT_EQ(test::ReadBytes(path), start);  // the appended records came first and failed
+        EXPECT_FALSE(f->isOpen());
+        EXPECT_EQ(FindWord(*f, cw, "DOG"), DictResult::FileError);
+        EXPECT_EQ(InsertWord(*f, Attributes(), "EMU"), DictResult::FileError);
+        f->Close();
+        EXPECT_EQ(test::ReadBytes(path), start);
+    }
+}
+
+// The whole-table walk reads each text as the record-reading rule does, whatever its length and
+// bytes, and wherever its zero byte lies relative to the end of the file.
+TEST(DictionaryChains, WalkReadsEveryTextLengthAsRecordsAreRead) {
+    auto fileWith = [](const std::string& text, bool terminated, std::size_t padding) {
+        std::vector<std::uint8_t> b = EmptyDictionaryImage();
+        const auto at = static_cast<std::uint32_t>(b.size());
+        bytes::PutU32(b.data() + kMain, at);  // bucket AA
+        b.resize(b.size() + dict::kHeadSize);
+        bytes::PutU32(b.data() + at, kMain + 4);
+        b.insert(b.end(), text.begin(), text.end());
+        if (terminated) {
+            b.push_back(0);
+        }
+        b.insert(b.end(), padding, 'Q');
+        return *DictionaryFile::FromBytes(b);
+    };
+    std::vector<std::string> texts;
+    for (std::size_t n = 1; n <= 40; ++n) {
+        std::string t;
+        for (std::size_t i = 0; i < n; ++i) {
+            t.push_back(static_cast<char>('A' + i % 26));
+        }
+        texts.push_back(t);
+    }
+    texts.push_back(std::string("\x01\x80\xFF", 3));  // bytes a word-at-a-time test might misread
+    texts.push_back(std::string("AB\x01\x01\x01\x01\x01\x01\x01\x01\x01", 11));
+    texts.push_back(std::string(255, 'Z'));  // the longest text still searched to its zero
+    for (const std::string& text : texts) {
+        for (const std::size_t padding : {std::size_t{0}, std::size_t{1}, std::size_t{30}}) {
+            SCOPED_TRACE(testing::Message() << text.size() << " letters, padding " << padding);
+            DictionaryFile file = fileWith(text, true, padding);
+            WordRecord read;
+            ASSERT_TRUE(file.ReadRecord(dict::kNewFileSize, read));
+            std::vector<std::string> walked;
+            EXPECT_EQ(file.WalkTable(kMain,
+                                     [&](const WalkedRecord& r) {
+                                         walked.emplace_back(r.tail);
+                                         return true;
+                                     }),
+                      DictResult::Ok);
+            EXPECT_EQ(walked, std::vector<std::string>{text.substr(0, dict::kReadTextLimit)});
+            EXPECT_EQ(read.tail, walked.empty() ? "" : walked.front());
+        }
+    }
+    // No zero byte: within the file, or within the 256 bytes searched.
+    for (const auto& [length, terminated] :
+         {std::pair{std::size_t{5}, false}, std::pair{std::size_t{17}, false},
+          std::pair{std::size_t{256}, true}}) {
+        SCOPED_TRACE(length);
+        DictionaryFile file = fileWith(std::string(length, 'K'), terminated, 0);
+        WordRecord read;
+        EXPECT_FALSE(file.ReadRecord(dict::kNewFileSize, read));
+        EXPECT_EQ(file.WalkTable(kMain, [](const WalkedRecord&) { return true; }),
+                  DictResult::FileError);
+    }
+}
+
+}  // namespace
+}  // namespace tavimo
