@@ -1,0 +1,363 @@
+// The spelling bee window run for real on the offscreen platform: one-second timings, answers
+// typed into the real answer box, and the learner's files read back afterwards. There is no
+// sound server, so the bee runs silent.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+#include <algorithm>
+
+#include "SystemClock.h"
+#include "bee/BeeEngine.h"
+#include "bee/BeePalette.h"
+#include "bee/CAnswerEdit.h"
+#include "bee/CDictBeeDlg.h"
+#include "bee/CTrafficLight.h"
+#include "bee/QtBeeScheduler.h"
+#include "lists/TextList.h"
+#include "maintenance/CTwoStateButton.h"
+#include "records/HistoryFile.h"
+#include "records/WordUseFile.h"
+#include "support/FakeClock.h"
+#include "support/LearnerInstallation.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tavimo;
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+// An installation with a dictionary of `words` and a learner in slot 0 with one-second timings.
+struct Installation {
+    explicit Installation(std::initializer_list<const char*> words) {
+        StartupInfo& r = inst.info();
+        r.SetText(rec::userName, 0, "Ann Smith");
+        r.SetNumber(rec::listSize, 0, static_cast<long long>(words.size()));
+        r.SetNumber(rec::minLetters, 0, 3);
+        r.SetNumber(rec::maxLetters, 0, 9);
+        r.SetNumber(rec::showTime, 0, 1);
+        r.SetNumber(rec::inputDelay, 0, 1);
+        r.SetNumber(rec::answerTime, 0, 8);
+        r.SetNumber(rec::pauseTime, 0, 1);
+        r.SetInt(rec::manualMode, 0, 1);
+        r.SetInt(rec::englishUK, 0, 1);
+        r.SetInt(rec::englishUS, 0, 0);
+        r.SetInt(rec::repeatFailures, 0, 1);
+        r.SetInt(rec::userSoundOn, 0, 1);
+        made = CreateDictionaryFile(inst.progdata("sonddict.dis")) == CreateResult::Created &&
+               CreateHistory(inst.state, 10, 0, false, inst.clock);
+        auto file = DictionaryFile::Open(inst.state);
+        made = made && file.has_value();
+        for (const char* w : words) {
+            CurrentWord word;
+            word.setLanguage(3);
+            word.setKindCode(1);
+            made = made && InsertWord(*file, word, w) == DictResult::Ok;
+        }
+    }
+
+    int Status(const char* word) {
+        auto file = DictionaryFile::Open(inst.state);
+        CurrentWord found;
+        if (!file || FindWord(*file, found, word) != DictResult::Ok) {
+            return -1;
+        }
+        return found.status(0);
+    }
+
+    std::vector<WordUseRecord> List(bool text, WordUseHeader* header = nullptr) {
+        std::vector<WordUseRecord> records;
+        LearnerFile file = OpenWordUse(inst.state, 0, LearnerFile::kRead, text);
+        WordUseHeader h;
+        if (!file || !ReadWordUseHeaderFields(file, h) || !ReadListChain(file, records)) {
+            return {};
+        }
+        if (header != nullptr) {
+            *header = h;
+        }
+        return records;
+    }
+
+    std::vector<HistoryRecord> History() {
+        std::vector<HistoryRecord> records;
+        LearnerFile file = OpenHistory(inst.state, 0, 2);
+        if (!file || !ReadHistoryRecords(file, true, records)) {
+            return {};
+        }
+        return records;
+    }
+
+    test::LearnerInstallation inst;
+    bool made = false;
+};
+
+QString Text(QWidget& dialog, int id) {
+    return dialog.findChild<QLabel*>(QString::number(id))->text();
+}
+
+int Light(QWidget& dialog) {
+    return dialog.findChild<CTrafficLight*>(QStringLiteral("1043"))->state();
+}
+
+QWidget* Child(QWidget& dialog, int id) {
+    return dialog.findChild<QWidget*>(QString::number(id));
+}
+
+// Answers each word of a pass when the light turns green: `answer` gives what to type for the
+// word shown. Returns the words asked, in order.
+template <class Answer>
+QStringList AnswerPass(CDictBeeDlg& dialog, int words, Answer answer) {
+    QStringList asked;
+    for (int i = 0; i < words; ++i) {
+        if (!QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs)) {
+            qWarning("the answer box did not open for word %d", i + 1);
+            return asked;
+        }
+        const QString word = QString::fromStdString(dialog.engine().word());
+        asked << word;
+        CAnswerEdit* box = dialog.answerBox();
+        if (!box->isEnabled()) {
+            qWarning("the answer box is locked while the light is green");
+            return asked;
+        }
+        QTest::keyClicks(box, answer(word));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return Light(dialog) != 2; }, kTimeoutMs)) {
+            qWarning("the answer was not marked");
+        }
+    }
+    return asked;
+}
+
+}  // namespace
+
+class BeeWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Start, two right answers typed in lower case and one wrong: the word-use file holds the
+    // answers and is spelt through, one history record is appended and the statuses move as
+    // the manual mode's table says; Repeat with "Repeat only failures" then asks only the
+    // failed word and changes neither the statuses nor the history.
+    void beeThroughTheWindowUpdatesTheListHistoryAndStatuses() {
+        Installation in({"CAT", "DOG", "BIRD"});
+        QVERIFY(in.made);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
+        dialog.show();
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        // No sound device: the learner, whose sound is on, is told once; the switch shows off.
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QVERIFY(!dialog.engine().soundEnabled());
+        QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, 1028))->GetState(), 2);
+        QCOMPARE(Light(dialog), 0);
+
+        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QVERIFY(dialog.engine().passRunning());
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("1"))->text(),
+                 QStringLiteral("Enter"));
+        const QStringList asked = AnswerPass(dialog, 3, [](const QString& word) {
+            return word == QStringLiteral("DOG") ? QStringLiteral("dgo") : word.toLower();
+        });
+        QCOMPARE(asked.size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
+        QCOMPARE(Text(dialog, 1041), QStringLiteral("3"));
+        QCOMPARE(Light(dialog), 0);
+
+        WordUseHeader header;
+        auto list = in.List(false, &header);
+        QCOMPARE(list.size(), std::size_t(3));
+        QCOMPARE(int(header.state), list_state::kSpeltThrough);
+        for (const WordUseRecord& r : list) {
+            const bool dog = r.word == "DOG";
+            QCOMPARE(r.answer, dog ? std::string("DGO") : r.word);
+            QCOMPARE(int(r.result), dog ? 0 : 1);
+            QCOMPARE(int(r.repeats), 0);
+        }
+        auto history = in.History();
+        QCOMPARE(history.size(), std::size_t(1));
+        QCOMPARE(int(history[0].score), 2);
+        QCOMPARE(int(history[0].listLength), 3);
+        QCOMPARE(in.Status("CAT"), 2);
+        QCOMPARE(in.Status("BIRD"), 2);
+        QCOMPARE(in.Status("DOG"), 0);
+
+        // Repeat only the failure, right this time.
+        QTest::mouseClick(Child(dialog, 1026), Qt::LeftButton);
+        const QStringList repeated =
+            AnswerPass(dialog, 1, [](const QString& word) { return word; });
+        QCOMPARE(repeated, QStringList{QStringLiteral("DOG")});
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        list = in.List(false);
+        const auto dog = std::find_if(list.begin(), list.end(),
+                                      [](const WordUseRecord& r) { return r.word == "DOG"; });
+        QVERIFY(dog != list.end());
+        QCOMPARE(int(dog->repeats), 1);
+        QCOMPARE(int(dog->result), 1);
+        QCOMPARE(in.History().size(), std::size_t(1));
+        QCOMPARE(in.Status("DOG"), 0);
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+
+        // OK closes the window when no bee runs.
+        QTest::mouseClick(Child(dialog, 1238), Qt::LeftButton);
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A click on Stop while the word is shown ends the bee: red light, the idle text, Start
+    // available again, and nothing lasting written.
+    void stopWhileTheWordIsShownReturnsToIdle() {
+        Installation in({"CAT", "DOG"});
+        QVERIFY(in.made);
+        in.inst.info().SetNumber(rec::showTime, 0, 3);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
+        dialog.show();
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Light(dialog), 1, kTimeoutMs);
+        const QString shown = Text(dialog, 1034);
+        QVERIFY(shown == QStringLiteral("CAT") || shown == QStringLiteral("DOG"));
+        QTest::mouseClick(Child(dialog, 1025), Qt::LeftButton);
+        QTRY_VERIFY(!dialog.engine().passRunning());
+        QCOMPARE(Light(dialog), 0);
+        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        // Nothing is left to run: the display stays idle.
+        QTest::qWait(1500);
+        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(in.History().size(), std::size_t(0));
+        QCOMPARE(in.Status("CAT"), 1);
+        // Start works again.
+        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QVERIFY(dialog.engine().passRunning());
+        QTest::mouseClick(Child(dialog, 1025), Qt::LeftButton);
+        QTRY_VERIFY(!dialog.engine().passRunning());
+    }
+
+    // A wait holds back the window's input but not a press on Stop, which ends it.
+    void waitDropsInputButAPressOnStopEndsIt() {
+        Installation in({"CAT"});
+        QVERIFY(in.made);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
+        dialog.show();
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QtBeeScheduler& scheduler = dialog.scheduler();
+        int scheme = -1;
+        bool stopped = false;
+        QTimer::singleShot(50, &dialog, [&] {
+            // Inside the wait: a click on Change is dropped, a press on Stop is noticed.
+            QVERIFY(scheduler.waiting());
+            QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+            scheme = dialog.colourScheme();
+            QTest::mousePress(Child(dialog, 1025), Qt::LeftButton);
+        });
+        scheduler.Run([&] {
+            stopped = scheduler.Wait(60000, [&] { return dialog.engine().stopRequested(); });
+        });
+        QTest::mouseRelease(Child(dialog, 1025), Qt::LeftButton);
+        QVERIFY(stopped);
+        QCOMPARE(scheme, 0);
+        QVERIFY(!scheduler.waiting());
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        // Outside a wait the same click changes the scheme.
+        QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+        QCOMPARE(dialog.colourScheme(), 1);
+    }
+
+    // Text mode: its title, the list boxes and level labels hidden, and a bee over the text
+    // list that appends history but leaves the dictionary alone.
+    void textModeRunsOverTheTextList() {
+        Installation in({"CAT", "DOG"});
+        QVERIFY(in.made);
+        TextWindowContent window;
+        window.text = "cat dog";
+        QCOMPARE(MakeTextList(in.inst.state, window, 6, list_state::kNewTextList),
+                 text_list::kWritten);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        BeeDialogOptions options;
+        options.textMode = true;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, options);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Spelling Bee"));
+        for (int id : {1241, 1242, 1243, 1244, 1245, 1248, 1249, 1037, 1036, 1250}) {
+            QVERIFY2(!Child(dialog, id)->isVisible(), qPrintable(QString::number(id)));
+        }
+        QVERIFY(Child(dialog, 1040)->isVisible());
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        const QStringList asked = AnswerPass(dialog, 2, [](const QString& w) { return w; });
+        QCOMPARE(asked.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        WordUseHeader header;
+        QCOMPARE(in.List(true, &header).size(), std::size_t(2));
+        QCOMPARE(int(header.state), list_state::kSpeltThrough);
+        QCOMPARE(in.History().size(), std::size_t(1));
+        QCOMPARE(in.Status("CAT"), 1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // The colour schemes, the slider's numbers and the thumb's shade.
+    void schemesSliderNumbersAndShade() {
+        QCOMPARE(BeeColourScheme(0).background, QColor(140, 185, 185));
+        QCOMPARE(BeeColourScheme(5).text, QColor(255, 255, 0));
+        QCOMPARE(BeeColourScheme(8).background, BeeColourScheme(0).background);
+        QCOMPARE(ThumbShade(QColor(140, 64, 65)), QColor(108, 0, 49));
+        QCOMPARE(ThumbShade(QColor(128, 129, 0)), QColor(112, 97, 0));
+        const std::vector<int> thirty{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30};
+        QCOMPARE(SliderNumbers(30), thirty);
+        QCOMPARE(SliderNumbers(25).size(), std::size_t(25));
+        const std::vector<int> fifty = SliderNumbers(50);
+        QCOMPARE(fifty.back(), 50);
+        QCOMPARE(std::count(fifty.begin(), fifty.end(), 50), 1);
+        QCOMPARE(SliderNumbers(27).back(), 27);
+    }
+
+    // Eight presses of Change come back to the scheme the learner had, which is stored in the
+    // record; the dictionary and text windows keep their own.
+    void changeCyclesTheSchemesAndStoresThem() {
+        Installation in({"CAT"});
+        QVERIFY(in.made);
+        in.inst.info().SetInt(rec::dictBeeColours, 0, 3);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
+        dialog.show();
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 193, 193));
+        QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+        QCOMPARE(dialog.colourScheme(), 4);
+        QCOMPARE(in.inst.info().Int(rec::dictBeeColours, 0), 4);
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1034"))
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(255, 255, 255));
+        for (int i = 0; i < 7; ++i) {
+            QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+        }
+        QCOMPARE(dialog.colourScheme(), 3);
+        QCOMPARE(in.inst.info().Int(rec::textBeeColours, 0), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    // No sound server: the bee must run silent.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tavimo-no-sound-server");
+    QApplication app(argc, argv);
+    BeeWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "BeeWindowTest.moc"
