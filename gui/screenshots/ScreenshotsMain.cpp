@@ -17,6 +17,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
+#include "bee/CDictBeeDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         Save(&working, QStringLiteral("working"));
         CInputCategoryDlg category;
         Save(&category, QStringLiteral("input-category"));
+        CDictBeeDlg bee(state, prompter, clock, {});
+        Save(&bee, QStringLiteral("spelling-bee"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
