@@ -446,7 +446,8 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
     const std::size_t n = tail.size();
     for (std::uint64_t steps = 0; r != end; ++steps) {
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
-        if (steps > limit || r < dict::kHeaderSize || text >= m_size || HeadInTable(r)) {
+        if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
+            (r < m_pastTables && HeadInTable(r))) {
             return out;
         }
         const std::uint64_t room = m_size - text;
