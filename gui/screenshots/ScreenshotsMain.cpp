@@ -33,6 +33,16 @@ namespace {
 
 QString g_out;
 
+// Answers without showing anything: a modal message box would stop the pictures on the
+// offscreen platform (the bee window tells a learner when there is no sound device).
+class SilentPrompter final : public Prompter {
+  public:
+    void Inform(std::string_view, std::string_view, MessageIcon) override {}
+    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
+        return Answer::Yes;
+    }
+};
+
 void Save(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
@@ -101,7 +111,8 @@ int main(int argc, char** argv) {
         Save(&working, QStringLiteral("working"));
         CInputCategoryDlg category;
         Save(&category, QStringLiteral("input-category"));
-        CDictBeeDlg bee(state, prompter, clock, {});
+        SilentPrompter silent;
+        CDictBeeDlg bee(state, silent, clock, {});
         Save(&bee, QStringLiteral("spelling-bee"));
 
         QWidget buttons;
