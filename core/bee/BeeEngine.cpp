@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "documents/ScrapPadFiles.h"
 #include "lists/ListGeneration.h"
 #include "scoring/Scoring.h"
 #include "strings/AppStrings.h"
@@ -856,28 +857,7 @@ void BeeEngine::AddToScrapPad(const std::string& word) {
         m_view.AddToOpenScrapPads(word);
         return;
     }
-    const StartupInfo* info = m_state.GetStartupInfo();
-    if (info == nullptr) {
-        return;
-    }
-    const std::string folder = info->Text(rec::installFolder);
-    if (folder.empty()) {
-        return;
-    }
-    const std::string name = LoadString(ids::kBeeScrapPadStem) + static_cast<char>('0' + m_user) +
-                             LoadString(ids::kBeeScrapPadExtension);
-    LearnerFile pad =
-        LearnerFile::Open(DocumentedPath(PathFromRecordText(folder), {name}), LearnerFile::kUpdate);
-    if (!pad) {
-        return;
-    }
-    const std::string line = " " + word + "\r\n";
-    const auto size = pad.Size();
-    if (size) {
-        pad.WriteAt(*size,
-                    std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
-    }
-    pad.Close();
+    AppendToScrapPadFile(m_state, m_user, word);
 }
 
 // ---- OK, Enter, time-up and Stop ------------------------------------------------------------

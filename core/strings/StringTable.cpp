@@ -8,6 +8,7 @@
 #include "strings/BeeWindowStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
+#include "strings/DocumentStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
@@ -19,7 +20,7 @@ namespace {
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,     &BeeStrings,   &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
-    &RecordsStrings, &ShellStrings, &SoundStrings,     &SoundDeviceStrings,
+    &RecordsStrings, &ShellStrings, &SoundStrings,     &SoundDeviceStrings, &DocumentStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {

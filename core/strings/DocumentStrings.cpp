@@ -1,0 +1,27 @@
+#include "strings/DocumentStrings.h"
+
+namespace tavimo {
+namespace {
+
+constexpr StringEntry kEntries[] = {
+    {ids::kPadPage1Stem, "\\progdata\\spaduse"},
+    {ids::kPadPage2Stem, "\\progdata\\spadusp"},
+    {ids::kPadExtension, ".pad"},
+    {ids::kNoScrapPad, "You have no Scrap Pad \r\n  Save this Scrap Pad to acquire one."},
+    {ids::kUnableToOpenEditWindow, "Unable to open edit window"},
+    {ids::kUnableToProduceList,
+     "Unable to produce a Spelling Bee list \r\n Check your minimum and maximum word lengths"},
+    {ids::kNoListProducedCaption, "Warning! No list produced."},
+    {ids::kUnableToWriteWordFile, "Unable to write a new word file"},
+    {ids::kPadTitleSuffix, "'s   Scrap Pad "},
+    {ids::kBeeFilesFolder, "\\mydata\\beefiles\\"},
+    {ids::kTextListExtension, ".txt"},
+};
+
+}  // namespace
+
+std::span<const StringEntry> DocumentStrings() {
+    return kEntries;
+}
+
+}  // namespace tavimo
