@@ -10,6 +10,7 @@
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/RecordsStrings.h"
+#include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
@@ -19,8 +20,9 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,     &BeeStrings,   &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
-    &RecordsStrings, &ShellStrings, &SoundStrings,     &SoundDeviceStrings, &DocumentStrings,
+    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
+    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
+    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
