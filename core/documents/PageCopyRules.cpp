@@ -70,8 +70,8 @@ CopyResult CopyPage1Words(AppState& state, std::string_view page1, TextWindowCon
         return result;
     }
     if (page1.empty()) {
-        prompter.Inform(LoadMessageText(ids::kUnableToOpenEditWindow),
-                        LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        prompter.Inform(LoadMessageText(ids::kUnableToOpenEditWindow), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
         result.outcome = CopyOutcome::EmptyPage;
         return result;
     }
