@@ -6,6 +6,7 @@
 
 #include "app/AtomicFile.h"
 #include "app/Paths.h"
+#include "records/LearnerPaths.h"
 #include "strings/AppStrings.h"
 #include "strings/DocumentStrings.h"
 
@@ -62,20 +63,11 @@ std::filesystem::path ScrapPadPath(AppState& state, int slot, int page) {
     if (slot < 0 || slot > 9 || (page != pad_page::kPage1 && page != pad_page::kPage2)) {
         return {};
     }
-    const StartupInfo* info = state.GetStartupInfo();
-    if (info == nullptr) {
-        return {};
-    }
-    const std::string folder = info->Text(rec::installFolder);
-    if (folder.empty()) {
-        return {};
-    }
     const std::string stem = page == pad_page::kPage1
                                  ? Load(ids::kPadPage1Stem, "\\progdata\\spaduse")
                                  : Load(ids::kPadPage2Stem, "\\progdata\\spadusp");
-    const std::string name =
-        stem + static_cast<char>('0' + slot) + Load(ids::kPadExtension, ".pad");
-    return DocumentedPath(PathFromRecordText(folder), {name});
+    return LearnerFilePath(state, stem, static_cast<char>('0' + slot),
+                           Load(ids::kPadExtension, ".pad"));
 }
 
 PadPage LoadScrapPadPage(AppState& state, int slot, int page) {

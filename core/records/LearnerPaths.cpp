@@ -19,6 +19,13 @@ std::string Load(NamePart part) {
 }
 
 std::filesystem::path Build(AppState& state, NamePart stem, NamePart extension, char digit) {
+    return LearnerFilePath(state, Load(stem), digit, Load(extension));
+}
+
+}  // namespace
+
+std::filesystem::path LearnerFilePath(AppState& state, std::string_view stem, char digit,
+                                      std::string_view extension) {
     const StartupInfo* info = state.GetStartupInfo();
     if (info == nullptr) {
         return {};
@@ -27,11 +34,9 @@ std::filesystem::path Build(AppState& state, NamePart stem, NamePart extension, 
     if (folder.empty()) {
         return {};
     }
-    const std::string name = Load(stem) + digit + Load(extension);
+    const std::string name = std::string(stem) + digit + std::string(extension);
     return DocumentedPath(PathFromRecordText(folder), {name});
 }
-
-}  // namespace
 
 std::filesystem::path HistoryPath(AppState& state, int slot) {
     if (slot < 0 || slot > kTemporaryHistorySlot) {
