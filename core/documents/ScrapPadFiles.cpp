@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "app/AtomicFile.h"
-#include "app/Paths.h"
 #include "records/LearnerPaths.h"
 #include "strings/AppStrings.h"
 #include "strings/DocumentStrings.h"
