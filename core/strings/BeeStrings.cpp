@@ -38,8 +38,6 @@ constexpr StringEntry kEntries[] = {
     {ids::kBeeSoundOffCaption, "Sound &Off"},
     {ids::kBeeFreeCategory, "Free"},
 
-    {ids::kBeeScrapPadStem, "\\progdata\\spaduse"},
-    {ids::kBeeScrapPadExtension, ".pad"},
 };
 
 }  // namespace

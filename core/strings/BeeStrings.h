@@ -45,8 +45,6 @@ inline constexpr int kBeeSoundOffCaption = 44050;
 inline constexpr int kBeeFreeCategory = 44051;
 
 // The learner's scrap pad file: folder text + slot digit + extension.
-inline constexpr int kBeeScrapPadStem = 44060;
-inline constexpr int kBeeScrapPadExtension = 44061;
 
 }  // namespace tavimo::ids
 
