@@ -26,6 +26,7 @@
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
+#include "documents/CChildFrameScrapPad.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -507,9 +508,18 @@ bool CMainFrame::openTextList(const QString& path) {
 QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     QWidget* widget = view->widget();
     widget->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = m_mdi->addSubWindow(widget);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
     const DocKind kind = view->kind();
+    // Reports and the scrap pad open in their own frame with its placement rule.
+    CChildFrameScrapPad* padFrame = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    if (kind == DocKind::TextList) {
+        sub = m_mdi->addSubWindow(widget);
+    } else {
+        padFrame = new CChildFrameScrapPad(m_screenWidth);
+        padFrame->setWidget(widget);
+        sub = m_mdi->addSubWindow(padFrame);
+    }
+    sub->setAttribute(Qt::WA_DeleteOnClose);
     if (kind == DocKind::TextList) {
         ++m_state.OpenTextLists;
     } else if (kind == DocKind::ScrapPad) {
@@ -526,7 +536,11 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
         }
         updateCommandUi();
     });
-    sub->show();
+    if (padFrame != nullptr) {
+        padFrame->showDefault();
+    } else {
+        sub->show();
+    }
     updateCommandUi();
     return sub;
 }
