@@ -112,6 +112,7 @@ void CPersistentFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
         SavePlacement();
+        emit closed();
     }
 }
 

@@ -18,6 +18,10 @@ class CPersistentFrame : public QMainWindow {
     // Stores the placement; done when the window closes.
     void SavePlacement();
 
+  signals:
+    // The window accepted a close: the program is ending.
+    void closed();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -47,6 +47,16 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     }
     m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
+    // Closing the main window ends the program, whatever other top-level windows (help) are
+    // still open: they close with it and the event loop ends, so the record is saved at once.
+    QObject::connect(m_frame.get(), &CPersistentFrame::closed, qApp, [frame = m_frame.get()] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != frame && w->isVisible()) {
+                w->close();
+            }
+        }
+        QCoreApplication::quit();
+    });
     for (const QString& file : files) {
         m_frame->openTextList(file);
     }

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -332,6 +333,49 @@ class ShellTest : public QObject {
                 w->close();
             }
         }
+    }
+
+    void exitWithHelpOpenEndsTheProgramAndSavesTheRecord() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"));
+        QVERIFY(help != nullptr && help->isVisible());
+        const std::filesystem::path record = StartupInfoPath(m_dir->path());
+        std::filesystem::remove(record);
+        QPointer<CHelpWindow> helpAlive(help);
+        QTimer::singleShot(0, app.mainFrame(), [&app] { app.mainFrame()->close(); });
+        // The event loop must end on its own; the watchdog's code says it did not.
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(helpAlive.isNull() || !helpAlive->isVisible());
+        app.ExitInstance();
+        QVERIFY(std::filesystem::exists(record));
+    }
+
+    void helpFromAModalDialogOpensBesideItAndOutlivesIt() {
+        QDialog dialog;
+        dialog.setGeometry(100, 100, 300, 200);
+        QPointer<CHelpWindow> help;
+        QWidget* parentWhileOpen = nullptr;
+        QRect dialogFrame;
+        QRect helpFrame;
+        QTimer::singleShot(50, &dialog, [&] {
+            help = ShowHelpTopic(QStringLiteral("index"));
+            parentWhileOpen = help->parentWidget();
+            dialogFrame = dialog.frameGeometry();
+            helpFrame = help->frameGeometry();
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(!help.isNull());
+        // While the dialog ran, the help window was one of its windows (so the dialog's
+        // modality left it usable) and did not cover it.
+        QCOMPARE(parentWhileOpen, &dialog);
+        QVERIFY(!helpFrame.intersects(dialogFrame));
+        QVERIFY(help->parentWidget() == nullptr);
+        QVERIFY(help->isVisible());
+        help->close();
     }
 
   private:
