@@ -451,10 +451,17 @@ void CMainFrame::updateCommandUi() {
 }
 
 void CMainFrame::onNewUserWizard() {
+    runNewUserWizard();
+}
+
+bool CMainFrame::runNewUserWizard() {
     CNewUserWizard wizard(m_state, m_prompter, this);
-    if (wizard.exec() == QDialog::Accepted) {
-        m_dialogBar->refillUsers();
+    if (wizard.exec() != QDialog::Accepted) {
+        return false;
     }
+    m_dialogBar->refillUsers();
+    updateCommandUi();
+    return true;
 }
 
 void CMainFrame::onUserSetup() {

@@ -52,6 +52,9 @@ class CMainFrame : public CPersistentFrame {
     bool openTextList(const QString& path);
     // Adds a document window to the window area and keeps the window counts.
     QMdiSubWindow* addDocument(CDocumentView* view);
+    // The New User wizard, with the dialog bar's user box refilled after it; true when the
+    // wizard was finished.
+    bool runNewUserWizard();
     CDocumentView* activeDocument() const;
 
     // Recomputes listSource and textListState from the current user's text word-use file.

@@ -61,6 +61,10 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
         m_frame->openTextList(file);
     }
     m_frame->ActivateFrame();
+    // A new installation's first start goes on to name the first learner.
+    if (outcome.recordCreated) {
+        m_frame->runNewUserWizard();
+    }
     return true;
 }
 

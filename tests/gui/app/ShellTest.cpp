@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "gui/ModalDriver.h"
+#include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
@@ -75,7 +77,19 @@ class ShellTest : public QObject {
         bool welcomed = false;
         bool usFirst = false;
         bool ukClicked = false;
+        bool wizardAfterWelcome = false;
+        QString offeredName = QStringLiteral("unset");
         test::ModalDriver driver([&](QWidget* dialog) {
+            if (auto* wizard = qobject_cast<CNewUserWizard*>(dialog)) {
+                // The first learner is named right after the language question, in an empty box.
+                wizardAfterWelcome = welcomed;
+                wizard->next();
+                auto* name = wizard->findChild<QLineEdit*>(QStringLiteral("180"));
+                offeredName = name->text();
+                QTest::keyClicks(name, QStringLiteral("Ann"));
+                wizard->button(QWizard::FinishButton)->click();
+                return;
+            }
             auto* welcome = qobject_cast<CWelcomeDlg*>(dialog);
             welcomed = welcome != nullptr;
             if (!welcomed) {
@@ -95,10 +109,13 @@ class ShellTest : public QObject {
             QVERIFY(welcomed);
             QVERIFY(usFirst);
             QVERIFY(ukClicked);
+            QVERIFY(wizardAfterWelcome);
+            QCOMPARE(offeredName, QString());
             QVERIFY(app.mainFrame()->isVisible());
             app.ExitInstance();
         }
         const StartupInfo saved = ReadRecord(m_dir->path());
+        QCOMPARE(QString::fromStdString(saved.Text(rec::userName, 0)), QStringLiteral("Ann"));
         for (int slot = 0; slot < 10; ++slot) {
             QCOMPARE(saved.Int(rec::englishUK, slot), 1);
             QCOMPARE(saved.Int(rec::englishUS, slot), 0);
@@ -351,6 +368,22 @@ class ShellTest : public QObject {
         QVERIFY(helpAlive.isNull() || !helpAlive->isVisible());
         app.ExitInstance();
         QVERIFY(std::filesystem::exists(record));
+    }
+
+    void aBeeInAFreeSlotOffersToCreateALearnerFirst() {
+        std::vector<QString> dialogs;
+        test::ModalDriver driver([&](QWidget* dialog) {
+            dialogs.push_back(dialog->metaObject()->className());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        dialogs.clear();
+        driver.messages.clear();
+        app.mainFrame()->action(cmd::kDictionaryBee)->trigger();
+        QVERIFY(!driver.messages.empty());
+        QVERIFY(driver.messages.front().text.contains(QStringLiteral("create a learner")));
+        app.ExitInstance();
     }
 
     void helpFromAModalDialogOpensBesideItAndOutlivesIt() {
