@@ -6,6 +6,7 @@
 #include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/GuidanceStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -180,7 +181,7 @@ TextListAvailability ProbeTextList(AppState& state) {
 }
 
 StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,
-                               int listSource, int textWordCount) {
+                               int listSource, int textWordCount, bool noSoundDevice) {
     StatusPanes panes;
     panes.listKind = LoadString(currentTextKind == 5   ? ids::kPaneScrapPad
                                 : currentTextKind == 6 ? ids::kPaneTextFile
@@ -199,8 +200,10 @@ StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTex
     } else {
         panes.total = LoadString(ids::kPaneMakeListZero);
     }
-    panes.sound =
-        LoadString(info->Int(rec::userSoundOn, slot) == 1 ? ids::kPaneSoundOn : ids::kPaneSoundOff);
+    const bool soundOn = info->Int(rec::userSoundOn, slot) == 1;
+    panes.sound = LoadString(!soundOn        ? ids::kPaneSoundOff
+                             : noSoundDevice ? ids::kPaneSoundOnNoDevice
+                                             : ids::kPaneSoundOn);
     int type = ids::kPaneRandom;
     if (info->Int(rec::failuresOnly, slot) == 1) {
         type = ids::kPaneFailuresOnly;

@@ -72,8 +72,9 @@ struct StatusPanes {
 };
 // `currentTextKind` is the current text-list kind (Part of the current-list values) and
 // `textWordCount` the word count of the current text list. `info` may be null (no record).
+// `noSoundDevice` says the last search for a sound device found none that works.
 StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,
-                               int listSource, int textWordCount);
+                               int listSource, int textWordCount, bool noSoundDevice = false);
 // The panes' texts before their first update.
 StatusPanes InitialStatusPanes();
 

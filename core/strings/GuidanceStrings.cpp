@@ -10,6 +10,7 @@ constexpr StringEntry kEntries[] = {
      "No learner has been set up in this slot yet, so the bee's results would be kept for "
      "\"Free  slot\".\r\n\r\nWould you like to create a learner first?"},
     {kCreateLearnerCaption, "New learner"},
+    {kPaneSoundOnNoDevice, "Sound ON (no device)"},
 };
 
 }  // namespace

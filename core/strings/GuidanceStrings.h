@@ -10,6 +10,7 @@ namespace tavimo::ids {
 
 inline constexpr int kCreateLearnerQuestion = 51000;
 inline constexpr int kCreateLearnerCaption = 51001;
+inline constexpr int kPaneSoundOnNoDevice = 51002;
 
 }  // namespace tavimo::ids
 

@@ -442,7 +442,7 @@ void CMainFrame::updateCommandUi() {
     }
     const StatusPanes panes =
         ComputeStatusPanes(info, slot, m_state.currentList().ListKind(true), m_listSource,
-                           m_state.currentList().WordCount(true));
+                           m_state.currentList().WordCount(true), m_state.soundDeviceMissing);
     m_panes[80]->setText(FromCore(panes.listKind));
     m_panes[81]->setText(FromCore(panes.total));
     m_panes[83]->setText(FromCore(panes.sound));

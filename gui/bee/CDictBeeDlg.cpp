@@ -425,9 +425,9 @@ void CDictBeeDlg::loadFromRecord() {
     }
     // The sound device first, with the notices shown so far in this run.
     WorkingDlgNotice notice(this);
-    m_player->setWarningsShown(m_poorDeviceNotices);
-    m_player->ChooseSoundDevice(*m_system, notice, UserSoundOn(m_state));
-    m_poorDeviceNotices = m_player->warningsShown();
+    m_state.poorDeviceNotices = m_poorDeviceNotices;
+    m_player->ChooseSoundDevice(*m_system, notice, m_state);
+    m_poorDeviceNotices = m_state.poorDeviceNotices;
 
     m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
     m_scheduler->Run([this] { m_engine->Open(); });

@@ -166,6 +166,7 @@ TEST_F(MainFrameRulesTest, StatusPanesShowTheUsersSettings) {
     EXPECT_EQ(p.listKind, "Empty List");
     EXPECT_EQ(p.total, "Make list total = 0");
     EXPECT_EQ(p.sound, "Sound ON ");
+    EXPECT_EQ(ComputeStatusPanes(&info(), 2, 0, 0, 7, true).sound, "Sound ON (no device)");
     EXPECT_EQ(p.listType, "Dictionary List: Random words");
     EXPECT_EQ(p.language, "Language: U.S.");
 
@@ -177,6 +178,7 @@ TEST_F(MainFrameRulesTest, StatusPanesShowTheUsersSettings) {
     EXPECT_EQ(p.listKind, "Text File");
     EXPECT_EQ(p.total, "Make list total = 7");
     EXPECT_EQ(p.sound, "Sound OFF");
+    EXPECT_EQ(ComputeStatusPanes(&info(), 2, 6, 6, 7, true).sound, "Sound OFF");
     EXPECT_EQ(p.listType, "Dictionary List: Predefined start");
     EXPECT_EQ(p.language, "Language: U.K.");
 
