@@ -11,6 +11,9 @@ constexpr StringEntry kEntries[] = {
      "\"Free  slot\".\r\n\r\nWould you like to create a learner first?"},
     {kCreateLearnerCaption, "New learner"},
     {kPaneSoundOnNoDevice, "Sound ON (no device)"},
+    {kRenameSlotNote,
+     "This page renames the learner of the current slot. To add another learner, use "
+     "File, New User wizard."},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace tavimo::ids {
 inline constexpr int kCreateLearnerQuestion = 51000;
 inline constexpr int kCreateLearnerCaption = 51001;
 inline constexpr int kPaneSoundOnNoDevice = 51002;
+inline constexpr int kRenameSlotNote = 51003;
 
 }  // namespace tavimo::ids
 
