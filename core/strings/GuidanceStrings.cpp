@@ -14,6 +14,14 @@ constexpr StringEntry kEntries[] = {
     {kRenameSlotNote,
      "This page renames the learner of the current slot. To add another learner, use "
      "File, New User wizard."},
+    {kSummaryScore, "%s out of %s"},
+    {kSummaryRepeatScore, "Repeat: %s out of %s"},
+    {kSummaryMissedHeading, "Words missed:"},
+    {kSummaryMissed, "%s: you wrote %s"},
+    {kSummaryMissedNoAnswer, "%s: no answer"},
+    {kSummaryLevelSame, "Level: %s"},
+    {kSummaryLevelUp, "Level: %s (moved up)"},
+    {kSummaryLevelDown, "Level: %s (moved down)"},
 };
 
 }  // namespace
