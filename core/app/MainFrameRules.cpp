@@ -1,5 +1,6 @@
 #include "app/MainFrameRules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/CommandTable.h"
@@ -279,6 +280,42 @@ WindowRect ParseWindowRect(const std::string& text) {
         return pos < text.size() ? TextToNumber(std::string_view(text).substr(pos)) : 0;
     };
     return WindowRect{at(0), at(5), at(10), at(15)};
+}
+
+WindowRect FitWindowRect(WindowRect rect, int minWidth, int minHeight,
+                         const std::vector<WindowRect>& screens) {
+    if (screens.empty()) {
+        return rect;
+    }
+    const int cx = rect.left + (rect.right - rect.left) / 2;
+    const int cy = rect.top + (rect.bottom - rect.top) / 2;
+    const WindowRect* screen = nullptr;
+    for (const WindowRect& s : screens) {
+        if (cx >= s.left && cx < s.right && cy >= s.top && cy < s.bottom) {
+            screen = &s;
+            break;
+        }
+    }
+    if (screen == nullptr) {
+        screen = &screens.front();
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        rect = {screen->left + 10, screen->top + 10, screen->left + 10 + width,
+                screen->top + 10 + height};
+    }
+    const int screenWidth = screen->right - screen->left;
+    const int screenHeight = screen->bottom - screen->top;
+    const int oldWidth = rect.right - rect.left;
+    const int oldHeight = rect.bottom - rect.top;
+    const int width = std::min(std::max(oldWidth, minWidth), screenWidth);
+    const int height = std::min(std::max(oldHeight, minHeight), screenHeight);
+    if (width == oldWidth && height == oldHeight) {
+        return rect;
+    }
+    // A window made larger (or smaller, to fit) is moved in as far as it needs to stay whole.
+    const int left = std::clamp(rect.left, screen->left, screen->right - width);
+    const int top = std::clamp(rect.top, screen->top, screen->bottom - height);
+    return {left, top, left + width, top + height};
 }
 
 Placement PlacementFromProfile(int icon, int max) {

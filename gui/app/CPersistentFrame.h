@@ -30,6 +30,9 @@ class CPersistentFrame : public QMainWindow {
 
   private:
     void rememberNormalGeometry();
+    // The size at which every top toolbar, the menu bar and the status bar show whole; never
+    // smaller than the default window.
+    QSize wholeBarsSize() const;
 
     bool m_firstActivate = true;
     bool m_placementSaved = false;

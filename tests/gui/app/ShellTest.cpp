@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
@@ -291,7 +293,17 @@ class ShellTest : public QObject {
             CTvmmfcverApp app;
             QVERIFY(app.InitInstance());
             CMainFrame* frame = app.mainFrame();
-            QCOMPARE(frame->geometry(), QRect(10, 10, 490, 390));
+            // The first window is wide enough for its toolbars and status panes, as far as the
+            // screen allows, and lies on the screen.
+            const QRect screen = frame->screen()->availableGeometry();
+            for (QWidget* bar : {static_cast<QWidget*>(frame->largeToolBar()),
+                                 static_cast<QWidget*>(frame->mainToolBar()),
+                                 static_cast<QWidget*>(frame->statusBar())}) {
+                QVERIFY(frame->width() >= std::min(bar->sizeHint().width(), screen.width()));
+            }
+            QVERIFY(frame->height() >= 390);
+            QVERIFY(screen.contains(frame->geometry().center()));
+            QVERIFY(frame->width() <= screen.width());
             frame->setGeometry(120, 45, 700, 520);
             app.ExitInstance();
         }
