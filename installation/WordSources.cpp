@@ -50,22 +50,23 @@ std::unordered_set<std::string> ReadLowerWordSet(const std::filesystem::path& pa
     return set;
 }
 
-// Calls fn(line) for every line of `text` that is neither empty nor a comment, without its line
-// end and surrounding blanks.
+// Calls fn(entry) for every line of `text` that holds an entry: the line without what follows a
+// '#' (a comment), its line end and surrounding blanks.
 template <class Fn>
 void ForEachEntry(std::string_view text, Fn&& fn) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!text.empty()) {
         const auto end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        while (!line.empty() &&
-               (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && blank(line.back())) {
             line.remove_suffix(1);
         }
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        while (!line.empty() && blank(line.front())) {
             line.remove_prefix(1);
         }
-        if (!line.empty() && line.front() != '#') {
+        if (!line.empty()) {
             fn(line);
         }
     }
@@ -96,17 +97,6 @@ std::vector<std::string> ParseWordList(std::string_view text) {
     std::vector<std::string> words;
     ForEachEntry(text, [&](std::string_view line) {
         std::string word(line);
-        if (IsPlainWord(word)) {
-            words.push_back(Upper(std::move(word)));
-        }
-    });
-    return words;
-}
-
-std::vector<std::string> ParseReviewedList(std::string_view text) {
-    std::vector<std::string> words;
-    ForEachEntry(text, [&](std::string_view line) {
-        std::string word(FirstField(line));
         if (IsPlainWord(word)) {
             words.push_back(Upper(std::move(word)));
         }
@@ -151,7 +141,7 @@ WordScreen MakeWordScreen(const WordScreenTexts& texts) {
     for (std::string& w : ParseWordList(texts.profanity)) {
         screen.everywhere.insert(std::move(w));
     }
-    const auto kept = ParseReviewedList(texts.keep);
+    const auto kept = ParseWordList(texts.keep);
     const std::unordered_set<std::string> keep(kept.begin(), kept.end());
     for (const auto& [word, rating] : ParseRatedWords(texts.rated)) {
         if (rating >= 2 && keep.count(word) == 0) {
@@ -160,7 +150,7 @@ WordScreen MakeWordScreen(const WordScreenTexts& texts) {
             screen.ageGroups.insert(word);  // rated 1, or rated 2 and kept
         }
     }
-    for (std::string& w : ParseReviewedList(texts.alsoLeftOut)) {
+    for (std::string& w : ParseWordList(texts.alsoLeftOut)) {
         screen.everywhere.insert(std::move(w));
     }
     screen.ranks = ParseSpokenRanks(texts.spoken);

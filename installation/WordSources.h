@@ -37,13 +37,12 @@ std::vector<SourceWord> ReadGradedWords(const WordListPaths& paths, int maxLevel
 // Country names of ISO 3166-1 that are single valid words, upper-cased and sorted.
 std::vector<std::string> ReadCountryNames(const WordListPaths& paths);
 
-// The word lists of installation/data, in their text formats. Every reader skips empty lines and
-// lines starting with '#', and keeps only entries that are plain words (below), upper-cased.
+// The word lists of installation/data, in their text formats. Every reader takes a line without
+// what follows a '#' (a comment) and without surrounding blanks, skips lines left empty, and
+// keeps only entries that are plain words (below), upper-cased.
 
 // One entry per line, the whole line (so "alligator bait" is no word, and no "ALLIGATOR").
 std::vector<std::string> ParseWordList(std::string_view text);
-// A reviewed list: one word per line, then a reason after a space; the first field is the word.
-std::vector<std::string> ParseReviewedList(std::string_view text);
 // "RATING ENTRY" per line, the entry the rest of the line.
 std::unordered_map<std::string, int> ParseRatedWords(std::string_view text);
 // "RANK WORD COUNT" per line; a word listed more than once (in two spellings of case) keeps its
