@@ -93,7 +93,8 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
 CMainFrame::~CMainFrame() {
     // The windows and bars go with the base class; nothing may call back into this part then.
     disconnect(qApp, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+    // Closed windows waiting for their deletion are no longer listed by the window area.
+    for (QMdiSubWindow* sub : m_mdi->findChildren<QMdiSubWindow*>()) {
         disconnect(sub, nullptr, this, nullptr);
     }
     disconnect(m_mdi, nullptr, this, nullptr);
