@@ -37,8 +37,8 @@ class ScrapPadMaker {
 // separator, visible only while a scrap pad is the active window.
 void AddScrapPadMenuItems(CMainFrame& frame);
 
-// Page 1 of a pad text in the code page 1252 bytes and "\r\n" line ends of the pad files, and
-// back.
+// A page's text as the pad files hold it (code page 1252 bytes, lines ended by "\r\n"), and
+// back (a lone "\r" also ends a line).
 std::string ToPadBytes(const QString& text);
 QString FromPadBytes(std::string_view bytes);
 

@@ -5,8 +5,6 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
-#include <QScreen>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
@@ -120,6 +118,9 @@ void cscappadVIEW::applyInsertion(int index, const TextWindowContent& before,
 }
 
 bool cscappadVIEW::appendLine(std::string_view text) {
+    if (m_closed) {
+        return false;  // closed: its pages are stored already
+    }
     TextWindowContent page1 = pageContent(0);
     const TextWindowContent before = page1;
     if (!AppendToOpenPad(page1, text)) {

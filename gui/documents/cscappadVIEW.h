@@ -38,7 +38,7 @@ class cscappadVIEW : public QWidget, public CDocumentView {
     // "\r\n", offsets in bytes.
     TextWindowContent pageContent(int index) const;
     // Page 1 takes `text` and a line break at its selection; a text longer than 38 characters
-    // is refused (false).
+    // is refused (false), and so is any text once the pad has closed.
     bool appendLine(std::string_view text);
 
     // CDocumentView.

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QWizard>
@@ -19,6 +21,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
+#include "app/UiText.h"
 #include "bee/CDictBeeDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "documents/CChildFrameScrapPad.h"
@@ -31,6 +34,7 @@
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
+#include "strings/ShellStrings.h"
 
 using namespace tavimo;
 
@@ -137,6 +141,8 @@ int main(int argc, char** argv) {
             padFrame->showDefault();
             frame.mdiArea()->setActiveSubWindow(padFrame);
             QApplication::setActiveWindow(&frame);
+            state.ScrapPadOpen = true;
+            frame.updateCommandUi();
             view->page(0)->setFocus();
             QApplication::processEvents();
             Save(&frame, name + QStringLiteral("-page1"));
@@ -144,7 +150,17 @@ int main(int argc, char** argv) {
             view->page(1)->moveCursor(QTextCursor::End);
             QApplication::processEvents();
             Save(&frame, name + QStringLiteral("-page2"));
+            if (screenWidth > 800) {
+                for (QAction* entry : frame.menuBar()->actions()) {
+                    if (entry->menu() != nullptr && entry->text() == UiText(ids::kMenuDictionary)) {
+                        entry->menu()->popup(frame.mapToGlobal(QPoint(200, 30)));
+                        Save(entry->menu(), QStringLiteral("scrap-pad-dictionary-menu"));
+                        entry->menu()->hide();
+                    }
+                }
+            }
             padFrame->close();
+            state.ScrapPadOpen = false;
             QApplication::processEvents();
         };
         showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
