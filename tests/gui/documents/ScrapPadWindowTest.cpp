@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -25,6 +26,7 @@
 #include "bee/CDictBeeDlg.h"
 #include "bee/CTrafficLight.h"
 #include "documents/CPadPageEdit.h"
+#include "documents/PadLayout.h"
 #include "documents/ScrapPadCommands.h"
 #include "documents/cscappadVIEW.h"
 #include "gui/ModalDriver.h"
@@ -139,6 +141,14 @@ class ScrapPadWindowTest : public QObject {
         QCOMPARE(driver.messages[0].text, kNoScrapPad);
         QCOMPARE(driver.messages[0].title, QStringLiteral("Warning!"));
         QCOMPARE(pad->windowTitle(), QStringLiteral("Scap Pad1"));
+        // The pad's frame: 800 x 500 at the top-left on a screen wider than 800, else maximised.
+        const PadFramePlacement placement =
+            PadFrameFor(QApplication::primaryScreen()->geometry().width());
+        QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
+        QCOMPARE(sub->isMaximized(), placement.maximised);
+        if (!placement.maximised) {
+            QCOMPARE(sub->geometry(), QRect(0, 0, 800, 500));
+        }
         QVERIFY(app.state().ScrapPadOpen);
         QVERIFY(!Enabled(frame, cmd::kOpenScrapPad));
         QVERIFY(!Enabled(frame, cmd::kNewUserWizard));
