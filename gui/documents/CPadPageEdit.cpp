@@ -20,6 +20,8 @@ constexpr int kMarginX = 3;
 CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), m_page(page) {
     setObjectName(QString::number(page == 0 ? 181 : 182));
     setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves between the pages, so both can be reached from the keyboard.
+    setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFrameShape(QFrame::Box);

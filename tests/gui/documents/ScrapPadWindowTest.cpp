@@ -266,10 +266,13 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(frame.runCommand(cmd::kUndo));
         QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("alpha beta"));
 
-        // Page 2 becomes active with the focus, and the marker moves beside it.
+        // Tab takes the focus to page 2, which becomes active; the marker moves beside it.
         const QImage before = pad->grab().toImage();
-        Focus(frame, pad->page(1));
+        QTest::keyClick(pad->page(0), Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), pad->page(1));
         QCOMPARE(pad->activePage(), 1);
+        QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("alpha beta"));
         const QImage after = pad->grab().toImage();
         for (const QPoint& at :
              {QPoint(pad->padLayout().markerPage1.x, pad->padLayout().markerPage1.y),
