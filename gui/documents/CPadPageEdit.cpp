@@ -32,7 +32,6 @@ CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, kPageColour);
     colours.setColor(QPalette::Text, QColor(20, 24, 60));
-    colours.setColor(QPalette::WindowText, QColor(120, 110, 90));
     setPalette(colours);
     // Text starts right of the margin line.
     document()->setDocumentMargin(kMarginX + 4);
