@@ -8,6 +8,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "documents/ScrapPadCommands.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -22,7 +23,8 @@ CTvmmfcverApp::CTvmmfcverApp() {
                           {}});
     m_templates.Register(
         {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
-    m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(), {}});
+    m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),
+                          ScrapPadMaker(m_state, m_prompter)});
 }
 
 CTvmmfcverApp::~CTvmmfcverApp() {

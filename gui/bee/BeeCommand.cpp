@@ -27,6 +27,7 @@ void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
         CDictBeeDlg dialog(state, prompter, clock, options, &frame);
+        dialog.setScrapPadSink([&frame](const std::string& word) { frame.appendToScrapPad(word); });
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();
     }
