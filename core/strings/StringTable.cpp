@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "strings/AccessibilityStrings.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
@@ -21,9 +22,10 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &AppStrings,           &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
+    &DictionaryStrings,    &RecordsStrings,  &ShellStrings,     &SoundStrings,
+    &SoundDeviceStrings,   &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &AccessibilityStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
