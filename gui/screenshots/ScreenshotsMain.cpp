@@ -1,7 +1,12 @@
 // Renders the main window and the dialogs of the application shell to PNG files, on whatever
 // platform Qt runs on (the offscreen one in scripts/screenshots), for review and the README.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -18,7 +23,11 @@
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
 #include "bee/CDictBeeDlg.h"
+#include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CResetStatusDlg.h"
+#include "maintenance/CBulkTransferDlg.h"
+#include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "records/CWorkingDlg.h"
@@ -67,7 +76,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path install =
         std::filesystem::temp_directory_path() / ("tavimo-shots-" + std::to_string(::getpid()));
     std::filesystem::create_directories(install / "progdata");
-    std::ofstream(install / "progdata" / "sonddict.dis").put('\0');
+    // A small dictionary for the windows that list words.
+    CreateDictionaryFile(install / "progdata" / "sonddict.dis");
+    if (auto file = DictionaryFile::OpenPath(install / "progdata" / "sonddict.dis", false)) {
+        CurrentWord word;
+        word.setLanguage(3);
+        word.setKindCode(1);
+        for (const char* w : {"AARDVARK", "ABACUS", "APPLE", "BANANA", "CARROT", "DAISY",
+                              "ELEPHANT", "FEATHER", "GARDEN", "HONEY", "ISLAND", "JUNGLE"}) {
+            InsertWord(*file, word, w);
+        }
+    }
 
     int status = 0;
     {
@@ -114,6 +133,22 @@ int main(int argc, char** argv) {
         SilentPrompter silent;
         CDictBeeDlg bee(state, silent, clock, {});
         Save(&bee, QStringLiteral("spelling-bee"));
+
+        CDictEditorDlg editor(state, silent);
+        editor.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!editor.started() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        Save(&editor, QStringLiteral("dictionary-editor"));
+        editor.reject();
+        CCategorySetupDlg categories(state, silent);
+        Save(&categories, QStringLiteral("category-setup"));
+        CResetStatusDlg reset(state, silent, QStringLiteral("Anna"), 0);
+        Save(&reset, QStringLiteral("reset-status"));
+        CBulkTransferDlg bulk(state);
+        Save(&bulk, QStringLiteral("bulk-transfer"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
