@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     {
         AppState state;
         state.setCurrentDirectory(install);
+        state.setProgramFolder(install);
         MakeDefaultStartupInfo(state);
         StartupInfo& info = *state.GetStartupInfo();
         info.SetText(rec::userName, 0, "Anna");
