@@ -244,6 +244,9 @@ void CDictEditorDlg::createWidgets() {
     m_list->setObjectName(Id(ctl::kWordList));
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
+    // Ten thousand rows are laid out in batches, so the first rows show at once.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(500);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumWidth(200);
     auto* right = new QVBoxLayout;
