@@ -1,6 +1,6 @@
 // The dictionary editor's record button against the test sound server (a null sink with a
 // source over its monitor): a recording is made, put into the waveform box, played, linked to a
-// word, and found again where a bee looks for the word's recording.
+// word, and opened by the bee's routine for a word's recording.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
@@ -13,9 +13,11 @@
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
+#include "core/sound/FakeSound.h"
 #include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "maintenance/DictEditor.h"
+#include "sound/FeedbackSounds.h"
 #include "sound/SoundNaming.h"
 #include "sound/SoundPlayer.h"
 #include "support/LearnerInstallation.h"
@@ -48,6 +50,7 @@ class EditorRecordingTest : public QObject {
         QCOMPARE(int(CreateDictionaryFile(inst.progdata("sonddict.dis"))),
                  int(CreateResult::Created));
         std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+        std::filesystem::create_directories(inst.folder / "mydata" / "oldwave");
         std::filesystem::create_directories(inst.folder / "waveform" / "Awavefrm");
         {
             auto file = DictionaryFile::Open(inst.state);
@@ -114,12 +117,29 @@ class EditorRecordingTest : public QObject {
         QVERIFY(std::filesystem::exists(linked));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1211"))->text(),
                  QString::fromStdString(linked.filename().string()));
-        dialog.accept();
 
-        // A bee's player finds and plays the recording by the same rule.
+        // The bee's routine for a word's recording opens that file, and it plays on the server.
+        test::FakeWaveOutput opened;
+        SoundPlayer beeFake(PlayerKind::Bee, opened, prompter);
+        PlayWordRecording(beeFake, inst.folder.path(), "APPLEPIE", found.soundNumber(), true);
+        QVERIFY(!opened.calls.empty());
+        QCOMPARE(opened.calls.front(), "open " + linked.filename().string());
         SoundPlayer bee(PlayerKind::Bee, output, prompter);
         QVERIFY(bee.PlayWaveform(linked));
         QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
+
+        // Erase refuses while the recording is linked; after Unlink it works.
+        dialog.findChild<QPushButton*>(QStringLiteral("1204"))->click();
+        QCOMPARE(
+            prompter.Texts(),
+            std::vector<std::string>{"Sound waveform still linked to this word - remove it first"});
+        dialog.findChild<QPushButton*>(QStringLiteral("1206"))->click();
+        QVERIFY(std::filesystem::exists(inst.folder / "mydata" / "oldwave" / linked.filename()));
+        QCOMPARE(dialog.editor().soundNumber(), std::uint16_t(0));
+        dialog.findChild<QPushButton*>(QStringLiteral("1204"))->click();
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1193"))->text(),
+                 QStringLiteral("Word removed from Dictionary - Press add to reinstate."));
+        dialog.accept();
     }
 };
 
