@@ -11,6 +11,7 @@
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/GuidanceStrings.h"
+#include "strings/MaintenanceStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -20,13 +21,25 @@
 namespace tavimo {
 namespace {
 
-// Each subsystem's entries; a subsystem adds its table here.
+// Each subsystem's entries; a subsystem adds its table here, one a line.
+// clang-format off
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,           &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,    &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings,   &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &AppStrings,
+    &BeeStrings,
+    &BeeWindowStrings,
+    &CategoryStrings,
+    &DictionaryStrings,
+    &RecordsStrings,
+    &ShellStrings,
+    &SoundStrings,
+    &SoundDeviceStrings,
+    &DocumentStrings,
+    &ReportStrings,
+    &GuidanceStrings,
     &AccessibilityStrings,
+    &MaintenanceStrings,
 };
+// clang-format on
 
 const std::vector<StringEntry>& SortedEntries() {
     static const std::vector<StringEntry> entries = [] {

@@ -28,6 +28,7 @@
 #include "bee/BeeCommand.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/ScrapPadCommands.h"
+#include "maintenance/MaintenanceCommands.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -317,6 +318,14 @@ void CMainFrame::installHandlers() {
     m_handlers[cmd::kStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
     m_handlers[cmd::kPrintSetup] = [this] { onPrintSetup(); };
     m_handlers[cmd::kBackup] = [this] { onBackup(); };
+    m_handlers[cmd::kDictionaryEditor] = [this] {
+        RunDictionaryEditor(*this, m_state, m_prompter);
+    };
+    m_handlers[cmd::kCategorySetup] = [this] { RunCategorySetup(*this, m_state, m_prompter); };
+    m_handlers[cmd::kResetStatus] = [this] { RunResetStatus(*this, m_state, m_prompter); };
+    // The report text goes to a report window of the bulk-transfer kind; without one in the
+    // program it has nowhere to go.
+    m_handlers[cmd::kBulkTransfer] = [this] { RunBulkTransfer(*this, m_state, m_prompter, {}); };
     m_handlers[cmd::kRecordingSetup] = [this] {
         CRecordSetupDlg dialog(m_state, this);
         dialog.exec();

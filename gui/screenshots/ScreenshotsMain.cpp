@@ -1,7 +1,12 @@
 // Renders the main window and the dialogs of the application shell to PNG files, on whatever
 // platform Qt runs on (the offscreen one in scripts/screenshots), for review and the README.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,10 +28,14 @@
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
 #include "bee/CDictBeeDlg.h"
+#include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CResetStatusDlg.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/cscappadVIEW.h"
+#include "maintenance/CBulkTransferDlg.h"
+#include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "records/CWorkingDlg.h"
@@ -76,12 +85,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path install =
         std::filesystem::temp_directory_path() / ("tavimo-shots-" + std::to_string(::getpid()));
     std::filesystem::create_directories(install / "progdata");
-    std::ofstream(install / "progdata" / "sonddict.dis").put('\0');
+    // A small dictionary for the windows that list words.
+    CreateDictionaryFile(install / "progdata" / "sonddict.dis");
+    if (auto file = DictionaryFile::OpenPath(install / "progdata" / "sonddict.dis", false)) {
+        CurrentWord word;
+        word.setLanguage(3);
+        word.setKindCode(1);
+        for (const char* w : {"AARDVARK", "ABACUS", "APPLE", "BANANA", "CARROT", "DAISY",
+                              "ELEPHANT", "FEATHER", "GARDEN", "HONEY", "ISLAND", "JUNGLE"}) {
+            InsertWord(*file, word, w);
+        }
+    }
 
     int status = 0;
     {
         AppState state;
         state.setCurrentDirectory(install);
+        state.setProgramFolder(install);
         MakeDefaultStartupInfo(state);
         StartupInfo& info = *state.GetStartupInfo();
         info.SetText(rec::userName, 0, "Anna");
@@ -166,6 +186,21 @@ int main(int argc, char** argv) {
         showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
         showPad(640, QStringLiteral("scrap-pad-narrow"), QSize(640, 560));
         frame.resize(1100, 640);
+        CDictEditorDlg editor(state, silent);
+        editor.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!editor.started() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        Save(&editor, QStringLiteral("dictionary-editor"));
+        editor.reject();
+        CCategorySetupDlg categories(state, silent);
+        Save(&categories, QStringLiteral("category-setup"));
+        CResetStatusDlg reset(state, silent, QStringLiteral("Anna"), 0);
+        Save(&reset, QStringLiteral("reset-status"));
+        CBulkTransferDlg bulk(state);
+        Save(&bulk, QStringLiteral("bulk-transfer"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
