@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "bee/BeeEngine.h"
-
 namespace tavimo {
 
 bool SimulatedScheduler::StartTimer(int id, int ms) {

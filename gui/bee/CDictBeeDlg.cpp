@@ -21,6 +21,7 @@
 #include "bee/QtBeeScheduler.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
+#include "sound/SilentSound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
@@ -74,26 +75,6 @@ constexpr int kHelp = 9;
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
 constexpr int kCategories = 64;
 
-// Without a sound system of the platform: no devices, nothing plays.
-class NoSoundSystem final : public SoundSystem {
-  public:
-    int OutputDeviceCount() override { return 0; }
-    DeviceQuery GetOutputCaps(int, OutputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-    int InputDeviceCount() override { return 0; }
-    DeviceQuery GetInputCaps(int, InputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-};
-
-class NoWaveOutput final : public WaveOutput {
-  public:
-    SoundError Open(const std::filesystem::path&, std::uint32_t&) override {
-        return SoundError::NoSuchDevice;
-    }
-    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError PlayToEnd(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Stop(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Close(std::uint32_t) override { return SoundError::NotOpen; }
-};
-
 QString Id(int id) {
     return QString::number(id);
 }
@@ -141,7 +122,7 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
         m_ownSystem = std::move(system);
 #else
         m_ownSystem = std::make_unique<NoSoundSystem>();
-        m_ownOutput = std::make_unique<NoWaveOutput>();
+        m_ownOutput = std::make_unique<SilentWaveOutput>();
 #endif
         m_system = m_ownSystem.get();
         output = m_ownOutput.get();
