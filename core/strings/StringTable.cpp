@@ -6,6 +6,7 @@
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/BrowseStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
@@ -22,7 +23,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
     &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,
+    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &BrowseStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
