@@ -99,6 +99,43 @@ void RealTimeScheduler::Run() {
     }
 }
 
+void RealTimeScheduler::RunUntil(std::uint32_t until) {
+    for (;;) {
+        if (!m_posts.empty()) {
+            const BeeRequest r = m_posts.front();
+            m_posts.pop_front();
+            m_engine->Handle(r);
+            continue;
+        }
+        if (!m_actions.empty()) {
+            auto action = std::move(m_actions.front());
+            m_actions.pop_front();
+            action();
+            continue;
+        }
+        auto next = m_timers.begin();
+        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+            if (static_cast<std::int32_t>(it->second - next->second) < 0) {
+                next = it;
+            }
+        }
+        const std::uint32_t now = m_clock.TickCount();
+        const bool timerFirst =
+            next != m_timers.end() && static_cast<std::int32_t>(next->second - until) <= 0;
+        const std::uint32_t target = timerFirst ? next->second : until;
+        const auto wait = static_cast<std::int32_t>(target - now);
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        }
+        if (!timerFirst) {
+            return;
+        }
+        const int id = next->first;
+        m_timers.erase(next);
+        m_engine->TimerTick(id);
+    }
+}
+
 struct TerminalSession::Backend {
     SilentWaveOutput silent;
 #ifdef TAVIMO_TERMINAL_REAL_SOUND
@@ -158,6 +195,14 @@ void TerminalSession::Later(std::function<void()> action) {
         m_simulated.At(m_simulated.TickCount(), std::move(action));
     } else {
         m_realTime.Later(std::move(action));
+    }
+}
+
+void TerminalSession::RunFor(std::uint32_t ms) {
+    if (m_simulate) {
+        m_simulated.RunUntil(m_simulated.TickCount() + ms);
+    } else {
+        m_realTime.RunUntil(m_systemClock.TickCount() + ms);
     }
 }
 

@@ -31,6 +31,8 @@ class RealTimeScheduler final : public BeeScheduler {
     void Later(std::function<void()> action) { m_actions.push_back(std::move(action)); }
     // Runs until nothing is posted, queued or armed.
     void Run();
+    // Runs what is posted, queued or due until the clock reaches `until`.
+    void RunUntil(std::uint32_t until);
 
   private:
     Clock& m_clock;
@@ -65,6 +67,8 @@ class TerminalSession {
     void Later(std::function<void()> action);
     // Runs the engine until nothing is left to do.
     void Run();
+    // Runs the engine for `ms` of its clock (0: what is posted or due now).
+    void RunFor(std::uint32_t ms);
 
   private:
     struct Backend;

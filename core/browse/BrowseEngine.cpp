@@ -672,6 +672,8 @@ void BrowseEngine::Play() {
     }
     SetTransport(m_beeMode ? 4 : 1);
     m_step = kPlayStep;
+    // A tick of the step timer still pending would post the new step a second time.
+    m_scheduler.KillTimer(kStepTimer);
     PostStep(kPlayStep);
 }
 
@@ -682,6 +684,7 @@ void BrowseEngine::Fast() {
     }
     m_step = kFastStep;
     SetTransport(2);
+    m_scheduler.KillTimer(kStepTimer);
     PostStep(kFastStep);
 }
 
@@ -693,6 +696,7 @@ void BrowseEngine::Single() {
     }
     if (OpenDictionary(true)) {
         m_step = kSingleStep;
+        m_scheduler.KillTimer(kStepTimer);
         PostStep(kSingleStep);
     } else {
         SetTransport(6);
