@@ -21,17 +21,11 @@
 #include "bee/QtBeeScheduler.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
-#include "sound/SilentSound.h"
+#include "sound/DialogSound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
-
-#if __has_include("QtWaveOutput.h")
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
-#define TAVIMO_BEE_QT_SOUND 1
-#endif
 
 namespace tavimo {
 namespace {
@@ -113,20 +107,9 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
-    WaveOutput* output = options.waveOutput;
-    m_system = options.soundSystem;
-    if (m_system == nullptr || output == nullptr) {
-#ifdef TAVIMO_BEE_QT_SOUND
-        auto system = std::make_unique<sound::QtSoundSystem>();
-        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
-        m_ownSystem = std::move(system);
-#else
-        m_ownSystem = std::make_unique<NoSoundSystem>();
-        m_ownOutput = std::make_unique<SilentWaveOutput>();
-#endif
-        m_system = m_ownSystem.get();
-        output = m_ownOutput.get();
-    }
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput);
+    m_system = &m_sound->system();
+    WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),

@@ -1,0 +1,31 @@
+#include "browse/BrowseCommand.h"
+
+#include "SystemClock.h"
+#include "app/AppState.h"
+#include "app/CMainFrame.h"
+#include "browse/CBrowseDlg.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+
+void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter,
+               std::function<bool(const std::string&)> scrapPadSink) {
+    SystemClock clock;
+    BrowseDialogOptions options;
+    options.poorDeviceNotices = state.poorDeviceNotices;
+    {
+        CBrowseDlg dialog(state, prompter, clock, options, &frame);
+        if (scrapPadSink) {
+            dialog.setScrapPadSink(std::move(scrapPadSink));
+        }
+        dialog.exec();
+        state.poorDeviceNotices = dialog.poorDeviceNotices();
+    }
+    if (!SaveStartupInfo(state)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+    }
+}
+
+}  // namespace tavimo
