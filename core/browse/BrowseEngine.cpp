@@ -210,6 +210,7 @@ bool BrowseEngine::OpenDictionary(bool tell) {
 
 void BrowseEngine::CloseDictionary() {
     m_dictionary.reset();
+    m_cursorLive = false;
 }
 
 bool BrowseEngine::SetTable() {
@@ -219,6 +220,7 @@ bool BrowseEngine::SetTable() {
     }
     const std::uint32_t table = m_category == 0 ? tables->first : tables->second;
     if (table != m_table || m_cursor.table != table) {
+        m_cursorLive = false;
         m_table = table;
         m_cursor.table = table;
         m_cursor.slot = table;
@@ -247,16 +249,26 @@ void BrowseEngine::MoveSliderTo(const std::string& word) {
 }
 
 bool BrowseEngine::NextInOrder() {
+    // The box still shows the word the cursor found in this opening of the dictionary: a read
+    // from that word's tail would find it again first, so the read goes on from it at once
+    // (the same word as the two reads give, without walking its bucket from the start).
+    const bool continuing = m_dictionary && m_cursorLive && m_word == m_cursor.foundWord;
     if (AimCursor(m_word)) {
         MoveSliderTo(m_word);
     }
     if (!m_dictionary && !OpenDictionary(true)) {
         return true;
     }
-    bool found = ReadNextWord(*m_dictionary, m_criteria, m_cursor, true);
-    if (found && m_cursor.foundWord == m_word) {
+    bool found = false;
+    if (continuing) {
         found = ReadNextWord(*m_dictionary, m_criteria, m_cursor, false);
+    } else {
+        found = ReadNextWord(*m_dictionary, m_criteria, m_cursor, true);
+        if (found && m_cursor.foundWord == m_word) {
+            found = ReadNextWord(*m_dictionary, m_criteria, m_cursor, false);
+        }
     }
+    m_cursorLive = found;
     if (found) {
         m_word = m_cursor.foundWord;
         m_lastRead = m_word;
@@ -297,6 +309,7 @@ bool BrowseEngine::NextWord() {
 }
 
 void BrowseEngine::PositionAtCurrentWord() {
+    m_cursorLive = false;
     AimCursor(m_word);
     const bool opened = !m_dictionary;
     if (opened && !OpenDictionary(false)) {
@@ -891,6 +904,7 @@ void BrowseEngine::SliderMoved(int position) {
     m_cursor.table = m_table;
     m_cursor.slot = m_table + 4 * static_cast<std::uint32_t>(p);
     m_cursor.key.clear();
+    m_cursorLive = false;
     const bool opened = !m_dictionary;
     if (opened && !OpenDictionary(false)) {
         return;

@@ -195,6 +195,8 @@ class BrowseEngine final : public ScheduledEngine {
     int m_maxLetters = 0;
     WordCursor m_cursor;
     std::uint32_t m_table = 0;
+    // The cursor's found word came from the dictionary as it is open now, with these criteria.
+    bool m_cursorLive = false;
     // The word whose soundNumber and soundOn the criteria's outputs hold.
     std::string m_lastRead;
     int m_showTime = 0;
