@@ -301,6 +301,41 @@ TEST(BrowseOrder, LengthLanguageAndCategoryChooseTheWords) {
     EXPECT_EQ(shown, (std::vector<std::string>{"COLOUR", "CANNON", "COLOUR"}));
 }
 
+// A show reads on from the word it found last; Single starts each read afresh from the box's
+// word. Both give the same sequence, and a word typed into the box during a show is where the
+// show goes on from.
+TEST(BrowseOrder, AShowGivesTheWordsOfSingleStepsAndGoesOnFromATypedWord) {
+    const std::initializer_list<const char*> words = {
+        "HOBBY", "HOCKEY", "HOLD",  "HOLE",   "HOLIDAY", "HOLLOW", "HOLY", "HOME",  "HONEY",
+        "HOOK",  "HOPE",   "HORSE", "HOSTEL", "HOTEL",   "HOUND",  "HOUR", "HOUSE", "HOVER",
+        "HOW",   "HOWL",   "HUB",   "HUGE",   "HULL",    "HUMAN",  "ZERO", "ZONE"};
+    std::vector<std::string> single;
+    {
+        BrowseRig rig;
+        rig.inst.info().SetNumber(rec::minLetters, 0, 4);
+        rig.inst.info().SetNumber(rec::maxLetters, 0, 5);
+        rig.Words(words);
+        rig.inst.info().SetText(rec::browseWord, 0, "HOBBY");
+        ASSERT_TRUE(rig.Open());
+        for (int i = 0; i < 20; ++i) {
+            rig.Do([&] { rig.engine->Single(); });
+            single.emplace_back(rig.view.BoxText());
+        }
+    }
+    BrowseRig rig;
+    rig.inst.info().SetNumber(rec::minLetters, 0, 4);
+    rig.inst.info().SetNumber(rec::maxLetters, 0, 5);
+    rig.Words(words);
+    rig.inst.info().SetText(rec::browseWord, 0, "HOBBY");
+    ASSERT_TRUE(rig.Open());
+    rig.Do([&] { rig.engine->Fast(); }, 20 * 40 - 20);
+    EXPECT_EQ(rig.Texts("box"), single);
+    rig.Type("HOURS");
+    rig.sim.RunUntil(rig.sim.TickCount() + 40);
+    EXPECT_EQ(rig.view.BoxText(), "HOUSE");
+    rig.PressStop();
+}
+
 TEST(BrowseOrder, ASingleMatchingWordIsShownAgainAndAgain) {
     BrowseRig rig;
     rig.Words({"HOUSE"});

@@ -19,6 +19,7 @@
 #include "SystemClock.h"
 #include "bee/CAnswerEdit.h"
 #include "browse/CBrowseDlg.h"
+#include "browse/CBrowseStrip.h"
 #include "browse/CLetterSliderCtrl.h"
 #include "documents/ScrapPadFiles.h"
 #include "maintenance/CTwoStateButton.h"
@@ -111,6 +112,17 @@ class BrowseDialogTest : public QObject {
             QTRY_COMPARE(Box(dialog), QString::fromStdString(*(at + i)));
             QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
         }
+        QVERIFY(!dialog.engine().dictionaryOpen());
+
+        // A timed show lights Play and the strip; Stop ends it.
+        QTest::mouseClick(dialog.button(browse_ctl::kPlay), Qt::LeftButton);
+        QTRY_COMPARE(dialog.button(browse_ctl::kPlay)->GetState(), 1);
+        QCOMPARE(dialog.strip()->colour(), 0);
+        QTRY_VERIFY(Box(dialog).toStdString() > *(at + 4));
+        QTest::mouseClick(dialog.button(browse_ctl::kStop), Qt::LeftButton);
+        QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
+        QCOMPARE(dialog.button(browse_ctl::kPlay)->GetState(), 2);
+        QCOMPARE(dialog.strip()->colour(), 2);
         QVERIFY(!dialog.engine().dictionaryOpen());
 
         // Drag the slider from its thumb to the letter s: the first word at or after the
