@@ -260,6 +260,21 @@ TEST(BrowseClose, OffStoresTheWordCutToThirtyLettersAndEscapeStoresNothing) {
     }
 }
 
+TEST(BrowseClose, ATimerThatCannotBeMadeClosesTheDialogAsOffDoes) {
+    BrowseRig rig;
+    rig.Words(kWords);
+    ASSERT_TRUE(rig.Open());
+    rig.sim.FailTimers(true);
+    rig.Do([&] { rig.engine->Single(); });
+    ASSERT_FALSE(rig.prompter.shown.empty());
+    EXPECT_EQ(rig.prompter.shown[0].text,
+              "No Timer!    Please close down other programs that could be using the timers.");
+    EXPECT_EQ(rig.prompter.shown[0].caption, "Warning!");
+    EXPECT_TRUE(rig.view.closed);
+    EXPECT_TRUE(rig.view.closedOk);
+    EXPECT_EQ(rig.inst.info().Text(rec::browseWord, 0), "APPLE");
+}
+
 // ---- words in order, typed words, the slider --------------------------------------------------
 
 TEST(BrowseOrder, SingleStepsFromTheBoxThroughTheWordsOfTheCriteria) {
