@@ -10,6 +10,7 @@
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
+#include "strings/GuidanceStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -21,9 +22,9 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &BrowseStrings,
+    &AppStrings,     &BeeStrings,      &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
+    &RecordsStrings, &ShellStrings,    &SoundStrings,     &SoundDeviceStrings, &DocumentStrings,
+    &ReportStrings,  &GuidanceStrings, &BrowseStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {

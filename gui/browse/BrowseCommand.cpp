@@ -9,16 +9,15 @@
 
 namespace tavimo {
 
-void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter,
-               std::function<bool(const std::string&)> scrapPadSink) {
+void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter) {
     SystemClock clock;
     BrowseDialogOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
         CBrowseDlg dialog(state, prompter, clock, options, &frame);
-        if (scrapPadSink) {
-            dialog.setScrapPadSink(std::move(scrapPadSink));
-        }
+        // Save to Pad hands the word to the pad window's page 1 while it is open.
+        dialog.setScrapPadSink(
+            [&frame](const std::string& word) { return frame.appendToScrapPad(word); });
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();
     }

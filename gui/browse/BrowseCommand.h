@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 namespace tavimo {
 
 class AppState;
@@ -10,9 +7,8 @@ class CMainFrame;
 class Prompter;
 
 // The main frame's "&Browse..." command: runs the browse dialog with the program's poor-device
-// notice count passed in and taken back, then saves the record (which holds browseWord). A
-// given `scrapPadSink` receives Save to Pad's words while the scrap pad window is open.
-void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter,
-               std::function<bool(const std::string&)> scrapPadSink = {});
+// notice count passed in and taken back, then saves the record (which holds browseWord). Save to
+// Pad appends to the scrap pad window's page 1 while that window is open.
+void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter);
 
 }  // namespace tavimo

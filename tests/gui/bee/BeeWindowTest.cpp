@@ -171,6 +171,12 @@ class BeeWindowTest : public QObject {
         QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
         QCOMPARE(Text(dialog, 1041), QStringLiteral("3"));
         QCOMPARE(Light(dialog), 0);
+        // The summary stays in the window after the pass.
+        auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summary"));
+        QVERIFY(summary->isVisible());
+        QVERIFY(
+            summary->text().startsWith(QStringLiteral("2 out of 3\nWords missed:\nDOG: you "
+                                                      "wrote DGO\nLevel: ")));
 
         WordUseHeader header;
         auto list = in.List(false, &header);
@@ -196,6 +202,7 @@ class BeeWindowTest : public QObject {
             AnswerPass(dialog, 1, [](const QString& word) { return word; });
         QCOMPARE(repeated, QStringList{QStringLiteral("DOG")});
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(summary->text(), QStringLiteral("Repeat: 1 out of 1"));
         list = in.List(false);
         const auto dog = std::find_if(list.begin(), list.end(),
                                       [](const WordUseRecord& r) { return r.word == "DOG"; });
