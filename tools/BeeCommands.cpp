@@ -1,143 +1,20 @@
 // bee: the spelling bee in a terminal, through the same engine as the bee window.
-#include <chrono>
-#include <deque>
 #include <istream>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <thread>
 
 #include "AdminCommand.h"
-#include "SystemClock.h"
+#include "TerminalSession.h"
 #include "bee/BeeEngine.h"
-#include "bee/BeeTranscript.h"
-#include "bee/SimulatedScheduler.h"
-#include "bee/SimulatedWaveOutput.h"
 #include "bee/TranscriptPrompter.h"
 #include "bee/TranscriptView.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "text/CodePage1252.h"
 
-#if __has_include("QtWaveOutput.h")
-#include "ConsoleQtApplication.h"
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
-#define TAVIMO_BEE_REAL_SOUND 1
-#endif
-
 namespace tavimo::admin {
 namespace {
-
-// Real time: posted requests first, then the earliest timer, sleeping until it is due; the
-// waits sleep. Actions are run when nothing else is due (the answer typed from standard input).
-class RealTimeScheduler final : public BeeScheduler {
-  public:
-    explicit RealTimeScheduler(Clock& clock) : m_clock(clock) {}
-    void SetEngine(BeeEngine* engine) { m_engine = engine; }
-
-    void Post(const BeeRequest& request) override { m_posts.push_back(request); }
-    bool StartTimer(int id, int ms) override {
-        m_timers[id] = m_clock.TickCount() + static_cast<std::uint32_t>(ms < 0 ? 0 : ms);
-        return true;
-    }
-    void KillTimer(int id) override { m_timers.erase(id); }
-    bool Wait(int ms, const std::function<bool()>& stopped) override {
-        if (stopped()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms < 0 ? 0 : ms));
-        return stopped();
-    }
-    void Later(std::function<void()> action) { m_actions.push_back(std::move(action)); }
-
-    void Run() {
-        for (;;) {
-            if (!m_posts.empty()) {
-                const BeeRequest r = m_posts.front();
-                m_posts.pop_front();
-                m_engine->Handle(r);
-                continue;
-            }
-            if (!m_actions.empty()) {
-                auto action = std::move(m_actions.front());
-                m_actions.pop_front();
-                action();
-                continue;
-            }
-            if (m_timers.empty()) {
-                return;
-            }
-            auto next = m_timers.begin();
-            for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-                if (static_cast<std::int32_t>(it->second - next->second) < 0) {
-                    next = it;
-                }
-            }
-            const auto wait = static_cast<std::int32_t>(next->second - m_clock.TickCount());
-            if (wait > 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-            }
-            const int id = next->first;
-            m_timers.erase(next);
-            m_engine->TimerTick(id);
-        }
-    }
-
-  private:
-    Clock& m_clock;
-    BeeEngine* m_engine = nullptr;
-    std::deque<BeeRequest> m_posts;
-    std::map<int, std::uint32_t> m_timers;
-    std::deque<std::function<void()>> m_actions;
-};
-
-// Tells the transcript of each sound as it starts, then plays it through `inner`.
-class TranscriptWaveOutput final : public WaveOutput {
-  public:
-    TranscriptWaveOutput(WaveOutput& inner, BeeTranscript& transcript)
-        : m_inner(inner), m_transcript(transcript) {}
-    SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override {
-        m_path = path;
-        return m_inner.Open(path, id);
-    }
-    SoundError Route(std::uint32_t id, std::uint32_t device) override {
-        return m_inner.Route(id, device);
-    }
-    SoundError PlayToEnd(std::uint32_t id) override {
-        m_transcript.Line("sound", m_path.filename().string());
-        return m_inner.PlayToEnd(id);
-    }
-    SoundError Stop(std::uint32_t id) override { return m_inner.Stop(id); }
-    SoundError Close(std::uint32_t id) override { return m_inner.Close(id); }
-
-  private:
-    WaveOutput& m_inner;
-    BeeTranscript& m_transcript;
-    std::filesystem::path m_path;
-};
-
-// Without a sound system nothing opens; the bee then runs silent.
-class SilentWaveOutput final : public WaveOutput {
-  public:
-    SoundError Open(const std::filesystem::path&, std::uint32_t&) override {
-        return SoundError::NoSuchDevice;
-    }
-    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError PlayToEnd(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Stop(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Close(std::uint32_t) override { return SoundError::NotOpen; }
-};
-
-class ConsoleNotice final : public TimedNotice {
-  public:
-    explicit ConsoleNotice(BeeTranscript& transcript) : m_transcript(transcript) {}
-    void Show(std::string_view text, int) override { m_transcript.Line("message", text); }
-
-  private:
-    BeeTranscript& m_transcript;
-};
 
 int Bee(Context& ctx) {
     const bool text = ctx.TakeFlag("--text");
@@ -157,52 +34,19 @@ int Bee(Context& ctx) {
     }
     ctx.state.SetCurrentUser(*user);
 
-    SimulatedScheduler simulated;
-    SystemClock systemClock;
-    RealTimeScheduler realTime(systemClock);
-    Clock& clock = simulate ? static_cast<Clock&>(simulated) : systemClock;
-    if (simulate) {
-        simulated.date = systemClock.Now();
-    }
-    BeeTranscript transcript(
-        clock, [&ctx](const std::string& line) { ctx.out << ForTerminal(line) << std::endl; });
+    TerminalSession session(ctx, simulate);
+    Clock& clock = session.clock();
+    BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {},
                                 answer && *answer == "no" ? Answer::No : Answer::Yes);
     TranscriptView view(transcript, clock);
-
-    SimulatedWaveOutput simulatedWave(simulated);
-    simulatedWave.onPlay = [&transcript](const std::filesystem::path& p) {
-        transcript.Line("sound", p.filename().string());
-    };
-    SilentWaveOutput silent;
-#ifdef TAVIMO_BEE_REAL_SOUND
-    std::unique_ptr<ConsoleQtApplication> qt;
-    std::unique_ptr<sound::QtSoundSystem> system;
-    std::unique_ptr<sound::QtWaveOutput> qtWave;
-    if (!simulate) {
-        qt = std::make_unique<ConsoleQtApplication>();
-        system = std::make_unique<sound::QtSoundSystem>();
-        qtWave = std::make_unique<sound::QtWaveOutput>(*system);
-    }
-    TranscriptWaveOutput realWave(qtWave ? static_cast<WaveOutput&>(*qtWave) : silent, transcript);
-#else
-    TranscriptWaveOutput realWave(silent, transcript);
-#endif
-    WaveOutput& wave = simulate ? static_cast<WaveOutput&>(simulatedWave) : realWave;
-    SoundPlayer player(PlayerKind::Bee, wave, prompter);
-#ifdef TAVIMO_BEE_REAL_SOUND
-    if (!simulate) {
-        ConsoleNotice notice(transcript);
-        player.ChooseSoundDevice(*system, notice, ctx.state);
-    }
-#endif
+    SoundPlayer player(PlayerKind::Bee, session.wave(), prompter);
+    session.ChooseSoundDevice(player, ctx.state);
 
     std::unique_ptr<StdRandom> random =
         ctx.seed ? std::make_unique<StdRandom>(*ctx.seed) : std::make_unique<StdRandom>();
-    BeeScheduler& scheduler = simulate ? static_cast<BeeScheduler&>(simulated) : realTime;
-    BeeEngine engine(ctx.state, text, view, scheduler, clock, *random, prompter, player);
-    simulated.SetEngine(&engine);
-    realTime.SetEngine(&engine);
+    BeeEngine engine(ctx.state, text, view, session.scheduler(), clock, *random, prompter, player);
+    session.SetEngine(&engine);
     view.SetEngine(&engine);
 
     // One line of standard input for each answer; the end of input presses Stop.
@@ -222,22 +66,10 @@ int Bee(Context& ctx) {
             view.PressEnter();
         }
     };
-    view.onAnswerBoxOpen = [&](int) {
-        if (simulate) {
-            simulated.At(simulated.TickCount(), typeLine);
-        } else {
-            realTime.Later(typeLine);
-        }
-    };
+    view.onAnswerBoxOpen = [&](int) { session.Later(typeLine); };
 
     engine.Open();
-    const auto run = [&] {
-        if (simulate) {
-            simulated.Run();
-        } else {
-            realTime.Run();
-        }
-    };
+    const auto run = [&] { session.Run(); };
     run();
     transcript.Restart();
     if (learn) {

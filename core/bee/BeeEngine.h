@@ -22,7 +22,7 @@ namespace tavimo {
 // the window's buttons, its posted requests, its timer ticks and the answer box's time-up, and
 // acts only through the view, the scheduler, the clock, the sound player and the prompter.
 // See README.md beside this file for the steps and timers.
-class BeeEngine {
+class BeeEngine final : public ScheduledEngine {
   public:
     // Timers of the word cycle.
     static constexpr int kOkTimer = 1;
@@ -60,7 +60,7 @@ class BeeEngine {
     // Buttons.
     void Start();
     void Repeat();
-    void Stop();
+    void Stop() override;
     // The hidden default button, which also receives the Enter key.
     void Ok();
     // The Enter button (1239).
@@ -70,7 +70,7 @@ class BeeEngine {
     // Time-up reported by the answer box.
     void TimeUp();
     // A left mouse press inside the Stop button, caught before other handling.
-    void StopClick();
+    void StopClick() override;
     void LearnButton();
     void SoundButton();
     void BlankButton();
@@ -89,8 +89,8 @@ class BeeEngine {
     int ChangeCategory(int index);
 
     // Events of the scheduler.
-    void Handle(const BeeRequest& request);
-    void TimerTick(int id);
+    void Handle(const BeeRequest& request) override;
+    void TimerTick(int id) override;
 
     // State, for the window and for tests.
     bool passRunning() const { return m_firstPassRunning || m_repeatRunning; }

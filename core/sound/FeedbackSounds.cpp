@@ -28,6 +28,8 @@ int NameId(FeedbackSound sound, bool uk, int variant) {
             return ids::kDownLevel;
         case FeedbackSound::NoWordIn:
             return ids::kNoWordIn;
+        case FeedbackSound::OutOfTime:
+            return uk ? ids::kOutOfTimeUK : ids::kOutOfTimeUS;
     }
     return ids::kFollowUK;
 }

@@ -19,6 +19,7 @@ enum class FeedbackSound {
     AdvanceLevel,  // promotion
     DownLevel,     // demotion
     NoWordIn,      // a wrong answer with an empty answer box
+    OutOfTime,     // a key typed after the answer time (browse)
 };
 
 // The file name of `sound` in the UK set (`englishUK`) or the US set; `variant` 0..3 picks one of

@@ -68,6 +68,10 @@ bool SoundPlayer::PlayWaveform(const std::filesystem::path& path) {
                           MessageIcon::None);
         m_output.Close(id);
         m_openDevice = 0;
+        // Browse plays nothing more in the dialog once a sound could not be routed.
+        if (m_kind == PlayerKind::Browse) {
+            m_soundEnabled = false;
+        }
         return false;
     }
 

@@ -7,6 +7,7 @@
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/BrowseStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
@@ -38,6 +39,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &GuidanceStrings,
     &AccessibilityStrings,
     &MaintenanceStrings,
+    &BrowseStrings,
 };
 // clang-format on
 

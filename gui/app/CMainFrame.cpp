@@ -26,6 +26,7 @@
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
+#include "browse/BrowseCommand.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/ScrapPadCommands.h"
 #include "maintenance/MaintenanceCommands.h"
@@ -332,6 +333,7 @@ void CMainFrame::installHandlers() {
     };
     m_handlers[cmd::kDictionaryBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, false); };
     m_handlers[cmd::kTextBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, true); };
+    m_handlers[cmd::kBrowse] = [this] { RunBrowse(*this, m_state, m_prompter); };
     m_handlers[cmd::kAbout] = [this] { onAbout(); };
     m_handlers[cmd::kHelpTopics] = [] { ShowHelpTopic(QStringLiteral("index")); };
     m_handlers[cmd::kContextHelp] = [this] {

@@ -21,16 +21,11 @@
 #include "bee/QtBeeScheduler.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
+#include "sound/DialogSound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
-
-#if __has_include("QtWaveOutput.h")
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
-#define TAVIMO_BEE_QT_SOUND 1
-#endif
 
 namespace tavimo {
 namespace {
@@ -74,26 +69,6 @@ constexpr int kHelp = 9;
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
 constexpr int kCategories = 64;
 
-// Without a sound system of the platform: no devices, nothing plays.
-class NoSoundSystem final : public SoundSystem {
-  public:
-    int OutputDeviceCount() override { return 0; }
-    DeviceQuery GetOutputCaps(int, OutputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-    int InputDeviceCount() override { return 0; }
-    DeviceQuery GetInputCaps(int, InputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-};
-
-class NoWaveOutput final : public WaveOutput {
-  public:
-    SoundError Open(const std::filesystem::path&, std::uint32_t&) override {
-        return SoundError::NoSuchDevice;
-    }
-    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError PlayToEnd(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Stop(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Close(std::uint32_t) override { return SoundError::NotOpen; }
-};
-
 QString Id(int id) {
     return QString::number(id);
 }
@@ -132,20 +107,9 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
-    WaveOutput* output = options.waveOutput;
-    m_system = options.soundSystem;
-    if (m_system == nullptr || output == nullptr) {
-#ifdef TAVIMO_BEE_QT_SOUND
-        auto system = std::make_unique<sound::QtSoundSystem>();
-        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
-        m_ownSystem = std::move(system);
-#else
-        m_ownSystem = std::make_unique<NoSoundSystem>();
-        m_ownOutput = std::make_unique<NoWaveOutput>();
-#endif
-        m_system = m_ownSystem.get();
-        output = m_ownOutput.get();
-    }
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput);
+    m_system = &m_sound->system();
+    WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),

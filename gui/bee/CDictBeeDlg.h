@@ -24,6 +24,7 @@ class CAnswerEdit;
 class CBeeSlider;
 class CTrafficLight;
 class CTwoStateButton;
+class DialogSound;
 class QtBeeScheduler;
 class SoundPlayer;
 class SoundSystem;
@@ -109,8 +110,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     int m_poorDeviceNotices = 0;
     std::function<void(const std::string&)> m_scrapPadSink;
 
-    std::unique_ptr<SoundSystem> m_ownSystem;
-    std::unique_ptr<WaveOutput> m_ownOutput;
+    std::unique_ptr<DialogSound> m_sound;
     SoundSystem* m_system = nullptr;
     StdRandom m_random;
     std::unique_ptr<SoundPlayer> m_player;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWizard>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +29,11 @@
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
+#include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
+#include "browse/BrowseEngine.h"
+#include "browse/CBrowseDlg.h"
+#include "browse/CLetterSliderCtrl.h"
 #include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "dictionary/CResetStatusDlg.h"
@@ -65,6 +71,65 @@ void Save(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
     w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Lets the event loop run for `ms` (timers of a running dialog included).
+void Pump(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The browse dialog over a small dictionary of its own: at its first size, during a timed show,
+// in bee mode with the answer box open, and its letter slider with and without the focus.
+void SaveBrowse(const std::filesystem::path& folder, Prompter& prompter, Clock& clock) {
+    std::filesystem::create_directories(folder / "progdata");
+    AppState state;
+    state.setCurrentDirectory(folder);
+    MakeDefaultStartupInfo(state);
+    StartupInfo& info = *state.GetStartupInfo();
+    info.SetText(rec::userName, 0, "Anna");
+    info.SetNumber(rec::minLetters, 0, 3);
+    info.SetNumber(rec::maxLetters, 0, 9);
+    info.SetNumber(rec::showTime, 0, 1);
+    info.SetNumber(rec::inputDelay, 0, 1);
+    info.SetNumber(rec::answerTime, 0, 30);
+    info.SetInt(rec::englishUK, 0, 1);
+    info.SetText(rec::browseWord, 0, "HARBOUR");
+    CreateDictionaryFile(folder / "progdata" / "sonddict.dis");
+    if (auto file = DictionaryFile::Open(state)) {
+        for (const char* w : {"AARDVARK", "ANCHOR", "BRIDGE", "CANDLE", "GARDEN", "HARBOUR",
+                              "HARVEST", "HOUSE", "ISLAND", "LANTERN", "MEADOW", "ORCHARD",
+                              "PEBBLE", "RIVER", "SEA", "SHADOW", "THUNDER", "WILLOW"}) {
+            CurrentWord word;
+            word.setLanguage(3);
+            word.setKindCode(1);
+            InsertWord(*file, word, w);
+        }
+    }
+    CBrowseDlg browse(state, prompter, clock, {});
+    if (!browse.start()) {
+        return;
+    }
+    Save(&browse, QStringLiteral("browse"));
+    CLetterSliderCtrl* slider = browse.slider();
+    slider->setFocus();
+    Pump(50);
+    slider->grab().save(g_out + QStringLiteral("/browse-slider-focus.png"));
+    browse.box()->setFocus();
+    Pump(50);
+    slider->grab().save(g_out + QStringLiteral("/browse-slider.png"));
+    browse.button(browse_ctl::kPlay)->click();
+    Pump(1300);
+    Save(&browse, QStringLiteral("browse-play"));
+    browse.button(browse_ctl::kStop)->click();
+    Pump(200);
+    browse.button(browse_ctl::kBee)->click();
+    browse.button(browse_ctl::kSingle)->click();
+    Pump(2600);
+    browse.box()->setText(QStringLiteral("harv"));
+    Save(&browse, QStringLiteral("browse-bee"));
+    browse.reject();
 }
 
 void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
@@ -229,6 +294,8 @@ int main(int argc, char** argv) {
             row->addWidget(b);
         }
         Save(&buttons, QStringLiteral("two-state-buttons"));
+
+        SaveBrowse(install / "browse", silent, clock);
 
         if (CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
             Save(help, QStringLiteral("help"));
