@@ -145,7 +145,9 @@ ImportStartOutcome StartImport(AppState& state, Prompter& prompter, Random& rand
     }
     outcome.confirmed = true;
     wizard.destination = static_cast<std::uint16_t>(ClampCategory(wizard.destination));
-    outcome.count = RunImportTransfer(state, prompter, random, wizard);
+    ImportCounts counts;
+    outcome.count = RunImportTransfer(state, prompter, random, wizard, &counts);
+    outcome.started = counts.started;
     StartupInfo* info = state.GetStartupInfo();
     if (outcome.count >= 1 && !wizard.destinationInUse && info != nullptr) {
         const std::string name = wizard.packageCategoryName.substr(0, kImportedCategoryNameMax);

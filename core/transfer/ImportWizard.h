@@ -45,6 +45,7 @@ std::string StartConfirmationCaption(const ImportWizardState& wizard);
 
 struct ImportStartOutcome {
     bool confirmed = false;
+    bool started = false;  // both dictionaries opened and the counts were shown
     long count = 0;
     bool renamed = false;  // a free destination took the package's category name
     bool saveFailed = false;
