@@ -106,7 +106,10 @@ class Run {
     // Writes the file to a temporary name beside the target and renames it into place only when
     // the transfer ended well, so a failed or cancelled transfer never leaves part of a file.
     FtpResult FetchOne(std::string_view name, const fs::path& target) {
-        fs::path temp = target.parent_path() / ("." + target.filename().string() + ".part~");
+        std::string tempName = ".";
+        tempName += target.filename().string();
+        tempName += ".part~";
+        const fs::path temp = target.parent_path() / tempName;
         std::error_code ec;
         fs::remove(temp, ec);
         // "x": created exclusively, so a link left at the temporary name is never written through.

@@ -40,8 +40,12 @@ bool CopyRecording(const fs::path& from, const fs::path& to) {
     }
     fs::path temp = to;
     temp += ".import~";
-    fs::remove(temp, ec);
+    // The temporary file is made exclusively; one left by an interrupted run is removed first.
     bool ok = fs::copy_file(from, temp, fs::copy_options::none, ec) && !ec;
+    if (!ok && ec == std::errc::file_exists) {
+        fs::remove(temp, ec);
+        ok = fs::copy_file(from, temp, fs::copy_options::none, ec) && !ec;
+    }
     if (ok) {
         fs::rename(temp, to, ec);
         ok = !ec;
@@ -50,6 +54,17 @@ bool CopyRecording(const fs::path& from, const fs::path& to) {
         fs::remove(temp, ec);
     }
     return ok;
+}
+
+// The package's recording: the exact name when it is there, else the name matched without
+// regard to case.
+fs::path PackageRecording(const fs::path& folder, const std::string& name) {
+    fs::path exact = folder / name;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) {
+        return exact;
+    }
+    return ResolveCaseInsensitive(folder, name);
 }
 
 // The letter folders of one waveform folder, resolved once per letter without regard to case.
@@ -133,7 +148,7 @@ class Transfer {
                 head.SetSoundOn(0);
             }
             const fs::path packageFile =
-                name ? ResolveCaseInsensitive(m_packageWaves.For(folder), *name) : fs::path();
+                name ? PackageRecording(m_packageWaves.For(folder), *name) : fs::path();
             const DictResult found = FindWord(m_program, m_current, word);
             exists = found == DictResult::Ok || found == DictResult::FoundInCategory;
             if (exists && !m_wizard.moveExisting && !m_wizard.overwriteSounds) {
