@@ -32,6 +32,11 @@ size_t Discard(char*, size_t size, size_t count, void*) {
 
 struct CurlFtpClient::Session {
     CURL* curl = nullptr;
+    // The requests run through a multi handle, which also keeps the control connection between
+    // them. It is polled at short intervals: libcurl 7.88 sets no timer for the step from the
+    // passive-mode reply to the data connection, so a plain curl_easy_perform waits up to a
+    // second (its progress timer) before each file.
+    CURLM* multi = nullptr;
     std::string base;    // ftp://host:port/
     std::string folder;  // base + the escaped remote folder + "/"
     const std::atomic<bool>* cancel = nullptr;
@@ -58,10 +63,35 @@ struct CurlFtpClient::Session {
         return s->sink != nullptr && (*s->sink)(data, bytes) ? bytes : 0;
     }
 
+    CURLcode RunRequest() {
+        constexpr int kPollMs = 5;
+        if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+            return CURLE_FAILED_INIT;
+        }
+        int running = 1;
+        while (running != 0) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                break;
+            }
+            if (running != 0 && curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr) != CURLM_OK) {
+                break;
+            }
+        }
+        CURLcode code = CURLE_RECV_ERROR;
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+                code = message->data.result;
+            }
+        }
+        curl_multi_remove_handle(multi, curl);
+        return code;
+    }
+
     // Runs the request set up on the handle and turns its result into an FtpResult.
     FtpResult Perform() {
         error[0] = '\0';
-        const CURLcode code = curl_easy_perform(curl);
+        const CURLcode code = RunRequest();
         FtpResult r;
         r.code = static_cast<int>(code);
         if (code == CURLE_OK) {
@@ -126,14 +156,18 @@ FtpResult CurlFtpClient::Connect(const DownloadSettings& settings, const Downloa
     Close();
     auto session = std::make_unique<Session>();
     session->curl = curl_easy_init();
-    if (session->curl == nullptr) {
+    session->multi = curl_multi_init();
+    if (session->curl == nullptr || session->multi == nullptr) {
+        curl_easy_cleanup(session->curl);
+        curl_multi_cleanup(session->multi);
         return {FtpStatus::ConnectionError, CURLE_FAILED_INIT, {}};
     }
     CURL* curl = session->curl;
     session->cancel = &cancel;
     // The host is a setting: anything but a plain host name or address is refused.
     if (settings.host.empty() || settings.host.find_first_of("/\\@:?#% ") != std::string::npos) {
-        session->base.clear();
+        curl_easy_cleanup(curl);
+        curl_multi_cleanup(session->multi);
         return {FtpStatus::ConnectionError, CURLE_URL_MALFORMAT, {}};
     }
     session->base = "ftp://" + settings.host + ":" + std::to_string(settings.port) + "/";
@@ -161,6 +195,7 @@ FtpResult CurlFtpClient::Connect(const DownloadSettings& settings, const Downloa
     if (r.ok()) {
         m_session = std::move(session);
     } else {
+        curl_multi_cleanup(session->multi);
         curl_easy_cleanup(curl);
     }
     return r;
@@ -232,6 +267,8 @@ FtpResult CurlFtpClient::Fetch(std::string_view name,
 
 void CurlFtpClient::Close() {
     if (m_session) {
+        // The multi handle goes first: it closes the connections it keeps.
+        curl_multi_cleanup(m_session->multi);
         curl_easy_cleanup(m_session->curl);
         m_session.reset();
     }
