@@ -13,6 +13,11 @@
 #include <thread>
 
 #include "InstallationBuilder.h"
+#include "app/CDialogBar.h"
+#include "app/CMainFrame.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "gui/ModalDriver.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundNaming.h"
 #include "support/FtpServer.h"
@@ -164,6 +169,29 @@ class TransferWindowsTest : public QObject {
         QCOMPARE(m_prompter.shown.back().text,
                  std::string("Unable to open the associated additional dictionary config file."));
         QTRY_COMPARE(wizard.currentId(), 0);
+    }
+
+    // File > Import dictionary Wizard: Finish refills the dialog bar's category list.
+    void menuCommandRunsTheWizardAndRefillsTheCategories() {
+        DocumentTemplates templates;
+        CMainFrame frame(*m_state, m_prompter, templates);
+        QVERIFY(frame.action(cmd::kImportWizard)->isEnabled());
+        QVERIFY(frame.action(cmd::kDownload)->isEnabled());
+        int free = -1;
+        test::ModalDriver driver([&](QWidget* modal) {
+            auto* wizard = qobject_cast<CImportWizard*>(modal);
+            QVERIFY(wizard != nullptr);
+            wizard->next();
+            auto* destination = wizard->findChild<QComboBox*>(QStringLiteral("1276"));
+            free = destination->findText(QStringLiteral("Free"));
+            destination->setCurrentIndex(free);
+            wizard->next();
+            wizard->findChild<QPushButton*>(QStringLiteral("1283"))->click();
+            wizard->accept();
+        });
+        QVERIFY(frame.runCommand(cmd::kImportWizard));
+        QVERIFY(free > 0);
+        QCOMPARE(frame.dialogBar()->categoryBox()->findText(QStringLiteral("Number words")), free);
     }
 
     void downloadDialogFetchesFromALocalServer() {
