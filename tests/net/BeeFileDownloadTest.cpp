@@ -120,7 +120,8 @@ TEST(BeeFileDownload, EmptyRemoteFolderHasNoMoreFiles) {
     const DownloadCounts c = f.Run(server);
     EXPECT_EQ(c.downloaded, 0);
     EXPECT_EQ(c.notOverwritten, 0);
-    EXPECT_TRUE(f.view.Said("No more files to download\r\n")) << ::testing::PrintToString(f.view.statuses);
+    EXPECT_TRUE(f.view.Said("No more files to download\r\n"))
+        << ::testing::PrintToString(f.view.statuses);
     EXPECT_TRUE(f.prompter.shown.empty());
 }
 
