@@ -63,9 +63,9 @@ struct CurlFtpClient::Session {
         return s->sink != nullptr && (*s->sink)(data, bytes) ? bytes : 0;
     }
 
-    CURLcode RunRequest() {
+    CURLcode RunRequest(CURL* handle) {
         constexpr int kPollMs = 5;
-        if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        if (curl_multi_add_handle(multi, handle) != CURLM_OK) {
             return CURLE_FAILED_INIT;
         }
         int running = 1;
@@ -80,18 +80,18 @@ struct CurlFtpClient::Session {
         CURLcode code = CURLE_RECV_ERROR;
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == curl) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
                 code = message->data.result;
             }
         }
-        curl_multi_remove_handle(multi, curl);
+        curl_multi_remove_handle(multi, handle);
         return code;
     }
 
     // Runs the request set up on the handle and turns its result into an FtpResult.
-    FtpResult Perform() {
+    FtpResult Perform(CURL* handle = nullptr) {
         error[0] = '\0';
-        const CURLcode code = RunRequest();
+        const CURLcode code = RunRequest(handle != nullptr ? handle : curl);
         FtpResult r;
         r.code = static_cast<int>(code);
         if (code == CURLE_OK) {
@@ -239,14 +239,21 @@ FtpResult CurlFtpClient::List(std::string_view mask, std::vector<FtpEntry>& entr
         }
     }
     s.Request(s.folder + escapedMask, true);
-    curl_easy_setopt(s.curl, CURLOPT_WILDCARDMATCH, 1L);
-    curl_easy_setopt(s.curl, CURLOPT_CHUNK_BGN_FUNCTION, &Session::ChunkBegin);
-    curl_easy_setopt(s.curl, CURLOPT_CHUNK_END_FUNCTION, &Session::ChunkEnd);
-    curl_easy_setopt(s.curl, CURLOPT_CHUNK_DATA, &s);
+    // The listing runs on a copy of the handle, which the shared connection cache lets reuse
+    // the control connection: libcurl 7.88 keeps the wildcard state of a handle until the
+    // handle itself is cleaned up.
+    CURL* listing = curl_easy_duphandle(s.curl);
+    if (listing == nullptr) {
+        return {FtpStatus::TransferError, CURLE_OUT_OF_MEMORY, {}};
+    }
+    curl_easy_setopt(listing, CURLOPT_WILDCARDMATCH, 1L);
+    curl_easy_setopt(listing, CURLOPT_CHUNK_BGN_FUNCTION, &Session::ChunkBegin);
+    curl_easy_setopt(listing, CURLOPT_CHUNK_END_FUNCTION, &Session::ChunkEnd);
+    curl_easy_setopt(listing, CURLOPT_CHUNK_DATA, &s);
     s.listing = &entries;
-    FtpResult r = s.Perform();
+    FtpResult r = s.Perform(listing);
     s.listing = nullptr;
-    curl_easy_setopt(s.curl, CURLOPT_WILDCARDMATCH, 0L);
+    curl_easy_cleanup(listing);
     return r;
 }
 

@@ -108,6 +108,10 @@ struct TransferCase {
     std::function<void(ImportFixture&)> check;
 };
 
+void PrintTo(const TransferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const TransferCase kCases[] = {
     {"OnlyThePackageCategoryIsImported",
      [](ImportFixture& f) {
