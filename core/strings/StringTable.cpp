@@ -18,6 +18,7 @@
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/TransferStrings.h"
 
 namespace tavimo {
 namespace {
@@ -40,6 +41,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &AccessibilityStrings,
     &MaintenanceStrings,
     &BrowseStrings,
+    &TransferStrings,
 };
 // clang-format on
 

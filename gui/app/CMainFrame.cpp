@@ -37,6 +37,7 @@
 #include "sound/CRecordSetupDlg.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
+#include "transfer/TransferCommands.h"
 
 namespace tavimo {
 namespace {
@@ -341,6 +342,12 @@ void CMainFrame::installHandlers() {
         ShowHelpFor(focus != nullptr ? focus : this);
     };
     m_handlers[cmd::kGenerateHistory] = [this] { onGenerateHistory(); };
+    m_handlers[cmd::kImportWizard] = [this] {
+        if (RunImportWizard(m_state, m_prompter, this)) {
+            m_dialogBar->refillCategories();
+        }
+    };
+    m_handlers[cmd::kDownload] = [this] { RunDownloadDialog(m_state, this); };
     m_handlers[cmd::kExit] = [this] { close(); };
     m_handlers[cmd::kCascade] = [this] { m_mdi->cascadeSubWindows(); };
     m_handlers[cmd::kTile] = [this] { m_mdi->tileSubWindows(); };

@@ -50,6 +50,8 @@
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/ShellStrings.h"
+#include "transfer/CDownloadDlg.h"
+#include "transfer/CImportWizard.h"
 
 using namespace tavimo;
 
@@ -190,6 +192,28 @@ int main(int argc, char** argv) {
         Save(&wizard, QStringLiteral("new-user-1"));
         wizard.next();
         Save(&wizard, QStringLiteral("new-user-2"));
+        // A package whose record names its category, for the import wizard's pages.
+        const std::filesystem::path package = install / "importdr" / "Number words";
+        std::filesystem::create_directories(package);
+        {
+            AppState packageState;
+            MakeDefaultStartupInfo(packageState);
+            packageState.GetStartupInfo()->SetText(rec::categoryName, 1, "Number words");
+            const auto& bytes = packageState.GetStartupInfo()->bytes();
+            std::ofstream(package / "tvminf32.cfg", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        CImportWizard import(state, prompter);
+        import.show();
+        Save(&import, QStringLiteral("import-wizard-1"));
+        import.next();
+        Save(&import, QStringLiteral("import-wizard-2"));
+        import.next();
+        Save(&import, QStringLiteral("import-wizard-3"));
+        import.reject();
+        CDownloadDlg download(state);
+        Save(&download, QStringLiteral("download"));
         CUserSetupSheet users(state, prompter);
         users.resize(480, 420);
         users.show();
