@@ -15,15 +15,16 @@
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &AppStrings,     &BeeStrings,      &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
+    &RecordsStrings, &ShellStrings,    &SoundStrings,     &SoundDeviceStrings, &DocumentStrings,
+    &ReportStrings,  &GuidanceStrings, &SpeechStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
