@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "SpeechSynthesizer.h"
+
 namespace tavimo::sound {
 namespace {
 
@@ -68,11 +70,29 @@ SoundError QtWaveOutput::Open(const std::filesystem::path& path, std::uint32_t& 
     if (m_open) {
         return SoundError::DevicesInUse;
     }
-    OpenFile file;
-    const SoundError read = ReadWaveFile(path, file.sound);
+    WaveSamples sound;
+    const SoundError read = ReadWaveFile(path, sound);
     if (read != SoundError::None) {
         return read;
     }
+    return Hold(std::move(sound), id);
+}
+
+SoundError QtWaveOutput::OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) {
+    if (m_open) {
+        return SoundError::DevicesInUse;
+    }
+    WaveSamples sound;
+    const SoundError made = SynthesizeSpeech(word, englishUK, m_speech, sound);
+    if (made != SoundError::None) {
+        return made;
+    }
+    return Hold(std::move(sound), id);
+}
+
+SoundError QtWaveOutput::Hold(WaveSamples sound, std::uint32_t& id) {
+    OpenFile file;
+    file.sound = std::move(sound);
     file.id = m_nextId++;
     if (m_nextId == 0) {
         m_nextId = 1;
