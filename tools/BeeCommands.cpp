@@ -1,6 +1,7 @@
 // bee: the spelling bee in a terminal, through the same engine as the bee window.
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@
 #include "ConsoleQtApplication.h"
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
+#include "app/StartupSequence.h"
+#include "sound/SpeechSettings.h"
 #define TAVIMO_BEE_REAL_SOUND 1
 #endif
 
@@ -102,6 +105,10 @@ class TranscriptWaveOutput final : public WaveOutput {
         m_path = path;
         return m_inner.Open(path, id);
     }
+    SoundError OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) override {
+        m_path = SpeechSoundName(word, englishUK);
+        return m_inner.OpenSpeech(word, englishUK, id);
+    }
     SoundError Route(std::uint32_t id, std::uint32_t device) override {
         return m_inner.Route(id, device);
     }
@@ -150,7 +157,8 @@ int Bee(Context& ctx) {
     if (bad || !user || !ctx.args.empty() || (answer && *answer != "yes" && *answer != "no")) {
         return ctx.Fail(
             "usage: tavimo-admin bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] "
-            "--user N");
+            "--user N\n  standard input: one answer per line; a line !again says the word again "
+            "(F5)");
     }
     if (!ctx.LoadRecord()) {
         return 1;
@@ -183,6 +191,7 @@ int Bee(Context& ctx) {
         qt = std::make_unique<ConsoleQtApplication>();
         system = std::make_unique<sound::QtSoundSystem>();
         qtWave = std::make_unique<sound::QtWaveOutput>(*system);
+        qtWave->setSpeechSettings(LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
     }
     TranscriptWaveOutput realWave(qtWave ? static_cast<WaveOutput&>(*qtWave) : silent, transcript);
 #else
@@ -205,8 +214,17 @@ int Bee(Context& ctx) {
     realTime.SetEngine(&engine);
     view.SetEngine(&engine);
 
-    // One line of standard input for each answer; the end of input presses Stop.
-    const auto typeLine = [&] {
+    // One line of standard input for each answer; the end of input presses Stop. A line
+    // "!again" presses "say it again" (F5) and the next line is read as the answer.
+    std::function<void()> typeLine;
+    const auto later = [&] {
+        if (simulate) {
+            simulated.At(simulated.TickCount(), typeLine);
+        } else {
+            realTime.Later(typeLine);
+        }
+    };
+    typeLine = [&] {
         std::string line;
         if (!std::getline(ctx.in, line)) {
             transcript.Line("label", "end of input: Stop");
@@ -217,18 +235,17 @@ int Bee(Context& ctx) {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
+        if (line == "!again") {
+            engine.SayAgain();
+            later();
+            return;
+        }
         // A time-up report from the first late key already acts as Enter.
         if (!view.Type(Utf8ToCp1252(line))) {
             view.PressEnter();
         }
     };
-    view.onAnswerBoxOpen = [&](int) {
-        if (simulate) {
-            simulated.At(simulated.TickCount(), typeLine);
-        } else {
-            realTime.Later(typeLine);
-        }
-    };
+    view.onAnswerBoxOpen = [&](int) { later(); };
 
     engine.Open();
     const auto run = [&] {
@@ -261,8 +278,7 @@ int Bee(Context& ctx) {
 const Registrar kRegistrar{
     {"", "bee",
      "bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] --user N   a spelling bee, "
-     "one "
-     "answer per input line",
+     "one answer per input line (a line !again says the word again)",
      true, &Bee},
 };
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
@@ -25,10 +26,14 @@
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/SpeechStrings.h"
 
 #if __has_include("QtWaveOutput.h")
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
+#include "app/SettingsFile.h"
+#include "app/StartupSequence.h"
+#include "sound/SpeechSettings.h"
 #define TAVIMO_BEE_QT_SOUND 1
 #endif
 
@@ -69,6 +74,8 @@ constexpr int kLevelSetAt = 1249;
 constexpr int kPercent = 1250;
 constexpr int kDefault = 1;
 constexpr int kHelp = 9;
+// "Say it again" (F5), beside Enter; not a control of the classic dialog.
+constexpr int kSayAgain = 1290;
 }  // namespace ctl
 
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
@@ -137,7 +144,9 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     if (m_system == nullptr || output == nullptr) {
 #ifdef TAVIMO_BEE_QT_SOUND
         auto system = std::make_unique<sound::QtSoundSystem>();
-        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
+        auto wave = std::make_unique<sound::QtWaveOutput>(*system);
+        wave->setSpeechSettings(LoadSpeechSettings(SettingsFile(SettingsFilePath(m_state))));
+        m_ownOutput = std::move(wave);
         m_ownSystem = std::move(system);
 #else
         m_ownSystem = std::make_unique<NoSoundSystem>();
@@ -273,6 +282,12 @@ void CDictBeeDlg::createWidgets() {
     }
     m_buttons[ctl::kEnter]->setMinimumSize(84, 48);
     m_buttons[ctl::kEnter]->setAutoDefault(false);
+    CTwoStateButton* again = addButton(ctl::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
+    again->setObjectName(QStringLiteral("sayAgain"));
+    again->setToolTip(UiText(ids::kSayAgainTip));
+    again->setMinimumSize(84, 48);
+    again->setAutoDefault(false);
+    again->setFocusPolicy(Qt::NoFocus);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);
@@ -300,6 +315,7 @@ void CDictBeeDlg::createWidgets() {
     answerRow->addStretch();
     answerRow->addWidget(m_answer, 2);
     answerRow->addWidget(m_buttons[ctl::kEnter]);
+    answerRow->addWidget(m_buttons[ctl::kSayAgain]);
     answerRow->addStretch();
 
     auto* labels = new QHBoxLayout;
@@ -385,6 +401,10 @@ void CDictBeeDlg::connectWidgets() {
     onClick(ctl::kBlank, [&e] { e.BlankButton(); });
     onClick(ctl::kFailures, [&e] { e.FailuresButton(); });
     onClick(ctl::kChange, [&e] { e.ChangeColours(); });
+    onClick(ctl::kSayAgain, [&e] { e.SayAgain(); });
+    auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(sayAgainKey, &QShortcut::activated, this,
+            [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
     onClick(ctl::kHelp, [this, &e] {
         if (e.HelpButton()) {
             ShowHelpFor(this);
