@@ -19,8 +19,28 @@ namespace {
 // taken everything: the sink reports it is idle while its last buffer is still playing.
 constexpr int kTailMs = 150;
 
+// A buffer that tells when the sink first reads from it.
+class WatchedBuffer final : public QBuffer {
+  public:
+    WatchedBuffer(QByteArray* data, const std::function<void()>& firstRead)
+        : QBuffer(data), m_firstRead(firstRead) {}
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (!m_told && m_firstRead) {
+            m_told = true;
+            m_firstRead();
+        }
+        return QBuffer::readData(data, maxSize);
+    }
+
+  private:
+    const std::function<void()>& m_firstRead;
+    bool m_told = false;
+};
+
 SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& format,
-                           const QByteArray& pcm) {
+                           const QByteArray& pcm, const std::function<void()>& firstSample) {
     const qint64 durationUs = format.durationForBytes(static_cast<qint32>(pcm.size()));
     // A sink that stops taking data must not hang the program.
     const qint64 deadlineMs = 2 * durationUs / 1000 + 10000;
@@ -28,7 +48,7 @@ SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& forma
     std::unique_ptr<QThread> thread(QThread::create([&] {
         QAudioSink sink(device, format);
         QByteArray data = pcm;
-        QBuffer buffer(&data);
+        WatchedBuffer buffer(&data, firstSample);
         buffer.open(QIODevice::ReadOnly);
         QEventLoop loop;
         QTimer poll;
@@ -144,7 +164,7 @@ SoundError QtWaveOutput::PlayToEnd(std::uint32_t id) {
     QByteArray pcm(reinterpret_cast<const char*>(sound.samples.data()),
                    static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
     pcm.append(QByteArray(tailSamples * static_cast<qsizetype>(sizeof(std::int16_t)), '\0'));
-    return PlayOnOwnThread(device, format, pcm);
+    return PlayOnOwnThread(device, format, pcm, m_firstSample);
 }
 
 SoundError QtWaveOutput::Stop(std::uint32_t id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include <QAudioDevice>
@@ -30,6 +31,11 @@ class QtWaveOutput final : public WaveOutput {
     // The rate and pitch of speech (the "Speech" section of the settings file); defaults until set.
     void setSpeechSettings(const SpeechSettings& settings) { m_speech = settings; }
     const SpeechSettings& speechSettings() const { return m_speech; }
+    // Told, on the sink's thread, when the sound system takes the first samples of each sound:
+    // the moment a sound starts reaching the output (for measuring how soon playing starts).
+    void setFirstSampleObserver(std::function<void()> observer) {
+        m_firstSample = std::move(observer);
+    }
 
   private:
     SoundError Hold(WaveSamples sound, std::uint32_t& id);
@@ -44,6 +50,7 @@ class QtWaveOutput final : public WaveOutput {
     std::optional<OpenFile> m_open;
     std::uint32_t m_nextId = 1;
     SpeechSettings m_speech;
+    std::function<void()> m_firstSample;
 };
 
 }  // namespace tavimo::sound
