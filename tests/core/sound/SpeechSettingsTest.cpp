@@ -22,11 +22,8 @@ TEST(SpeechSettingsTest, MissingKeysGetTheirDefaultsWrittenAndBadValuesTheDefaul
         SpeechSettings read;
     };
     const Case cases[] = {
-        {"160", "30", {160, 30}},
-        {"80", "0", {80, 0}},
-        {"79", "100", {}},
-        {"fast", "", {}},
-        {"150x", "-1", {}},
+        {"160", "30", {160, 30}}, {"80", "0", {80, 0}}, {"79", "100", {}},
+        {"fast", "", {}},         {"150x", "-1", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
