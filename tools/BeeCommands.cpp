@@ -1,4 +1,5 @@
 // bee: the spelling bee in a terminal, through the same engine as the bee window.
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -27,7 +28,8 @@ int Bee(Context& ctx) {
     if (bad || !user || !ctx.args.empty() || (answer && *answer != "yes" && *answer != "no")) {
         return ctx.Fail(
             "usage: tavimo-admin bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] "
-            "--user N");
+            "--user N\n  standard input: one answer per line; a line !again says the word again "
+            "(F5)");
     }
     if (!ctx.LoadRecord()) {
         return 1;
@@ -49,8 +51,10 @@ int Bee(Context& ctx) {
     session.SetEngine(&engine);
     view.SetEngine(&engine);
 
-    // One line of standard input for each answer; the end of input presses Stop.
-    const auto typeLine = [&] {
+    // One line of standard input for each answer; the end of input presses Stop. A line
+    // "!again" presses "say it again" (F5) and the next line is read as the answer.
+    std::function<void()> typeLine;
+    typeLine = [&] {
         std::string line;
         if (!std::getline(ctx.in, line)) {
             transcript.Line("label", "end of input: Stop");
@@ -60,6 +64,11 @@ int Bee(Context& ctx) {
         }
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
+        }
+        if (line == "!again") {
+            engine.SayAgain();
+            session.Later(typeLine);
+            return;
         }
         // A time-up report from the first late key already acts as Enter.
         if (!view.Type(Utf8ToCp1252(line))) {
@@ -93,8 +102,7 @@ int Bee(Context& ctx) {
 const Registrar kRegistrar{
     {"", "bee",
      "bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] --user N   a spelling bee, "
-     "one "
-     "answer per input line",
+     "one answer per input line (a line !again says the word again)",
      true, &Bee},
 };
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <thread>
 
+#include "sound/FeedbackSounds.h"
 #include "sound/SilentSound.h"
 #include "sound/TimedNotice.h"
 
@@ -11,6 +12,9 @@
 #include "ConsoleQtApplication.h"
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
+#include "app/SettingsFile.h"
+#include "app/StartupSequence.h"
+#include "sound/SpeechSettings.h"
 #define TAVIMO_TERMINAL_REAL_SOUND 1
 #endif
 
@@ -25,6 +29,10 @@ class TranscriptWaveOutput final : public WaveOutput {
     SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override {
         m_path = path;
         return m_inner.Open(path, id);
+    }
+    SoundError OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) override {
+        m_path = SpeechSoundName(word, englishUK);
+        return m_inner.OpenSpeech(word, englishUK, id);
     }
     SoundError Route(std::uint32_t id, std::uint32_t device) override {
         return m_inner.Route(id, device);
@@ -163,6 +171,8 @@ TerminalSession::TerminalSession(Context& ctx, bool simulate)
         m_backend->qt = std::make_unique<ConsoleQtApplication>();
         m_backend->system = std::make_unique<sound::QtSoundSystem>();
         m_backend->qtWave = std::make_unique<sound::QtWaveOutput>(*m_backend->system);
+        m_backend->qtWave->setSpeechSettings(
+            LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
         inner = m_backend->qtWave.get();
     }
 #endif

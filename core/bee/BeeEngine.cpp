@@ -13,6 +13,7 @@
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/RecordsStrings.h"
+#include "strings/SpeechStrings.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -123,6 +124,7 @@ bool BeeEngine::LoadSettings() {
         return false;
     }
     m_learn = LoadLearnValues(m_state, m_user);
+    m_options = ReadLearnerOptions(m_state.DataFolder(), m_user);
     return true;
 }
 
@@ -539,7 +541,8 @@ void BeeEngine::Step(int step, int pass) {
             if (m_stopRequested) {
                 return;
             }
-            if (!m_learnOn) {
+            // Learning shows the word, so dictation goes without it.
+            if (!m_learnOn || Dictating()) {
                 ShowWord();
                 m_displaySeconds = m_settings.showTime;
             } else {
@@ -618,7 +621,7 @@ void BeeEngine::Step(int step, int pass) {
             if (m_stopRequested) {
                 return;
             }
-            if (!m_learnOn) {
+            if (!m_learnOn || Dictating()) {
                 ShowWord();
                 m_displaySeconds = m_settings.showTime;
             } else {
@@ -699,34 +702,73 @@ int BeeEngine::FetchRepeatPass() {
     return -1;
 }
 
+bool BeeEngine::Dictating() const {
+    return m_options.dictation && m_player.CanPlay();
+}
+
 void BeeEngine::ShowWord() {
     m_view.SetAnswerText("");
-    if (m_learnOn || !m_blankWord) {
+    const bool dictating = Dictating();
+    if (dictating) {
+        Display(LoadString(ids::kDictationListen));
+    } else if (m_learnOn || !m_blankWord) {
         Display(m_word);
     } else {
         Display(MemoriseText());
     }
     m_shownAt = m_clock.TickCount();
     PlayRecording();
+    // Dictation says the word a second time after the learner's memorise time. The show time
+    // is counted from the first saying, so the word phase lasts at least until the second ends.
+    const int pause = static_cast<int>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(m_settings.inputDelay) * 1000, 0x7FFFFFFF));
+    if (dictating && !WaitMs(pause) && Dictating()) {
+        PlayRecording();
+    }
+}
+
+unsigned BeeEngine::WordSoundNumber() {
+    if (!m_textMode) {
+        return m_record.soundOn == 0 ? 0 : m_record.soundNumber;
+    }
+    unsigned number = 0;
+    if (auto dictionary = DictionaryFile::Open(m_state)) {
+        CurrentWord found;
+        const DictResult result = FindWord(*dictionary, found, ToUpper1252(m_word));
+        if (result == DictResult::Ok || result == DictResult::FoundInCategory) {
+            number = found.soundNumber();
+            m_record.soundNumber = found.soundNumber();
+        }
+    }
+    return number;
 }
 
 void BeeEngine::PlayRecording() {
     if (!m_player.CanPlay()) {
         return;
     }
-    const std::string upper = ToUpper1252(m_word);
-    unsigned number = 0;
-    if (!m_textMode) {
-        number = m_record.soundOn == 0 ? 0 : m_record.soundNumber;
-    } else if (auto dictionary = DictionaryFile::Open(m_state)) {
-        CurrentWord found;
-        const DictResult result = FindWord(*dictionary, found, upper);
-        if (result == DictResult::Ok || result == DictResult::FoundInCategory) {
-            number = found.soundNumber();
-            m_record.soundNumber = found.soundNumber();
-        }
+    const unsigned number = WordSoundNumber();
+    // Dictation presents the word only by sound, so it speaks a word without a recording even
+    // when the learner's speech setting is off.
+    const MissingRecording missing = m_options.speakMissing || m_options.dictation
+                                         ? MissingRecording::Speak
+                                         : MissingRecording::Follow;
+    PlayWordSound(m_player, m_state.DataFolder(), ToUpper1252(m_word), number, m_settings.englishUK,
+                  missing);
+}
+
+void BeeEngine::SayAgain() {
+    const bool answerOpen = m_okStep == kNextWord || m_okStep == kNextRepeatWord;
+    if (!passRunning() || !m_wordCurrent || !answerOpen || m_lightState != light::kGreen ||
+        !m_player.CanPlay()) {
+        return;
     }
-    PlayWordRecording(m_player, m_state.DataFolder(), upper, number, m_settings.englishUK);
+    const MissingRecording missing = m_options.speakMissing || m_options.dictation
+                                         ? MissingRecording::Speak
+                                         : MissingRecording::Nothing;
+    PlayWordSound(m_player, m_state.DataFolder(), ToUpper1252(m_word), WordSoundNumber(),
+                  m_settings.englishUK, missing);
+    m_view.FocusAnswerBox();
 }
 
 void BeeEngine::Mark(bool repeat) {

@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "records/LearnerFile.h"
 #include "records/WordUseFile.h"
+#include "settings/LearnerSettings.h"
 #include "sound/FeedbackSounds.h"
 #include "sound/SoundPlayer.h"
 
@@ -78,6 +79,9 @@ class BeeEngine final : public ScheduledEngine {
     void ChangeColours();
     // True when the help page is to open (no pass runs).
     bool HelpButton();
+    // "Say it again" (F5): while the answer box is open, plays the word's recording or speech
+    // once more. The answer box and its clock are left as they are.
+    void SayAgain();
     // The Select Audio dialog chose `device`.
     void DeviceChosen(std::uint32_t device);
 
@@ -110,6 +114,9 @@ class BeeEngine final : public ScheduledEngine {
     const std::string& word() const { return m_word; }
     const BeeSettings& settings() const { return m_settings; }
     bool textMode() const { return m_textMode; }
+    const LearnerOptions& learnerOptions() const { return m_options; }
+    // Dictation is on and the word can be heard: it is said, never shown, before marking.
+    bool Dictating() const;
 
   private:
     bool LoadSettings();
@@ -143,6 +150,9 @@ class BeeEngine final : public ScheduledEngine {
     void TakeWord();
     void ShowWord();
     void PlayRecording();
+    // The current word's sound number: the record's in dictionary mode, the dictionary's in
+    // text mode (stored into the record, as the recording is looked up there).
+    unsigned WordSoundNumber();
     void Mark(bool repeat);
     // Returns true when it posted a step itself.
     bool AfterMarking(bool repeat);
@@ -166,6 +176,7 @@ class BeeEngine final : public ScheduledEngine {
     int m_user = 0;
     BeeSettings m_settings;
     LearnValues m_learn;
+    LearnerOptions m_options;
     bool m_promotionSounds = false;
     int m_colourScheme = 0;
     int m_categoryAtOpen = 0;

@@ -60,8 +60,22 @@ bool SoundPlayer::PlayWaveform(const std::filesystem::path& path) {
         m_soundEnabled = false;
         return false;
     }
-    m_openDevice = id;
+    return PlayOpened(id);
+}
 
+bool SoundPlayer::SpeakWord(std::string_view word, bool englishUK) {
+    if (!CanPlay()) {
+        return true;
+    }
+    std::uint32_t id = 0;
+    if (m_output.OpenSpeech(word, englishUK, id) != SoundError::None) {
+        return false;
+    }
+    return PlayOpened(id);
+}
+
+bool SoundPlayer::PlayOpened(std::uint32_t id) {
+    m_openDevice = id;
     const SoundError routed = m_output.Route(id, m_chosenDevice);
     if (routed != SoundError::None) {
         m_prompter.Inform(SoundErrorText(routed), LoadCaption(ids::kApplicationTitle),

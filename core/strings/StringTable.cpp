@@ -18,6 +18,7 @@
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
 #include "strings/TransferStrings.h"
 
 namespace tavimo {
@@ -42,6 +43,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &MaintenanceStrings,
     &BrowseStrings,
     &TransferStrings,
+    &SpeechStrings,
 };
 // clang-format on
 

@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
@@ -26,6 +28,7 @@
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
@@ -64,6 +67,8 @@ constexpr int kLevelSetAt = 1249;
 constexpr int kPercent = 1250;
 constexpr int kDefault = 1;
 constexpr int kHelp = 9;
+// "Say it again" (F5), beside Enter; not a control of the classic dialog.
+constexpr int kSayAgain = 1290;
 }  // namespace ctl
 
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
@@ -107,7 +112,8 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
-    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput);
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+                                            SettingsFilePath(m_state));
     m_system = &m_sound->system();
     WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
@@ -237,6 +243,12 @@ void CDictBeeDlg::createWidgets() {
     }
     m_buttons[ctl::kEnter]->setMinimumSize(84, 48);
     m_buttons[ctl::kEnter]->setAutoDefault(false);
+    CTwoStateButton* again = addButton(ctl::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
+    again->setObjectName(QStringLiteral("sayAgain"));
+    again->setToolTip(UiText(ids::kSayAgainTip));
+    again->setMinimumSize(84, 48);
+    again->setAutoDefault(false);
+    again->setFocusPolicy(Qt::NoFocus);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);
@@ -264,6 +276,7 @@ void CDictBeeDlg::createWidgets() {
     answerRow->addStretch();
     answerRow->addWidget(m_answer, 2);
     answerRow->addWidget(m_buttons[ctl::kEnter]);
+    answerRow->addWidget(m_buttons[ctl::kSayAgain]);
     answerRow->addStretch();
 
     auto* labels = new QHBoxLayout;
@@ -349,6 +362,10 @@ void CDictBeeDlg::connectWidgets() {
     onClick(ctl::kBlank, [&e] { e.BlankButton(); });
     onClick(ctl::kFailures, [&e] { e.FailuresButton(); });
     onClick(ctl::kChange, [&e] { e.ChangeColours(); });
+    onClick(ctl::kSayAgain, [&e] { e.SayAgain(); });
+    auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(sayAgainKey, &QShortcut::activated, this,
+            [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
     onClick(ctl::kHelp, [this, &e] {
         if (e.HelpButton()) {
             ShowHelpFor(this);

@@ -15,6 +15,7 @@
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/QtBeeScheduler.h"
@@ -57,7 +58,8 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowTitle(UiText(ids::kBrowseTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput);
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+                                            SettingsFilePath(m_state));
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Browse, m_sound->output(), m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
     m_engine =

@@ -5,19 +5,26 @@
 #if __has_include("QtWaveOutput.h")
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
+#include "app/SettingsFile.h"
+#include "sound/SpeechSettings.h"
 #define TAVIMO_DIALOG_QT_SOUND 1
 #endif
 
 namespace tavimo {
 
-DialogSound::DialogSound(SoundSystem* system, WaveOutput* output)
+DialogSound::DialogSound(SoundSystem* system, WaveOutput* output,
+                         [[maybe_unused]] const std::filesystem::path& settings)
     : m_system(system), m_output(output) {
     if (m_system != nullptr && m_output != nullptr) {
         return;
     }
 #ifdef TAVIMO_DIALOG_QT_SOUND
     auto qtSystem = std::make_unique<sound::QtSoundSystem>();
-    m_ownOutput = std::make_unique<sound::QtWaveOutput>(*qtSystem);
+    auto qtOutput = std::make_unique<sound::QtWaveOutput>(*qtSystem);
+    if (!settings.empty()) {
+        qtOutput->setSpeechSettings(LoadSpeechSettings(SettingsFile(settings)));
+    }
+    m_ownOutput = std::move(qtOutput);
     m_ownSystem = std::move(qtSystem);
 #else
     m_ownSystem = std::make_unique<NoSoundSystem>();

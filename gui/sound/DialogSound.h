@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "sound/SoundSystem.h"
@@ -9,10 +10,11 @@ namespace tavimo {
 
 // The sound devices and output a sound-playing dialog uses: the ones it was given (tests,
 // benchmarks), or else its own Qt sound system and output (silent ones when the sound backend
-// is not built).
+// is not built), which speaks words at the rate and pitch of the settings file `settings`.
 class DialogSound {
   public:
-    DialogSound(SoundSystem* system, WaveOutput* output);
+    DialogSound(SoundSystem* system, WaveOutput* output,
+                const std::filesystem::path& settings = {});
     ~DialogSound();
 
     SoundSystem& system() { return *m_system; }
