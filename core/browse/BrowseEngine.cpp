@@ -6,6 +6,7 @@
 #include "dictionary/WordOperations.h"
 #include "documents/ScrapPadFiles.h"
 #include "lists/ListGeneration.h"
+#include "settings/LearnerSettings.h"
 #include "sound/SoundNaming.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
@@ -166,6 +167,7 @@ bool BrowseEngine::LoadCriteria() {
         return false;
     }
     m_englishUK = info->Flag(rec::englishUK, m_user);
+    m_speakMissing = ReadLearnerOptions(m_state.DataFolder(), m_user).speakMissing;
     m_lowerCase = info->Flag(rec::lowerCase, m_user);
     m_criteria = ListRequest{};
     m_criteria.wanted = 1;
@@ -670,6 +672,10 @@ void BrowseEngine::PlayRecording(bool forTest) {
     if (linked && number != 0 && info != nullptr && info->Text(rec::waveFolder).size() >= 2) {
         const auto path = LinkedSoundPath(m_state.DataFolder(), m_word, number);
         played = !path.empty() && m_player.PlayWaveform(path);
+    }
+    // A word without a usable recording is spoken when the learner wants every word heard.
+    if (!played && m_speakMissing) {
+        played = m_player.SpeakWord(m_word, m_englishUK);
     }
     if (!played && forTest && m_player.CanPlay()) {
         Feedback(11);

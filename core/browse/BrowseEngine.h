@@ -205,6 +205,7 @@ class BrowseEngine final : public ScheduledEngine {
     int m_pauseTime = 0;
     bool m_lowerCase = false;
     bool m_englishUK = true;
+    bool m_speakMissing = true;  // speak a word that has no usable recording
     int m_openCategory = 0;
     int m_category = 0;
     std::optional<DictionaryFile> m_dictionary;

@@ -513,6 +513,23 @@ void DictEditor::PlayLinked() {
     m_player.PlayWaveform(path);
 }
 
+void DictEditor::Speak(std::string_view wordBox) {
+    if (!Idle() || (m_player.noDevice() && !m_player.soundEnabled())) {
+        return;
+    }
+    std::string word;
+    for (const char c : wordBox) {
+        if (IsLetter1252(static_cast<unsigned char>(c))) {
+            word.push_back(c);
+        }
+    }
+    const StartupInfo* info = m_state.GetStartupInfo();
+    const bool englishUK = info != nullptr && info->Flag(rec::englishUK, m_shownUser);
+    if (word.empty() || !m_player.SpeakWord(word, englishUK)) {
+        m_view.Beep();
+    }
+}
+
 namespace {
 
 // What every sound-file button does with core's outcome.

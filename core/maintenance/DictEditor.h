@@ -63,6 +63,9 @@ class DictEditor {
     void SelectFile(std::string_view path);
     void PlaySelected(std::string_view wavePath);
     void PlayLinked();
+    // Speaks the word in the word box in the English of the learner the status line shows;
+    // a beep when there is nothing to say or no speech.
+    void Speak(std::string_view wordBox);
     void Link(std::string_view wordBox, std::string_view wavePath);
     void Unlink(std::string_view wordBox);
     void UnlinkAndDelete(std::string_view wordBox);

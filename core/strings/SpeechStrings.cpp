@@ -27,6 +27,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kSayFailed, "Unable to speak the word"},
     {ids::kSayWavFailed, "Unable to write the wave file"},
     {ids::kSayWritten, "Written: "},
+    {ids::kEditorSpeak, "Sa&y the word"},
 };
 
 }  // namespace

@@ -43,6 +43,9 @@ inline constexpr int kSayFailed = 52051;
 inline constexpr int kSayWavFailed = 52052;
 inline constexpr int kSayWritten = 52053;
 
+// The dictionary editor's button that says the typed word.
+inline constexpr int kEditorSpeak = 52060;
+
 }  // namespace tavimo::ids
 
 namespace tavimo {

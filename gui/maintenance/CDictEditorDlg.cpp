@@ -24,6 +24,7 @@
 #include "QtWaveOutput.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "dictionary/CInputCategoryDlg.h"
@@ -31,10 +32,12 @@
 #include "maintenance/EditorWordListModel.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/CRecordSetupDlg.h"
+#include "sound/SpeechSettings.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/MaintenanceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
@@ -132,7 +135,9 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     WaveInput* input = options.waveInput;
     if (m_system == nullptr || output == nullptr || input == nullptr) {
         auto system = std::make_unique<sound::QtSoundSystem>();
-        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
+        auto wave = std::make_unique<sound::QtWaveOutput>(*system);
+        wave->setSpeechSettings(LoadSpeechSettings(SettingsFile(SettingsFilePath(m_state))));
+        m_ownOutput = std::move(wave);
         m_ownInput = std::make_unique<sound::QtWaveInput>(*system);
         m_ownSystem = std::move(system);
         m_system = m_ownSystem.get();
@@ -284,7 +289,15 @@ void CDictEditorDlg::createWidgets() {
     // The picture shows the caption; the mnemonic of "Start &Recording" still works.
     m_record->setShortcut(QKeySequence::mnemonic(UiText(ids::kEditorStartRecording)));
 
-    sf->addWidget(button(ctl::kPlayLinked, ids::kEditorPlayLinked), 0, 0);
+    // "Say the word" speaks the typed word, recorded or not, beside the linked sound's button.
+    auto* speak = new QPushButton(UiText(ids::kEditorSpeak), this);
+    speak->setObjectName(QStringLiteral("speak"));
+    speak->setAutoDefault(false);
+    connect(speak, &QPushButton::clicked, this, [this] { m_editor->Speak(wordBox()); });
+    auto* playRow = new QHBoxLayout;
+    playRow->addWidget(button(ctl::kPlayLinked, ids::kEditorPlayLinked), 1);
+    playRow->addWidget(speak);
+    sf->addLayout(playRow, 0, 0);
     sf->addWidget(m_soundStatus, 0, 1);
     sf->addWidget(button(ctl::kUnlink, ids::kEditorUnlinkSound), 1, 0);
     sf->addWidget(button(ctl::kUnlinkDelete, ids::kEditorUnlinkDelete), 1, 1);

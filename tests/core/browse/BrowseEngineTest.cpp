@@ -13,6 +13,7 @@
 #include "browse/BrowseEngine.h"
 #include "browse/BrowseTranscriptView.h"
 #include "documents/ScrapPadFiles.h"
+#include "settings/LearnerSettings.h"
 #include "sound/SoundNaming.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -493,43 +494,49 @@ TEST(BrowseShow, RandomWordsContinueOneSequence) {
 
 // ---- the practice test --------------------------------------------------------------------
 
+// HOUSE has no recording: it is spoken when the learner wants every word heard, otherwise the
+// follow sound plays.
 TEST(BrowseTest, SingleTestsTheBoxWordAndMovesTheNextIntoTheBox) {
-    BrowseRig rig;
-    rig.SoundOn();
-    rig.Words(kWords);
-    rig.inst.info().SetText(rec::browseWord, 0, "HOUSE");
-    ASSERT_TRUE(rig.Open());
-    rig.Do([&] { rig.engine->Bee(); });
-    EXPECT_EQ(rig.view.display(), "Press Play or Single to start the Spelling Bee");
-    EXPECT_EQ(rig.Texts("pattern"), std::vector<std::string>{"3"});
-    EXPECT_EQ(rig.Texts("strip"), std::vector<std::string>{"yellow"});
-    rig.lines.clear();
-    rig.engine->Single();
-    ASSERT_TRUE(rig.RunUntilDisplay("Now spell it"));
-    EXPECT_FALSE(rig.view.locked());
-    EXPECT_EQ(rig.view.limit(), 5000);
-    EXPECT_EQ(rig.view.focus, ctl::kBox);
-    // A lower-case answer counts: it is upper-cased before the comparison.
-    rig.Type("house");
-    rig.Do([&] { rig.engine->Ok(); });
-    EXPECT_EQ(rig.Texts("display"),
-              (std::vector<std::string>{"Please spell    HOUSE", "Now memorise", "Now spell it",
-                                        "You have spelt it correctly",
-                                        "Press Single step to test yourself on this word"}));
-    EXPECT_EQ(rig.view.BoxText(), "HOUSEFLY");
-    const auto sounds = rig.Texts("sound");
-    ASSERT_EQ(sounds.size(), 4u);
-    EXPECT_EQ(sounds[0], "aplease.wav");
-    EXPECT_EQ(sounds[1], "afollow.wav");  // HOUSE has no recording
-    EXPECT_EQ(sounds[2], "aenteran.wav");
-    EXPECT_NE(sounds[3].find("success.wav"), std::string::npos);
-    // The prompt holds the word for the show time, the memorise line for the input delay.
-    const auto memorise = rig.When("display", "Now memorise");
-    const auto spell = rig.When("display", "Now spell it");
-    ASSERT_TRUE(memorise && spell);
-    EXPECT_EQ(*spell - *memorise, 1100u);
-    EXPECT_TRUE(rig.engine->beeMode());
-    EXPECT_EQ(rig.engine->step(), BrowseEngine::kIdle);
+    for (const bool speak : {true, false}) {
+        SCOPED_TRACE(speak);
+        BrowseRig rig;
+        rig.SoundOn();
+        rig.Words(kWords);
+        rig.inst.info().SetText(rec::browseWord, 0, "HOUSE");
+        ASSERT_TRUE(WriteLearnerOptions(rig.inst.state.DataFolder(), 0, {speak, false}));
+        ASSERT_TRUE(rig.Open());
+        rig.Do([&] { rig.engine->Bee(); });
+        EXPECT_EQ(rig.view.display(), "Press Play or Single to start the Spelling Bee");
+        EXPECT_EQ(rig.Texts("pattern"), std::vector<std::string>{"3"});
+        EXPECT_EQ(rig.Texts("strip"), std::vector<std::string>{"yellow"});
+        rig.lines.clear();
+        rig.engine->Single();
+        ASSERT_TRUE(rig.RunUntilDisplay("Now spell it"));
+        EXPECT_FALSE(rig.view.locked());
+        EXPECT_EQ(rig.view.limit(), 5000);
+        EXPECT_EQ(rig.view.focus, ctl::kBox);
+        // A lower-case answer counts: it is upper-cased before the comparison.
+        rig.Type("house");
+        rig.Do([&] { rig.engine->Ok(); });
+        EXPECT_EQ(rig.Texts("display"),
+                  (std::vector<std::string>{"Please spell    HOUSE", "Now memorise", "Now spell it",
+                                            "You have spelt it correctly",
+                                            "Press Single step to test yourself on this word"}));
+        EXPECT_EQ(rig.view.BoxText(), "HOUSEFLY");
+        const auto sounds = rig.Texts("sound");
+        ASSERT_EQ(sounds.size(), 4u);
+        EXPECT_EQ(sounds[0], "aplease.wav");
+        EXPECT_EQ(sounds[1], speak ? "speech:en-gb:HOUSE" : "afollow.wav");
+        EXPECT_EQ(sounds[2], "aenteran.wav");
+        EXPECT_NE(sounds[3].find("success.wav"), std::string::npos);
+        // The prompt holds the word for the show time, the memorise line for the input delay.
+        const auto memorise = rig.When("display", "Now memorise");
+        const auto spell = rig.When("display", "Now spell it");
+        ASSERT_TRUE(memorise && spell);
+        EXPECT_EQ(*spell - *memorise, 1100u);
+        EXPECT_TRUE(rig.engine->beeMode());
+        EXPECT_EQ(rig.engine->step(), BrowseEngine::kIdle);
+    }
 }
 
 TEST(BrowseTest, AWrongAnswerShowsTheSpellingAndAContinuousTestGoesOn) {

@@ -40,7 +40,8 @@ class RecordingView final : public DictEditorView {
     }
     void SetWavePath(std::string_view p) override { wavePath = p; }
     void ShowRecordButton(int s) override { recordButton = s; }
-    void Beep() override {}
+    void Beep() override { ++beeps; }
+    int beeps = 0;
     void CloseWindow() override { closed = true; }
 };
 
@@ -100,6 +101,19 @@ TEST(DictEditor, SearchKeepsTheLettersAndListsFromWhereTheWordWouldStand) {
     rig.editor.Search("ab1");
     EXPECT_EQ(rig.view.wordBox, "ab");
     EXPECT_EQ(rig.view.message, "Word not suitable for Dictionary");
+}
+
+TEST(DictEditor, SayTheWordSpeaksTheTypedLettersOrBeeps) {
+    EditorRig rig({{"APPLE", 0}});
+    rig.editor.Speak("apple-pie");
+    EXPECT_NE(std::find(rig.output.calls.begin(), rig.output.calls.end(), "speak applepie us"),
+              rig.output.calls.end());
+    EXPECT_EQ(rig.view.beeps, 0);
+    rig.editor.Speak("--");
+    EXPECT_EQ(rig.view.beeps, 1);
+    rig.output.failSpeech = SoundError::Other;
+    rig.editor.Speak("pear");
+    EXPECT_EQ(rig.view.beeps, 2);
 }
 
 TEST(DictEditor, WordListStopsAtTenThousandWords) {
