@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "AdminCommand.h"
+#include "SqliteAnswerStore.h"
 #include "SystemClock.h"
 #include "bee/BeeEngine.h"
 #include "bee/BeeTranscript.h"
@@ -201,6 +202,9 @@ int Bee(Context& ctx) {
         ctx.seed ? std::make_unique<StdRandom>(*ctx.seed) : std::make_unique<StdRandom>();
     BeeScheduler& scheduler = simulate ? static_cast<BeeScheduler&>(simulated) : realTime;
     BeeEngine engine(ctx.state, text, view, scheduler, clock, *random, prompter, player);
+    // Without a log (it cannot be opened) the bee runs as it would without insight.
+    const std::unique_ptr<SqliteAnswerStore> answerLog = OpenAnswerLog(ctx.state);
+    engine.SetAnswerStore(answerLog.get());
     simulated.SetEngine(&engine);
     realTime.SetEngine(&engine);
     view.SetEngine(&engine);

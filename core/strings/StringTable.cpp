@@ -10,6 +10,7 @@
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/GuidanceStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -24,6 +25,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
     &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
     &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &InsightStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
