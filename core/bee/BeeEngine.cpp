@@ -154,6 +154,7 @@ void BeeEngine::StartSummary(bool repeat) {
     m_summary = BeeSummary{};
     m_summary.repeatPass = repeat;
     m_view.ShowSummary({});
+    m_view.ShowAnswerMarks({}, "");
 }
 
 void BeeEngine::ShowSummary() {
@@ -163,7 +164,6 @@ void BeeEngine::ShowSummary() {
     if (m_textMode || m_summary.repeatPass) {
         m_summary.level = BeeSummary::Level::NotKept;
     }
-    m_view.ShowAnswerMarks({}, "");
     m_view.ShowSummary(BeeSummaryLines(m_summary));
 }
 
