@@ -36,6 +36,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kInsightChartMinLetters, "Minimum letters"},
     {ids::kInsightChartMaxLetters, "Maximum letters"},
     {ids::kInsightChartPasses, "Bee"},
+    {ids::kInsightChartLevelLine, "Level 1-3"},
     {ids::kInsightDiffRight, "right:  %s"},
     {ids::kInsightDiffAnswer, "answer: %s"},
     {ids::kInsightDiffMarks, "marks:  %s"},

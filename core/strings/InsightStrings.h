@@ -43,6 +43,7 @@ inline constexpr int kInsightChartMastered = 52135;
 inline constexpr int kInsightChartMinLetters = 52136;
 inline constexpr int kInsightChartMaxLetters = 52137;
 inline constexpr int kInsightChartPasses = 52138;
+inline constexpr int kInsightChartLevelLine = 52139;
 
 // insight diff.
 inline constexpr int kInsightDiffRight = 52140;

@@ -5,7 +5,12 @@
 #include "dictionary/WordOperations.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QtTest>
 
 #include "SqliteAnswerStore.h"
@@ -14,6 +19,7 @@
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
 #include "bee/CTrafficLight.h"
+#include "insight/CProgressWidget.h"
 #include "records/HistoryFile.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -100,6 +106,79 @@ class InsightWindowTest : public QObject {
         QCOMPARE(rows[0].answer, std::string("SEPERATE"));
         QVERIFY(!rows[0].right);
         dialog.reject();
+    }
+
+    // The progress widget renders its charts offscreen from a crafted log: one point per first
+    // pass, the words mastered rising, the most missed words as bars, the patterns listed.
+    void progressWidgetChartsACraftedLog() {
+        test::LearnerInstallation inst;
+        inst.info().SetText(rec::userName, 1, "Ann Smith");
+        {
+            SqliteAnswerStore log;
+            QVERIFY(log.Open(AnswerLogPath(inst.state)));
+            const char* days[] = {"2026-03-01 17:00:00", "2026-03-02 17:00:00",
+                                  "2026-03-03 17:00:00", "2026-03-04 17:00:00"};
+            for (int day = 0; day < 4; ++day) {
+                log.BeginPass({0, 1, days[day], false, 0, 1, day < 2 ? 0 : 1, 4 + day, 7 + day});
+                log.AddAnswer({"SEPARATE", day < 3 ? "SEPERATE" : "SEPARATE", day == 3, days[day]});
+                log.AddAnswer({"RECEIVE", day == 0 ? "RECIEVE" : "RECEIVE", day != 0, days[day]});
+                log.AddAnswer({"APPLE", "APPLE", true, days[day]});
+                QVERIFY(log.EndPass(true, day == 3 ? 3 : day == 0 ? 1 : 2));
+            }
+            // A repeat pass is not a point of its own.
+            log.BeginPass({0, 1, days[3], false, 1, 1, 1, 7, 10});
+            log.AddAnswer({"SEPARATE", "SEPARATE", true, days[3]});
+            QVERIFY(log.EndPass(true, 1));
+        }
+        CProgressWidget widget;
+        QVERIFY(widget.loadLearner(inst.state, 1));
+        widget.resize(900, 700);
+        auto* title = widget.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(), QStringLiteral("Progress of Ann Smith"));
+
+        const auto lines = [&](const char* name) {
+            return widget.findChild<QChartView*>(QLatin1String(name))->chart()->series();
+        };
+        const auto score = static_cast<QLineSeries*>(lines("scoreChart").at(0));
+        QCOMPARE(score->count(), 4);
+        QCOMPARE(score->at(0).y(), 1.0);
+        QCOMPARE(score->at(3).y(), 3.0);
+        QCOMPARE(lines("levelChart").size(), 3);
+        const auto mastered = static_cast<QLineSeries*>(lines("masteredChart").at(0));
+        // APPLE is mastered by the second bee, RECEIVE by the third, SEPARATE not yet.
+        QCOMPARE(mastered->at(0).y(), 0.0);
+        QCOMPARE(mastered->at(1).y(), 1.0);
+        QCOMPARE(mastered->at(3).y(), 2.0);
+        const auto bars = static_cast<QBarSeries*>(lines("missedChart").at(0));
+        QCOMPARE(bars->barSets().at(0)->count(), 2);
+        QCOMPARE(bars->barSets().at(0)->at(0), 3.0);
+        const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
+        QVERIFY2(patterns.contains(QStringLiteral("vowel swapped: 3 (seperate / separate)")),
+                 qPrintable(patterns));
+        QVERIFY(patterns.contains(QStringLiteral("ie/ei: 1 (recieve / receive)")));
+        QVERIFY(widget.csv().startsWith(QStringLiteral("pass,when,")));
+        QCOMPARE(widget.csv().count(QLatin1Char('\n')), 6);
+
+        const QImage picture = widget.grab().toImage();
+        QCOMPARE(picture.size(), QSize(900, 700));
+        // Something was drawn besides the background.
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 7) {
+            for (int x = 0; x < picture.width(); x += 7) {
+                colours.insert(picture.pixel(x, y));
+            }
+        }
+        QVERIFY(colours.size() > 10);
+        Shot(widget, "progress-widget");
+
+        // A learner without bees gets empty charts, not a failure.
+        CProgressWidget empty;
+        QVERIFY(empty.loadLearner(inst.state, 4));
+        QCOMPARE(
+            static_cast<QLineSeries*>(
+                empty.findChild<QChartView*>(QStringLiteral("scoreChart"))->chart()->series().at(0))
+                ->count(),
+            0);
     }
 };
 
