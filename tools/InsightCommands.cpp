@@ -11,6 +11,7 @@
 #include "insight/LetterAlignment.h"
 #include "insight/ProgressData.h"
 #include "insight/TroubleWords.h"
+#include "lists/TextList.h"
 #include "records/WordUseFile.h"
 #include "settings/LearnerSettings.h"
 #include "strings/BeeStrings.h"
@@ -59,37 +60,21 @@ std::string UserName(Context& ctx, int user) {
     return info != nullptr ? info->Text(rec::userName, user) : std::string();
 }
 
-bool ReadTroubleWords(Context& ctx, int user, int bees, std::vector<TroubleWord>& out) {
-    const auto log = OpenLog(ctx);
-    if (!log) {
-        return false;
-    }
-    std::vector<AnswerRow> rows;
-    if (!log->RecentAnswers(user, bees, rows)) {
-        ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
-        return false;
-    }
-    out = FindTroubleWords(rows);
-    return true;
-}
-
 int Trouble(Context& ctx) {
     const auto user = Prepare(ctx);
     if (!user || !ctx.args.empty()) {
         return user ? ctx.Fail("tavimo-admin: insight trouble takes no words") : 1;
     }
-    const int bees = TroubleWordBees(ctx.state, *user);
-    std::vector<TroubleWord> words;
-    if (!ReadTroubleWords(ctx, *user, bees, words)) {
+    const auto log = OpenLog(ctx);
+    std::vector<std::string> lines;
+    if (!log) {
         return 1;
     }
-    if (words.empty()) {
-        Line(ctx, Format(ids::kInsightNoTroubleWords, {std::to_string(bees)}));
-        return 0;
+    if (!TroubleWordsReport(ctx.state, *log, *user, lines)) {
+        return ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
     }
-    Line(ctx, Format(ids::kInsightTroubleTitle, {UserName(ctx, *user), std::to_string(bees)}));
-    for (const TroubleWord& w : words) {
-        Line(ctx, TroubleWordLine(w));
+    for (const std::string& line : lines) {
+        Line(ctx, line);
     }
     return 0;
 }
@@ -99,15 +84,15 @@ int MakeList(Context& ctx) {
     if (!user) {
         return 1;
     }
-    std::vector<TroubleWord> words;
-    if (!ReadTroubleWords(ctx, *user, TroubleWordBees(ctx.state, *user), words)) {
+    const auto log = OpenLog(ctx);
+    if (!log) {
         return 1;
     }
-    if (words.empty()) {
+    const int result = MakeListFromTroubleWords(ctx.state, *log);
+    if (result == text_list::kEmptyText) {
         return ctx.Fail(LoadMessageText(ids::kInsightNoTroubleList));
     }
-    const int result = MakeTroubleWordsList(ctx.state, words);
-    if (result == 1) {
+    if (result == text_list::kWritten) {
         LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, true);
         std::vector<WordUseRecord> records;
         if (file && ReadListChain(file, records)) {
@@ -117,7 +102,7 @@ int MakeList(Context& ctx) {
         }
     }
     ctx.out << "result=" << result << '\n';
-    return result == 1 ? 0 : 1;
+    return result == text_list::kWritten ? 0 : 1;
 }
 
 int Progress(Context& ctx) {

@@ -7,6 +7,7 @@
 #include "lists/ListRequest.h"
 #include "lists/TextList.h"
 #include "records/WordUseFile.h"
+#include "settings/LearnerSettings.h"
 #include "strings/InsightStrings.h"
 #include "text/CodePage1252.h"
 
@@ -103,6 +104,50 @@ int MakeTroubleWordsList(AppState& state, const std::vector<TroubleWord>& words)
     const int result = MakeTextList(state, window, list_kind::kTextFile, list_state::kNewTextList);
     ApplyTextListResult(state, result);
     return result;
+}
+
+bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot,
+                      std::vector<TroubleWord>& out) {
+    out.clear();
+    std::vector<AnswerRow> rows;
+    if (!store.RecentAnswers(slot, TroubleWordBees(state, slot), rows)) {
+        return false;
+    }
+    out = FindTroubleWords(rows);
+    return true;
+}
+
+bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
+                        std::vector<std::string>& lines) {
+    lines.clear();
+    std::vector<TroubleWord> words;
+    if (!LoadTroubleWords(state, store, slot, words)) {
+        return false;
+    }
+    const std::string bees = std::to_string(TroubleWordBees(state, slot));
+    if (words.empty()) {
+        const std::string args[] = {bees};
+        lines.push_back(FormatText(LoadString(ids::kInsightNoTroubleWords), args));
+        return true;
+    }
+    std::string name;
+    if (const StartupInfo* info = state.GetStartupInfo()) {
+        name = info->Text(rec::userName, slot);
+    }
+    const std::string args[] = {name, bees};
+    lines.push_back(FormatText(LoadString(ids::kInsightTroubleTitle), args));
+    for (const TroubleWord& w : words) {
+        lines.push_back(TroubleWordLine(w));
+    }
+    return true;
+}
+
+int MakeListFromTroubleWords(AppState& state, AnswerStore& store) {
+    std::vector<TroubleWord> words;
+    if (!LoadTroubleWords(state, store, state.GetCurrentUser(), words)) {
+        return text_list::kNoList;
+    }
+    return MakeTroubleWordsList(state, words);
 }
 
 }  // namespace tavimo

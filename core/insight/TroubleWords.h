@@ -33,4 +33,17 @@ std::string TroubleWordLine(const TroubleWord& word);
 // size; the list flags are set as for a text-list window. The MakeTextList result.
 int MakeTroubleWordsList(AppState& state, const std::vector<TroubleWord>& words);
 
+// The learner's trouble words read from the log over the learner's look-back setting
+// (TroubleWordBees). False when the log cannot be read.
+bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot, std::vector<TroubleWord>& out);
+
+// Reports -> "Trouble words": the title line and one line per word, or the line that there are
+// none. False when the log cannot be read.
+bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
+                        std::vector<std::string>& lines);
+
+// Reports -> "Make list from trouble words" for the current learner: the MakeTextList result,
+// kNoList when the log cannot be read and kEmptyText when there are no trouble words.
+int MakeListFromTroubleWords(AppState& state, AnswerStore& store);
+
 }  // namespace tavimo
