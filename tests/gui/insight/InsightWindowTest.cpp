@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QtTest>
+#include <map>
 
 #include "SqliteAnswerStore.h"
 #include "SystemClock.h"
@@ -44,13 +45,14 @@ class InsightWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // A wrong answer shows the learner's spelling with the wrong letter marked (colour and
-    // underline) and names the near miss; the answer is in the log after the pass.
+    // A wrong answer shows the learner's spelling with the wrong letters marked (colour and
+    // underline) and names a near miss while the display line says what it always says; the
+    // answers are in the log after the pass.
     void beeWindowMarksAWrongAnswerAndLogsIt() {
         test::LearnerInstallation inst;
         StartupInfo& r = inst.info();
         r.SetText(rec::userName, 0, "Ann Smith");
-        r.SetNumber(rec::listSize, 0, 1);
+        r.SetNumber(rec::listSize, 0, 2);
         r.SetNumber(rec::minLetters, 0, 3);
         r.SetNumber(rec::maxLetters, 0, 9);
         r.SetNumber(rec::showTime, 0, 1);
@@ -70,7 +72,26 @@ class InsightWindowTest : public QObject {
             word.setLanguage(3);
             word.setKindCode(1);
             QCOMPARE(InsertWord(*file, word, "SEPARATE"), DictResult::Ok);
+            QCOMPARE(InsertWord(*file, word, "RECEIVE"), DictResult::Ok);
         }
+        const QString wrong = QStringLiteral(
+            "<span style=\"color:#c00000; font-weight:bold; text-decoration:underline\">%1</span>");
+        struct Expected {
+            QString typed;
+            QString marks;
+            QString note;
+        };
+        const std::map<std::string, Expected> expected = {
+            {"SEPARATE",
+             {QStringLiteral("seperate"),
+              QStringLiteral("SEP") + wrong.arg(QLatin1Char('E')) + QStringLiteral("RATE"),
+              QStringLiteral("Near miss: one letter wrong")}},
+            {"RECEIVE",
+             {QStringLiteral("recieve"),
+              QStringLiteral("REC") + wrong.arg(QLatin1Char('I')) + wrong.arg(QLatin1Char('E')) +
+                  QStringLiteral("VE"),
+              QString()}},
+        };
         test::ScriptedPrompter prompter;
         SystemClock clock;
         CDictBeeDlg dialog(inst.state, prompter, clock, {});
@@ -82,29 +103,42 @@ class InsightWindowTest : public QObject {
 
         QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
         auto* light = dialog.findChild<CTrafficLight*>(QStringLiteral("1043"));
-        QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));
-        QTest::keyClicks(dialog.answerBox(), QStringLiteral("seperate"));
-        QTest::keyClick(dialog.answerBox(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!marks->text().isEmpty(), kTimeoutMs);
-        const QString html = marks->text();
-        QVERIFY2(html.startsWith(QStringLiteral("SEP<span style=\"color:#c00000; "
-                                                "font-weight:bold; text-decoration:underline\">"
-                                                "E</span>RATE")),
-                 qPrintable(html));
-        QVERIFY2(html.contains(QStringLiteral("Near miss: one letter wrong")), qPrintable(html));
+        QString lastMarks;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));
+            const std::string word = dialog.engine().word();
+            QVERIFY(expected.count(word) == 1);
+            const Expected& e = expected.at(word);
+            QVERIFY(marks->text().isEmpty());
+            QTest::keyClicks(dialog.answerBox(), e.typed);
+            QTest::keyClick(dialog.answerBox(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!marks->text().isEmpty(), kTimeoutMs);
+            lastMarks = marks->text();
+            QVERIFY2(lastMarks.startsWith(e.marks), qPrintable(lastMarks));
+            QCOMPARE(lastMarks.contains(QStringLiteral("Near miss")), !e.note.isEmpty());
+            QVERIFY(lastMarks.contains(e.note));
+            if (i == 0) {
+                // The pause after the first answer: the display line is the program's own.
+                QCOMPARE(display->text(), QStringLiteral("You have spelt  ") +
+                                              QString::fromStdString(word) +
+                                              QStringLiteral("   incorrectly"));
+                Shot(dialog, "bee-marked-misspelling");
+            }
+        }
 
         // The marks of the last answer stay beside the summary until the next pass.
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
-        QCOMPARE(marks->text(), html);
-        Shot(dialog, "bee-marked-misspelling");
+        QCOMPARE(marks->text(), lastMarks);
+        Shot(dialog, "bee-marks-after-the-pass");
         SqliteAnswerStore log;
         QVERIFY(log.Open(AnswerLogPath(inst.state)));
         std::vector<AnswerRow> rows;
         QVERIFY(log.RecentAnswers(0, 1, rows));
-        QCOMPARE(rows.size(), std::size_t(1));
-        QCOMPARE(rows[0].word, std::string("SEPARATE"));
-        QCOMPARE(rows[0].answer, std::string("SEPERATE"));
-        QVERIFY(!rows[0].right);
+        QCOMPARE(rows.size(), std::size_t(2));
+        for (const AnswerRow& row : rows) {
+            QVERIFY(!row.right);
+            QCOMPARE(QString::fromStdString(row.answer), expected.at(row.word).typed.toUpper());
+        }
         dialog.reject();
     }
 
