@@ -10,7 +10,7 @@ namespace tavimo {
 struct LoggedPass {
     std::int64_t id = 0;  // given by the store; 0 before the pass is kept
     int slot = 0;
-    std::string when;  // "YYYY-MM-DD HH:MM:SS", local time at the start of the pass
+    std::string when;  // "YYYY-MM-DD HH:MM:SS", local time of the pass's first marked answer
     bool textBee = false;
     int pass = 0;  // 0 first pass, 1 repeat pass
     int listKind = 0;

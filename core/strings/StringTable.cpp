@@ -22,10 +22,9 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &GuidanceStrings,
-    &InsightStrings,
+    &AppStrings,     &BeeStrings,      &BeeWindowStrings, &CategoryStrings,    &DictionaryStrings,
+    &RecordsStrings, &ShellStrings,    &SoundStrings,     &SoundDeviceStrings, &DocumentStrings,
+    &ReportStrings,  &GuidanceStrings, &InsightStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
