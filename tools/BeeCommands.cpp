@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AdminCommand.h"
+#include "SqliteAnswerStore.h"
 #include "TerminalSession.h"
 #include "bee/BeeEngine.h"
 #include "bee/TranscriptPrompter.h"
@@ -48,6 +49,9 @@ int Bee(Context& ctx) {
     std::unique_ptr<StdRandom> random =
         ctx.seed ? std::make_unique<StdRandom>(*ctx.seed) : std::make_unique<StdRandom>();
     BeeEngine engine(ctx.state, text, view, session.scheduler(), clock, *random, prompter, player);
+    // Without a log (it cannot be opened) the bee runs as it would without insight.
+    const std::unique_ptr<SqliteAnswerStore> answerLog = OpenAnswerLog(ctx.state);
+    engine.SetAnswerStore(answerLog.get());
     session.SetEngine(&engine);
     view.SetEngine(&engine);
 

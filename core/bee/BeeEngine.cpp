@@ -8,10 +8,12 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
 #include "documents/ScrapPadFiles.h"
+#include "insight/LetterAlignment.h"
 #include "lists/ListGeneration.h"
 #include "scoring/Scoring.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/SpeechStrings.h"
 #include "text/CodePage1252.h"
@@ -109,6 +111,7 @@ void BeeEngine::Open() {
 }
 
 void BeeEngine::Close() {
+    LogPassEnd(false);
     CloseListFile();
     if (!m_textMode) {
         if (StartupInfo* info = m_state.GetStartupInfo()) {
@@ -153,6 +156,7 @@ void BeeEngine::StartSummary(bool repeat) {
     m_summary = BeeSummary{};
     m_summary.repeatPass = repeat;
     m_view.ShowSummary({});
+    m_view.ShowAnswerMarks({}, "");
 }
 
 void BeeEngine::ShowSummary() {
@@ -708,6 +712,7 @@ bool BeeEngine::Dictating() const {
 
 void BeeEngine::ShowWord() {
     m_view.SetAnswerText("");
+    m_view.ShowAnswerMarks({}, "");
     const bool dictating = Dictating();
     if (dictating) {
         Display(LoadString(ids::kDictationListen));
@@ -798,6 +803,8 @@ void BeeEngine::Mark(bool repeat) {
     m_record.word = m_word;
     m_record.answer = m_answer;
     m_record.repeats = repeat ? static_cast<std::uint8_t>(std::min(m_record.repeats + 1, 255)) : 0;
+    ShowMarks(right);
+    LogAnswer(right, repeat);
     m_view.SetAnswerText("");
     RefreshLabels();
     FeedbackSound sound = FeedbackSound::Success;
@@ -835,11 +842,13 @@ bool BeeEngine::AfterMarking(bool repeat) {
         Display("");
         Display(LoadString(ids::kBeeFinished));
         ShowSummary();
+        LogPassEnd(true);
         WaitMs(500);
     } else {
         WaitMs(1000);
         Display(LoadString(ids::kBeeFinished));
         ShowSummary();
+        LogPassEnd(true);
         WaitMs(500);
     }
     m_okStep = kReset;
@@ -905,6 +914,7 @@ void BeeEngine::FinishBee() {
 }
 
 void BeeEngine::Reset() {
+    LogPassEnd(false);
     m_okStep = kReset;
     m_view.UnlockAnswerBox();
     CloseListFile();
@@ -920,6 +930,61 @@ void BeeEngine::Reset() {
     m_view.SetDefaultCaption(LoadString(ids::kBeeCaptionQuit));
     m_view.FocusStopButton();
     m_stopRequested = false;
+}
+
+void BeeEngine::ShowMarks(bool right) {
+    if (right || m_answer.empty()) {
+        return;
+    }
+    std::string note;
+    switch (FindNearMiss(m_word, m_answer)) {
+        case NearMiss::OneLetter:
+            note = LoadString(ids::kInsightNearMissOneLetter);
+            break;
+        case NearMiss::OtherVariety:
+            note = LoadString(ids::kInsightNearMissVariety);
+            break;
+        case NearMiss::None:
+            break;
+    }
+    m_view.ShowAnswerMarks(AlignLetters(m_word, m_answer), note);
+}
+
+void BeeEngine::LogAnswer(bool right, bool repeat) {
+    if (m_answerStore == nullptr) {
+        return;
+    }
+    const LocalDateTime now = m_clock.Now();
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    if (!m_answerStore->PassOpen()) {
+        LoggedPass pass;
+        pass.slot = m_user;
+        pass.when = when;
+        pass.textBee = m_textMode;
+        pass.pass = repeat ? 1 : 0;
+        pass.listKind = m_listKind;
+        pass.level = 2;
+        if (const StartupInfo* info = m_state.GetStartupInfo()) {
+            if (info->Flag(rec::elementary, m_user)) {
+                pass.level = 0;
+            } else if (info->Flag(rec::intermediate, m_user)) {
+                pass.level = 1;
+            }
+        }
+        pass.minLetters = m_settings.minLetters;
+        pass.maxLetters = m_settings.maxLetters;
+        pass.practice = !m_textMode && m_settings.practice;
+        m_answerStore->BeginPass(pass);
+    }
+    m_answerStore->AddAnswer({m_word, m_answer, right, when});
+}
+
+void BeeEngine::LogPassEnd(bool complete) {
+    if (m_answerStore != nullptr && m_answerStore->PassOpen()) {
+        m_answerStore->EndPass(complete, m_score);
+    }
 }
 
 void BeeEngine::AddToScrapPad(const std::string& word) {

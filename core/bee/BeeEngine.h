@@ -8,6 +8,7 @@
 #include "bee/BeeSettings.h"
 #include "bee/BeeSummary.h"
 #include "bee/BeeView.h"
+#include "insight/AnswerStore.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/Random.h"
@@ -92,6 +93,10 @@ class BeeEngine final : public ScheduledEngine {
     int ChangeMaxLetters(int position);
     int ChangeCategory(int index);
 
+    // The answer log that keeps every marked answer, a pass at a time; null for none. It must
+    // outlive the engine's passes.
+    void SetAnswerStore(AnswerStore* store) { m_answerStore = store; }
+
     // Events of the scheduler.
     void Handle(const BeeRequest& request) override;
     void TimerTick(int id) override;
@@ -159,6 +164,10 @@ class BeeEngine final : public ScheduledEngine {
     void FinishBee();
     void Reset();
     void AddToScrapPad(const std::string& word);
+    // The answer log: each marked answer, and the pass kept when it ends or is stopped.
+    void LogAnswer(bool right, bool repeat);
+    void LogPassEnd(bool complete);
+    void ShowMarks(bool right);
 
     int StartLearning(int pass);
     void LearnStep(int kind, int pass);
@@ -211,6 +220,8 @@ class BeeEngine final : public ScheduledEngine {
     std::uint32_t m_delayStartedAt = 0;
     std::uint32_t m_pauseStartedAt = 0;
     bool m_stopRequested = false;
+
+    AnswerStore* m_answerStore = nullptr;
 
     int m_repetitionsLeft = 0;
     int m_learnKind = LearnValues::kContinuous;

@@ -1,10 +1,12 @@
 #include "settings/LearnerSettings.h"
 
+#include <charconv>
 #include <string>
 
 #include "app/Paths.h"
 #include "app/SettingsFile.h"
 #include "strings/AppStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/SpeechStrings.h"
 
 namespace tavimo {
@@ -37,7 +39,21 @@ LearnerOptions ReadLearnerOptions(const std::filesystem::path& dataFolder, int u
     LearnerOptions options;
     options.speakMissing = ReadYesNo(file, ids::kLearnerKeySpeakMissing, defaults.speakMissing);
     options.dictation = ReadYesNo(file, ids::kLearnerKeyDictation, defaults.dictation);
+    const std::string bees = file.GetString(LoadString(ids::kLearnerSettingsInsight),
+                                            LoadString(ids::kLearnerSettingsTroubleBees), "");
+    int value = 0;
+    const auto [end, ec] = std::from_chars(bees.data(), bees.data() + bees.size(), value);
+    if (ec == std::errc() && end == bees.data() + bees.size() && value >= 1 && value <= 1000) {
+        options.troubleWordBees = value;
+    }
     return options;
+}
+
+int TroubleWordBees(AppState& state, int slot) {
+    if (slot < 0 || slot > 9) {
+        return kDefaultTroubleWordBees;
+    }
+    return ReadLearnerOptions(state.DataFolder(), slot).troubleWordBees;
 }
 
 bool WriteLearnerOptions(const std::filesystem::path& dataFolder, int user,

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/AppState.h"
+
 namespace tavimo {
 
 // A learner's settings that the start-up information record has no field for. They live in a
@@ -12,6 +14,9 @@ struct LearnerOptions {
     bool speakMissing = true;
     // Dictation: the bee only says each word (twice) and never shows it before marking.
     bool dictation = false;
+    // How many of the learner's latest bees the trouble words look back over ([Insight]
+    // TroubleWordBees, 1 to 1000).
+    int troubleWordBees = 20;
 
     bool operator==(const LearnerOptions&) const = default;
 };
@@ -23,7 +28,11 @@ std::filesystem::path LearnerSettingsPath(const std::filesystem::path& dataFolde
 // "No" gives its default, so a missing or damaged file reads as the defaults.
 LearnerOptions ReadLearnerOptions(const std::filesystem::path& dataFolder, int user);
 
-// Writes both keys, keeping any other content of the file; each write replaces the file
+// The learner's trouble-words look-back, ReadLearnerOptions(...).troubleWordBees.
+inline constexpr int kDefaultTroubleWordBees = 20;
+int TroubleWordBees(AppState& state, int slot);
+
+// Writes the two sound keys, keeping any other content of the file; each write replaces the file
 // atomically. False when the file could not be written.
 bool WriteLearnerOptions(const std::filesystem::path& dataFolder, int user,
                          const LearnerOptions& options);

@@ -12,6 +12,7 @@
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/GuidanceStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/MaintenanceStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
@@ -44,6 +45,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &BrowseStrings,
     &TransferStrings,
     &SpeechStrings,
+    &InsightStrings,
 };
 // clang-format on
 

@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "SqliteAnswerStore.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
 #include "app/StartupSequence.h"
@@ -21,6 +22,7 @@
 #include "bee/CBeeSlider.h"
 #include "bee/CTrafficLight.h"
 #include "bee/QtBeeScheduler.h"
+#include "insight/MarkedSpelling.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
@@ -28,6 +30,7 @@
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/SpeechStrings.h"
 
 namespace tavimo {
@@ -121,6 +124,9 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
                                            *m_scheduler, m_clock, m_random, m_prompter, *m_player);
     m_scheduler->SetEngine(m_engine.get());
+    // The answer log is insight beside the bee: without it the bee runs as before.
+    m_answerLog = OpenAnswerLog(m_state);
+    m_engine->SetAnswerStore(m_answerLog.get());
 
     createWidgets();
     connectWidgets();
@@ -195,6 +201,16 @@ void CDictBeeDlg::createWidgets() {
     m_display->setFrameShadow(QFrame::Sunken);
     m_display->setMinimumSize(560, 64);
     m_display->setTextFormat(Qt::PlainText);
+
+    // A wrong answer letter by letter under the display, until the next word.
+    m_marks = new QLabel(this);
+    m_marks->setObjectName(QStringLiteral("answerMarks"));
+    m_marks->setFont(m_displayFont);
+    m_marks->setAlignment(Qt::AlignCenter);
+    m_marks->setTextFormat(Qt::RichText);
+    m_marks->setToolTip(UiText(ids::kInsightMarksLegend));
+    // Room for the spelling and the near-miss line, so the window does not jump.
+    m_marks->setMinimumHeight(QFontMetrics(m_displayFont).height() * 2);
 
     m_light = new CTrafficLight(this);
     m_light->setObjectName(Id(ctl::kLight));
@@ -335,6 +351,7 @@ void CDictBeeDlg::createWidgets() {
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
+    main->addWidget(m_marks);
     main->addLayout(answerRow);
     main->addWidget(m_summary);
     main->addWidget(m_slider);
@@ -598,6 +615,11 @@ void CDictBeeDlg::ShowSummary(const std::vector<std::string>& lines) {
     }
     m_summary->setText(text.join(QLatin1Char('\n')));
     m_summary->setVisible(!lines.empty());
+}
+
+void CDictBeeDlg::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+    m_marks->setText(MarkedSpellingHtml(alignment, note));
+    m_marks->repaint();
 }
 
 void CDictBeeDlg::AddToOpenScrapPads(std::string_view word) {
