@@ -53,6 +53,8 @@ bool RunLine(const std::string& line, BrowseEngine& engine, BrowseTranscriptView
         engine.Rev();
     } else if (command == "toggle") {
         engine.Toggle();
+    } else if (command == "again") {
+        engine.SayAgain();
     } else if (command == "faster") {
         engine.Increase();
     } else if (command == "slower") {
@@ -147,7 +149,8 @@ int Browse(Context& ctx) {
 const Registrar kRegistrar{
     {"", "browse",
      "browse [--simulate] [--from WORD] --user N   browse the dictionary, one command per input "
-     "line (play fast single stop bee rev toggle faster slower sound save, slider P, category N, "
+     "line (play fast single stop bee rev toggle again faster slower sound save, slider P, "
+     "category N, "
      "type TEXT, enter, wait MS, close)",
      true, &Browse},
 };

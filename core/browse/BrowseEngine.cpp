@@ -722,6 +722,14 @@ void BrowseEngine::Single() {
     }
 }
 
+void BrowseEngine::SayAgain() {
+    if (!m_beeMode || m_step != kAwaitAnswer || !m_player.CanPlay()) {
+        return;
+    }
+    PlayRecording(false);
+    m_view.Focus(browse_ctl::kBox);
+}
+
 void BrowseEngine::Stop() {
     Pressed(browse_ctl::kStop);
     StopWork();

@@ -80,6 +80,9 @@ class BrowseEngine final : public ScheduledEngine {
     void Play();
     void Fast();
     void Single();
+    // "Say it again" (F5): while a test word awaits its answer, plays its recording (or speaks
+    // it) again, leaving the box, its text and its time limit alone.
+    void SayAgain();
     void Stop() override;
     void Bee();
     void SaveToPad();

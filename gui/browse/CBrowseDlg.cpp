@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
@@ -29,6 +30,7 @@
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/BrowseStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
@@ -179,7 +181,28 @@ void CBrowseDlg::createWidgets() {
     auto* middle = new QVBoxLayout;
     middle->addWidget(m_strip, 0, Qt::AlignHCenter);
     middle->addWidget(m_display);
-    middle->addWidget(m_box);
+    // "Say it again" (F5) beside the box; not one of the classic dialog's buttons.
+    auto* again = new CTwoStateButton(this);
+    again->setObjectName(QStringLiteral("sayAgain"));
+    again->setText(UiText(ids::kSayAgainButton));
+    again->setToolTip(UiText(ids::kSayAgainTip));
+    again->setAutoDefault(false);
+    again->setFocusPolicy(Qt::NoFocus);
+    again->setFixedSize(kPictureSize);
+    const QFont font = this->font();
+    const auto picture = [font](bool pressed) {
+        return [font, pressed](const QSize& s) {
+            return CTwoStateButton::DrawPicture(s, UiText(ids::kSayAgainButton),
+                                                CTwoStateButton::Symbol::Sound, pressed,
+                                                QColor(236, 233, 216), font);
+        };
+    };
+    again->SetImages(picture(false), picture(true));
+    m_sayAgain = again;
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(m_box, 1);
+    boxRow->addWidget(again);
+    middle->addLayout(boxRow);
 
     auto* right = new QVBoxLayout;
     auto* categoryLabel = new QLabel(UiText(ids::kBrowseCategory), this);
@@ -259,6 +282,11 @@ void CBrowseDlg::connectWidgets() {
         update();
     });
     onClick(ctl::kToggle, [&e] { e.Toggle(); });
+    connect(m_sayAgain, &QPushButton::clicked, this,
+            [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
+    auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(sayAgainKey, &QShortcut::activated, this,
+            [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
     onClick(ctl::kHelp, [this, &e] {
         if (e.Help()) {
             ShowHelpFor(this);

@@ -109,6 +109,7 @@ class CBrowseDlg : public QDialog, private BrowseView {
     std::unique_ptr<BrowseEngine> m_engine;
 
     std::map<int, CTwoStateButton*> m_buttons;
+    CTwoStateButton* m_sayAgain = nullptr;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
     QLabel* m_speed = nullptr;

@@ -539,6 +539,30 @@ TEST(BrowseTest, SingleTestsTheBoxWordAndMovesTheNextIntoTheBox) {
     }
 }
 
+// F5 says the awaited word again and leaves the box and its time limit alone; it does nothing
+// before the box opens or outside a test.
+TEST(BrowseTest, SayAgainRepeatsTheAwaitedWordOnly) {
+    BrowseRig rig;
+    rig.SoundOn();
+    rig.Words(kWords);
+    rig.inst.info().SetText(rec::browseWord, 0, "HOUSE");
+    ASSERT_TRUE(rig.Open());
+    rig.lines.clear();
+    rig.Do([&] { rig.engine->SayAgain(); });
+    EXPECT_TRUE(rig.Texts("sound").empty());
+    rig.Do([&] { rig.engine->Bee(); });
+    rig.engine->Single();
+    ASSERT_TRUE(rig.RunUntilDisplay("Now spell it"));
+    rig.Type("HOU");
+    rig.lines.clear();
+    rig.Do([&] { rig.engine->SayAgain(); }, 50);
+    EXPECT_EQ(rig.Texts("sound"), std::vector<std::string>{"speech:en-gb:HOUSE"});
+    EXPECT_EQ(rig.view.BoxText(), "HOU");
+    EXPECT_FALSE(rig.view.locked());
+    EXPECT_EQ(rig.view.limit(), 5000);
+    EXPECT_EQ(rig.view.focus, ctl::kBox);
+}
+
 TEST(BrowseTest, AWrongAnswerShowsTheSpellingAndAContinuousTestGoesOn) {
     BrowseRig rig;
     rig.Words(kWords);
