@@ -936,18 +936,7 @@ void BeeEngine::ShowMarks(bool right) {
     if (right || m_answer.empty()) {
         return;
     }
-    std::string note;
-    switch (FindNearMiss(m_word, m_answer)) {
-        case NearMiss::OneLetter:
-            note = LoadString(ids::kInsightNearMissOneLetter);
-            break;
-        case NearMiss::OtherVariety:
-            note = LoadString(ids::kInsightNearMissVariety);
-            break;
-        case NearMiss::None:
-            break;
-    }
-    m_view.ShowAnswerMarks(AlignLetters(m_word, m_answer), note);
+    m_view.ShowAnswerMarks(AlignLetters(m_word, m_answer), NearMissNote(m_word, m_answer));
 }
 
 void BeeEngine::LogAnswer(bool right, bool repeat) {

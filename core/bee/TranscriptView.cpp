@@ -157,12 +157,7 @@ void TranscriptView::ShowAnswerMarks(const LetterAlignment& alignment, std::stri
     if (alignment.marks.empty()) {
         return;
     }
-    const AlignmentRows rows = AlignmentText(alignment);
-    std::string line = rows.answer + " for " + rows.right + " [" + rows.marks + "]";
-    if (!note.empty()) {
-        line += " " + std::string(note);
-    }
-    m_transcript.Line("marks", line);
+    m_transcript.Line("marks", AlignmentLine(alignment, note));
 }
 
 void TranscriptView::AddToOpenScrapPads(std::string_view word) {

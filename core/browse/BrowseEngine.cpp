@@ -498,6 +498,7 @@ void BrowseEngine::Step(int step) {
             ArmStepTimer(kStepMs);
             return;
         case kStopStep:
+            m_view.ShowAnswerMarks({}, "");
             m_beeMode = false;
             m_stopPressed = false;
             m_view.OpenBox(kNoLimitMs);
@@ -574,6 +575,7 @@ void BrowseEngine::Step(int step) {
             ArmPhaseTimer(kDelayTimer);
             return;
         case kSpell:
+            m_view.ShowAnswerMarks({}, "");
             m_view.OpenBox(static_cast<int>(std::min<std::int64_t>(
                 static_cast<std::int64_t>(m_answerTime) * 1000, kNoLimitMs)));
             m_view.Repaint();
@@ -607,6 +609,9 @@ void BrowseEngine::CheckAnswer() {
         Feedback(5);
     } else {
         Display(LoadString(ids::kBrowseIncorrect));
+        if (!answer.empty()) {
+            m_view.ShowAnswerMarks(AlignLetters(m_word, answer), NearMissNote(m_word, answer));
+        }
         Feedback(1);
         if (PauseMs(kPauseMs)) {
             return;

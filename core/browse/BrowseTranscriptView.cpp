@@ -53,6 +53,13 @@ void BrowseTranscriptView::OpenBox(int limitMs) {
     }
 }
 
+void BrowseTranscriptView::ShowAnswerMarks(const LetterAlignment& alignment,
+                                           std::string_view note) {
+    if (!alignment.marks.empty()) {
+        m_transcript.Line("marks", AlignmentLine(alignment, note));
+    }
+}
+
 void BrowseTranscriptView::ShowDisplay(std::string_view text) {
     m_display = std::string(text);
     m_transcript.Line("display", m_display);

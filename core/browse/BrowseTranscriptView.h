@@ -38,6 +38,7 @@ class BrowseTranscriptView final : public BrowseView {
     void SetSliderPosition(int position) override;
     void ShowCategories(const std::vector<std::string>&) override {}
     void SelectCategory(int index) override;
+    void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) override;
     void Repaint() override {}
     void Focus(int id) override { focus = id; }
     void CloseDialog(bool ok) override;

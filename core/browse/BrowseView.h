@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "insight/LetterAlignment.h"
+
 namespace tavimo {
 
 // Control ids of the browse dialog (template 136) that the engine names.
@@ -63,6 +65,12 @@ class BrowseView {
     // The category list's 64 names, and the item selected.
     virtual void ShowCategories(const std::vector<std::string>& names) = 0;
     virtual void SelectCategory(int index) = 0;
+    // A wrong test answer set against the right spelling letter by letter, with a note naming
+    // a near miss (or empty); no marks clear it. Views that cannot show it ignore it.
+    virtual void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+        (void)alignment;
+        (void)note;
+    }
     // Repaints the display line, the box and the strip at once, before a sound or a pause.
     virtual void Repaint() = 0;
     // Keyboard focus to a button or the box (browse_ctl ids).

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "strings/InsightStrings.h"
+#include "strings/StringTable.h"
+
 namespace tavimo {
 namespace {
 
@@ -165,6 +168,27 @@ NearMiss FindNearMiss(std::string_view right, std::string_view answer) {
         return NearMiss::OtherVariety;
     }
     return AlignLetters(right, answer).edits == 1 ? NearMiss::OneLetter : NearMiss::None;
+}
+
+std::string AlignmentLine(const LetterAlignment& alignment, std::string_view note) {
+    const AlignmentRows rows = AlignmentText(alignment);
+    std::string line = rows.answer + " for " + rows.right + " [" + rows.marks + "]";
+    if (!note.empty()) {
+        line += " " + std::string(note);
+    }
+    return line;
+}
+
+std::string NearMissNote(std::string_view right, std::string_view answer) {
+    switch (FindNearMiss(right, answer)) {
+        case NearMiss::OneLetter:
+            return LoadString(ids::kInsightNearMissOneLetter);
+        case NearMiss::OtherVariety:
+            return LoadString(ids::kInsightNearMissVariety);
+        case NearMiss::None:
+            break;
+    }
+    return {};
 }
 
 }  // namespace tavimo

@@ -42,12 +42,16 @@ struct AlignmentRows {
     std::string marks;
 };
 AlignmentRows AlignmentText(const LetterAlignment& alignment);
+// One line for a transcript: "ANSWER for RIGHT [MARKS]" and the note, if any.
+std::string AlignmentLine(const LetterAlignment& alignment, std::string_view note);
 
 enum class NearMiss { None, OneLetter, OtherVariety };
 
 // A wrong answer that is almost right: one letter wrong, missing or extra, or the spelling of
 // the other variety of English (colour / color). Upper-case words.
 NearMiss FindNearMiss(std::string_view right, std::string_view answer);
+// The program's note naming a near miss ("Near miss: ..."), or empty.
+std::string NearMissNote(std::string_view right, std::string_view answer);
 
 // True when `answer` is `right` spelt the other variety's way (one of the usual U.K./U.S.
 // differences: -our/-or, -ise/-ize, -yse/-yze, -re/-er, -ogue/-og, -ence/-ense, -mme/-m, a

@@ -23,6 +23,7 @@
 #include "browse/BrowsePictures.h"
 #include "browse/CBrowseStrip.h"
 #include "browse/CLetterSliderCtrl.h"
+#include "insight/MarkedSpelling.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
@@ -203,6 +204,12 @@ void CBrowseDlg::createWidgets() {
     boxRow->addWidget(m_box, 1);
     boxRow->addWidget(again);
     middle->addLayout(boxRow);
+    // A wrong test answer with its letters marked, under the box.
+    m_marks = new QLabel(this);
+    m_marks->setObjectName(QStringLiteral("answerMarks"));
+    m_marks->setTextFormat(Qt::RichText);
+    m_marks->setAlignment(Qt::AlignCenter);
+    middle->addWidget(m_marks);
 
     auto* right = new QVBoxLayout;
     auto* categoryLabel = new QLabel(UiText(ids::kBrowseCategory), this);
@@ -393,6 +400,11 @@ void CBrowseDlg::OpenBox(int limitMs) {
 void CBrowseDlg::SetCaretVisible(bool visible) {
     // A read-only line edit draws no caret.
     m_box->setReadOnly(!visible);
+}
+
+void CBrowseDlg::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+    m_marks->setText(MarkedSpellingHtml(alignment, note));
+    m_marks->repaint();
 }
 
 void CBrowseDlg::ShowDisplay(std::string_view text) {

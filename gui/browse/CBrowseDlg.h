@@ -87,6 +87,7 @@ class CBrowseDlg : public QDialog, private BrowseView {
     void OpenBox(int limitMs) override;
     void SetCaretVisible(bool visible) override;
     void ShowDisplay(std::string_view text) override;
+    void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) override;
     void ShowSpeed(int speed) override;
     void ShowTransport(int pattern, int play, int fast, int bee, int stripColour) override;
     void ShowButtonState(int id, int state) override;
@@ -112,6 +113,7 @@ class CBrowseDlg : public QDialog, private BrowseView {
     CTwoStateButton* m_sayAgain = nullptr;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
+    QLabel* m_marks = nullptr;
     QLabel* m_speed = nullptr;
     CAnswerEdit* m_box = nullptr;
     CLetterSliderCtrl* m_slider = nullptr;

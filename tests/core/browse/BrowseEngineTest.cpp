@@ -588,6 +588,10 @@ TEST(BrowseTest, AWrongAnswerShowsTheSpellingAndAContinuousTestGoesOn) {
     ASSERT_GE(d.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(d.begin(), d.begin() + 7), expected);
     EXPECT_EQ(rig.Texts("pattern").front(), "4");
+    // The wrong answer's letters are marked against the right spelling, a near miss named.
+    const auto marks = rig.Texts("marks");
+    EXPECT_EQ(marks,
+              std::vector<std::string>{"BRE-D for BREAD [   -] Near miss: one letter wrong"});
     // After the wrong answer the box shows the word for a second; the pause time follows.
     const auto shownAt = rig.When("box", "BREAD");
     ASSERT_TRUE(shownAt);
