@@ -5,6 +5,7 @@
 
 #include "AdminCommand.h"
 #include "FileInstanceLock.h"
+#include "app/FileSafety.h"
 #include "strings/AppStrings.h"
 #include "text/FixedText.h"
 
@@ -76,8 +77,12 @@ int main(int argc, char** argv) {
                        std::cout, std::cerr,
                        {}};
     FileInstanceLock lock;
-    if (found->changesFiles && lock.Acquire(install) == LockResult::HeldElsewhere) {
-        return ctx.Fail(LoadMessageText(ids::kAlreadyRunning));
+    if (found->changesFiles) {
+        // Fails closed: whatever keeps the lock from being taken keeps the command from writing.
+        const LockResult locked = lock.Acquire(install);
+        if (locked != LockResult::Acquired) {
+            return ctx.Fail(LockRefusalText(locked, install));
+        }
     }
     return found->run(ctx);
 }

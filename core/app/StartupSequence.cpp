@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/FileErrors.h"
+#include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "app/SettingsFile.h"
 #include "settings/StartupInfoFile.h"
@@ -53,8 +54,12 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     const std::filesystem::path& current = *env.currentDirectory;
     state.setCurrentDirectory(current);
 
-    if (lock.Acquire(current) == LockResult::HeldElsewhere) {
-        return Fatal(ids::kAlreadyRunning);
+    // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
+    if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
+        StartupOutcome out;
+        out.fatalText = LockRefusalText(locked, current);
+        out.fatalCaption = LoadCaption(ids::kWarning);
+        return out;
     }
 
     bool recordCreated = false;

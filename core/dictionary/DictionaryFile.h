@@ -299,6 +299,10 @@ class DictionaryFile {
     // outside any change and batch is a change of its own. Changes nest.
     void BeginChange();
     bool EndChange(bool keep);
+    // Rolls back or discards a journal beside `path`; false when one is there and cannot be
+    // dealt with (the file must then not be used).
+    static bool RecoverJournal(const std::filesystem::path& path);
+    // (Every opening does this first; copying the file whole needs it too.)
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
     bool readOnly() const { return m_readOnly; }
@@ -344,9 +348,6 @@ class DictionaryFile {
   private:
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
-    // Rolls back or discards a journal beside `path`; false when one is there and cannot be
-    // dealt with (the file must then not be used).
-    static bool RecoverJournal(const std::filesystem::path& path);
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                             const WordHead& head);
     UnlinkResult UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,

@@ -9,6 +9,7 @@
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -22,7 +23,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
     &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,
+    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &FileSafetyStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {
