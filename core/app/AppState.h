@@ -48,6 +48,12 @@ class AppState {
     // loaded.
     std::filesystem::path DataFolder();
 
+    // The dictionary was found damaged in this run (by the start-up check or any walk): it is
+    // then opened read-only until it is restored or rebuilt, which clears the flag.
+    bool dictionaryDamaged() const { return m_dictionaryDamaged; }
+    void setDictionaryDamaged(bool damaged) { m_dictionaryDamaged = damaged; }
+    bool& dictionaryDamagedFlag() { return m_dictionaryDamaged; }
+
     // Poor-device notices shown so far in this run; passed into and back out of the sound
     // dialogs.
     int poorDeviceNotices = 0;
@@ -64,6 +70,7 @@ class AppState {
     CurrentList m_currentList;
     std::filesystem::path m_currentDirectory;
     std::filesystem::path m_programFolder;
+    bool m_dictionaryDamaged = false;
 };
 
 }  // namespace tavimo

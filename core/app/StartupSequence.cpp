@@ -6,8 +6,11 @@
 #include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "app/SettingsFile.h"
+#include "dictionary/DictionaryCheck.h"
+#include "dictionary/DictionaryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 
 namespace tavimo {
 namespace {
@@ -93,6 +96,16 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     const int dictionary = CheckDictionaryFile(state, current);
     if (dictionary != file_error::kNone) {
         return FatalFileError(dictionary);
+    }
+    // A damaged dictionary is opened read-only for the whole run: changes written into it would
+    // spread the damage (a looping free list hands out live records).
+    if (auto file = DictionaryFile::Open(state)) {
+        const auto bytes = file->LoadAll();
+        if (bytes.empty() || !CheckDictionary(bytes, 1).Sound()) {
+            state.setDictionaryDamaged(true);
+            prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
+                            LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        }
     }
 
     // Nothing reads this key; it is written for the settings file's other readers.

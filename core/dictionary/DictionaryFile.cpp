@@ -159,6 +159,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_batch = std::exchange(other.m_batch, false);
         m_dirty = std::move(other.m_dirty);
         m_changeMarks = std::move(other.m_changeMarks);
+        m_damaged = std::exchange(other.m_damaged, nullptr);
         m_undo = std::move(other.m_undo);
         m_undoBytes = std::move(other.m_undoBytes);
     }
@@ -210,9 +211,12 @@ std::optional<DictionaryFile> DictionaryFile::Open(AppState& state) {
     if (!path) {
         return std::nullopt;
     }
-    auto file = OpenPath(*path);
+    // A file found damaged in this run is only read until it is restored or rebuilt: writing
+    // into it would spread the damage.
+    auto file = OpenPath(*path, state.dictionaryDamaged());
     if (file) {
         state.GetStartupInfo()->SetInt(rec::dictionaryOpened, 0, 1);
+        file->m_damaged = &state.dictionaryDamagedFlag();
     }
     return file;
 }
@@ -504,6 +508,21 @@ bool DictionaryFile::ReadRecord(std::uint32_t offset, WordRecord& record) {
 
 LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOffset,
                                     std::string_view tail) {
+    const LocateResult out = LocateIn(table, bucketOffset, tail);
+    if (out.kind == LocateResult::Kind::FileError && m_open) {
+        NoteDamage();
+    }
+    return out;
+}
+
+void DictionaryFile::NoteDamage() {
+    if (m_damaged != nullptr) {
+        *m_damaged = true;
+    }
+}
+
+LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketOffset,
+                                      std::string_view tail) {
     LocateResult out;
     if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
@@ -590,6 +609,7 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
             return out;
         }
         if (!seen.insert(r).second) {
+            NoteDamage();
             out.result = DictResult::FileError;
             return out;
         }
@@ -647,6 +667,7 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
     // (a next at or past the end of the file would make the appended record point at itself).
     if (at.successor != dict::TerminatorOf(table, bucketOffset) &&
         !IsRecordSpan(at.successor, dict::kHeadSize + 1)) {
+        NoteDamage();
         return DictResult::FileError;
     }
     std::array<std::uint8_t, dict::kHeadSize + dict::kMaxTail + 1> record{};
@@ -664,8 +685,11 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
     if (reuse.result == DictResult::Ok) {
         offset = reuse.offset;
         // A free record still reachable from the chain it joins would make the chain circular.
-        if (offset == at.predecessor || InChain(table, bucketOffset, offset) ||
-            !WriteRetried(offset, bytes)) {
+        if (offset == at.predecessor || InChain(table, bucketOffset, offset)) {
+            NoteDamage();
+            return DictResult::FileError;
+        }
+        if (!WriteRetried(offset, bytes)) {
             return DictResult::FileError;
         }
     } else {
@@ -716,6 +740,7 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
         WordHead free;
         // A looping list, or the removed record already on it, is damage: nothing is written.
         if (r == at.record || !seen.insert(r).second || !ReadHead(r, free)) {
+            NoteDamage();
             return UnlinkResult::FileError;
         }
         last = r;

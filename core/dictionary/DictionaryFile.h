@@ -348,6 +348,9 @@ class DictionaryFile {
   private:
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
+    LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // Tells the state this file was opened from that a walk met damage.
+    void NoteDamage();
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                             const WordHead& head);
     UnlinkResult UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,
@@ -489,6 +492,7 @@ class DictionaryFile {
     std::vector<std::pair<std::size_t, std::uint64_t>> m_changeMarks;
     std::vector<UndoEntry> m_undo;
     std::vector<std::uint8_t> m_undoBytes;
+    bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
 };
 
 // One operation as one change: Finish(result) keeps what it wrote unless the result is
@@ -539,6 +543,10 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
     std::uint64_t steps = 0;
     const std::uint64_t limit = StepLimit() + dict::kBuckets;
     WalkedRecord walked;
+    const auto damaged = [this] {
+        NoteDamage();
+        return DictResult::FileError;
+    };
     while (r != end) {
         if (r == nextSlot) {
             slot += 4;
@@ -550,19 +558,19 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
         // every record of the file, so each check here is paid once per record.
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (++steps > limit || r < dict::kHeaderSize || text >= m_size || !m_tablesValid) {
-            return DictResult::FileError;
+            return damaged();
         }
         const std::uint8_t* base = m_image.get();
         const std::uint64_t avail = std::min(dict::kTextScanLimit, m_size - text);
         const std::size_t n = TextLength(base + text, static_cast<std::size_t>(avail));
         if (n == 0 || n == avail) {
-            return DictResult::FileError;  // empty text, or no zero byte in reach
+            return damaged();  // empty text, or no zero byte in reach
         }
         if (r < m_pastTables) {
             const std::uint64_t recordEnd = text + n + 1;
             for (const std::uint32_t t : m_tables) {
                 if (recordEnd > t && r < std::uint64_t{t} + dict::kTableSize) {
-                    return DictResult::FileError;
+                    return damaged();
                 }
             }
         }

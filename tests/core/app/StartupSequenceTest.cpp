@@ -2,6 +2,9 @@
 
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+#include "text/ByteIo.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -49,6 +52,41 @@ TEST_F(StartupTest, FirstStartMakesTheRecordAndTheWorkFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/newwave"));
     EXPECT_EQ(SettingsFile(program / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A dictionary the start-up check finds damaged is told about and only read in this run; a
+// walk that meets damage later in a run does the same.
+TEST_F(StartupTest, DamagedDictionaryIsOpenedReadOnly) {
+    std::vector<std::uint8_t> bytes = EmptyDictionaryImage();
+    {
+        DictionaryFile file = *DictionaryFile::FromBytes(bytes);
+        CurrentWord w;
+        w.setLanguage(3);
+        ASSERT_EQ(InsertWord(file, w, "CAT"), DictResult::Ok);
+        bytes.assign(file.bytes().begin(), file.bytes().end());
+    }
+    const std::uint32_t cat = bytes::GetU32(bytes.data() + 20 + 4 * 52);
+    bytes::PutU32(bytes.data() + cat, cat);  // the chain of CA loops
+    test::WriteBytes(dir / "progdata/sonddict.dis", bytes);
+    for (const bool atStartup : {true, false}) {
+        SCOPED_TRACE(atStartup);
+        AppState state;
+        ASSERT_TRUE(Start(state).ok);
+        if (!atStartup) {
+            state.setDictionaryDamaged(false);
+            auto file = DictionaryFile::Open(state);
+            CurrentWord found;
+            EXPECT_EQ(FindWord(*file, found, "CAX"), DictResult::FileError);
+        }
+        EXPECT_TRUE(state.dictionaryDamaged());
+        auto file = DictionaryFile::Open(state);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(file->readOnly());
+        EXPECT_EQ(InsertWord(*file, CurrentWord{}, "DOG"), DictResult::FileError);
+        EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), bytes);
+    }
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_NE(prompter.shown[0].text.find("dictionary is damaged"), std::string::npos);
 }
 
 TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {
