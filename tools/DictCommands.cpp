@@ -5,10 +5,12 @@
 #include <system_error>
 
 #include "AdminCommand.h"
+#include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "text/CodePage1252.h"
@@ -286,12 +288,16 @@ int DictCheck(Context& ctx) {
         return 1;
     }
     const auto path = DictionaryFile::PathFor(ctx.state);
-    std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
-    if (!path || !in) {
-        return ctx.Fail(LoadMessageText(ids::kUnableToOpenDictionaryFile));
+    // A change a crash left half-done is rolled back first, as by every opening. Only a regular
+    // file is read (never a FIFO or a device), and never more than a dictionary can hold.
+    std::vector<std::uint8_t> bytes;
+    const FileStatus read = path && DictionaryFile::RecoverJournal(*path)
+                                ? ReadRegularFile(*path, std::size_t{0xFFFFFFFFu}, bytes)
+                                : FileStatus::Failed;
+    if (read != FileStatus::Ok) {
+        const std::string text = path ? FileStatusText(read, *path) : std::string();
+        return ctx.Fail(text.empty() ? LoadMessageText(ids::kUnableToOpenDictionaryFile) : text);
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
     const DictCheckReport report = CheckDictionary(bytes);
     for (const DictViolation& v : report.violations) {
         ctx.out << v.offset << ": " << ForTerminal(v.text) << '\n';

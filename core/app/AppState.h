@@ -53,6 +53,10 @@ class AppState {
     bool dictionaryDamaged() const { return m_dictionaryDamaged; }
     void setDictionaryDamaged(bool damaged) { m_dictionaryDamaged = damaged; }
     bool& dictionaryDamagedFlag() { return m_dictionaryDamaged; }
+    // How many bytes the record file read in this run lacked (0 when it was whole); a record
+    // read from a short file is not saved over it.
+    std::size_t recordShortBy() const { return m_recordShortBy; }
+    void setRecordShortBy(std::size_t missing) { m_recordShortBy = missing; }
 
     // Poor-device notices shown so far in this run; passed into and back out of the sound
     // dialogs.
@@ -71,6 +75,7 @@ class AppState {
     std::filesystem::path m_currentDirectory;
     std::filesystem::path m_programFolder;
     bool m_dictionaryDamaged = false;
+    std::size_t m_recordShortBy = 0;
 };
 
 }  // namespace tavimo

@@ -56,6 +56,14 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     }
     const std::filesystem::path& current = *env.currentDirectory;
     state.setCurrentDirectory(current);
+    // The record stores the folder as code page 1252 text: a folder it cannot hold exactly
+    // would send every later write to the folder of the stored, different name.
+    if (!FolderFitsRecord(current)) {
+        StartupOutcome out;
+        out.fatalText = FolderNotStorableText(current);
+        out.fatalCaption = LoadCaption(ids::kWarning);
+        return out;
+    }
 
     // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
     if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
@@ -80,7 +88,12 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     if (read == 8) {
         return Fatal(ids::kOutOfMemory);
     }
-    if (read != 1) {
+    if (read == kRecordShort) {
+        // Reported, never taken silently; the program goes on with what could be read and
+        // will not save over the file.
+        prompter.Inform(ShortRecordText(state, current), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+    } else if (read != 1) {
         return Fatal(ids::kErrorReadingStartup);
     }
     StartupInfo* info = state.GetStartupInfo();
@@ -128,6 +141,11 @@ bool RunExit(AppState& state, Prompter& prompter) {
     StartupInfo* info = state.GetStartupInfo();
     if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
         info->SetInt(rec::startupUser, 0, state.GetCurrentUser());
+    }
+    if (state.recordShortBy() != 0) {
+        prompter.Inform(LoadMessageText(ids::kRecordNotSaved), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return false;
     }
     if (!SaveStartupInfo(state)) {
         prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
