@@ -80,6 +80,28 @@ void PrintResult(Context& ctx, const std::string& word, DictResult result) {
     ctx.out << Shown(word) << ' ' << DictResultName(result) << '\n';
 }
 
+// Applies `change` to every word as one batch, which reaches the file in one journalled commit:
+// a kill or a full disk leaves all of the words changed or none. The results are printed once
+// the batch is in the file (every one FileError when the commit failed), so an Ok line is true.
+template <class Fn>
+int ChangeEach(Context& ctx, DictionaryFile& file, const std::vector<std::string>& words,
+               Fn change) {
+    file.BeginBatch();
+    std::vector<DictResult> results;
+    results.reserve(words.size());
+    for (const std::string& w : words) {
+        results.push_back(change(w));
+    }
+    const bool committed = file.CommitBatch();
+    int status = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const DictResult r = committed ? results[i] : DictResult::FileError;
+        PrintResult(ctx, words[i], r);
+        status |= r == DictResult::FileError;
+    }
+    return status;
+}
+
 int DictCreate(Context& ctx) {
     const std::filesystem::path path = DictionaryPathOf(ctx.install);
     std::error_code ec;
@@ -144,13 +166,8 @@ int DictAdd(Context& ctx) {
     attributes.setSoundOn(0);
     attributes.setKindCode(1);
     Apply(options, attributes);
-    int status = 0;
-    for (const std::string& w : words) {
-        const DictResult r = InsertWord(*file, attributes, w);
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+    return ChangeEach(ctx, *file, words,
+                      [&](const std::string& w) { return InsertWord(*file, attributes, w); });
 }
 
 int DictRemove(Context& ctx) {
@@ -163,13 +180,8 @@ int DictRemove(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
-        const DictResult r = RemoveWord(*file, w);
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+    return ChangeEach(ctx, *file, words,
+                      [&](const std::string& w) { return RemoveWord(*file, w); });
 }
 
 // As the editor amends: find the word, keep what the options leave alone, write kindCode 1
@@ -188,8 +200,7 @@ int DictAmend(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
+    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
         DictResult r = FindWord(*file, cw, w);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
@@ -200,10 +211,8 @@ int DictAmend(Context& ctx) {
         } else if (r != DictResult::FileError) {
             r = DictResult::NotFound;
         }
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+        return r;
+    });
 }
 
 int DictSetStatus(Context& ctx) {
@@ -222,8 +231,7 @@ int DictSetStatus(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
+    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
         std::uint32_t at = 0;
         DictResult r = FindWord(*file, cw, w, &at);
@@ -231,10 +239,8 @@ int DictSetStatus(Context& ctx) {
             cw.setStatus(*user, static_cast<unsigned>(*value));
             r = WriteCurrentStatus(*file, cw, at) ? DictResult::Ok : DictResult::FileError;
         }
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+        return r;
+    });
 }
 
 int DictList(Context& ctx) {

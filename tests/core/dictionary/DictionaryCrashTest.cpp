@@ -13,6 +13,7 @@
 #include "dictionary/BucketWalk.h"
 #include "dictionary/Categories.h"
 #include "dictionary/DictionaryCheck.h"
+#include "dictionary/RollbackJournal.h"
 #include "platform/SystemFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -245,6 +246,57 @@ TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(Dictionary, DictionaryCrash, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// The journal as an opening meets it: complete (rolled back), cut short or damaged (discarded,
+// the file untouched), or a link (the file is not opened).
+TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteOne) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto before = test::ReadBytes(path);
+    // What a crash after the first write leaves: the header of the file changed and a record
+    // appended, the journal holding the old header and length.
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(before.begin(), before.begin() + 20)});
+    auto changed = before;
+    changed[8] = 0x77;
+    changed.resize(before.size() + 12, 0x55);
+    const auto encoded = journal.Encode();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+
+    test::WriteBytes(path, changed);
+    test::WriteBytes(journalPath, encoded);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
+
+    for (const std::size_t keep : {encoded.size() - 1, std::size_t{10}, std::size_t{0}}) {
+        SCOPED_TRACE(keep);
+        test::WriteBytes(path, changed);
+        test::WriteBytes(journalPath,
+                         std::vector<std::uint8_t>(encoded.begin(), encoded.begin() + keep));
+        EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+        EXPECT_EQ(test::ReadBytes(path), changed);
+        EXPECT_FALSE(std::filesystem::exists(journalPath));
+    }
+    auto flipped = encoded;
+    flipped[30] ^= 1;
+    test::WriteBytes(journalPath, flipped);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), changed);
+
+    test::WriteBytes(path, before);
+    std::filesystem::create_symlink(path, journalPath);
+    EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), before);
+}
 
 }  // namespace
 }  // namespace tavimo
