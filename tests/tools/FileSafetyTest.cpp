@@ -20,12 +20,14 @@ void MakeInstallation(const test::TempFolder& dir) {
     ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
 }
 
-// Removing every file of progdata while the lock is held lets no second writer in.
+// Making or removing files in progdata while the lock is held lets no second writer in.
 TEST(InstallationLock, HoldsTheFolderItselfNotAFileInIt) {
     test::TempFolder dir;
     MakeInstallation(dir);
     FileInstanceLock running;
     ASSERT_EQ(running.Acquire(dir.path()), LockResult::Acquired);
+    // Files made and removed in progdata (the name of an old lock file among them).
+    test::WriteText(dir / "progdata/tavimo.lock", "");
     std::filesystem::remove(dir / "progdata/tavimo.lock");
     FileInstanceLock second;
     EXPECT_EQ(second.Acquire(dir.path()), LockResult::HeldElsewhere);

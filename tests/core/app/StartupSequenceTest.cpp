@@ -4,10 +4,10 @@
 #include "app/StartupSequence.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
-#include "text/ByteIo.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "text/ByteIo.h"
 
 namespace tavimo {
 namespace {
