@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/FileSafety.h"
 #include "dictionary/WordOperations.h"
 #include "lists/ListGeneration.h"
 #include "records/WordUseFile.h"
@@ -101,7 +102,9 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
     int count = 0;
     bool failed = false;
     std::int64_t next = 0;
-    ForEachWord(UsedPart(window, minLetters), [&](std::string word) {
+    // A text list is read in a bounded way: no more than its first 8 MiB are searched.
+    const std::string_view part = UsedPart(window, minLetters).substr(0, kMaxTextListBytes);
+    ForEachWord(part, [&](std::string word) {
         if (count >= listSize) {
             return false;
         }
