@@ -299,10 +299,10 @@ class DictionaryFile {
     // outside any change and batch is a change of its own. Changes nest.
     void BeginChange();
     bool EndChange(bool keep);
-    // Rolls back or discards a journal beside `path`; false when one is there and cannot be
-    // dealt with (the file must then not be used).
+    // Rolls back a complete journal beside `path` and discards an incomplete one; false when
+    // one is there and cannot be dealt with (the file must then not be used). Every opening
+    // does this first; a whole-file copy of the dictionary needs it too.
     static bool RecoverJournal(const std::filesystem::path& path);
-    // (Every opening does this first; copying the file whole needs it too.)
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
     bool readOnly() const { return m_readOnly; }
