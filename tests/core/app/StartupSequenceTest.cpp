@@ -89,6 +89,28 @@ TEST_F(StartupTest, DamagedDictionaryIsOpenedReadOnly) {
     EXPECT_NE(prompter.shown[0].text.find("dictionary is damaged"), std::string::npos);
 }
 
+// The lock fails closed, and a folder the record cannot hold exactly is refused: in both cases
+// the program ends before writing anything, with a message naming the folder.
+TEST_F(StartupTest, RefusesToStartWithoutTheLockOrInAFolderTheRecordCannotHold) {
+    {
+        AppState state;
+        const StartupOutcome out = Start(state, FakeLock(LockResult::Unavailable));
+        EXPECT_FALSE(out.ok);
+        EXPECT_NE(out.fatalText.find("cannot be locked"), std::string::npos);
+        EXPECT_NE(out.fatalText.find((dir / "progdata").string()), std::string::npos);
+    }
+    const auto cyrillic = dir / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0";
+    test::MakeInstallationFolders(cyrillic, true);
+    AppState state;
+    FakeLock lock;
+    const StartupOutcome out = RunStartup(state, {cyrillic, program.path()}, prompter, lock);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.fatalText.find("cannot be used"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(RecordFile()));
+    EXPECT_FALSE(std::filesystem::exists(cyrillic / "progdata/tvminf32.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
+}
+
 TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {
     {
         AppState first;
