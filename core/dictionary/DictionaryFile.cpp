@@ -516,6 +516,8 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
 }
 
 void DictionaryFile::NoteDamage() {
+    // From here on this opening only reads, and so does every later opening from the state.
+    m_readOnly = true;
     if (m_damaged != nullptr) {
         *m_damaged = true;
     }

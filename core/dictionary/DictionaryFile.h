@@ -349,7 +349,7 @@ class DictionaryFile {
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
-    // Tells the state this file was opened from that a walk met damage.
+    // A walk met damage: the file becomes read-only, and the state it was opened from is told.
     void NoteDamage();
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                             const WordHead& head);

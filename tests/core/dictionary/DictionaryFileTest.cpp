@@ -320,6 +320,7 @@ TEST(DictionaryChains, LoopingFreeListIsRefused) {
     bytes::PutU32(bytes.data() + cow, cow);  // the free record points at itself
     DictionaryFile file = *DictionaryFile::FromBytes(bytes);
     EXPECT_EQ(InsertWord(file, Attributes(), "DOGS"), DictResult::FileError);
+    EXPECT_TRUE(file.readOnly());  // damage met: this opening only reads from now on
     EXPECT_EQ(RemoveWord(file, "CAT"), DictResult::FileError);
     EXPECT_EQ(std::vector<std::uint8_t>(file.bytes().begin(), file.bytes().end()), bytes);
     CurrentWord cw;
