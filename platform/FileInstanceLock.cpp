@@ -12,8 +12,10 @@ LockResult FileInstanceLock::Acquire(const std::filesystem::path& installFolder)
     if (m_fd >= 0) {
         return LockResult::Acquired;
     }
-    const std::filesystem::path path = installFolder / "progdata" / "tavimo.lock";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The folder itself, not a file in it: nothing can be deleted or replaced to release it,
+    // and a link in place of progdata is refused.
+    const std::filesystem::path path = installFolder / "progdata";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return LockResult::Unavailable;
     }

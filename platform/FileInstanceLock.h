@@ -4,8 +4,9 @@
 
 namespace tavimo {
 
-// Locks progdata/tavimo.lock with an exclusive advisory lock (flock). The lock belongs to the
-// open file, so the system drops it when the process ends in any way.
+// Locks the progdata folder itself with an exclusive advisory lock (flock on an open directory
+// descriptor). Removing or creating files in the folder does not release it; the system drops
+// it when the process ends in any way.
 class FileInstanceLock final : public InstanceLock {
   public:
     FileInstanceLock() = default;

@@ -8,6 +8,7 @@
 #include "app/StartupSequence.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
 #include "text/FixedText.h"
 
@@ -56,6 +57,10 @@ bool Context::LoadRecord() {
         return false;
     }
     const int read = ReadStartupInfo(state, install);
+    if (read == kRecordShort) {
+        Fail(ShortRecordText(state, install));
+        return false;
+    }
     if (read != 1) {
         Fail(LoadMessageText(read == 8 ? ids::kOutOfMemory : ids::kErrorReadingStartup));
         return false;

@@ -5,10 +5,12 @@
 #include <system_error>
 
 #include "AdminCommand.h"
+#include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "text/CodePage1252.h"
@@ -78,6 +80,28 @@ void PrintResult(Context& ctx, const std::string& word, DictResult result) {
     ctx.out << Shown(word) << ' ' << DictResultName(result) << '\n';
 }
 
+// Applies `change` to every word as one batch, which reaches the file in one journalled commit:
+// a kill or a full disk leaves all of the words changed or none. The results are printed once
+// the batch is in the file (every one FileError when the commit failed), so an Ok line is true.
+template <class Fn>
+int ChangeEach(Context& ctx, DictionaryFile& file, const std::vector<std::string>& words,
+               Fn change) {
+    file.BeginBatch();
+    std::vector<DictResult> results;
+    results.reserve(words.size());
+    for (const std::string& w : words) {
+        results.push_back(change(w));
+    }
+    const bool committed = file.CommitBatch();
+    int status = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const DictResult r = committed ? results[i] : DictResult::FileError;
+        PrintResult(ctx, words[i], r);
+        status |= r == DictResult::FileError;
+    }
+    return status;
+}
+
 int DictCreate(Context& ctx) {
     const std::filesystem::path path = DictionaryPathOf(ctx.install);
     std::error_code ec;
@@ -142,13 +166,8 @@ int DictAdd(Context& ctx) {
     attributes.setSoundOn(0);
     attributes.setKindCode(1);
     Apply(options, attributes);
-    int status = 0;
-    for (const std::string& w : words) {
-        const DictResult r = InsertWord(*file, attributes, w);
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+    return ChangeEach(ctx, *file, words,
+                      [&](const std::string& w) { return InsertWord(*file, attributes, w); });
 }
 
 int DictRemove(Context& ctx) {
@@ -161,13 +180,8 @@ int DictRemove(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
-        const DictResult r = RemoveWord(*file, w);
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+    return ChangeEach(ctx, *file, words,
+                      [&](const std::string& w) { return RemoveWord(*file, w); });
 }
 
 // As the editor amends: find the word, keep what the options leave alone, write kindCode 1
@@ -186,8 +200,7 @@ int DictAmend(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
+    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
         DictResult r = FindWord(*file, cw, w);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
@@ -198,10 +211,8 @@ int DictAmend(Context& ctx) {
         } else if (r != DictResult::FileError) {
             r = DictResult::NotFound;
         }
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+        return r;
+    });
 }
 
 int DictSetStatus(Context& ctx) {
@@ -220,8 +231,7 @@ int DictSetStatus(Context& ctx) {
     if (!file) {
         return 1;
     }
-    int status = 0;
-    for (const std::string& w : words) {
+    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
         std::uint32_t at = 0;
         DictResult r = FindWord(*file, cw, w, &at);
@@ -229,10 +239,8 @@ int DictSetStatus(Context& ctx) {
             cw.setStatus(*user, static_cast<unsigned>(*value));
             r = WriteCurrentStatus(*file, cw, at) ? DictResult::Ok : DictResult::FileError;
         }
-        PrintResult(ctx, w, r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
+        return r;
+    });
 }
 
 int DictList(Context& ctx) {
@@ -286,12 +294,16 @@ int DictCheck(Context& ctx) {
         return 1;
     }
     const auto path = DictionaryFile::PathFor(ctx.state);
-    std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
-    if (!path || !in) {
-        return ctx.Fail(LoadMessageText(ids::kUnableToOpenDictionaryFile));
+    // A change a crash left half-done is rolled back first, as by every opening. Only a regular
+    // file is read (never a FIFO or a device), and never more than a dictionary can hold.
+    std::vector<std::uint8_t> bytes;
+    const FileStatus read = path && DictionaryFile::RecoverJournal(*path)
+                                ? ReadRegularFile(*path, std::size_t{0xFFFFFFFFu}, bytes)
+                                : FileStatus::Failed;
+    if (read != FileStatus::Ok) {
+        const std::string text = path ? FileStatusText(read, *path) : std::string();
+        return ctx.Fail(text.empty() ? LoadMessageText(ids::kUnableToOpenDictionaryFile) : text);
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
     const DictCheckReport report = CheckDictionary(bytes);
     for (const DictViolation& v : report.violations) {
         ctx.out << v.offset << ": " << ForTerminal(v.text) << '\n';

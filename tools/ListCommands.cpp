@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "AdminCommand.h"
+#include "app/FileSafety.h"
 #include "lists/ListGeneration.h"
 #include "lists/TextList.h"
+#include "platform/SystemFile.h"
 #include "records/WordUseFile.h"
 #include "strings/RecordsStrings.h"
 #include "text/CodePage1252.h"
@@ -56,12 +58,13 @@ int ListText(Context& ctx) {
     if (ctx.args.size() != 1) {
         return ctx.Fail("tavimo-admin: list text needs one FILE");
     }
-    std::ifstream in(ctx.args[0], std::ios::binary);
-    if (!in) {
-        return ctx.Fail("tavimo-admin: cannot read " + ctx.args[0]);
-    }
+    // A regular file of at most 8 MiB: never a FIFO or device, never more than that in memory.
     TextWindowContent window;
-    window.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const FileStatus read = ReadRegularFile(ctx.args[0], kMaxTextListBytes, window.text);
+    if (read != FileStatus::Ok) {
+        const std::string text = FileStatusText(read, ctx.args[0]);
+        return ctx.Fail(text.empty() ? "tavimo-admin: cannot read " + ctx.args[0] : text);
+    }
     const int result =
         MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList);
     if (result == text_list::kWritten) {

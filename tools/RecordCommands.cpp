@@ -6,6 +6,7 @@
 #include "app/FileErrors.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo::admin {
@@ -47,7 +48,11 @@ int RecordShow(Context& ctx) {
     if (check != file_error::kNone) {
         return ctx.Fail(FileErrorText(check));
     }
-    if (ReadStartupInfo(ctx.state, ctx.install) != 1) {
+    const int read = ReadStartupInfo(ctx.state, ctx.install);
+    if (read == kRecordShort) {
+        // Shown all the same: the fields are printed as they were read, after the warning.
+        ctx.err << ForTerminal(ShortRecordText(ctx.state, ctx.install)) << '\n';
+    } else if (read != 1) {
         return ctx.Fail(LoadMessageText(ids::kErrorReadingStartup));
     }
     const StartupInfo& info = *ctx.state.GetStartupInfo();
@@ -60,7 +65,7 @@ int RecordShow(Context& ctx) {
             ctx.out << " = " << FieldValue(info, f, i) << '\n';
         }
     }
-    return 0;
+    return read == kRecordShort ? 1 : 0;
 }
 
 int Backup(Context& ctx) {

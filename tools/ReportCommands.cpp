@@ -5,9 +5,12 @@
 
 #include "AdminCommand.h"
 #include "SystemClock.h"
+#include "app/Paths.h"
+#include "records/LearnerPaths.h"
 #include "reports/DictionaryReport.h"
 #include "reports/HistoryReport.h"
 #include "reports/ListReport.h"
+#include "strings/FileSafetyStrings.h"
 #include "strings/ReportStrings.h"
 
 namespace tavimo::admin {
@@ -31,7 +34,14 @@ int History(Context& ctx) {
         return 1;
     }
     SystemClock clock;
-    return Print(ctx, BuildHistoryReport(ctx.state, ctx.state.GetCurrentUser(), clock));
+    bool damaged = false;
+    const int user = ctx.state.GetCurrentUser();
+    Print(ctx, BuildHistoryReport(ctx.state, user, clock, &damaged));
+    if (damaged) {
+        return ctx.Fail(FormatText(LoadMessageText(ids::kHistoryDamaged),
+                                   std::vector{RecordTextFromPath(HistoryPath(ctx.state, user))}));
+    }
+    return 0;
 }
 
 int HistoryAll(Context& ctx) {

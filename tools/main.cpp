@@ -1,10 +1,12 @@
 // tavimo-admin: the command-line front end over core, for scripting, checks and batch work.
+#include <charconv>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "AdminCommand.h"
 #include "FileInstanceLock.h"
+#include "app/FileSafety.h"
 #include "strings/AppStrings.h"
 #include "text/FixedText.h"
 
@@ -38,7 +40,16 @@ int main(int argc, char** argv) {
         if (args[0] == "--install") {
             install = std::filesystem::absolute(args[1]).lexically_normal();
         } else if (args[0] == "--seed") {
-            seed = static_cast<std::uint32_t>(std::stoul(args[1]));
+            // A number 0 to 4294967295, nothing else (no sign, no trailing text).
+            std::uint32_t value = 0;
+            const char* first = args[1].data();
+            const char* last = first + args[1].size();
+            const auto [end, error] = std::from_chars(first, last, value);
+            if (args[1].empty() || error != std::errc() || end != last) {
+                std::cerr << "tavimo-admin: --seed needs a number from 0 to 4294967295\n";
+                return 1;
+            }
+            seed = value;
         } else {
             PrintUsage(std::cerr);
             return 1;
@@ -75,9 +86,18 @@ int main(int argc, char** argv) {
                        seed,      std::cin,
                        std::cout, std::cerr,
                        {}};
+    // Every command works below the folder the record stores; one it cannot store exactly
+    // would send the writes elsewhere.
+    if (!FolderFitsRecord(install)) {
+        return ctx.Fail(FolderNotStorableText(install));
+    }
     FileInstanceLock lock;
-    if (found->changesFiles && lock.Acquire(install) == LockResult::HeldElsewhere) {
-        return ctx.Fail(LoadMessageText(ids::kAlreadyRunning));
+    if (found->changesFiles) {
+        // Fails closed: whatever keeps the lock from being taken keeps the command from writing.
+        const LockResult locked = lock.Acquire(install);
+        if (locked != LockResult::Acquired) {
+            return ctx.Fail(LockRefusalText(locked, install));
+        }
     }
     return found->run(ctx);
 }

@@ -48,6 +48,16 @@ class AppState {
     // loaded.
     std::filesystem::path DataFolder();
 
+    // The dictionary was found damaged in this run (by the start-up check or any walk): it is
+    // then opened read-only until it is restored or rebuilt, which clears the flag.
+    bool dictionaryDamaged() const { return m_dictionaryDamaged; }
+    void setDictionaryDamaged(bool damaged) { m_dictionaryDamaged = damaged; }
+    bool& dictionaryDamagedFlag() { return m_dictionaryDamaged; }
+    // How many bytes the record file read in this run lacked (0 when it was whole); a record
+    // read from a short file is not saved over it.
+    std::size_t recordShortBy() const { return m_recordShortBy; }
+    void setRecordShortBy(std::size_t missing) { m_recordShortBy = missing; }
+
     // Poor-device notices shown so far in this run; passed into and back out of the sound
     // dialogs.
     int poorDeviceNotices = 0;
@@ -68,6 +78,8 @@ class AppState {
     CurrentList m_currentList;
     std::filesystem::path m_currentDirectory;
     std::filesystem::path m_programFolder;
+    bool m_dictionaryDamaged = false;
+    std::size_t m_recordShortBy = 0;
 };
 
 }  // namespace tavimo

@@ -3,15 +3,17 @@
 #include <system_error>
 
 #include "app/Paths.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
 
 namespace tavimo {
 namespace {
 
+// The copy is written whole under a temporary name and renamed over the old copy, so a full disk
+// or a crash leaves the previous backup as it was.
 bool CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
-    return !ec;
+    return ReplaceFileWithCopy(from, to) == FileStatus::Ok;
 }
 
 }  // namespace
@@ -31,8 +33,10 @@ BackupResult BackupDictionary(AppState& state, Prompter& prompter, bool ask) {
         }
     }
     const std::string progdata = LoadString(ids::kProgdataFolder);
-    if (!CopyReplacing(DocumentedPath(data, {progdata, LoadString(ids::kDictionaryFileName)}),
-                       backup / LoadString(ids::kDictionaryBackupName))) {
+    const auto dictionary = DocumentedPath(data, {progdata, LoadString(ids::kDictionaryFileName)});
+    // Opening rolls back a change a crash left half-written, so the copy is of a whole file.
+    const bool whole = DictionaryFile::RecoverJournal(dictionary);
+    if (!whole || !CopyReplacing(dictionary, backup / LoadString(ids::kDictionaryBackupName))) {
         prompter.Inform(LoadString(ids::kBackupDictionaryFailed),
                         LoadString(ids::kBackupFailedCaption), MessageIcon::Question);
         return BackupResult::DictionaryFailed;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
 
 namespace tavimo {
@@ -37,13 +38,15 @@ int FileErrorFromErrno(int errnoValue, bool writing) {
 }
 
 int TestOpenForUpdate(const std::filesystem::path& path) {
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (f != nullptr) {
-        std::fclose(f);
+    FileStatus status = FileStatus::Ok;
+    if (SystemFile::Open(path, SystemFile::Mode::ReadWrite, &status).isOpen()) {
         return file_error::kNone;
     }
-    const int err = errno;
+    // A link, a folder or a special file where the file belongs is refused as access denied.
+    const int err = status == FileStatus::NotFound                                   ? ENOENT
+                    : status == FileStatus::Denied                                   ? EACCES
+                    : status == FileStatus::Link || status == FileStatus::NotRegular ? EACCES
+                                                                                     : EIO;
     if (err == ENOENT) {
         std::error_code ec;
         const auto parent = path.parent_path();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AtomicFile.h"
+#include "platform/SystemFile.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -26,17 +27,20 @@ bool SameName(std::string_view a, std::string_view b) {
     return ToLower1252(Trim(a)) == ToLower1252(Trim(b));
 }
 
+constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
 struct Lines {
     std::vector<std::string> lines;  // without line ends
     std::string eol = "\r\n";
 };
 
 std::optional<Lines> Load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Only a regular file, read without following a link or waiting on a FIFO; a settings file
+    // larger than any the program writes is taken as damaged and read as empty.
+    std::string text;
+    if (ReadRegularFile(path, kMaxSettingsFileBytes, text) != FileStatus::Ok) {
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Lines out;
     const auto first = text.find('\n');
     if (first != std::string::npos && (first == 0 || text[first - 1] != '\r')) {

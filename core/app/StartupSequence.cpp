@@ -3,10 +3,14 @@
 #include <system_error>
 
 #include "app/FileErrors.h"
+#include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "app/SettingsFile.h"
+#include "dictionary/DictionaryCheck.h"
+#include "dictionary/DictionaryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 
 namespace tavimo {
 namespace {
@@ -52,9 +56,21 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     }
     const std::filesystem::path& current = *env.currentDirectory;
     state.setCurrentDirectory(current);
+    // The record stores the folder as code page 1252 text: a folder it cannot hold exactly
+    // would send every later write to the folder of the stored, different name.
+    if (!FolderFitsRecord(current)) {
+        StartupOutcome out;
+        out.fatalText = FolderNotStorableText(current);
+        out.fatalCaption = LoadCaption(ids::kWarning);
+        return out;
+    }
 
-    if (lock.Acquire(current) == LockResult::HeldElsewhere) {
-        return Fatal(ids::kAlreadyRunning);
+    // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
+    if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
+        StartupOutcome out;
+        out.fatalText = LockRefusalText(locked, current);
+        out.fatalCaption = LoadCaption(ids::kWarning);
+        return out;
     }
 
     bool recordCreated = false;
@@ -72,7 +88,12 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     if (read == 8) {
         return Fatal(ids::kOutOfMemory);
     }
-    if (read != 1) {
+    if (read == kRecordShort) {
+        // Reported, never taken silently; the program goes on with what could be read and
+        // will not save over the file.
+        prompter.Inform(ShortRecordText(state, current), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+    } else if (read != 1) {
         return Fatal(ids::kErrorReadingStartup);
     }
     StartupInfo* info = state.GetStartupInfo();
@@ -88,6 +109,16 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     const int dictionary = CheckDictionaryFile(state, current);
     if (dictionary != file_error::kNone) {
         return FatalFileError(dictionary);
+    }
+    // A damaged dictionary is opened read-only for the whole run: changes written into it would
+    // spread the damage (a looping free list hands out live records).
+    if (auto file = DictionaryFile::Open(state)) {
+        const auto bytes = file->LoadAll();
+        if (bytes.empty() || !CheckDictionary(bytes, 1).Sound()) {
+            state.setDictionaryDamaged(true);
+            prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
+                            LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        }
     }
 
     // Nothing reads this key; it is written for the settings file's other readers.
@@ -110,6 +141,11 @@ bool RunExit(AppState& state, Prompter& prompter) {
     StartupInfo* info = state.GetStartupInfo();
     if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
         info->SetInt(rec::startupUser, 0, state.GetCurrentUser());
+    }
+    if (state.recordShortBy() != 0) {
+        prompter.Inform(LoadMessageText(ids::kRecordNotSaved), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return false;
     }
     if (!SaveStartupInfo(state)) {
         prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),

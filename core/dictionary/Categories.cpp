@@ -101,6 +101,9 @@ long MoveWords(AppState& state, Prompter& prompter, int from, int to, int mode,
     }
     const std::uint32_t table = from == 0 ? tables->first : tables->second;
     CurrentWord& current = state.currentWord();
+    // The whole move is one change: a crash or a full disk leaves every word where it was, or
+    // every word moved. A word's own failure undoes only that word.
+    DictionaryChange change(*file);
     const DictResult walk = WalkEveryWord(*file, table, [&](const WalkedRecord& r) {
         if (static_cast<int>(r.head.Category()) != from) {
             return true;
@@ -138,6 +141,10 @@ long MoveWords(AppState& state, Prompter& prompter, int from, int to, int mode,
         return true;
     });
     if (walk != DictResult::Ok) {
+        counts.fileError = true;
+    }
+    if (!change.Finish(true)) {
+        counts = MoveWordsCounts{};
         counts.fileError = true;
     }
     if (counts.fileError) {

@@ -1,12 +1,16 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <new>
 #include <system_error>
+#include <thread>
+#include <unordered_set>
 
 #include "app/AppState.h"
 #include "app/Paths.h"
+#include "dictionary/RollbackJournal.h"
 #include "strings/AppStrings.h"
 #include "text/ByteIo.h"
 
@@ -137,7 +141,8 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
     if (this != &other) {
         Close();
         m_backing = other.m_backing;
-        m_file = std::exchange(other.m_file, nullptr);
+        m_sys = std::move(other.m_sys);
+        m_path = std::move(other.m_path);
         m_open = std::exchange(other.m_open, false);
         m_readOnly = other.m_readOnly;
         m_size = std::exchange(other.m_size, 0);
@@ -153,6 +158,10 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_fileSize = std::exchange(other.m_fileSize, 0);
         m_batch = std::exchange(other.m_batch, false);
         m_dirty = std::move(other.m_dirty);
+        m_changeMarks = std::move(other.m_changeMarks);
+        m_damaged = std::exchange(other.m_damaged, nullptr);
+        m_undo = std::move(other.m_undo);
+        m_undoBytes = std::move(other.m_undoBytes);
     }
     return *this;
 }
@@ -162,13 +171,15 @@ DictionaryFile::~DictionaryFile() {
 }
 
 void DictionaryFile::Close() {
+    if (!m_changeMarks.empty()) {
+        // A change still open is not finished: none of it may reach the file.
+        UndoTo(m_changeMarks.front().first, m_changeMarks.front().second);
+        m_changeMarks.clear();
+    }
     if (m_batch) {
         CommitBatch();
     }
-    if (m_file != nullptr) {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
+    m_sys.Close();
     m_open = false;
     m_image.reset();
     m_capacity = 0;
@@ -178,6 +189,8 @@ void DictionaryFile::Close() {
     m_tablesValid = false;
     m_batch = false;
     m_dirty.clear();
+    m_undo.clear();
+    m_undoBytes.clear();
 }
 
 std::optional<std::filesystem::path> DictionaryFile::PathFor(AppState& state) {
@@ -198,9 +211,12 @@ std::optional<DictionaryFile> DictionaryFile::Open(AppState& state) {
     if (!path) {
         return std::nullopt;
     }
-    auto file = OpenPath(*path);
+    // A file found damaged in this run is only read until it is restored or rebuilt: writing
+    // into it would spread the damage.
+    auto file = OpenPath(*path, state.dictionaryDamaged());
     if (file) {
         state.GetStartupInfo()->SetInt(rec::dictionaryOpened, 0, 1);
+        file->m_damaged = &state.dictionaryDamagedFlag();
     }
     return file;
 }
@@ -232,25 +248,93 @@ std::optional<DictionaryFile> DictionaryFile::FromBytes(std::vector<std::uint8_t
     return file;
 }
 
+std::filesystem::path DictionaryFile::JournalPathFor(const std::filesystem::path& path) {
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    return journal;
+}
+
+bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
+    const std::filesystem::path journalPath = JournalPathFor(path);
+    // A journal a crash left half-written under its temporary name never reached the file:
+    // it goes, unless its writer is still at work.
+    std::filesystem::path tempPath = journalPath;
+    tempPath += ".new~";
+    if (StatusOf(tempPath) == FileStatus::Ok) {
+        SystemFile temp = SystemFile::Open(tempPath, SystemFile::Mode::Read);
+        if (temp.isOpen() && temp.TryLock() && temp.IsAt(tempPath)) {
+            std::error_code ec;
+            std::filesystem::remove(tempPath, ec);
+        }
+    }
+    // A journal locked by another process belongs to a change still being written: wait a
+    // little for it to end rather than undo it under the writer's feet.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        FileStatus status = StatusOf(journalPath);
+        if (status == FileStatus::NotFound) {
+            return true;
+        }
+        if (status != FileStatus::Ok) {
+            return false;  // a link or a folder where the journal belongs
+        }
+        SystemFile journalFile = SystemFile::Open(journalPath, SystemFile::Mode::Read, &status);
+        if (!journalFile.isOpen()) {
+            if (status == FileStatus::NotFound) {
+                continue;
+            }
+            return false;
+        }
+        if (!journalFile.TryLock()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            continue;
+        }
+        if (!journalFile.IsAt(journalPath)) {
+            continue;  // its writer finished and removed it meanwhile
+        }
+        SystemFile file = SystemFile::Open(path, SystemFile::Mode::ReadWrite, &status);
+        const auto size = file.isOpen() ? file.Size() : std::nullopt;
+        if (!size) {
+            return false;
+        }
+        // A journal holds at most every byte of the file once, with a few bytes per region.
+        std::vector<std::uint8_t> bytes;
+        const std::size_t cap = static_cast<std::size_t>(*size) * 2 + 65536;
+        if (ReadRegularFile(journalPath, cap, bytes) != FileStatus::Ok) {
+            return false;
+        }
+        if (const auto journal = RollbackJournal::Decode(bytes)) {
+            for (const JournalRegion& r : journal->regions) {
+                if (!file.WriteAt(r.offset, r.bytes)) {
+                    return false;
+                }
+            }
+            if (!file.Truncate(journal->originalLength) || !file.Sync()) {
+                return false;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::remove(journalPath, ec);
+        SyncFolder(journalPath.parent_path());
+        return !ec;
+    }
+    return false;
+}
+
 bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) {
-    m_file = std::fopen(path.c_str(), readOnly ? "rb" : "r+b");
-    if (m_file == nullptr) {
+    if (!RecoverJournal(path)) {
         return false;
     }
-    // Unbuffered: every read and write goes straight to the system, so the file always holds
-    // what the image holds.
-    std::setvbuf(m_file, nullptr, _IONBF, 0);
-    if (std::fseek(m_file, 0, SEEK_END) != 0) {
+    m_sys = SystemFile::Open(path, readOnly ? SystemFile::Mode::Read : SystemFile::Mode::ReadWrite);
+    if (!m_sys.isOpen()) {
+        return false;
+    }
+    m_path = path;
+    const auto end = m_sys.Size();
+    if (!end || *end < dict::kHeaderSize || *end > kMaxFileSize) {
         Close();
         return false;
     }
-    const long end = std::ftell(m_file);
-    if (end < static_cast<long>(dict::kHeaderSize) ||
-        static_cast<std::uint64_t>(end) > kMaxFileSize) {
-        Close();
-        return false;
-    }
-    m_size = static_cast<std::uint64_t>(end);
+    m_size = *end;
     m_fileSize = m_size;
     m_readOnly = readOnly;
     m_backing = Backing::File;
@@ -314,10 +398,7 @@ bool DictionaryFile::LoadBlocks(std::size_t first, std::size_t last) {
     const std::uint64_t start = std::uint64_t{first} << kBlockShift;
     const std::uint64_t end = std::min(std::uint64_t{last} << kBlockShift, m_fileSize);
     if (start < end) {
-        const std::uint64_t length = end - start;
-        if (std::fseek(m_file, static_cast<long>(start), SEEK_SET) != 0 ||
-            std::fread(m_image.get() + start, 1, length, m_file) != length) {
-            std::clearerr(m_file);
+        if (!m_sys.ReadAt(start, m_image.get() + start, static_cast<std::size_t>(end - start))) {
             return false;
         }
     }
@@ -427,6 +508,23 @@ bool DictionaryFile::ReadRecord(std::uint32_t offset, WordRecord& record) {
 
 LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOffset,
                                     std::string_view tail) {
+    const LocateResult out = LocateIn(table, bucketOffset, tail);
+    if (out.kind == LocateResult::Kind::FileError && m_open) {
+        NoteDamage();
+    }
+    return out;
+}
+
+void DictionaryFile::NoteDamage() {
+    // From here on this opening only reads, and so does every later opening from the state.
+    m_readOnly = true;
+    if (m_damaged != nullptr) {
+        *m_damaged = true;
+    }
+}
+
+LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketOffset,
+                                      std::string_view tail) {
     LocateResult out;
     if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
@@ -503,10 +601,18 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
     if (!ReadU32(link, r)) {
         return out;
     }
+    // A record met twice means the list loops: taking from it would hand out a record that is
+    // already back in use, so the damage is a file error.
+    std::unordered_set<std::uint32_t> seen;
     for (int examined = 0; r != dict::kFreeListEnd; ++examined) {
         WordHead head;
         std::string_view stored;
         if (examined >= dict::kFreeSearchLimit || !ReadHead(r, head) || !TailAt(r, stored)) {
+            return out;
+        }
+        if (!seen.insert(r).second) {
+            NoteDamage();
+            out.result = DictResult::FileError;
             return out;
         }
         if (stored.size() == tailLength) {
@@ -524,8 +630,31 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
     return out;
 }
 
+bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
+                             std::uint32_t record) {
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    std::uint32_t r = 0;
+    if (!ReadU32(dict::SlotOf(table, bucketOffset), r)) {
+        return true;
+    }
+    for (std::uint64_t steps = 0; r != end; ++steps) {
+        WordHead head;
+        if (r == record || steps > StepLimit() || !ReadHead(r, head)) {
+            return true;
+        }
+        r = head.next;
+    }
+    return false;
+}
+
 DictResult DictionaryFile::LinkIn(std::uint32_t table, std::uint32_t bucketOffset,
                                   std::string_view tail, const WordHead& head) {
+    DictionaryChange change(*this);
+    return change.Finish(LinkInChange(table, bucketOffset, tail, head));
+}
+
+DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucketOffset,
+                                        std::string_view tail, const WordHead& head) {
     if (tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail) {
         return DictResult::NotFound;
     }
@@ -534,6 +663,13 @@ DictResult DictionaryFile::LinkIn(std::uint32_t table, std::uint32_t bucketOffse
         return DictResult::AlreadyPresent;
     }
     if (at.kind == LocateResult::Kind::FileError) {
+        return DictResult::FileError;
+    }
+    // The gap's successor becomes the new record's next: it must end the chain or be a record
+    // (a next at or past the end of the file would make the appended record point at itself).
+    if (at.successor != dict::TerminatorOf(table, bucketOffset) &&
+        !IsRecordSpan(at.successor, dict::kHeadSize + 1)) {
+        NoteDamage();
         return DictResult::FileError;
     }
     std::array<std::uint8_t, dict::kHeadSize + dict::kMaxTail + 1> record{};
@@ -550,6 +686,11 @@ DictResult DictionaryFile::LinkIn(std::uint32_t table, std::uint32_t bucketOffse
     std::uint32_t offset = 0;
     if (reuse.result == DictResult::Ok) {
         offset = reuse.offset;
+        // A free record still reachable from the chain it joins would make the chain circular.
+        if (offset == at.predecessor || InChain(table, bucketOffset, offset)) {
+            NoteDamage();
+            return DictResult::FileError;
+        }
         if (!WriteRetried(offset, bytes)) {
             return DictResult::FileError;
         }
@@ -565,6 +706,14 @@ DictResult DictionaryFile::LinkIn(std::uint32_t table, std::uint32_t bucketOffse
 
 UnlinkResult DictionaryFile::UnlinkAndFree(std::uint32_t table, std::uint32_t bucketOffset,
                                            std::string_view tail, bool refuseIfSound) {
+    DictionaryChange change(*this);
+    const UnlinkResult result = UnlinkAndFreeChange(table, bucketOffset, tail, refuseIfSound);
+    const bool keep = result != UnlinkResult::FileError;
+    return change.Finish(keep) || !keep ? result : UnlinkResult::FileError;
+}
+
+UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,
+                                                 std::string_view tail, bool refuseIfSound) {
     const LocateResult at = Locate(table, bucketOffset, tail);
     if (at.kind == LocateResult::Kind::NotFound) {
         return UnlinkResult::NotFound;
@@ -585,12 +734,15 @@ UnlinkResult DictionaryFile::UnlinkAndFree(std::uint32_t table, std::uint32_t bu
     if (!ReadU32(last, r)) {
         return UnlinkResult::FileError;
     }
+    std::unordered_set<std::uint32_t> seen;
     for (int count = 0; r != dict::kFreeListEnd; ++count) {
         if (count >= dict::kFreeAppendLimit) {
             return UnlinkResult::UnlinkedNotFreed;
         }
         WordHead free;
-        if (!ReadHead(r, free)) {
+        // A looping list, or the removed record already on it, is damage: nothing is written.
+        if (r == at.record || !seen.insert(r).second || !ReadHead(r, free)) {
+            NoteDamage();
             return UnlinkResult::FileError;
         }
         last = r;
@@ -612,20 +764,75 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         --m_failWrites;
         return false;
     }
-    if (m_batch) {
+    if (m_backing == Backing::File) {
         // The page is written whole at commit, so the rest of it must be present.
         if (!Ensure(offset, bytes.size())) {
             return false;
         }
         MarkDirty(offset, bytes.size());
-    } else if (m_backing == Backing::File) {
-        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
-            std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
-            return false;
-        }
     }
+    RecordUndo(offset, bytes.size());
     StoreInImage(offset, bytes);
     return true;
+}
+
+void DictionaryFile::RecordUndo(std::uint64_t offset, std::uint64_t length) {
+    if (m_changeMarks.empty() || offset >= m_size) {
+        return;
+    }
+    length = std::min(length, m_size - offset);
+    m_undo.push_back({offset, static_cast<std::uint32_t>(length), m_undoBytes.size()});
+    m_undoBytes.insert(m_undoBytes.end(), m_image.get() + offset, m_image.get() + offset + length);
+}
+
+void DictionaryFile::UndoTo(std::size_t undoMark, std::uint64_t size) {
+    while (m_undo.size() > undoMark) {
+        const UndoEntry& e = m_undo.back();
+        std::copy_n(m_undoBytes.begin() + static_cast<std::ptrdiff_t>(e.at), e.length,
+                    m_image.get() + e.offset);
+        m_undoBytes.resize(e.at);
+        m_undo.pop_back();
+    }
+    m_size = std::min(m_size, size);
+    if (m_backing == Backing::Memory) {
+        m_fileSize = m_size;
+    }
+    UpdateTables();
+}
+
+void DictionaryFile::BeginChange() {
+    m_changeMarks.emplace_back(m_undo.size(), m_size);
+}
+
+bool DictionaryFile::EndChange(bool keep) {
+    if (m_changeMarks.empty()) {
+        return m_open;
+    }
+    const auto [undoMark, size] = m_changeMarks.back();
+    m_changeMarks.pop_back();
+    if (!keep) {
+        UndoTo(undoMark, size);
+        if (m_changeMarks.empty() && !m_batch) {
+            m_dirty.clear();  // everything since the last commit is undone
+        }
+    }
+    if (!m_changeMarks.empty()) {
+        return true;  // the outer change decides
+    }
+    bool ok = true;
+    if (keep && !m_batch && m_open && m_backing == Backing::File) {
+        ok = CommitPending();
+        if (!ok) {
+            UndoTo(undoMark, size);
+            m_dirty.clear();
+            if (!m_open) {
+                Close();
+            }
+        }
+    }
+    m_undo.clear();
+    m_undoBytes.clear();
+    return ok;
 }
 
 void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
@@ -649,29 +856,41 @@ bool DictionaryFile::CommitBatch() {
         return m_open;
     }
     m_batch = false;
-    bool ok = true;
-    // Each large write is retried once after a rewind, as the single link writes are.
-    auto put = [this, &ok](std::uint64_t from, std::uint64_t to) {
-        if (!ok || from >= to) {
-            return;
-        }
-        const std::uint64_t length = to - from;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (m_failWrites > 0) {
-                --m_failWrites;
-            } else if (std::fseek(m_file, static_cast<long>(from), SEEK_SET) == 0 &&
-                       std::fwrite(m_image.get() + from, 1, length, m_file) == length) {
-                return;
-            }
-            std::rewind(m_file);  // clears the error state
-        }
-        ok = false;
-    };
-    // The new records first: nothing links to them until the pages below are written.
-    put(m_fileSize, m_size);
-    if (ok) {
-        m_fileSize = m_size;
+    if (!m_open || !CommitPending()) {
+        // The file holds less than the image: no later operation may read the image or write
+        // beside it as if they agreed, so the file is closed and every further operation is a
+        // file error.
+        Close();
+        return false;
     }
+    return true;
+}
+
+bool DictionaryFile::PutToFile(std::uint64_t from, std::uint64_t to) {
+    if (from >= to) {
+        return true;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_failWrites > 0) {
+            --m_failWrites;
+        } else if (m_sys.WriteAt(from,
+                                 {m_image.get() + from, static_cast<std::size_t>(to - from)})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pending writes reach the file in three steps, each synced before the next: the journal of
+// the original bytes (written under a temporary name and renamed, so that a journal under its
+// own name is always whole and locked by its writer), the file's new bytes, the journal's
+// removal. Whatever stops the program between them, the next opening finds either no journal
+// or a complete one to roll back.
+bool DictionaryFile::CommitPending() {
+    if (m_backing != Backing::File) {
+        return true;
+    }
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;
     for (std::size_t page = 0; page < m_dirty.size();) {
         if (m_dirty[page] == 0) {
             ++page;
@@ -681,24 +900,78 @@ bool DictionaryFile::CommitBatch() {
         while (end < m_dirty.size() && m_dirty[end] != 0) {
             ++end;
         }
-        put(std::uint64_t{page} << kPageShift,
-            std::min(std::uint64_t{end} << kPageShift, m_fileSize));
+        const std::uint64_t from = std::uint64_t{page} << kPageShift;
+        const std::uint64_t to = std::min(std::uint64_t{end} << kPageShift, m_fileSize);
+        if (from < to) {
+            runs.emplace_back(from, to);
+        }
         page = end;
     }
-    m_dirty.clear();
-    if (!ok || !Flush()) {
-        // The file now holds less than the image: no later operation may read the image or
-        // write beside it as if they agreed, so the file is closed and every further
-        // operation is a file error.
-        Close();
+    if (runs.empty() && m_size == m_fileSize) {
+        m_dirty.clear();
+        return true;
+    }
+    RollbackJournal journal;
+    journal.originalLength = m_fileSize;
+    for (const auto& [from, to] : runs) {
+        JournalRegion region;
+        region.offset = from;
+        region.bytes.resize(static_cast<std::size_t>(to - from));
+        if (!m_sys.ReadAt(from, region.bytes.data(), region.bytes.size())) {
+            return false;
+        }
+        journal.regions.push_back(std::move(region));
+    }
+    const std::filesystem::path journalPath = JournalPathFor(m_path);
+    std::filesystem::path tempPath = journalPath;
+    tempPath += ".new~";
+    std::error_code ec;
+    SystemFile journalFile = SystemFile::Open(tempPath, SystemFile::Mode::CreateOrTruncate);
+    if (!journalFile.isOpen() || !journalFile.TryLock() ||
+        !journalFile.WriteAt(0, journal.Encode()) || !journalFile.Sync()) {
+        journalFile.Close();
+        std::filesystem::remove(tempPath, ec);
         return false;
     }
+    std::filesystem::rename(tempPath, journalPath, ec);
+    if (ec || !SyncFolder(journalPath.parent_path())) {
+        std::filesystem::remove(ec ? tempPath : journalPath, ec);
+        return false;
+    }
+
+    // The new records first: nothing links to them until the pages are written.
+    bool ok = PutToFile(m_fileSize, m_size);
+    for (std::size_t i = 0; ok && i < runs.size(); ++i) {
+        ok = PutToFile(runs[i].first, runs[i].second);
+    }
+    ok = ok && m_sys.Sync();
+    if (!ok) {
+        bool undone = true;
+        for (const JournalRegion& r : journal.regions) {
+            undone = undone && m_sys.WriteAt(r.offset, r.bytes);
+        }
+        undone = undone && m_sys.Truncate(journal.originalLength) && m_sys.Sync();
+        if (undone) {
+            std::filesystem::remove(journalPath, ec);
+        } else {
+            // The journal stays for the next opening to roll back; nothing more is written.
+            m_open = false;
+        }
+        return false;
+    }
+    std::filesystem::remove(journalPath, ec);
+    m_fileSize = m_size;
+    m_dirty.clear();
     return true;
 }
 
 bool DictionaryFile::WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes) {
     if (!m_open || m_readOnly || std::uint64_t{offset} + bytes.size() > m_size) {
         return false;
+    }
+    if (m_changeMarks.empty() && !m_batch) {
+        DictionaryChange change(*this);
+        return change.Finish(WriteAttempt(offset, bytes));
     }
     return WriteAttempt(offset, bytes);
 }
@@ -707,13 +980,11 @@ bool DictionaryFile::WriteRetried(std::uint32_t offset, std::span<const std::uin
     if (!m_open || m_readOnly || std::uint64_t{offset} + bytes.size() > m_size) {
         return false;
     }
-    if (WriteAttempt(offset, bytes)) {
-        return true;
+    if (m_changeMarks.empty() && !m_batch) {
+        DictionaryChange change(*this);
+        return change.Finish(WriteRetried(offset, bytes));
     }
-    if (m_file != nullptr) {
-        std::rewind(m_file);  // clears the error state before the second attempt
-    }
-    return WriteAttempt(offset, bytes);
+    return WriteAttempt(offset, bytes) || WriteAttempt(offset, bytes);
 }
 
 bool DictionaryFile::WriteU32Retried(std::uint32_t offset, std::uint32_t value) {
@@ -726,6 +997,14 @@ std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t
     if (!m_open || m_readOnly || m_size + bytes.size() > kMaxFileSize) {
         return std::nullopt;
     }
+    if (m_changeMarks.empty() && !m_batch) {
+        DictionaryChange change(*this);
+        auto appended = Append(bytes);
+        if (!change.Finish(appended.has_value())) {
+            return std::nullopt;
+        }
+        return appended;
+    }
     const std::uint64_t offset = m_size;
     if (m_size + bytes.size() > m_capacity &&
         !Reserve(std::max(m_capacity * 2, m_size + bytes.size() + kBlockSize))) {
@@ -735,15 +1014,8 @@ std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t
         --m_failWrites;
         return std::nullopt;
     }
-    if (m_backing == Backing::File && !m_batch) {
-        if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0 ||
-            std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size()) {
-            std::clearerr(m_file);
-            return std::nullopt;
-        }
-    }
     m_size += bytes.size();
-    if (!m_batch) {
+    if (m_backing == Backing::Memory) {
         m_fileSize = m_size;
     }
     // Blocks that begin past the old end hold nothing but what is written now.
@@ -760,13 +1032,7 @@ void DictionaryFile::StoreInImage(std::uint64_t offset, std::span<const std::uin
 }
 
 bool DictionaryFile::Flush() {
-    if (!m_open) {
-        return false;
-    }
-    if (m_batch) {
-        return true;  // the batch reaches the file at CommitBatch
-    }
-    return m_file == nullptr || std::fflush(m_file) == 0;
+    return m_open;
 }
 
 std::vector<std::uint8_t> EmptyDictionaryImage() {
@@ -786,16 +1052,16 @@ CreateResult CreateDictionaryFile(const std::filesystem::path& path) {
     if (std::filesystem::exists(path, ec)) {
         return CreateResult::AlreadyExists;
     }
-    // "x": fails when the file appeared meanwhile, so an existing file is never replaced.
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (f == nullptr) {
-        return std::filesystem::exists(path, ec) ? CreateResult::AlreadyExists
-                                                 : CreateResult::Failed;
+    // Created exclusively: an existing file (or a link placed there) is never replaced.
+    FileStatus status = FileStatus::Ok;
+    SystemFile f = SystemFile::Open(path, SystemFile::Mode::CreateNew, &status);
+    if (!f.isOpen()) {
+        return status == FileStatus::Exists ? CreateResult::AlreadyExists : CreateResult::Failed;
     }
     const std::vector<std::uint8_t> image = EmptyDictionaryImage();
-    const bool written = std::fwrite(image.data(), 1, image.size(), f) == image.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
+    const bool written = f.WriteAt(0, image) && f.Sync();
+    f.Close();
+    if (!written) {
         std::filesystem::remove(path, ec);
         return CreateResult::Failed;
     }

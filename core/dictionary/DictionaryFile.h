@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "dictionary/DictResult.h"
+#include "platform/SystemFile.h"
 #include "text/ByteIo.h"
 
 namespace tavimo {
@@ -199,9 +199,16 @@ struct WalkedRecord {
 
 // An open dictionary file, for the length of one operation (or one browse run). Opening reads
 // only the header; the rest of the file is read into an image in blocks as the operation needs
-// them (a whole-table walk reads it all in one go). Writes go to the file at once, in the
-// documented order, and then into the image, so the image always equals the file. Nothing
-// survives Close: the next opening reads the file again.
+// them (a whole-table walk reads it all in one go). Nothing survives Close: the next opening
+// reads the file again.
+//
+// Every change is all or nothing. Writes change the image at once (reads see them) and reach
+// the file when the change ends: the original bytes of the changed pages and the file's length
+// go into the rollback journal beside the file (sonddict.dis-journal), which is synced; then
+// the file is written and synced, and the journal removed. A failed write rolls the file back
+// from the journal and the image back to where the change began. Opening (for reading too)
+// first rolls back a complete journal that a crash left behind, and discards an incomplete one.
+// The bytes of a completed change are exactly those of the documented single writes.
 //
 // Damage never makes an operation loop, read outside the file or write outside it: every
 // offset is checked against the file's size (a record may not start in the header or overlap a
@@ -220,8 +227,9 @@ class DictionaryFile {
 
     // Open dictionary: dataFolder + "\progdata\" + "sonddict.dis" of the state's record, opened
     // for reading and writing in place; sets the record's dictionaryOpened to 1. Nothing when
-    // there is no record, dataFolder is empty, the file cannot be opened or its 20-byte header
-    // cannot be read.
+    // there is no record, dataFolder is empty, the file cannot be opened (a link, a folder or a
+    // special file is refused), its 20-byte header cannot be read, or a journal left by a crash
+    // cannot be rolled back.
     static std::optional<DictionaryFile> Open(AppState& state);
     // The same for a given path (the backup copy, an import package's dictionary). A read-only
     // file makes every write a file error.
@@ -290,20 +298,34 @@ class DictionaryFile {
     // Grows the file at its end by `bytes` (whole records only); the new record's offset, or
     // nothing on failure or when the file would pass 4 GiB.
     std::optional<std::uint32_t> Append(std::span<const std::uint8_t> bytes);
-    // Pushes written bytes to the system (the word operations flush after each insertion).
+    // True while the file is open and nothing of it is known to be lost: every change ends by
+    // reaching the file (or being undone), so there is nothing left to push.
     bool Flush();
 
-    // Write-back for a batch of changes to one open file (bulk transfer, import): from
-    // BeginBatch on, writes change only the image (reads see them), and CommitBatch then writes
-    // them to the file with a few large writes: first the records appended at the end, then
-    // every changed page in file order. Close commits an open batch. The file holds none of the
-    // batch before the commit, and part of it when the commit fails or the program stops during
-    // it (as with any failure between two writes: there are no transactions). Each large write
-    // is retried once after a rewind. CommitBatch returns false on failure, and every result of
-    // the batch must then be taken as FileError; the file is then closed, as the image no longer
-    // matches it, so every later operation on it is a FileError too.
-    // Without a batch every write goes to the file at once. No effect on memory or read-only
-    // files.
+    // A change: every write from BeginChange to the matching EndChange is one all-or-nothing
+    // change. EndChange(true) writes it to the file through the journal when it is the
+    // outermost change outside a batch (false, with file and image as before the change, when
+    // that fails); EndChange(false) undoes the image back to the matching BeginChange. A write
+    // outside any change and batch is a change of its own. Changes nest.
+    void BeginChange();
+    bool EndChange(bool keep);
+    // Rolls back a complete journal beside `path` and discards an incomplete one; false when
+    // one is there and cannot be dealt with (the file must then not be used). Every opening
+    // does this first; a whole-file copy of the dictionary needs it too.
+    static bool RecoverJournal(const std::filesystem::path& path);
+    // The journal beside the dictionary at `path`: path + "-journal".
+    static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
+    bool readOnly() const { return m_readOnly; }
+
+    // A batch of changes to one open file (bulk transfer, import, category moves, status
+    // reset): from BeginBatch on, the changes collect in the image (reads see them), and
+    // CommitBatch writes them all to the file as one change through the journal, with a few
+    // large writes: first the records appended at the end, then every changed page in file
+    // order. Close commits an open batch. The file holds none of the batch before the commit
+    // and, after a crash or a failed commit, either all of it or none (the journal is rolled
+    // back). Each large write is retried once. CommitBatch returns false on failure, and every
+    // result of the batch must then be taken as FileError; the file is then closed, so every
+    // later operation on it is a FileError too. No effect on memory or read-only files.
     void BeginBatch();
     bool CommitBatch();
     bool inBatch() const { return m_batch; }
@@ -336,6 +358,22 @@ class DictionaryFile {
   private:
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
+    LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // A walk met damage: the file becomes read-only, and the state it was opened from is told.
+    void NoteDamage();
+    DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
+                            const WordHead& head);
+    UnlinkResult UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,
+                                     std::string_view tail, bool refuseIfSound);
+    // True when `record` is reachable from the chain (or the chain cannot be walked).
+    bool InChain(std::uint32_t table, std::uint32_t bucketOffset, std::uint32_t record);
+    // Writes everything changed since the last commit to the file through the journal.
+    bool CommitPending();
+    // The image back to `mark` (an index into the undo log) and the size it had then.
+    void UndoTo(std::size_t undoMark, std::uint64_t size);
+    void RecordUndo(std::uint64_t offset, std::uint64_t length);
+    // One write of the image span [from, to) to the file, retried once.
+    bool PutToFile(std::uint64_t from, std::uint64_t to);
     bool LoadHeader();
     // Makes [offset, offset + length) present in the image; false past the end or on a failed
     // read.
@@ -434,7 +472,8 @@ class DictionaryFile {
     }
 
     Backing m_backing = Backing::File;
-    std::FILE* m_file = nullptr;
+    SystemFile m_sys;
+    std::filesystem::path m_path;
     bool m_open = false;
     bool m_readOnly = false;
     std::uint64_t m_size = 0;
@@ -452,7 +491,45 @@ class DictionaryFile {
     int m_failWrites = 0;
     std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
     bool m_batch = false;
-    std::vector<std::uint8_t> m_dirty;  // one flag per page of the file changed in the batch
+    std::vector<std::uint8_t> m_dirty;  // one flag per page of the file changed since the commit
+    // Open changes: where each began (undo log length, image size), and the undo log: the old
+    // bytes of every span written since the outermost BeginChange.
+    struct UndoEntry {
+        std::uint64_t offset = 0;
+        std::uint32_t length = 0;
+        std::size_t at = 0;  // into m_undoBytes
+    };
+    std::vector<std::pair<std::size_t, std::uint64_t>> m_changeMarks;
+    std::vector<UndoEntry> m_undo;
+    std::vector<std::uint8_t> m_undoBytes;
+    bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
+};
+
+// One operation as one change: Finish(result) keeps what it wrote unless the result is
+// FileError (and turns a failed commit into FileError); leaving without Finish undoes it.
+class DictionaryChange {
+  public:
+    explicit DictionaryChange(DictionaryFile& file) : m_file(file) { m_file.BeginChange(); }
+    DictionaryChange(const DictionaryChange&) = delete;
+    DictionaryChange& operator=(const DictionaryChange&) = delete;
+    ~DictionaryChange() {
+        if (!m_finished) {
+            m_file.EndChange(false);
+        }
+    }
+    DictResult Finish(DictResult result) {
+        m_finished = true;
+        const bool keep = result != DictResult::FileError;
+        return m_file.EndChange(keep) || !keep ? result : DictResult::FileError;
+    }
+    bool Finish(bool ok) {
+        m_finished = true;
+        return m_file.EndChange(ok) && ok;
+    }
+
+  private:
+    DictionaryFile& m_file;
+    bool m_finished = false;
 };
 
 // The bytes of a new empty dictionary: header (main table at 20, category table at 2,724, free
@@ -476,6 +553,10 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
     std::uint64_t steps = 0;
     const std::uint64_t limit = StepLimit() + dict::kBuckets;
     WalkedRecord walked;
+    const auto damaged = [this] {
+        NoteDamage();
+        return DictResult::FileError;
+    };
     while (r != end) {
         if (r == nextSlot) {
             slot += 4;
@@ -487,19 +568,19 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
         // every record of the file, so each check here is paid once per record.
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (++steps > limit || r < dict::kHeaderSize || text >= m_size || !m_tablesValid) {
-            return DictResult::FileError;
+            return damaged();
         }
         const std::uint8_t* base = m_image.get();
         const std::uint64_t avail = std::min(dict::kTextScanLimit, m_size - text);
         const std::size_t n = TextLength(base + text, static_cast<std::size_t>(avail));
         if (n == 0 || n == avail) {
-            return DictResult::FileError;  // empty text, or no zero byte in reach
+            return damaged();  // empty text, or no zero byte in reach
         }
         if (r < m_pastTables) {
             const std::uint64_t recordEnd = text + n + 1;
             for (const std::uint32_t t : m_tables) {
                 if (recordEnd > t && r < std::uint64_t{t} + dict::kTableSize) {
-                    return DictResult::FileError;
+                    return damaged();
                 }
             }
         }

@@ -25,6 +25,8 @@ long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind ki
     const std::uint32_t table = kind == ResetTableKind::Main ? tables->first : tables->second;
     long count = 0;
     bool writeFailed = false;
+    // The whole table is one change: reset for every word, or for none.
+    DictionaryChange change(*file);
     const DictResult walk = WalkEveryWord(*file, table, [&](const WalkedRecord& r) {
         WordHead head = r.head;
         head.SetStatus(user, level);
@@ -39,7 +41,7 @@ long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind ki
     });
     // A damaged chain is a failure like a failed write: the user is sent to the backup copy
     // instead of being told every word was reset.
-    if (writeFailed || walk != DictResult::Ok) {
+    if (writeFailed || walk != DictResult::Ok || !change.Finish(true)) {
         return -1;
     }
     file->Close();

@@ -163,7 +163,10 @@ DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view
     return result;
 }
 
-DictResult InsertWord(DictionaryFile& file, const CurrentWord& current, std::string_view word) {
+namespace {
+// Writes of one operation; the caller brackets them as one change.
+DictResult InsertWordInChange(DictionaryFile& file, const CurrentWord& current,
+                              std::string_view word) {
     WordKey key;
     if (!MakeKey(word, key)) {
         return DictResult::NotFound;
@@ -188,9 +191,17 @@ DictResult InsertWord(DictionaryFile& file, const CurrentWord& current, std::str
     }
     return linked;
 }
+}  // namespace
 
-DictResult AmendWord(DictionaryFile& file, const CurrentWord& current, std::string_view word,
-                     bool withSound) {
+DictResult InsertWord(DictionaryFile& file, const CurrentWord& current, std::string_view word) {
+    DictionaryChange change(file);
+    return change.Finish(InsertWordInChange(file, current, word));
+}
+
+namespace {
+// Writes of one operation; the caller brackets them as one change.
+DictResult AmendWordInChange(DictionaryFile& file, const CurrentWord& current,
+                             std::string_view word, bool withSound) {
     WordKey key;
     if (!MakeKey(word, key)) {
         return DictResult::NotFound;
@@ -254,8 +265,17 @@ DictResult AmendWord(DictionaryFile& file, const CurrentWord& current, std::stri
     }
     return file.Flush() ? DictResult::Ok : DictResult::FileError;
 }
+}  // namespace
 
-DictResult RemoveWord(DictionaryFile& file, std::string_view word) {
+DictResult AmendWord(DictionaryFile& file, const CurrentWord& current, std::string_view word,
+                     bool withSound) {
+    DictionaryChange change(file);
+    return change.Finish(AmendWordInChange(file, current, word, withSound));
+}
+
+namespace {
+// Writes of one operation; the caller brackets them as one change.
+DictResult RemoveWordInChange(DictionaryFile& file, std::string_view word) {
     WordKey key;
     if (!MakeKey(word, key)) {
         return DictResult::InvalidWord;
@@ -284,6 +304,12 @@ DictResult RemoveWord(DictionaryFile& file, std::string_view word) {
             return DictResult::NotFound;
     }
     return DictResult::NotFound;
+}
+}  // namespace
+
+DictResult RemoveWord(DictionaryFile& file, std::string_view word) {
+    DictionaryChange change(file);
+    return change.Finish(RemoveWordInChange(file, word));
 }
 
 bool WordMatches(const WordHead& head, unsigned language, unsigned category, unsigned status,

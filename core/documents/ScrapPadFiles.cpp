@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "app/AtomicFile.h"
+#include "platform/SystemFile.h"
 #include "records/LearnerPaths.h"
 #include "strings/AppStrings.h"
 #include "strings/DocumentStrings.h"
@@ -21,27 +22,15 @@ enum class RawRead { Ok, Missing, TooLarge };
 // The whole file, refusing one above the size limit; the read is bounded by the limit even
 // when the file grows while it is read.
 RawRead ReadRaw(const std::filesystem::path& path, std::string& bytes) {
-    bytes.clear();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        return RawRead::Missing;
+    // Only a regular file, never through a link or from a FIFO.
+    switch (ReadRegularFile(path, kMaxPadFileBytes, bytes)) {
+        case FileStatus::Ok:
+            return RawRead::Ok;
+        case FileStatus::TooLarge:
+            return RawRead::TooLarge;
+        default:
+            return RawRead::Missing;
     }
-    if (size > kMaxPadFileBytes) {
-        return RawRead::TooLarge;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return RawRead::Missing;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        bytes.clear();
-        return RawRead::Missing;
-    }
-    return RawRead::Ok;
 }
 
 void CutAtZero(std::string& text) {

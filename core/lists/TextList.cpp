@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/FileSafety.h"
 #include "dictionary/WordOperations.h"
 #include "lists/ListGeneration.h"
 #include "records/WordUseFile.h"
@@ -33,34 +34,42 @@ std::string_view UsedPart(const TextWindowContent& window, int minLetters) {
     return text.substr(lineStart);
 }
 
-// The words of `part` in order: maximal runs of letters, lines split at carriage returns with
-// the line feed after one skipped.
-std::vector<std::string> Words(std::string_view part) {
-    std::vector<std::string> words;
+// Hands the words of `part` to `fn` in order, until it returns false: maximal runs of letters,
+// lines split at carriage returns with the line feed after one skipped. Nothing is collected,
+// so a long text costs no memory beyond itself.
+template <class Fn>
+void ForEachWord(std::string_view part, Fn&& fn) {
     std::string current;
     const auto flush = [&] {
+        bool more = true;
         if (!current.empty() && current.size() < kIgnoredWordLength) {
-            words.push_back(current);
+            more = fn(std::string(current));
         }
         current.clear();
+        return more;
     };
     for (std::size_t i = 0; i < part.size(); ++i) {
         const auto c = static_cast<unsigned char>(part[i]);
         if (c == '\r') {
-            flush();
+            if (!flush()) {
+                return;
+            }
             if (i + 1 < part.size() && part[i + 1] == '\n') {
                 ++i;
             }
             continue;
         }
         if (IsLetter1252(c)) {
-            current.push_back(static_cast<char>(c));
-        } else {
-            flush();
+            if (current.size() <= kIgnoredWordLength) {
+                current.push_back(static_cast<char>(c));
+            } else {
+                current.resize(kIgnoredWordLength + 1);  // too long to be used: kept too long
+            }
+        } else if (!flush()) {
+            return;
         }
     }
     flush();
-    return words;
 }
 
 }  // namespace
@@ -93,30 +102,33 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
     int count = 0;
     bool failed = false;
     std::int64_t next = 0;
-    for (std::string word : Words(UsedPart(window, minLetters))) {
+    // A text list is read in a bounded way: no more than its first 8 MiB are searched.
+    const std::string_view part = UsedPart(window, minLetters).substr(0, kMaxTextListBytes);
+    ForEachWord(part, [&](std::string word) {
         if (count >= listSize) {
-            break;
+            return false;
         }
         const auto length = static_cast<int>(word.size());
         if (length < minLetters || length > maxLetters || !ValidateWord(word)) {
-            continue;
+            return true;
         }
         const int found = FindListWord(file, word, count);
         if (found == 0) {
             failed = true;
-            break;
+            return false;
         }
         if (found == 5) {
-            continue;
+            return true;
         }
         next =
             AppendWordUseRecord(state, file, request, ListWord{word}, count, next, listState, true);
         if (next < 0) {
             failed = true;
-            break;
+            return false;
         }
         ++count;
-    }
+        return true;
+    });
     if (!failed && count >= 1 && count <= kMaxListWords &&
         FinishList(state, file, count, kind, listState, true)) {
         return text_list::kWritten;

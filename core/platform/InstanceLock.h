@@ -7,11 +7,12 @@ namespace tavimo {
 enum class LockResult {
     Acquired,       // this process now holds the folder
     HeldElsewhere,  // another process holds it
-    Unavailable,    // no lock file could be made there (no such folder, read-only medium)
+    Unavailable,    // the progdata folder cannot be locked (missing, a link, no access)
 };
 
-// An exclusive lock on an installation folder, held by a lock file in its progdata folder for as
-// long as the object lives; the system releases it when the process dies.
+// An exclusive lock on an installation folder, held on its progdata folder for as long as the
+// object lives; the system releases it when the process dies. Anything but Acquired means no
+// writer may go ahead.
 class InstanceLock {
   public:
     virtual ~InstanceLock() = default;

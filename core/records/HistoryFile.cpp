@@ -3,6 +3,7 @@
 #include <array>
 #include <system_error>
 
+#include "platform/SystemFile.h"
 #include "records/LearnerPaths.h"
 #include "text/ByteIo.h"
 #include "text/ClassicDate.h"
@@ -183,7 +184,6 @@ bool CreateHistory(AppState& state, int count, int slot, bool keepOld, Clock& cl
         return false;
     }
     std::vector<HistoryRecord> carried;
-    bool carry = false;
     if (keepOld) {
         LearnerFile old = OpenHistory(state, slot, LearnerFile::kRead);
         if (old) {
@@ -191,26 +191,17 @@ bool CreateHistory(AppState& state, int count, int slot, bool keepOld, Clock& cl
                 !ReadHistoryRecords(old, true, carried)) {
                 return false;
             }
-            carry = true;
         }
     }
 
-    std::filesystem::path ownPath;
+    // The new file is made whole under the temporary slot's name, synced, and renamed over the
+    // learner's own, so a crash or a full disk never leaves a damaged history file.
     std::filesystem::path tempPath;
-    LearnerFile file;
-    if (carry) {
-        file = OpenHistory(state, kTemporaryHistorySlot, LearnerFile::kCreate, &tempPath);
-        if (file) {
-            file.Close();
-            file = LearnerFile::Open(tempPath, LearnerFile::kUpdate);
-        }
-        ownPath = HistoryPath(state, slot);
-    } else {
-        file = OpenHistory(state, slot, LearnerFile::kCreate, &ownPath);
-    }
+    LearnerFile file = OpenHistory(state, kTemporaryHistorySlot, LearnerFile::kCreate, &tempPath);
+    const std::filesystem::path ownPath = HistoryPath(state, slot);
     const auto discardTemp = [&] {
         file.Close();
-        if (carry && !tempPath.empty()) {
+        if (!tempPath.empty()) {
             std::error_code ec;
             std::filesystem::remove(tempPath, ec);
         }
@@ -241,16 +232,15 @@ bool CreateHistory(AppState& state, int count, int slot, bool keepOld, Clock& cl
             return discardTemp();
         }
     }
-    if (!file.Close()) {
+    if (!file.Sync() || !file.Close()) {
         return discardTemp();
     }
-    if (carry) {
-        std::error_code ec;
-        std::filesystem::rename(tempPath, ownPath, ec);
-        if (ec) {
-            return discardTemp();
-        }
+    std::error_code ec;
+    std::filesystem::rename(tempPath, ownPath, ec);
+    if (ec) {
+        return discardTemp();
     }
+    SyncFolder(ownPath.parent_path());
     return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
+
+#include "platform/SystemFile.h"
 
 namespace tavimo {
 
@@ -24,10 +25,12 @@ class LearnerFile {
     LearnerFile& operator=(LearnerFile&& other) noexcept;
     ~LearnerFile();
 
-    // Not open when the mode is unknown or the file cannot be opened in it.
+    // Not open when the mode is unknown or the file cannot be opened in it; a link, a folder or
+    // a special file is never opened (status() tells which).
     static LearnerFile Open(const std::filesystem::path& path, int mode);
 
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_file.isOpen(); }
+    FileStatus status() const { return m_status; }
     explicit operator bool() const { return IsOpen(); }
     const std::filesystem::path& path() const { return m_path; }
 
@@ -37,12 +40,15 @@ class LearnerFile {
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     // The current length of the file, or nothing when it cannot be found.
     std::optional<std::uint64_t> Size();
+    // Makes what was written durable.
+    bool Sync() { return m_file.Sync(); }
     // Flushes and closes; false when that failed. The file counts as closed afterwards.
     bool Close();
 
   private:
-    std::FILE* m_file = nullptr;
+    SystemFile m_file;
     std::filesystem::path m_path;
+    FileStatus m_status = FileStatus::Ok;
 };
 
 }  // namespace tavimo

@@ -66,7 +66,10 @@ std::string RecordLine(const HistoryRecord& r, bool englishUK) {
 
 }  // namespace
 
-std::string BuildHistoryReport(AppState& state, int slot, Clock& clock) {
+std::string BuildHistoryReport(AppState& state, int slot, Clock& clock, bool* damaged) {
+    bool ignored = false;
+    bool& broken = damaged != nullptr ? *damaged : ignored;
+    broken = false;
     const StartupInfo* info = state.GetStartupInfo();
     if (info == nullptr || slot < 0 || slot >= rec::kUsers) {
         return {};
@@ -79,6 +82,7 @@ std::string BuildHistoryReport(AppState& state, int slot, Clock& clock) {
     }
     HistoryHeader header;
     if (!ReadHistoryHeader(file, header) || header.recordCount > kHistoryReportMaxRecords) {
+        broken = true;
         return {};
     }
     const std::string crlf = LoadString(ids::kReportLineEnd);
@@ -92,6 +96,7 @@ std::string BuildHistoryReport(AppState& state, int slot, Clock& clock) {
     for (int i = 1; i <= header.recordCount; ++i) {
         HistoryRecord record;
         if (!ReadHistoryRecord(file, i, record)) {
+            broken = true;
             return text;
         }
         if (record.listLength == 0) {

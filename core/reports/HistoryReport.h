@@ -16,6 +16,8 @@ inline constexpr int kHistoryReportMaxRecords = 100;
 // record, the slot is out of range, the history file cannot be opened or its header read, or it
 // holds more than 100 records; a record that cannot be read ends the report there, without the
 // closing line.
-std::string BuildHistoryReport(AppState& state, int slot, Clock& clock);
+// `damaged`, when given, is set when the history file is there but its ring cannot be read
+// whole (the report then stops where the damage begins, or is empty).
+std::string BuildHistoryReport(AppState& state, int slot, Clock& clock, bool* damaged = nullptr);
 
 }  // namespace tavimo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -30,8 +31,13 @@ class RecordImage {
     void SetText(const Field& f, int index, std::string_view text) {
         WriteFixedText(std::span<std::uint8_t>(m_bytes).subspan(At(f, index), f.width), text);
     }
-    // Number-as-text fields: 0 for empty or non-numeric text.
-    int Number(const Field& f, int index = 0) const { return TextToNumber(Text(f, index)); }
+    // Number-as-text fields: 0 for empty or non-numeric text. A damaged or hostile record may
+    // hold any text: values are held to +-kNumberLimit, far beyond every setting the program
+    // has, so that no sum, difference or conversion to milliseconds of two of them can overflow.
+    static constexpr int kNumberLimit = 999999;
+    int Number(const Field& f, int index = 0) const {
+        return std::clamp(TextToNumber(Text(f, index)), -kNumberLimit, kNumberLimit);
+    }
     void SetNumber(const Field& f, int index, long long value) {
         SetText(f, index, NumberToText(value));
     }

@@ -6,7 +6,9 @@
 #include "app/AtomicFile.h"
 #include "app/FileErrors.h"
 #include "app/Paths.h"
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 
 namespace tavimo {
 
@@ -25,14 +27,36 @@ int ReadStartupInfo(AppState& state, const std::filesystem::path& folder) {
     if (info == nullptr) {
         return 8;
     }
-    std::FILE* f = std::fopen(StartupInfoPath(folder).c_str(), "rb");
-    if (f == nullptr) {
+    // Only a regular file, never through a link or from a FIFO (which would never end).
+    SystemFile f = SystemFile::Open(StartupInfoPath(folder), SystemFile::Mode::Read);
+    if (!f.isOpen()) {
         return 4;
     }
-    const std::size_t got = std::fread(info->bytes().data(), 1, info->bytes().size(), f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return (got == 0 || failed) ? 4 : 1;
+    auto& bytes = info->bytes();
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const auto n = f.ReadSome(got, bytes.data() + got, bytes.size() - got);
+        if (!n) {
+            return 4;
+        }
+        if (*n == 0) {
+            break;
+        }
+        got += *n;
+    }
+    if (got == 0) {
+        return 4;
+    }
+    // A short record lacks the names and settings past its end: it is not taken as whole, and
+    // nothing may be saved over it (that would write zeros over every learner's settings).
+    state.setRecordShortBy(bytes.size() - got);
+    return got < bytes.size() ? kRecordShort : 1;
+}
+
+std::string ShortRecordText(const AppState& state, const std::filesystem::path& folder) {
+    const std::vector<std::string> args{RecordTextFromPath(StartupInfoPath(folder)),
+                                        std::to_string(rec::kRecordSize - state.recordShortBy())};
+    return FormatText(LoadMessageText(ids::kRecordTooShort), args);
 }
 
 int WriteStartupInfo(AppState& state, bool toCurrentDirectory) {
@@ -43,7 +67,7 @@ int WriteStartupInfo(AppState& state, bool toCurrentDirectory) {
     const std::filesystem::path folder = toCurrentDirectory
                                              ? state.currentDirectory()
                                              : PathFromRecordText(info->Text(rec::installFolder));
-    if (folder.empty()) {
+    if (folder.empty() || state.recordShortBy() != 0) {
         return 0;
     }
     const std::filesystem::path path = StartupInfoPath(folder);

@@ -13,14 +13,20 @@ std::filesystem::path StartupInfoPath(const std::filesystem::path& folder);
 std::filesystem::path DictionaryPath(const std::filesystem::path& folder);
 
 // Reads the record file below `folder` into the record from its first byte: 1 on success, 4
-// when the file cannot be opened, is empty or the read fails, 8 when there is no record. A
-// short file fills the record from its start and leaves the rest as it was.
+// when the file cannot be opened (a link, a folder or a special file is not), is empty or the
+// read fails, 8 when there is no record, kRecordShort for a file shorter than 6664 bytes. A
+// short file fills the record from its start and leaves the rest as it was, and the state
+// remembers it (recordShortBy): the record is then never saved over the file.
+inline constexpr int kRecordShort = 5;
 int ReadStartupInfo(AppState& state, const std::filesystem::path& folder);
+// The report of a short record file below `folder` (after ReadStartupInfo gave kRecordShort).
+std::string ShortRecordText(const AppState& state, const std::filesystem::path& folder);
 
 // Writes all 6664 bytes to installFolder/progdata/tvminf32.cfg, or with `toCurrentDirectory`
 // below the current directory (used only when the record is first made). The file is replaced
 // through a temporary file, so a failed write leaves the old record whole. 1 when written, 0
-// when the record is missing, the folder cannot be found or the write fails.
+// when the record is missing, was read from a short file, the folder cannot be found or the
+// write fails.
 int WriteStartupInfo(AppState& state, bool toCurrentDirectory);
 
 // WriteStartupInfo(false); true on success.

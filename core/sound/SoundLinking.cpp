@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "sound/SoundNaming.h"
 #include "sound/SpareNumbers.h"
 #include "strings/AppStrings.h"
@@ -42,8 +43,11 @@ bool MoveFile(const fs::path& from, const fs::path& to, std::error_code& ec) {
     fs::rename(from, to, ec);
     if (ec == std::errc::cross_device_link) {
         ec.clear();
-        if (fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec)) {
+        // Written whole under a new name and renamed: never through a link placed at `to`.
+        if (ReplaceFileWithCopy(from, to) == FileStatus::Ok) {
             fs::remove(from, ec);
+        } else {
+            ec = std::make_error_code(std::errc::io_error);
         }
     }
     return !ec;

@@ -11,6 +11,7 @@
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "strings/GuidanceStrings.h"
 #include "strings/InsightStrings.h"
 #include "strings/MaintenanceStrings.h"
@@ -46,6 +47,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &TransferStrings,
     &SpeechStrings,
     &InsightStrings,
+    &FileSafetyStrings,
 };
 // clang-format on
 

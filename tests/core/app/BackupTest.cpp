@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "app/Backup.h"
+#include "platform/SystemFile.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -62,6 +65,33 @@ TEST_F(BackupTest, CopyFailuresAreToldAndStopTheCommand) {
     EXPECT_EQ(BackupDictionary(state, prompter, false), BackupResult::RecordFailed);
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "Unable to backup yopur configuration file tvminf32");
+}
+
+// A backup that fails at any write (a full disk) keeps the previous copy whole and leaves no
+// temporary file; a link placed where a copy goes is replaced, never written through.
+TEST_F(BackupTest, FailedBackupKeepsThePreviousCopy) {
+    test::ScriptedPrompter prompter;
+    ASSERT_EQ(BackupDictionary(state, prompter, false), BackupResult::Done);
+    test::WriteText(dir / "progdata/sonddict.dis", "dictionary v2, longer than the first");
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        int seen = 0;
+        SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? ENOSPC : 0; });
+        EXPECT_EQ(BackupDictionary(state, prompter, false), BackupResult::DictionaryFailed);
+        SetWriteHookForTesting(nullptr);
+        EXPECT_EQ(test::ReadText(dir / "backup/sondback.dis"), "dictionary v1");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "backup"),
+                                std::filesystem::directory_iterator{}),
+                  2);
+    }
+
+    test::WriteText(dir / "outside.txt", "not the program's");
+    std::filesystem::remove(dir / "backup/sondback.dis");
+    std::filesystem::create_symlink(dir / "outside.txt", dir / "backup/sondback.dis");
+    EXPECT_EQ(BackupDictionary(state, prompter, false), BackupResult::Done);
+    EXPECT_EQ(test::ReadText(dir / "outside.txt"), "not the program's");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "backup/sondback.dis"));
+    EXPECT_EQ(test::ReadText(dir / "backup/sondback.dis"), "dictionary v2, longer than the first");
 }
 
 TEST_F(BackupTest, BackupFolderThatCannotBeMadeEndsSilently) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/SettingsFile.h"
 #include "support/TempFolder.h"
@@ -67,6 +68,31 @@ TEST_F(SettingsFileTest, NewKeyGoesAtTheEndOfItsSectionBeforeBlankLines) {
 TEST_F(SettingsFileTest, WriteFailsWhenTheFolderIsMissing) {
     SettingsFile nowhere(dir / "missing" / "Tvmix.ini");
     EXPECT_FALSE(nowhere.WriteString("Startup", "First time", "No"));
+}
+
+// A folder, a FIFO or a link in place of the file: read as missing at once (never waited on),
+// never written into or through.
+TEST_F(SettingsFileTest, SpecialFilesAreReadAsMissingAndNeverWritten) {
+    const auto outside = dir / "outside.ini";
+    test::WriteText(outside, "[Startup]\r\nFirst time=Yes\r\n");
+    const struct {
+        const char* name;
+        void (*place)(const std::filesystem::path& at, const std::filesystem::path& outside);
+    } cases[] = {
+        {"folder", [](const auto& at, const auto&) { std::filesystem::create_directory(at); }},
+        {"fifo", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+        {"link", [](const auto& at, const auto& out) { std::filesystem::create_symlink(out, at); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file.path());
+        c.place(file.path(), outside);
+        EXPECT_EQ(file.GetString("Startup", "First time", "?"), "?");
+        const bool written = file.WriteString("Startup", "First time", "No");
+        EXPECT_EQ(test::ReadText(outside), "[Startup]\r\nFirst time=Yes\r\n");
+        // A link is replaced by the new file; a folder or FIFO is refused.
+        EXPECT_EQ(written, std::string(c.name) == "link");
+    }
 }
 
 }  // namespace

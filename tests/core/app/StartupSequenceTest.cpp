@@ -2,9 +2,12 @@
 
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "text/ByteIo.h"
 
 namespace tavimo {
 namespace {
@@ -49,6 +52,63 @@ TEST_F(StartupTest, FirstStartMakesTheRecordAndTheWorkFolders) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/newwave"));
     EXPECT_EQ(SettingsFile(program / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A dictionary the start-up check finds damaged is told about and only read in this run; a
+// walk that meets damage later in a run does the same.
+TEST_F(StartupTest, DamagedDictionaryIsOpenedReadOnly) {
+    std::vector<std::uint8_t> bytes = EmptyDictionaryImage();
+    {
+        DictionaryFile file = *DictionaryFile::FromBytes(bytes);
+        CurrentWord w;
+        w.setLanguage(3);
+        ASSERT_EQ(InsertWord(file, w, "CAT"), DictResult::Ok);
+        bytes.assign(file.bytes().begin(), file.bytes().end());
+    }
+    const std::uint32_t cat = bytes::GetU32(bytes.data() + 20 + 4 * 52);
+    bytes::PutU32(bytes.data() + cat, cat);  // the chain of CA loops
+    test::WriteBytes(dir / "progdata/sonddict.dis", bytes);
+    for (const bool atStartup : {true, false}) {
+        SCOPED_TRACE(atStartup);
+        AppState state;
+        ASSERT_TRUE(Start(state).ok);
+        if (!atStartup) {
+            state.setDictionaryDamaged(false);
+            auto file = DictionaryFile::Open(state);
+            CurrentWord found;
+            EXPECT_EQ(FindWord(*file, found, "CAX"), DictResult::FileError);
+        }
+        EXPECT_TRUE(state.dictionaryDamaged());
+        auto file = DictionaryFile::Open(state);
+        ASSERT_TRUE(file);
+        EXPECT_TRUE(file->readOnly());
+        EXPECT_EQ(InsertWord(*file, CurrentWord{}, "DOG"), DictResult::FileError);
+        EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), bytes);
+    }
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_NE(prompter.shown[0].text.find("dictionary is damaged"), std::string::npos);
+}
+
+// The lock fails closed, and a folder the record cannot hold exactly is refused: in both cases
+// the program ends before writing anything, with a message naming the folder.
+TEST_F(StartupTest, RefusesToStartWithoutTheLockOrInAFolderTheRecordCannotHold) {
+    {
+        AppState state;
+        const StartupOutcome out = Start(state, FakeLock(LockResult::Unavailable));
+        EXPECT_FALSE(out.ok);
+        EXPECT_NE(out.fatalText.find("cannot be locked"), std::string::npos);
+        EXPECT_NE(out.fatalText.find((dir / "progdata").string()), std::string::npos);
+    }
+    const auto cyrillic = dir / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0";
+    test::MakeInstallationFolders(cyrillic, true);
+    AppState state;
+    FakeLock lock;
+    const StartupOutcome out = RunStartup(state, {cyrillic, program.path()}, prompter, lock);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.fatalText.find("cannot be used"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(RecordFile()));
+    EXPECT_FALSE(std::filesystem::exists(cyrillic / "progdata/tvminf32.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
 }
 
 TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {

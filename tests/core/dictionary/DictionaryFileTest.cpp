@@ -307,7 +307,9 @@ TEST_P(DamagedFile, OperationsFailWithoutWriting) {
 INSTANTIATE_TEST_SUITE_P(Dictionary, DamagedFile, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DictionaryChains, LoopingFreeListEndsTheSearch) {
+// A free list that loops would hand out a record already back in a chain: insertions and
+// removals that meet it refuse with a file error and write nothing.
+TEST(DictionaryChains, LoopingFreeListIsRefused) {
     std::vector<std::uint8_t> bytes = ThreeWords();
     {
         DictionaryFile file = *DictionaryFile::FromBytes(bytes);
@@ -317,10 +319,52 @@ TEST(DictionaryChains, LoopingFreeListEndsTheSearch) {
     const std::uint32_t cow = U32At(bytes, 8);
     bytes::PutU32(bytes.data() + cow, cow);  // the free record points at itself
     DictionaryFile file = *DictionaryFile::FromBytes(bytes);
-    EXPECT_EQ(InsertWord(file, Attributes(), "DOGS"), DictResult::Ok);  // appended
-    EXPECT_EQ(RemoveWord(file, "CAT"), DictResult::NotFound);           // gave up after 1,000 steps
+    EXPECT_EQ(InsertWord(file, Attributes(), "DOGS"), DictResult::FileError);
+    EXPECT_TRUE(file.readOnly());  // damage met: this opening only reads from now on
+    EXPECT_EQ(RemoveWord(file, "CAT"), DictResult::FileError);
+    EXPECT_EQ(std::vector<std::uint8_t>(file.bytes().begin(), file.bytes().end()), bytes);
     CurrentWord cw;
-    EXPECT_EQ(FindWord(file, cw, "CAT"), DictResult::NotFound);
+    EXPECT_EQ(FindWord(file, cw, "CAT"), DictResult::Ok);
+}
+
+// Damage an insertion would spread: a free record that is still in the chain it would join,
+// and a chain whose next points exactly at the end of the file or past it.
+TEST(DictionaryChains, InsertRefusesDamageItWouldSpread) {
+    struct Case {
+        const char* name;
+        void (*apply)(std::vector<std::uint8_t>&);
+        const char* word;
+    };
+    const Case cases[] = {
+        {"FreeRecordStillLinked",
+         [](std::vector<std::uint8_t>& b) {
+             const std::uint32_t cat = U32At(b, kBucketCA + 0);  // CAR, then CAT
+             const std::uint32_t second = U32At(b, cat);
+             bytes::PutU32(b.data() + 8, second);  // the free list holds a live record
+             bytes::PutU32(b.data() + second, 12);
+             bytes::PutU32(b.data() + cat, second);
+         },
+         "CAB"},
+        {"NextAtTheEndOfTheFile",
+         [](std::vector<std::uint8_t>& b) {
+             bytes::PutU32(b.data() + U32At(b, kBucketCO), static_cast<std::uint32_t>(b.size()));
+         },
+         "COZ"},
+        {"NextPastTheEndOfTheFile",
+         [](std::vector<std::uint8_t>& b) {
+             bytes::PutU32(b.data() + U32At(b, kBucketCO),
+                           static_cast<std::uint32_t>(b.size() + 7));
+         },
+         "COZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = ThreeWords();
+        c.apply(bytes);
+        DictionaryFile file = *DictionaryFile::FromBytes(bytes);
+        EXPECT_EQ(InsertWord(file, Attributes(), c.word), DictResult::FileError);
+        EXPECT_EQ(std::vector<std::uint8_t>(file.bytes().begin(), file.bytes().end()), bytes);
+    }
 }
 
 TEST(DictionaryFileOnDisk, OpensPerOperationAndWritesThrough) {

@@ -57,6 +57,14 @@ TEST_F(TextListTest, WordsAreUpperCasedAndListedOnce) {
     EXPECT_EQ(inst.state.currentList().WordCount(true), 3);
 }
 
+// Only the first 8 MiB of a text are searched for words.
+TEST_F(TextListTest, WordsPastTheFirstEightMegabytesAreNotRead) {
+    std::string text((8u << 20) - 4, ' ');
+    text += "cat dog";
+    EXPECT_EQ(Make(text), 1);
+    EXPECT_EQ(Words(), (std::vector<std::string>{"CAT"}));
+}
+
 TEST_F(TextListTest, WhichWordsCount) {
     struct Case {
         const char* name;

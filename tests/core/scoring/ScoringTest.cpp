@@ -284,3 +284,27 @@ TEST_F(ScoringFileTest, AutomaticStartNeedsAHistoryAndAsksOnceWhenNoListCame) {
 
 }  // namespace
 }  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// A hostile record's numbers are held in range before any sum or difference is taken (the
+// sanitizers of the test build catch an overflow).
+TEST(RecordNumbers, ExtremeTextsAreHeldInRange) {
+    AppState state;
+    StartupInfo& info = *state.GetStartupInfo();
+    for (const char* text : {"-2147483648", "2147483647", "99999999999999"}) {
+        SCOPED_TRACE(text);
+        info.SetText(rec::minLetters, 0, text);
+        info.SetText(rec::maxLetters, 0, text);
+        const int n = info.Number(rec::maxLetters, 0);
+        EXPECT_LE(n, 999999);
+        EXPECT_GE(n, -999999);
+        const LevelInfo level = LevelOfRange(info.Number(rec::minLetters, 0), n);
+        EXPECT_GE(level.progress, 0);
+        BeeListRequest(state, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tavimo

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "app/AppState.h"
+#include "app/StartupSequence.h"
+#include "platform/SystemFile.h"
 #include "settings/LanguageVariant.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
@@ -124,13 +127,26 @@ TEST_F(RecordFileTest, ReservedBytesSurviveReadAndSave) {
     EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg"), image);
 }
 
-TEST_F(RecordFileTest, ShortFileFillsTheStartAndLeavesTheRest) {
+// A short record is reported, not taken as whole, and never saved over: that would write the
+// missing part as zeros over every learner's names and settings.
+TEST_F(RecordFileTest, ShortFileIsReportedAndNeverSavedOver) {
     StartupInfo* info = state.GetStartupInfo();
     info->SetText(rec::userName, 9, "Zoe");
-    test::WriteBytes(dir / "progdata/tvminf32.cfg", std::vector<std::uint8_t>(100, 'x'));
-    ASSERT_EQ(ReadStartupInfo(state, dir.path()), 1);
-    EXPECT_EQ(info->bytes()[99], 'x');
+    const std::vector<std::uint8_t> cut(3000, 'x');
+    test::WriteBytes(dir / "progdata/tvminf32.cfg", cut);
+    ASSERT_EQ(ReadStartupInfo(state, dir.path()), kRecordShort);
+    EXPECT_EQ(state.recordShortBy(), 3664u);
+    EXPECT_EQ(info->bytes()[2999], 'x');
     EXPECT_EQ(info->Text(rec::userName, 9), "Zoe");
+    EXPECT_NE(ShortRecordText(state, dir.path()).find("3000 of 6664 bytes"), std::string::npos);
+    info->SetText(rec::installFolder, 0, dir.path().string());
+    EXPECT_FALSE(SaveStartupInfo(state));
+    EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg"), cut);
+    test::ScriptedPrompter told;
+    EXPECT_FALSE(RunExit(state, told));
+    ASSERT_EQ(told.shown.size(), 1u);
+    EXPECT_NE(told.shown[0].text.find("has not been saved"), std::string::npos);
+    EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg"), cut);
 }
 
 TEST_F(RecordFileTest, ReadFailures) {
@@ -149,11 +165,20 @@ TEST_F(RecordFileTest, FailedSaveLeavesTheOldRecordWhole) {
     ASSERT_TRUE(CreateStartupInfoFile(state, prompter));
     const auto before = ReadBytes(dir / "progdata/tvminf32.cfg");
     state.GetStartupInfo()->SetText(rec::userName, 0, "Changed");
-    // The temporary file cannot be made: a folder sits where it would go.
-    std::filesystem::create_directory(dir / "progdata/tvminf32.cfg.new~");
-    EXPECT_FALSE(SaveStartupInfo(state));
-    EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg"), before);
-    std::filesystem::remove(dir / "progdata/tvminf32.cfg.new~");
+    const auto entries = [&] {
+        return std::distance(std::filesystem::directory_iterator(dir / "progdata"),
+                             std::filesystem::directory_iterator{});
+    };
+    const auto files = entries();
+    // A full disk at the temporary file's write, then at its sync.
+    for (int n = 1; n <= 2; ++n) {
+        int seen = 0;
+        SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? ENOSPC : 0; });
+        EXPECT_FALSE(SaveStartupInfo(state));
+        SetWriteHookForTesting(nullptr);
+        EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg"), before);
+        EXPECT_EQ(entries(), files);  // no temporary file left
+    }
     EXPECT_TRUE(SaveStartupInfo(state));
     EXPECT_EQ(ReadBytes(dir / "progdata/tvminf32.cfg").size(), 6664u);
 }

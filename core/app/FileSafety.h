@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/InstanceLock.h"
+#include "platform/SystemFile.h"
+
+// The checks that keep the program's writes inside its own folder and its files whole, with
+// the messages they give.
+namespace tavimo {
+
+// The message for a lock that was not taken (it names the progdata folder); empty for Acquired.
+std::string LockRefusalText(LockResult result, const std::filesystem::path& installFolder);
+
+// True when `folder` (and the wave folder below it) can be stored exactly in the record's
+// 257-byte code page 1252 folder fields: at most 255 bytes, every character in the code page.
+// A folder that cannot be stored would send later writes to the stored, different name.
+bool FolderFitsRecord(const std::filesystem::path& folder);
+// The refusal for such a folder.
+std::string FolderNotStorableText(const std::filesystem::path& folder);
+
+// The message for a file that could not be used: a link, a folder or special file, a file over
+// its reader's cap; empty for the statuses that have their own messages (Ok, NotFound ...).
+std::string FileStatusText(FileStatus status, const std::filesystem::path& path);
+
+// The largest text list or word list read in one piece.
+inline constexpr std::size_t kMaxTextListBytes = std::size_t{8} << 20;
+
+}  // namespace tavimo

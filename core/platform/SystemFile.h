@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The file calls core needs beyond the standard library: opening without following links and
+// without blocking, refusing anything but regular files, syncing, exclusive creation and
+// advisory locks. Declared here, implemented by the system in platform/SystemFile.cpp.
+namespace tavimo {
+
+enum class FileStatus {
+    Ok,
+    NotFound,
+    Exists,      // exclusive creation met a file or a link
+    Link,        // a symbolic link where a file should be
+    NotRegular,  // a directory, FIFO, device or socket
+    TooLarge,    // over the reader's cap
+    NoSpace,     // the disk (or the quota) is full
+    Denied,
+    Failed,
+};
+
+// An open file (never a link, always a regular file), closed with the object.
+class SystemFile {
+  public:
+    enum class Mode {
+        Read,              // an existing file, read only
+        ReadWrite,         // an existing file, read and written in place
+        CreateNew,         // a new file; fails with Exists when anything is at the path
+        CreateOrTruncate,  // a new or emptied file; a link at the path is refused
+    };
+
+    SystemFile() = default;
+    SystemFile(SystemFile&& other) noexcept;
+    SystemFile& operator=(SystemFile&& other) noexcept;
+    SystemFile(const SystemFile&) = delete;
+    SystemFile& operator=(const SystemFile&) = delete;
+    ~SystemFile();
+
+    // `permissions` applies to created files (before the umask).
+    static SystemFile Open(const std::filesystem::path& path, Mode mode,
+                           FileStatus* status = nullptr, unsigned permissions = 0644);
+
+    bool isOpen() const { return m_fd >= 0; }
+    FileStatus lastStatus() const { return m_status; }
+    void Close();
+
+    // The whole span at `offset`; false on a failed or short read.
+    bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length);
+    // Up to `length` bytes; the count read, or nothing on failure.
+    std::optional<std::size_t> ReadSome(std::uint64_t offset, void* buffer, std::size_t length);
+    // The whole span at `offset`, retrying short writes; false on failure (lastStatus() says
+    // NoSpace for a full disk).
+    bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+    bool Sync();
+    bool Truncate(std::uint64_t length);
+    std::optional<std::uint64_t> Size();
+    // The file's permission bits.
+    std::optional<unsigned> Permissions();
+    bool SetPermissions(unsigned permissions);
+    // An exclusive advisory lock, without waiting; false when another open file holds it.
+    bool TryLock();
+    // True when `path` still names this very file (not removed or replaced meanwhile).
+    bool IsAt(const std::filesystem::path& path);
+
+  private:
+    int m_fd = -1;
+    FileStatus m_status = FileStatus::Ok;
+};
+
+// Reads a whole regular file of at most `cap` bytes, without following a link or waiting on a
+// FIFO; TooLarge (and nothing read) past the cap.
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap,
+                           std::vector<std::uint8_t>& out);
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& out);
+
+// What is at `path` without following a link: NotFound, Link, NotRegular (a folder or a special
+// file) or Ok for a regular file.
+FileStatus StatusOf(const std::filesystem::path& path);
+
+// Makes the folder's entries (a new, renamed or removed file) durable.
+bool SyncFolder(const std::filesystem::path& folder);
+
+// Writes `data` to a new temporary file beside `path` (created exclusively, with the old
+// file's permissions), syncs it and renames it over `path`; the temporary file is removed on
+// any failure, so the old file stays whole. A folder or special file at `path` is refused.
+FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> data);
+// The same with the bytes of the regular file `from` (read without following a link).
+FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The point of a file operation a write hook sees.
+enum class WriteEvent { Write, Sync };
+// Test seam: when set, called before every SystemFile write and sync of this process; a
+// non-zero return is taken as that system error number (ENOSPC, EIO ...) and the call fails
+// without touching the file. Tests use it to inject a full disk or to end the process at the
+// Nth write. Not for use by the program.
+void SetWriteHookForTesting(std::function<int(WriteEvent)> hook);
+
+}  // namespace tavimo

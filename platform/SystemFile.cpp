@@ -1,0 +1,373 @@
+#include "platform/SystemFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+namespace tavimo {
+namespace {
+
+std::function<int(WriteEvent)>& Hook() {
+    static std::function<int(WriteEvent)> hook;
+    return hook;
+}
+
+// The hook's verdict for one call: 0 to go on, or the error to fail with.
+int Injected(WriteEvent event) {
+    const auto& hook = Hook();
+    return hook ? hook(event) : 0;
+}
+
+FileStatus FromErrno(int err) {
+    switch (err) {
+        case ENOENT:
+        case ENOTDIR:
+            return FileStatus::NotFound;
+        case EEXIST:
+            return FileStatus::Exists;
+        case ELOOP:
+            return FileStatus::Link;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return FileStatus::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FileStatus::Denied;
+        case EISDIR:
+        case ENXIO:
+            return FileStatus::NotRegular;
+        default:
+            return FileStatus::Failed;
+    }
+}
+
+template <class Buffer>
+FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& out) {
+    out.clear();
+    FileStatus status = FileStatus::Ok;
+    SystemFile file = SystemFile::Open(path, SystemFile::Mode::Read, &status);
+    if (!file.isOpen()) {
+        return status;
+    }
+    const auto size = file.Size();
+    if (!size) {
+        return FileStatus::Failed;
+    }
+    if (*size > cap) {
+        return FileStatus::TooLarge;
+    }
+    // The size is only a hint for a file that another program is writing: read at most one
+    // byte past the cap, whatever the file turns out to hold.
+    out.resize(static_cast<std::size_t>(*size));
+    std::size_t have = 0;
+    for (;;) {
+        if (have == out.size()) {
+            if (out.size() > cap) {
+                out.clear();
+                return FileStatus::TooLarge;
+            }
+            out.resize(std::min(cap + 1, out.size() + 4096));
+        }
+        const auto got = file.ReadSome(have, out.data() + have, out.size() - have);
+        if (!got) {
+            out.clear();
+            return FileStatus::Failed;
+        }
+        if (*got == 0) {
+            break;
+        }
+        have += *got;
+    }
+    out.resize(have);
+    return FileStatus::Ok;
+}
+
+}  // namespace
+
+SystemFile::SystemFile(SystemFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_status(other.m_status) {}
+
+SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_fd = std::exchange(other.m_fd, -1);
+        m_status = other.m_status;
+    }
+    return *this;
+}
+
+SystemFile::~SystemFile() {
+    Close();
+}
+
+void SystemFile::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+SystemFile SystemFile::Open(const std::filesystem::path& path, Mode mode, FileStatus* status,
+                            unsigned permissions) {
+    SystemFile file;
+    FileStatus result = FileStatus::Ok;
+    // O_NONBLOCK: opening a FIFO never waits for a writer; it is refused below in any case.
+    int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    switch (mode) {
+        case Mode::Read:
+            flags |= O_RDONLY;
+            break;
+        case Mode::ReadWrite:
+            flags |= O_RDWR;
+            break;
+        case Mode::CreateNew:
+            flags |= O_RDWR | O_CREAT | O_EXCL;
+            break;
+        case Mode::CreateOrTruncate:
+            flags |= O_RDWR | O_CREAT;
+            break;
+    }
+    const int fd = ::open(path.c_str(), flags, static_cast<mode_t>(permissions));
+    if (fd < 0) {
+        result = FromErrno(errno);
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) {
+            result = FileStatus::Failed;
+        } else if (!S_ISREG(st.st_mode)) {
+            result = FileStatus::NotRegular;
+        } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            result = FileStatus::Failed;
+        } else if (mode == Mode::CreateOrTruncate && ::ftruncate(fd, 0) != 0) {
+            result = FromErrno(errno);
+        }
+        if (result == FileStatus::Ok) {
+            file.m_fd = fd;
+        } else {
+            ::close(fd);
+        }
+    }
+    if (status != nullptr) {
+        *status = result;
+    }
+    file.m_status = result;
+    return file;
+}
+
+bool SystemFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t length) {
+    auto* p = static_cast<std::uint8_t*>(buffer);
+    std::size_t done = 0;
+    while (done < length) {
+        const auto got = ReadSome(offset + done, p + done, length - done);
+        if (!got || *got == 0) {
+            return false;
+        }
+        done += *got;
+    }
+    return true;
+}
+
+std::optional<std::size_t> SystemFile::ReadSome(std::uint64_t offset, void* buffer,
+                                                std::size_t length) {
+    if (m_fd < 0) {
+        return std::nullopt;
+    }
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, buffer, length, static_cast<off_t>(offset));
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            m_status = FromErrno(errno);
+            return std::nullopt;
+        }
+    }
+}
+
+bool SystemFile::WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    if (m_fd < 0) {
+        return false;
+    }
+    if (const int err = Injected(WriteEvent::Write); err != 0) {
+        m_status = FromErrno(err);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done,
+                                   static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            m_status = FromErrno(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool SystemFile::Sync() {
+    if (m_fd < 0) {
+        return false;
+    }
+    if (const int err = Injected(WriteEvent::Sync); err != 0) {
+        m_status = FromErrno(err);
+        return false;
+    }
+    if (::fdatasync(m_fd) != 0) {
+        m_status = FromErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+bool SystemFile::Truncate(std::uint64_t length) {
+    if (m_fd < 0) {
+        return false;
+    }
+    if (const int err = Injected(WriteEvent::Write); err != 0) {
+        m_status = FromErrno(err);
+        return false;
+    }
+    if (::ftruncate(m_fd, static_cast<off_t>(length)) != 0) {
+        m_status = FromErrno(errno);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> SystemFile::Size() {
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<unsigned> SystemFile::Permissions() {
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(st.st_mode & 07777);
+}
+
+bool SystemFile::SetPermissions(unsigned permissions) {
+    return m_fd >= 0 && ::fchmod(m_fd, static_cast<mode_t>(permissions)) == 0;
+}
+
+bool SystemFile::TryLock() {
+    return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool SystemFile::IsAt(const std::filesystem::path& path) {
+    struct stat mine {};
+    struct stat there {};
+    return m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+           mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
+
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap,
+                           std::vector<std::uint8_t>& out) {
+    return ReadInto(path, cap, out);
+}
+
+FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& out) {
+    return ReadInto(path, cap, out);
+}
+
+FileStatus StatusOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        return FromErrno(errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return FileStatus::Link;
+    }
+    return S_ISREG(st.st_mode) ? FileStatus::Ok : FileStatus::NotRegular;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    if (const int err = Injected(WriteEvent::Sync); err != 0) {
+        return false;
+    }
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    const FileStatus existing = StatusOf(path);
+    if (existing == FileStatus::NotRegular) {
+        return existing;
+    }
+    unsigned permissions = 0644;
+    if (existing == FileStatus::Ok) {
+        SystemFile old = SystemFile::Open(path, SystemFile::Mode::Read);
+        if (const auto p = old.isOpen() ? old.Permissions() : std::nullopt) {
+            permissions = *p;
+        }
+    }
+    // A name nobody else is using: created exclusively, so a link or file placed there
+    // beforehand is never written through.
+    const std::string base = path.filename().string() + ".new~";
+    FileStatus status = FileStatus::Failed;
+    for (unsigned n = static_cast<unsigned>(::getpid()) % 100000, tries = 0; tries < 100;
+         ++n, ++tries) {
+        std::filesystem::path temp = path;
+        temp.replace_filename(base + std::to_string(n));
+        SystemFile file = SystemFile::Open(temp, SystemFile::Mode::CreateNew, &status, 0600);
+        if (status == FileStatus::Exists) {
+            continue;
+        }
+        if (!file.isOpen()) {
+            return status;
+        }
+        bool ok = file.SetPermissions(permissions) && file.WriteAt(0, data) && file.Sync();
+        const FileStatus failure =
+            file.lastStatus() == FileStatus::Ok ? FileStatus::Failed : file.lastStatus();
+        file.Close();
+        std::error_code ec;
+        if (ok) {
+            std::filesystem::rename(temp, path, ec);
+            ok = !ec;
+        }
+        if (!ok) {
+            std::filesystem::remove(temp, ec);
+            return failure;
+        }
+        SyncFolder(path.parent_path());
+        return FileStatus::Ok;
+    }
+    return status;
+}
+
+FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::vector<std::uint8_t> bytes;
+    // A dictionary cannot pass 4 GiB; the copy is held in memory whole.
+    const FileStatus read = ReadRegularFile(from, std::size_t{0xFFFFFFFFu}, bytes);
+    if (read != FileStatus::Ok) {
+        return read;
+    }
+    return ReplaceFile(to, bytes);
+}
+
+void SetWriteHookForTesting(std::function<int(WriteEvent)> hook) {
+    Hook() = std::move(hook);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,302 @@
+// Dictionary changes are all or nothing: a process killed at any write or sync of a change, or a
+// full disk at any of them, leaves a file that (after the next opening rolls back the journal)
+// passes the check, holds every word exactly once, and shows the change whole or not at all.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <map>
+
+#include "dictionary/BucketWalk.h"
+#include "dictionary/Categories.h"
+#include "dictionary/DictionaryCheck.h"
+#include "dictionary/RollbackJournal.h"
+#include "platform/SystemFile.h"
+#include "support/DictionaryInstallation.h"
+#include "support/ScriptedPrompter.h"
+
+namespace tavimo {
+namespace {
+
+// Word -> category, read from both tables; `twice` lists words met more than once.
+struct Snapshot {
+    std::map<std::string, unsigned> words;
+    std::vector<std::string> twice;
+    bool readable = false;
+    bool sound = false;
+};
+
+Snapshot Read(const std::filesystem::path& path) {
+    Snapshot out;
+    auto file = DictionaryFile::OpenPath(path, true);
+    if (!file) {
+        return out;
+    }
+    const auto tables = file->Tables();
+    if (!tables) {
+        return out;
+    }
+    out.sound = CheckDictionary(file->LoadAll()).Sound();
+    out.readable = true;
+    for (const std::uint32_t table : {tables->first, tables->second}) {
+        const DictResult r = WalkEveryWord(*file, table, [&](const WalkedRecord& rec) {
+            const auto letters = dict::LettersOfBucket(rec.bucketOffset);
+            const std::string word = std::string(letters->data(), 2) + std::string(rec.tail);
+            if (!out.words.emplace(word, rec.head.Category()).second) {
+                out.twice.push_back(word);
+            }
+            return true;
+        });
+        out.readable = out.readable && r == DictResult::Ok;
+    }
+    return out;
+}
+
+std::string Word(int i, char first) {
+    std::string w(1, first);
+    for (int v = i, k = 0; k < 3; ++k, v /= 26) {
+        w.push_back(static_cast<char>('A' + v % 26));
+    }
+    return w;
+}
+
+struct Scenario {
+    const char* name;
+    // Fills the installation's dictionary and record before the change.
+    std::function<void(test::DictionaryInstallation&)> prepare;
+    // The change; true when it reported success.
+    std::function<bool(test::DictionaryInstallation&)> run;
+};
+
+CurrentWord InCategory(unsigned category) {
+    CurrentWord w;
+    w.setCategory(category);
+    w.setLanguage(3);
+    w.setKindCode(1);
+    return w;
+}
+
+const Scenario kScenarios[] = {
+    {"AmendAcrossTables",
+     [](test::DictionaryInstallation& inst) {
+         for (const char* w : {"DOG", "DOGS", "DOE", "CAT"}) {
+             inst.Add(w);
+         }
+         inst.Add("DOLL", 5);
+         inst.Add("COW");
+         auto file = DictionaryFile::Open(inst.state);
+         ASSERT_EQ(RemoveWord(*file, "COW"), DictResult::Ok);  // a free record to reuse
+     },
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         return file && AmendWord(*file, InCategory(5), "DOG", false) == DictResult::Ok;
+     }},
+    {"CategoryCombine",
+     [](test::DictionaryInstallation& inst) {
+         for (int i = 0; i < 40; ++i) {
+             inst.Add(Word(i, 'M'), i % 3 == 0 ? 22 : 0);
+         }
+         inst.info().SetText(rec::categoryName, 22, "Music");
+         ASSERT_TRUE(SaveStartupInfo(inst.state));
+     },
+     [](test::DictionaryInstallation& inst) {
+         test::ScriptedPrompter prompter;  // answers Yes
+         return CombineCategories(inst.state, prompter, 22, 0, "Music") == CategoryOutcome::Changed;
+     }},
+    {"BatchOf2000Words",
+     [](test::DictionaryInstallation& inst) {
+         for (int i = 0; i < 50; ++i) {
+             inst.Add(Word(i, 'B'));
+         }
+     },
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         if (!file) {
+             return false;
+         }
+         file->BeginBatch();
+         for (int i = 0; i < 2000; ++i) {
+             if (InsertWord(*file, InCategory(i % 4 == 0 ? 7 : 0), Word(i + 25, 'B')) ==
+                 DictResult::FileError) {
+                 return false;
+             }
+         }
+         return file->CommitBatch();
+     }},
+};
+
+// Every installation of one scenario starts from the same files.
+struct Start {
+    std::vector<std::uint8_t> dictionary;
+    std::vector<std::uint8_t> record;
+};
+
+void Restore(test::DictionaryInstallation& inst, const Start& start) {
+    test::WriteBytes(inst.dictionaryPath(), start.dictionary);
+    test::WriteBytes(inst.progdata("tvminf32.cfg"), start.record);
+    ASSERT_EQ(ReadStartupInfo(inst.state, inst.folder.path()), 1);
+    ASSERT_EQ(CheckDictionaryFile(inst.state, inst.folder.path()), 0);  // the folders name it
+}
+
+class DictionaryCrash : public ::testing::TestWithParam<Scenario> {
+  protected:
+    void SetUp() override {
+        test::DictionaryInstallation seed;
+        ASSERT_TRUE(SaveStartupInfo(seed.state));
+        GetParam().prepare(seed);
+        m_start = {test::ReadBytes(seed.dictionaryPath()),
+                   test::ReadBytes(seed.progdata("tvminf32.cfg"))};
+        m_before = Read(seed.dictionaryPath());
+        ASSERT_TRUE(m_before.sound);
+        // One undisturbed run gives the state after the change and the number of writes and
+        // syncs it makes.
+        int events = 0;
+        SetWriteHookForTesting([&](WriteEvent) {
+            ++events;
+            return 0;
+        });
+        const bool ok = GetParam().run(seed);
+        SetWriteHookForTesting(nullptr);
+        ASSERT_TRUE(ok);
+        m_events = events;
+        m_after = Read(seed.dictionaryPath());
+        ASSERT_TRUE(m_after.sound);
+        ASSERT_NE(m_after.words, m_before.words);
+    }
+
+    // The file after an interrupted change: sound, each word once, before or after.
+    void ExpectWholeOrNothing(const std::filesystem::path& path, bool reportedOk) {
+        const Snapshot s = Read(path);
+        EXPECT_FALSE(std::filesystem::exists(DictionaryFile::JournalPathFor(path)));
+        auto temp = DictionaryFile::JournalPathFor(path);
+        temp += ".new~";
+        EXPECT_FALSE(std::filesystem::exists(temp));
+        EXPECT_TRUE(s.readable);
+        EXPECT_TRUE(s.sound);
+        EXPECT_TRUE(s.twice.empty()) << s.twice.front();
+        const bool before = s.words == m_before.words;
+        const bool after = s.words == m_after.words;
+        EXPECT_TRUE(before || after) << s.words.size() << " words";
+        if (reportedOk) {
+            EXPECT_TRUE(after);
+        }
+    }
+
+    Start m_start;
+    Snapshot m_before;
+    Snapshot m_after;
+    int m_events = 0;
+};
+
+TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
+    ASSERT_GT(m_events, 3);
+    int rolledBack = 0;
+    for (int n = 1; n <= m_events; ++n) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << n << " of " << m_events);
+        test::DictionaryInstallation inst;
+        Restore(inst, m_start);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent) {
+                if (++seen == n) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                return 0;
+            });
+            GetParam().run(inst);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        if (std::filesystem::exists(DictionaryFile::JournalPathFor(inst.dictionaryPath()))) {
+            ++rolledBack;
+        }
+        ExpectWholeOrNothing(inst.dictionaryPath(), false);
+    }
+    // Some kills fall after the journal was complete and before it was removed.
+    EXPECT_GT(rolledBack, 0);
+    std::cout << GetParam().name << ": " << m_events << " kill points, " << rolledBack
+              << " left a journal to roll back\n";
+}
+
+TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
+    int failed = 0;
+    for (int n = 1; n <= m_events; ++n) {
+        SCOPED_TRACE(testing::Message() << "no space at write " << n << " of " << m_events);
+        test::DictionaryInstallation inst;
+        Restore(inst, m_start);
+        int seen = 0;
+        SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? ENOSPC : 0; });
+        const bool ok = GetParam().run(inst);
+        SetWriteHookForTesting(nullptr);
+        ExpectWholeOrNothing(inst.dictionaryPath(), ok);
+        failed += ok ? 0 : 1;
+    }
+    // Every write and sync of the dictionary's change comes before its commit point.
+    EXPECT_GE(failed, 4);
+    std::cout << GetParam().name << ": " << m_events << " writes failed in turn, " << failed
+              << " reported as failures\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dictionary, DictionaryCrash, ::testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// The journal as an opening meets it: complete (rolled back), cut short or damaged (discarded,
+// the file untouched), or a link (the file is not opened).
+TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteOne) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto before = test::ReadBytes(path);
+    // What a crash after the first write leaves: the header of the file changed and a record
+    // appended, the journal holding the old header and length.
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(before.begin(), before.begin() + 20)});
+    auto changed = before;
+    changed[8] = 0x77;
+    changed.resize(before.size() + 12, 0x55);
+    const auto encoded = journal.Encode();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+
+    test::WriteBytes(path, changed);
+    test::WriteBytes(journalPath, encoded);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
+
+    for (const std::size_t keep : {encoded.size() - 1, std::size_t{10}, std::size_t{0}}) {
+        SCOPED_TRACE(keep);
+        test::WriteBytes(path, changed);
+        test::WriteBytes(journalPath,
+                         std::vector<std::uint8_t>(encoded.begin(), encoded.begin() + keep));
+        EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+        EXPECT_EQ(test::ReadBytes(path), changed);
+        EXPECT_FALSE(std::filesystem::exists(journalPath));
+    }
+    auto flipped = encoded;
+    flipped[30] ^= 1;
+    test::WriteBytes(journalPath, flipped);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), changed);
+
+    test::WriteBytes(path, before);
+    std::filesystem::create_symlink(path, journalPath);
+    EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+}  // namespace
+}  // namespace tavimo

@@ -1,0 +1,196 @@
+// The installation's safety rules as a user of tavimo-admin meets them: the lock fails closed
+// and holds the progdata folder itself; special files, links, folders the record cannot hold
+// and short records are refused with a message, never waited on or written through.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "FileInstanceLock.h"
+#include "support/LearnerInstallation.h"
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace tavimo {
+namespace {
+
+using test::RunAdmin;
+
+void MakeInstallation(const test::TempFolder& dir) {
+    test::MakeInstallationFolders(dir.path(), false);
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 0);
+    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
+}
+
+// Making or removing files in progdata while the lock is held lets no second writer in.
+TEST(InstallationLock, HoldsTheFolderItselfNotAFileInIt) {
+    test::TempFolder dir;
+    MakeInstallation(dir);
+    FileInstanceLock running;
+    ASSERT_EQ(running.Acquire(dir.path()), LockResult::Acquired);
+    // Files made and removed in progdata (the name of an old lock file among them).
+    test::WriteText(dir / "progdata/tavimo.lock", "");
+    std::filesystem::remove(dir / "progdata/tavimo.lock");
+    FileInstanceLock second;
+    EXPECT_EQ(second.Acquire(dir.path()), LockResult::HeldElsewhere);
+    const auto before = test::ReadBytes(dir / "progdata/sonddict.dis");
+    const auto r = RunAdmin(dir.path(), {"dict", "add", "word"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find((dir / "progdata").string()), std::string::npos) << r.err;
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), before);
+    running.Release();
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "add", "word"}).exitCode, 0);
+}
+
+// Whatever keeps the lock from being taken keeps every writing command from writing.
+TEST(InstallationLock, FailsClosedWithAMessageNamingTheFolder) {
+    struct Case {
+        const char* name;
+        void (*spoil)(const test::TempFolder&);
+    };
+    const Case cases[] = {
+        {"progdata is a link",
+         [](const test::TempFolder& dir) {
+             std::filesystem::rename(dir / "progdata", dir / "elsewhere");
+             std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "progdata");
+         }},
+        {"progdata is a file",
+         [](const test::TempFolder& dir) {
+             std::filesystem::rename(dir / "progdata", dir / "elsewhere");
+             test::WriteText(dir / "progdata", "x");
+         }},
+        {"progdata is missing",
+         [](const test::TempFolder& dir) {
+             std::filesystem::rename(dir / "progdata", dir / "elsewhere");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder dir;
+        MakeInstallation(dir);
+        c.spoil(dir);
+        const auto before = test::ReadBytes(dir / "elsewhere/sonddict.dis");
+        const auto r = RunAdmin(dir.path(), {"dict", "add", "word"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("cannot be locked"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find((dir / "progdata").string()), std::string::npos) << r.err;
+        EXPECT_EQ(test::ReadBytes(dir / "elsewhere/sonddict.dis"), before);
+    }
+}
+
+// A folder, a FIFO or a device where a file belongs is refused at once (never read forever,
+// never waited on), and so is a text list over 8 MiB.
+TEST(SpecialFiles, AreRefusedPromptly) {
+    struct Case {
+        const char* name;
+        const char* file;  // below the installation
+        std::vector<std::string> args;
+        void (*place)(const std::filesystem::path&);
+    };
+    const auto fifo = [](const std::filesystem::path& p) {
+        ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+    };
+    const auto folder = [](const std::filesystem::path& p) {
+        std::filesystem::create_directory(p);
+    };
+    const auto zero = [](const std::filesystem::path& p) {
+        std::filesystem::create_symlink("/dev/zero", p);
+    };
+    const auto big = [](const std::filesystem::path& p) {
+        test::WriteText(p, std::string((8u << 20) + 1, 'a'));
+    };
+    const Case cases[] = {
+        {"dictionary is a folder", "progdata/sonddict.dis", {"dict", "check"}, folder},
+        {"dictionary is a FIFO", "progdata/sonddict.dis", {"dict", "check"}, fifo},
+        {"dictionary links to /dev/zero", "progdata/sonddict.dis", {"dict", "check"}, zero},
+        {"record is a FIFO", "progdata/tvminf32.cfg", {"record", "show"}, fifo},
+        {"text list is /dev/zero", "list.txt", {"list", "text", "LIST"}, zero},
+        {"text list is a FIFO", "list.txt", {"list", "text", "LIST"}, fifo},
+        {"text list over 8 MiB", "list.txt", {"list", "text", "LIST"}, big},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder dir;
+        MakeInstallation(dir);
+        std::filesystem::remove(dir / c.file);
+        c.place(dir / c.file);
+        std::vector<std::string> args = c.args;
+        if (args.back() == "LIST") {
+            args.back() = (dir / c.file).string();
+        }
+        const auto r = RunAdmin(dir.path(), args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_FALSE(r.err.empty());
+    }
+}
+
+// The record stores the installation folder as 255 bytes of code page 1252 text: a folder it
+// cannot hold exactly is refused before anything is written.
+TEST(InstallationFolder, ThatTheRecordCannotHoldIsRefusedBeforeWriting) {
+    test::TempFolder dir;
+    std::filesystem::path longPath = dir.path();
+    while (longPath.string().size() < 322) {
+        longPath /= std::string(60, 'l');
+    }
+    for (const auto& folder : {dir / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0", longPath}) {
+        SCOPED_TRACE(folder.string());
+        const auto r = RunAdmin(folder, {"make-installation"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("cannot be used"), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(folder));
+        EXPECT_EQ(RunAdmin(folder, {"dict", "add", "word"}).exitCode, 1);
+        EXPECT_FALSE(std::filesystem::exists(folder));
+    }
+    // Accented letters of code page 1252 are stored exactly.
+    const auto accented = dir / "caf\xc3\xa9";
+    std::filesystem::create_directories(accented / "progdata");
+    EXPECT_EQ(RunAdmin(accented, {"dict", "create"}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(accented / "progdata/sonddict.dis"));
+}
+
+// A record cut short is reported; nothing works from it and nothing is saved over it.
+TEST(ShortRecord, IsReportedAndNotSavedOver) {
+    test::TempFolder dir;
+    MakeInstallation(dir);
+    auto record = test::ReadBytes(dir / "progdata/tvminf32.cfg");
+    record.resize(3000);
+    test::WriteBytes(dir / "progdata/tvminf32.cfg", record);
+    auto r = RunAdmin(dir.path(), {"record", "show"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("3000 of 6664 bytes"), std::string::npos) << r.err;
+    r = RunAdmin(dir.path(), {"dict", "add", "word"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/tvminf32.cfg"), record);
+}
+
+// Links placed inside the installation are never written through: a history file that is a
+// link is replaced whole, and a link at the temporary name is refused.
+TEST(Links, InsideTheInstallationAreNotWrittenThrough) {
+    test::LearnerInstallation inst;
+    ASSERT_TRUE(SaveStartupInfo(inst.state));
+    const auto outside = inst.folder / "outside.txt";
+    test::WriteText(outside, "not the program's");
+    std::filesystem::create_symlink(outside, inst.progdata("histuseX.his"));
+    auto r = RunAdmin(inst.folder.path(), {"history", "create", "--user", "1", "--count", "5"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(test::ReadText(outside), "not the program's");
+    std::filesystem::remove(inst.progdata("histuseX.his"));
+
+    std::filesystem::create_symlink(outside, inst.progdata("histuse1.his"));
+    r = RunAdmin(inst.folder.path(), {"history", "create", "--user", "1", "--count", "5"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(test::ReadText(outside), "not the program's");
+    EXPECT_FALSE(std::filesystem::is_symlink(inst.progdata("histuse1.his")));
+    EXPECT_EQ(test::ReadBytes(inst.progdata("histuse1.his")).size(), 56u * 6);
+
+    // A damaged ring is a failure of the report, not an empty report.
+    auto history = test::ReadBytes(inst.progdata("histuse1.his"));
+    history.resize(80);
+    test::WriteBytes(inst.progdata("histuse1.his"), history);
+    r = RunAdmin(inst.folder.path(), {"report", "history", "--user", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace tavimo
