@@ -263,6 +263,9 @@ bool FillDictionary(const fs::path& file, const std::vector<PlannedWord>& words,
         return false;
     }
     SoundNumbers numbers(seed);
+    // Every word goes in through one write-back batch: committed in a few large writes as one
+    // change, instead of a journalled, synced change per word.
+    dict->BeginBatch();
     for (const PlannedWord& w : words) {
         CurrentWord current;
         current.setLanguage(w.language);
@@ -293,6 +296,10 @@ bool FillDictionary(const fs::path& file, const std::vector<PlannedWord>& words,
             return false;
         }
         recordings.push_back({w.word, waveRoot / *folder / *name, w.language});
+    }
+    if (!dict->CommitBatch()) {
+        error = "Unable to write " + file.string();
+        return false;
     }
     dict->Close();
     return true;

@@ -124,6 +124,8 @@ bool ApplyListResults(AppState& state, LearnerFile& list, int user) {
     }
     // A word of its own, so the program-wide current word is left as the caller had it.
     CurrentWord word;
+    // Every status of the list changes in one batch: all of them or, on a failure, none.
+    dictionary->BeginBatch();
     for (const WordUseRecord& record : records) {
         if (!LoadCurrentWord(*dictionary, word, record.dictRecord)) {
             return false;
@@ -132,6 +134,9 @@ bool ApplyListResults(AppState& state, LearnerFile& list, int user) {
         if (!WriteCurrentStatus(*dictionary, word, record.dictRecord)) {
             return false;
         }
+    }
+    if (!dictionary->CommitBatch()) {
+        return false;
     }
     dictionary->Close();
     return true;
