@@ -14,6 +14,7 @@
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/TextListStrings.h"
 
 namespace tavimo {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 std::span<const StringEntry> (*const kTables[])() = {
     &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
     &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,
+    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &TextListStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
+#include "documents/CChildFrame.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
@@ -91,7 +93,8 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
 CMainFrame::~CMainFrame() {
     // The windows and bars go with the base class; nothing may call back into this part then.
     disconnect(qApp, nullptr, this, nullptr);
-    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+    // Closed windows waiting for deletion are no longer in the area's list, but still children.
+    for (QMdiSubWindow* sub : m_mdi->findChildren<QMdiSubWindow*>()) {
         disconnect(sub, nullptr, this, nullptr);
     }
     disconnect(m_mdi, nullptr, this, nullptr);
@@ -513,7 +516,9 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     CChildFrameScrapPad* padFrame = nullptr;
     QMdiSubWindow* sub = nullptr;
     if (kind == DocKind::TextList) {
-        sub = m_mdi->addSubWindow(widget);
+        sub = new CChildFrame;
+        sub->setWidget(widget);
+        m_mdi->addSubWindow(sub);
     } else {
         padFrame = new CChildFrameScrapPad(m_screenWidth);
         padFrame->setWidget(widget);
@@ -559,11 +564,8 @@ void CMainFrame::onOpenList() {
 }
 
 void CMainFrame::onNewList() {
-    if (openTextList(QString())) {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow()) {
-            sub->setWindowTitle(UiText(ids::kTextListUntitled));
-        }
-    }
+    // The new window's view titles itself "Text List - Untitled".
+    openTextList(QString());
 }
 
 void CMainFrame::onOpenScrapPad() {
@@ -591,6 +593,16 @@ void CMainFrame::onCloseActive() {
         doc->clearModified();
     }
     sub->close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    CPersistentFrame::closeEvent(event);
 }
 
 void CMainFrame::onPrintSetup() {

@@ -53,11 +53,20 @@ class CMainFrame : public CPersistentFrame {
     // Adds a document window to the window area and keeps the window counts.
     QMdiSubWindow* addDocument(CDocumentView* view);
     CDocumentView* activeDocument() const;
+    // The program's printer: Print Setup's choice is kept on it for the run.
+    QPrinter& printer() { return *m_printer; }
+    // Puts `path` first in the recent-file list.
+    void addRecentFile(const QString& path);
 
     // Recomputes listSource and textListState from the current user's text word-use file.
     void computeTextList();
     // Sets enabling, check marks, the sound item and the status panes.
     void updateCommandUi();
+
+  protected:
+    // Closes the document windows first (a text list may ask to be saved); a window that stays
+    // open keeps the program running.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createActions();
@@ -82,7 +91,6 @@ class CMainFrame : public CPersistentFrame {
     void onGenerateHistory();
     void onEdit(const char* slot);
     void onArrangeIcons();
-    void addRecentFile(const QString& path);
     void updateRecentFiles();
 
     AppState& m_state;

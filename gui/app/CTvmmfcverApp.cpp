@@ -8,6 +8,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "documents/DocumentCommands.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -47,6 +48,7 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     }
     m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
+    InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
     for (const QString& file : files) {
         m_frame->openTextList(file);
     }
