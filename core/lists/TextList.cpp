@@ -1,7 +1,6 @@
 #include "lists/TextList.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "dictionary/WordOperations.h"
 #include "lists/ListGeneration.h"
@@ -33,18 +32,21 @@ std::string_view UsedPart(const TextWindowContent& window, int minLetters) {
     return text.substr(lineStart);
 }
 
-// The words of `part` in order: maximal runs of letters, lines split at carriage returns with
-// the line feed after one skipped.
-std::vector<std::string> Words(std::string_view part) {
-    std::vector<std::string> words;
+// Hands the words of `part` to `take` in order, until it returns false: maximal runs of
+// letters, lines split at carriage returns with the line feed after one skipped. Words of 38
+// letters or more are passed over. The scan stops with the list, so a long text costs only as
+// much as the words the list needs.
+template <class Take>
+void ForEachWord(std::string_view part, Take take) {
     std::string current;
+    bool more = true;
     const auto flush = [&] {
         if (!current.empty() && current.size() < kIgnoredWordLength) {
-            words.push_back(current);
+            more = take(std::string(current));
         }
         current.clear();
     };
-    for (std::size_t i = 0; i < part.size(); ++i) {
+    for (std::size_t i = 0; i < part.size() && more; ++i) {
         const auto c = static_cast<unsigned char>(part[i]);
         if (c == '\r') {
             flush();
@@ -59,8 +61,9 @@ std::vector<std::string> Words(std::string_view part) {
             flush();
         }
     }
-    flush();
-    return words;
+    if (more) {
+        flush();
+    }
 }
 
 }  // namespace
@@ -93,30 +96,31 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
     int count = 0;
     bool failed = false;
     std::int64_t next = 0;
-    for (std::string word : Words(UsedPart(window, minLetters))) {
+    ForEachWord(UsedPart(window, minLetters), [&](std::string word) {
         if (count >= listSize) {
-            break;
+            return false;
         }
         const auto length = static_cast<int>(word.size());
         if (length < minLetters || length > maxLetters || !ValidateWord(word)) {
-            continue;
+            return true;
         }
         const int found = FindListWord(file, word, count);
         if (found == 0) {
             failed = true;
-            break;
+            return false;
         }
         if (found == 5) {
-            continue;
+            return true;
         }
         next =
             AppendWordUseRecord(state, file, request, ListWord{word}, count, next, listState, true);
         if (next < 0) {
             failed = true;
-            break;
+            return false;
         }
         ++count;
-    }
+        return count < listSize;
+    });
     if (!failed && count >= 1 && count <= kMaxListWords &&
         FinishList(state, file, count, kind, listState, true)) {
         return text_list::kWritten;
