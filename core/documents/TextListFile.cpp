@@ -3,6 +3,26 @@
 #include "text/CodePage1252.h"
 
 namespace tavimo {
+namespace {
+
+constexpr std::string_view kStandIn = "\xEE\x80\x8D";  // U+E00D in UTF-8
+
+// Every carriage return left in `utf8` becomes the stand-in, and back.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, at)) {
+        out.append(text.substr(at, found - at));
+        out.append(to);
+        at = found + from.size();
+    }
+    out.append(text.substr(at));
+    return out;
+}
+
+}  // namespace
 
 TextListText DecodeTextList(std::string_view bytes) {
     TextListText out;
@@ -10,7 +30,7 @@ TextListText DecodeTextList(std::string_view bytes) {
     const bool hasLf = bytes.find('\n') != std::string_view::npos;
     out.crlf = hasCrLf || !hasLf;
     if (!hasCrLf) {
-        out.utf8 = Cp1252ToUtf8(bytes);
+        out.utf8 = Replace(Cp1252ToUtf8(bytes), "\r", kStandIn);
         return out;
     }
     std::string joined;
@@ -21,12 +41,12 @@ TextListText DecodeTextList(std::string_view bytes) {
         }
         joined.push_back(bytes[i]);
     }
-    out.utf8 = Cp1252ToUtf8(joined);
+    out.utf8 = Replace(Cp1252ToUtf8(joined), "\r", kStandIn);
     return out;
 }
 
 std::string EncodeTextList(std::string_view utf8, bool crlf) {
-    const std::string bytes = Utf8ToCp1252(utf8);
+    const std::string bytes = Utf8ToCp1252(Replace(utf8, kStandIn, "\r"));
     if (!crlf) {
         return bytes;
     }

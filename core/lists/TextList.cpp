@@ -1,6 +1,7 @@
 #include "lists/TextList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dictionary/WordOperations.h"
 #include "lists/ListGeneration.h"
@@ -96,12 +97,18 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
     int count = 0;
     bool failed = false;
     std::int64_t next = 0;
+    // Words already in the list, so that a long text repeating them is not checked against the
+    // file word by word.
+    std::unordered_set<std::string> listed;
     ForEachWord(UsedPart(window, minLetters), [&](std::string word) {
         if (count >= listSize) {
             return false;
         }
         const auto length = static_cast<int>(word.size());
         if (length < minLetters || length > maxLetters || !ValidateWord(word)) {
+            return true;
+        }
+        if (listed.count(word) != 0) {
             return true;
         }
         const int found = FindListWord(file, word, count);
@@ -118,6 +125,7 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
             failed = true;
             return false;
         }
+        listed.insert(word);
         ++count;
         return count < listSize;
     });

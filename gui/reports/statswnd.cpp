@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <array>
 
 #include "app/AppState.h"
@@ -49,7 +48,7 @@ statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, QPrinter* 
     setFont(ReportFont());
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Posted, so that the command sets the kind after the window exists.
-    QTimer::singleShot(0, this, [this] { build(); });
+    QMetaObject::invokeMethod(this, &statswnd::build, Qt::QueuedConnection);
 }
 
 void statswnd::setKind(int kind, int historySlot) {

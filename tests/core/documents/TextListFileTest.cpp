@@ -24,6 +24,14 @@ TEST(TextListFile, RoundTripsTheFilesBytes) {
          "caf\xC3\xA9\n\xE2\x82\xAC na\xC3\xAFve\xC2\xA0\n", true},
         {"undefined bytes", std::string("\x81\x8D\x8F\x90\x9D", 5),
          "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", true},
+        {"lone carriage returns", "a\rb\r\r\nc",
+         "a\xEE\x80\x8D"
+         "b\xEE\x80\x8D\nc",
+         true},
+        {"lone carriage return, no crlf", "a\rb\n",
+         "a\xEE\x80\x8D"
+         "b\n",
+         false},
         {"zero byte", std::string("a\0b\r\n", 5), std::string("a\0b\n", 4), true},
     };
     for (const Case& c : cases) {

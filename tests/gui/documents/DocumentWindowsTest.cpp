@@ -225,6 +225,7 @@ class DocumentWindowsTest : public QObject {
             {"list.txt", "caf\xE9 \x80 na\xEFve\xA0x\r\n\x81\x9D end\r\n",
              QStringLiteral("caf\u00E9 \u20AC na\u00EFve\u00A0x\n\u0081\u009D end\n")},
             {"unix.BEE", "one\ntwo\n", QStringLiteral("one\ntwo\n")},
+            {"cr.txt", "a\rb\r\n", QStringLiteral("a\uE00Db\n")},
         };
         for (const Case& c : cases) {
             const auto path = m_dir->path() / "mydata" / c.file;
@@ -243,13 +244,27 @@ class DocumentWindowsTest : public QObject {
             QVERIFY(!view->document()->isModified());
             QCOMPARE(Bytes(path), c.bytes);
         }
-        QCOMPARE(app.state().OpenTextLists, 2);
+        QCOMPARE(app.state().OpenTextLists, 3);
 
         // A missing file: the program's message, no window.
         QVERIFY(!frame->openTextList(Q(m_dir->path() / "missing.txt")));
         QCOMPARE(driver.messages.size(), std::size_t(1));
         QVERIFY(driver.messages[0].text.startsWith(QStringLiteral("Unable to read the file")));
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 2);
+        QCOMPARE(frame->mdiArea()->subWindowList().size(), 3);
+        app.ExitInstance();
+    }
+
+    // A file named on the command line opens as a text list.
+    void commandLineFileOpensAsATextList() {
+        test::ModalDriver driver;
+        const auto path = m_dir->path() / "words.txt";
+        test::WriteText(path, "cat\r\ndog\r\n");
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance({Q(path)}));
+        auto* view = dynamic_cast<CTvmmfcverView*>(app.mainFrame()->activeDocument());
+        QVERIFY(view != nullptr);
+        QCOMPARE(view->plainText(), QStringLiteral("cat\ndog\n"));
+        QCOMPARE(app.state().OpenTextLists, 1);
         app.ExitInstance();
     }
 
