@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
@@ -381,6 +383,50 @@ class DocumentWindowsTest : public QObject {
                     ->plainText()
                     .contains(QStringLiteral("History Report for Dora")));
         QVERIFY(driver.messages.size() == 1);
+        app.ExitInstance();
+    }
+
+    // The Edit menu's Clear removes the selection only; File -> Print prints the active window
+    // on the program's printer (set up here as a PDF file), Print Preview shows its pages.
+    void editAndPrintCommandsActOnTheActiveWindow() {
+        int previewPages = 0;
+        test::ModalDriver driver([&](QWidget* modal) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) {
+                    previewPages = pages->pageCount();
+                }
+                preview->reject();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept();
+            }
+        });
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        QVERIFY(frame->runCommand(cmd::kNewList));
+        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        QTest::keyClicks(view, QStringLiteral("cat dog"));
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+        QApplication::setActiveWindow(frame);
+        view->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QVERIFY(frame->runCommand(cmd::kClear));
+        QCOMPARE(view->plainText(), QStringLiteral("cat d"));
+
+        const QString pdf = Q(m_dir->path() / "printed.pdf");
+        frame->printer().setOutputFileName(pdf);
+        QVERIFY(frame->runCommand(cmd::kPrint));
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY(PdfText(pdf).contains(QStringLiteral("cat d")));
+        QVERIFY(frame->runCommand(cmd::kPrintPreview));
+        QCOMPARE(previewPages, 1);
+
+        QVERIFY(frame->runCommand(cmd::kHistoryReport));
+        QVERIFY(dynamic_cast<statswnd*>(frame->activeDocument()) != nullptr);
+        QVERIFY(frame->runCommand(cmd::kPrint));
+        QCOMPARE(PdfPages(pdf), 1);
+        view->document()->setModified(false);
         app.ExitInstance();
     }
 
