@@ -383,6 +383,26 @@ class DocumentWindowsTest : public QObject {
                     ->plainText()
                     .contains(QStringLiteral("History Report for Dora")));
         QVERIFY(driver.messages.size() == 1);
+
+        // A report that cannot be saved says so; a dictionary that cannot be opened leaves the
+        // dictionary report empty after its warning.
+        frame->mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(frame->mdiArea()->subWindowList().isEmpty());
+        std::filesystem::remove_all(m_dir->path() / "mydata/stats folder");
+        test::WriteText(m_dir->path() / "mydata/stats folder", "not a folder");
+        QVERIFY(frame->runCommand(cmd::kHistoryReport));
+        QTRY_VERIFY(dynamic_cast<statswnd*>(frame->activeDocument())->built());
+        QVERIFY(frame->runCommand(cmd::kSave));
+        QCOMPARE(driver.messages.size(), std::size_t(2));
+        QVERIFY(driver.messages[1].text.startsWith(QStringLiteral("Unable to save the file")));
+        std::filesystem::remove(m_dir->path() / "progdata/sonddict.dis");
+        QVERIFY(frame->runCommand(cmd::kDictionaryReport));
+        report = dynamic_cast<statswnd*>(frame->activeDocument());
+        QTRY_VERIFY(report->built());
+        QTRY_COMPARE(driver.messages.size(), std::size_t(3));
+        QCOMPARE(driver.messages[2].text, QStringLiteral("Unable to open dictionary"));
+        QCOMPARE(driver.messages[2].title, QStringLiteral("Warning!"));
+        QCOMPARE(report->plainText(), QString());
         app.ExitInstance();
     }
 
