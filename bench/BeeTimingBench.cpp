@@ -144,6 +144,7 @@ class TimingView final : public BeeView {
     void ShowColourScheme(int) override {}
     void SetTextMode(std::string_view) override {}
     void AddToOpenScrapPads(std::string_view) override {}
+    void ShowSummary(const std::vector<std::string>&) override {}
     void CloseWindow() override {}
 
     void SetAnswer(std::string text) { m_answer = std::move(text); }

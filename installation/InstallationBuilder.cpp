@@ -22,34 +22,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A category filled from the graded lists: words of the given commonness levels and lengths,
-// at most `cap` of them, spread evenly over the alphabet.
+// A category filled from the graded lists: words of the given commonness levels and lengths
+// whose spoken-frequency rank lies within the given bounds, at most `cap` of them, spread evenly
+// over the alphabet. Age groups also pass over the words the rated list rates 1 (or 2 and kept).
 struct CategoryPlan {
     int category;
     int minLevel;
     int maxLevel;
     std::size_t minLength;
     std::size_t maxLength;
+    int minRank;
+    int maxRank;
     std::size_t cap;
     bool withSound;
+    bool ageGroup;
 };
 
-// Age groups follow how common a word is and how long it is; "Hard small words" and
-// "Uncommon words" take the less common words beyond the main dictionary's levels.
+constexpr int kUnranked = WordScreen::kUnranked;
+// Outside the 20,000 most used spoken words: what "Hard small words" and "Uncommon words" take.
+constexpr int kUnfamiliar = 20001;
+
+// Age groups follow how familiar a word is in speech (its rank among the most used spoken words)
+// and how long it is: the younger the learner, the shorter and more familiar the words. They take
+// the main dictionary's levels only. Planned in this order; each word goes to the first category
+// that takes it. installation/README.md lists the rule with the counts it gives.
 constexpr CategoryPlan kPlans[] = {
-    {23, 10, 10, 5, 5, 120, true},     // 7 year old - with sound
-    {3, 10, 10, 4, 6, 40, true},       // Sound Example
-    {21, 10, 10, 3, 3, 150, false},    // 5 year old
-    {22, 10, 10, 4, 4, 150, false},    // 6 year old
-    {24, 10, 10, 6, 6, 150, false},    // 7 year old - harder
-    {25, 10, 20, 7, 7, 150, false},    // 8 year old
-    {26, 20, 20, 8, 8, 150, false},    // 9 year old
-    {27, 20, 35, 9, 9, 150, false},    // 10 year old
-    {28, 35, 35, 8, 9, 150, false},    // 11 year old - easier
-    {29, 35, 35, 10, 11, 150, false},  // 11 year old - harder
-    {30, 35, 35, 12, 15, 150, false},  // 12 year old
-    {7, 40, 50, 3, 5, 300, false},     // Hard small words
-    {10, 50, 50, 7, 12, 500, false},   // Uncommon words
+    {23, 10, 35, 5, 5, 1, 2000, 120, true, true},                    // 7 year old - with sound
+    {3, 10, 10, 4, 6, 1, kUnranked, 40, true, false},                // Sound Example
+    {21, 10, 35, 3, 3, 1, 1000, 150, false, true},                   // 5 year old
+    {22, 10, 35, 4, 4, 1, 1500, 150, false, true},                   // 6 year old
+    {24, 10, 35, 6, 6, 1, 3000, 150, false, true},                   // 7 year old - harder
+    {25, 10, 35, 7, 7, 1, 5000, 150, false, true},                   // 8 year old
+    {26, 10, 35, 8, 8, 1, 8000, 150, false, true},                   // 9 year old
+    {27, 10, 35, 9, 9, 1, 12000, 150, false, true},                  // 10 year old
+    {28, 10, 35, 8, 9, 1, 16000, 150, false, true},                  // 11 year old - easier
+    {29, 10, 35, 10, 11, 1, 20000, 150, false, true},                // 11 year old - harder
+    {30, 10, 35, 12, 15, 1, 20000, 150, false, true},                // 12 year old
+    {7, 40, 50, 3, 5, kUnfamiliar, kUnranked, 300, false, false},    // Hard small words
+    {10, 50, 50, 7, 12, kUnfamiliar, kUnranked, 500, false, false},  // Uncommon words
 };
 constexpr int kCountries = 9;
 // Bees each learner's history keeps before the oldest is overwritten (the most a history file
@@ -151,24 +161,46 @@ bool MakeFolders(const fs::path& root) {
 }
 
 // Picks the words of every category and of the main dictionary; each word goes to one place.
-std::vector<PlannedWord> PlanWords(const BuildOptions& options, BuildResult& result) {
+// Words of the screen are left out everywhere, and counted once in `result.leftOut` when they
+// would otherwise have been a candidate; the age groups' passed-over words in
+// `result.leftOutOfAgeGroups`.
+std::vector<PlannedWord> PlanWords(const BuildOptions& options, const WordScreen& screen,
+                                   BuildResult& result) {
     const std::vector<SourceWord> graded = ReadGradedWords(options.lists, 50);
     std::set<std::string> taken;
+    std::set<std::string> leftOut;
+    std::set<std::string> passedOver;
     std::vector<PlannedWord> planned;
+    auto screenedOut = [&](const std::string& word) {
+        if (screen.everywhere.count(word) == 0) {
+            return false;
+        }
+        leftOut.insert(word);
+        return true;
+    };
 
     for (const std::string& country : ReadCountryNames(options.lists)) {
-        if (taken.insert(country).second) {
+        if (!screenedOut(country) && taken.insert(country).second) {
             planned.push_back({country, 3, kCountries, false});
         }
     }
     for (const CategoryPlan& plan : kPlans) {
         std::vector<const SourceWord*> candidates;
         for (const SourceWord& w : graded) {
-            if (w.level >= plan.minLevel && w.level <= plan.maxLevel &&
-                w.word.size() >= plan.minLength && w.word.size() <= plan.maxLength &&
-                taken.count(w.word) == 0) {
-                candidates.push_back(&w);
+            if (w.level < plan.minLevel || w.level > plan.maxLevel ||
+                w.word.size() < plan.minLength || w.word.size() > plan.maxLength ||
+                taken.count(w.word) != 0) {
+                continue;
             }
+            const int rank = screen.RankOf(w.word);
+            if (rank < plan.minRank || rank > plan.maxRank || screenedOut(w.word)) {
+                continue;
+            }
+            if (plan.ageGroup && screen.ageGroups.count(w.word) != 0) {
+                passedOver.insert(w.word);
+                continue;
+            }
+            candidates.push_back(&w);
         }
         const std::size_t count = std::min(plan.cap, candidates.size());
         for (std::size_t i = 0; i < count; ++i) {
@@ -178,12 +210,15 @@ std::vector<PlannedWord> PlanWords(const BuildOptions& options, BuildResult& res
         }
     }
     for (const SourceWord& w : graded) {
-        if (w.level <= options.mainMaxLevel && taken.insert(w.word).second) {
+        if (w.level <= options.mainMaxLevel && !screenedOut(w.word) &&
+            taken.insert(w.word).second) {
             planned.push_back({w.word, w.language, 0, false});
             ++result.mainWords;
         }
     }
     result.categoryWords = static_cast<int>(planned.size()) - result.mainWords;
+    result.leftOut = static_cast<int>(leftOut.size());
+    result.leftOutOfAgeGroups = static_cast<int>(passedOver.size());
     return planned;
 }
 
@@ -345,11 +380,19 @@ BuildResult BuildInstallation(const fs::path& folder, const BuildOptions& option
     }
 
     log << "Choosing words..." << std::endl;
-    const std::vector<PlannedWord> words = PlanWords(options, result);
+    const std::optional<WordScreen> screen = LoadBuiltInWordScreen();
+    if (!screen) {
+        result.message = "The word sources built into the program are missing.";
+        return result;
+    }
+    const std::vector<PlannedWord> words = PlanWords(options, *screen, result);
     if (result.mainWords == 0) {
         result.message = "No words found in the word lists (packages wamerican, wbritish, scowl).";
         return result;
     }
+    log << "Left out " << result.leftOut << " words of the exclusion lists; the age categories "
+        << "also passed over " << result.leftOutOfAgeGroups << " words rated as possibly profane."
+        << std::endl;
 
     log << "Writing the dictionary: " << result.mainWords << " words in the Main Dictionary, "
         << result.categoryWords << " in categories..." << std::endl;

@@ -23,6 +23,10 @@ struct BuildResult {
     int mainWords = 0;
     int categoryWords = 0;
     int recordings = 0;
+    // Words left out everywhere by the word screen, and words the age categories passed over
+    // (those may still be in the Main Dictionary).
+    int leftOut = 0;
+    int leftOutOfAgeGroups = 0;
 };
 
 // Lays out a complete installation in `folder`, which must be missing or empty: the work

@@ -1,6 +1,9 @@
 #include "WordSources.h"
 
+#include "WordSourceData.h"
+
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,7 +50,124 @@ std::unordered_set<std::string> ReadLowerWordSet(const std::filesystem::path& pa
     return set;
 }
 
+// Calls fn(entry) for every line of `text` that holds an entry: the line without what follows a
+// '#' (a comment), its line end and surrounding blanks.
+template <class Fn>
+void ForEachEntry(std::string_view text, Fn&& fn) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && blank(line.back())) {
+            line.remove_suffix(1);
+        }
+        while (!line.empty() && blank(line.front())) {
+            line.remove_prefix(1);
+        }
+        if (!line.empty()) {
+            fn(line);
+        }
+    }
+}
+
+std::string_view FirstField(std::string_view& line) {
+    const auto blank = line.find_first_of(" \t");
+    const std::string_view field = line.substr(0, blank);
+    line = blank == std::string_view::npos ? std::string_view() : line.substr(blank);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
+        line.remove_prefix(1);
+    }
+    return field;
+}
+
+std::optional<int> Number(std::string_view field) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (ec != std::errc() || end != field.data() + field.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
+
+std::vector<std::string> ParseWordList(std::string_view text) {
+    std::vector<std::string> words;
+    ForEachEntry(text, [&](std::string_view line) {
+        std::string word(line);
+        if (IsPlainWord(word)) {
+            words.push_back(Upper(std::move(word)));
+        }
+    });
+    return words;
+}
+
+std::unordered_map<std::string, int> ParseRatedWords(std::string_view text) {
+    std::unordered_map<std::string, int> rated;
+    ForEachEntry(text, [&](std::string_view line) {
+        const auto rating = Number(FirstField(line));
+        std::string word(line);
+        if (rating && IsPlainWord(word)) {
+            rated.emplace(Upper(std::move(word)), *rating);
+        }
+    });
+    return rated;
+}
+
+std::unordered_map<std::string, int> ParseSpokenRanks(std::string_view text) {
+    std::unordered_map<std::string, int> ranks;
+    ForEachEntry(text, [&](std::string_view line) {
+        const auto rank = Number(FirstField(line));
+        std::string word(FirstField(line));
+        if (rank && *rank > 0 && IsPlainWord(word)) {
+            auto [at, added] = ranks.emplace(Upper(std::move(word)), *rank);
+            if (!added) {
+                at->second = std::min(at->second, *rank);
+            }
+        }
+    });
+    return ranks;
+}
+
+int WordScreen::RankOf(const std::string& word) const {
+    const auto at = ranks.find(word);
+    return at == ranks.end() ? kUnranked : at->second;
+}
+
+WordScreen MakeWordScreen(const WordScreenTexts& texts) {
+    WordScreen screen;
+    for (std::string& w : ParseWordList(texts.profanity)) {
+        screen.everywhere.insert(std::move(w));
+    }
+    const auto kept = ParseWordList(texts.keep);
+    const std::unordered_set<std::string> keep(kept.begin(), kept.end());
+    for (const auto& [word, rating] : ParseRatedWords(texts.rated)) {
+        if (rating >= 2 && keep.count(word) == 0) {
+            screen.everywhere.insert(word);
+        } else if (rating >= 1) {
+            screen.ageGroups.insert(word);  // rated 1, or rated 2 and kept
+        }
+    }
+    for (std::string& w : ParseWordList(texts.alsoLeftOut)) {
+        screen.everywhere.insert(std::move(w));
+    }
+    screen.ranks = ParseSpokenRanks(texts.spoken);
+    return screen;
+}
+
+std::optional<WordScreen> LoadBuiltInWordScreen() {
+    const auto profanity = EmbeddedWordSource("leo-profanity.txt");
+    const auto rated = EmbeddedWordSource("cuss.txt");
+    const auto keep = EmbeddedWordSource("keep-list.txt");
+    const auto alsoLeftOut = EmbeddedWordSource("also-left-out.txt");
+    const auto spoken = EmbeddedWordSource("subtlex.txt");
+    if (!profanity || !rated || !keep || !alsoLeftOut || !spoken) {
+        return std::nullopt;
+    }
+    return MakeWordScreen({*profanity, *rated, *keep, *alsoLeftOut, *spoken});
+}
 
 bool IsPlainWord(const std::string& text) {
     return text.size() >= 3 && text.size() <= 37 &&

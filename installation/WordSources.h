@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace tavimo::installation {
@@ -32,6 +36,44 @@ std::vector<SourceWord> ReadGradedWords(const WordListPaths& paths, int maxLevel
 
 // Country names of ISO 3166-1 that are single valid words, upper-cased and sorted.
 std::vector<std::string> ReadCountryNames(const WordListPaths& paths);
+
+// The word lists of installation/data, in their text formats. Every reader takes a line without
+// what follows a '#' (a comment) and without surrounding blanks, skips lines left empty, and
+// keeps only entries that are plain words (below), upper-cased.
+
+// One entry per line, the whole line (so "alligator bait" is no word, and no "ALLIGATOR").
+std::vector<std::string> ParseWordList(std::string_view text);
+// "RATING ENTRY" per line, the entry the rest of the line.
+std::unordered_map<std::string, int> ParseRatedWords(std::string_view text);
+// "RANK WORD COUNT" per line; a word listed more than once (in two spellings of case) keeps its
+// lowest rank.
+std::unordered_map<std::string, int> ParseSpokenRanks(std::string_view text);
+
+// What the default installation leaves out, and how familiar its words are.
+struct WordScreen {
+    // Left out of the dictionary altogether: the profanity list, every word the rated list rates
+    // 2 unless the keep-list keeps it, and the reviewed forms of such words.
+    std::unordered_set<std::string> everywhere;
+    // Also left out of the age categories: every other word the rated list rates 1 or 2 (the
+    // kept ones).
+    std::unordered_set<std::string> ageGroups;
+    // Spoken-frequency rank of a word (1 the most used); words the list lacks are unranked.
+    std::unordered_map<std::string, int> ranks;
+
+    static constexpr int kUnranked = 1 << 30;
+    int RankOf(const std::string& word) const;
+};
+
+struct WordScreenTexts {
+    std::string_view profanity;    // leo-profanity.txt
+    std::string_view rated;        // cuss.txt
+    std::string_view keep;         // keep-list.txt
+    std::string_view alsoLeftOut;  // also-left-out.txt
+    std::string_view spoken;       // subtlex.txt
+};
+WordScreen MakeWordScreen(const WordScreenTexts& texts);
+// The screen of the word sources built into the program; nothing when one is missing.
+std::optional<WordScreen> LoadBuiltInWordScreen();
 
 // True for 3 to 37 letters A to Z after upper-casing (the dictionary's valid word).
 bool IsPlainWord(const std::string& text);

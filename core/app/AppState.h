@@ -51,6 +51,10 @@ class AppState {
     // Poor-device notices shown so far in this run; passed into and back out of the sound
     // dialogs.
     int poorDeviceNotices = 0;
+    // Whether the "cannot recognize your sound card" message has been shown in this run (it is
+    // shown once), and whether the last device search found no working output device.
+    bool noDeviceNoticeShown = false;
+    bool soundDeviceMissing = false;
     bool ScrapPadOpen = false;
     bool PadListReady = false;
     bool TextListReady = false;

@@ -1,11 +1,13 @@
 #include "app/MainFrameRules.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/CommandTable.h"
 #include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/GuidanceStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -180,7 +182,7 @@ TextListAvailability ProbeTextList(AppState& state) {
 }
 
 StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,
-                               int listSource, int textWordCount) {
+                               int listSource, int textWordCount, bool noSoundDevice) {
     StatusPanes panes;
     panes.listKind = LoadString(currentTextKind == 5   ? ids::kPaneScrapPad
                                 : currentTextKind == 6 ? ids::kPaneTextFile
@@ -199,8 +201,10 @@ StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTex
     } else {
         panes.total = LoadString(ids::kPaneMakeListZero);
     }
-    panes.sound =
-        LoadString(info->Int(rec::userSoundOn, slot) == 1 ? ids::kPaneSoundOn : ids::kPaneSoundOff);
+    const bool soundOn = info->Int(rec::userSoundOn, slot) == 1;
+    panes.sound = LoadString(!soundOn        ? ids::kPaneSoundOff
+                             : noSoundDevice ? ids::kPaneSoundOnNoDevice
+                                             : ids::kPaneSoundOn);
     int type = ids::kPaneRandom;
     if (info->Int(rec::failuresOnly, slot) == 1) {
         type = ids::kPaneFailuresOnly;
@@ -276,6 +280,42 @@ WindowRect ParseWindowRect(const std::string& text) {
         return pos < text.size() ? TextToNumber(std::string_view(text).substr(pos)) : 0;
     };
     return WindowRect{at(0), at(5), at(10), at(15)};
+}
+
+WindowRect FitWindowRect(WindowRect rect, int minWidth, int minHeight,
+                         const std::vector<WindowRect>& screens) {
+    if (screens.empty()) {
+        return rect;
+    }
+    const int cx = rect.left + (rect.right - rect.left) / 2;
+    const int cy = rect.top + (rect.bottom - rect.top) / 2;
+    const WindowRect* screen = nullptr;
+    for (const WindowRect& s : screens) {
+        if (cx >= s.left && cx < s.right && cy >= s.top && cy < s.bottom) {
+            screen = &s;
+            break;
+        }
+    }
+    if (screen == nullptr) {
+        screen = &screens.front();
+        const int width = rect.right - rect.left;
+        const int height = rect.bottom - rect.top;
+        rect = {screen->left + 10, screen->top + 10, screen->left + 10 + width,
+                screen->top + 10 + height};
+    }
+    const int screenWidth = screen->right - screen->left;
+    const int screenHeight = screen->bottom - screen->top;
+    const int oldWidth = rect.right - rect.left;
+    const int oldHeight = rect.bottom - rect.top;
+    const int width = std::min(std::max(oldWidth, minWidth), screenWidth);
+    const int height = std::min(std::max(oldHeight, minHeight), screenHeight);
+    if (width == oldWidth && height == oldHeight) {
+        return rect;
+    }
+    // A window made larger (or smaller, to fit) is moved in as far as it needs to stay whole.
+    const int left = std::clamp(rect.left, screen->left, screen->right - width);
+    const int top = std::clamp(rect.top, screen->top, screen->bottom - height);
+    return {left, top, left + width, top + height};
 }
 
 Placement PlacementFromProfile(int icon, int max) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/AppState.h"
 #include "platform/Prompter.h"
@@ -72,8 +73,9 @@ struct StatusPanes {
 };
 // `currentTextKind` is the current text-list kind (Part of the current-list values) and
 // `textWordCount` the word count of the current text list. `info` may be null (no record).
+// `noSoundDevice` says the last search for a sound device found none that works.
 StatusPanes ComputeStatusPanes(const StartupInfo* info, int slot, int currentTextKind,
-                               int listSource, int textWordCount);
+                               int listSource, int textWordCount, bool noSoundDevice = false);
 // The panes' texts before their first update.
 StatusPanes InitialStatusPanes();
 
@@ -123,5 +125,13 @@ struct PlacementValues {
     int max = 0;
 };
 PlacementValues PlacementToProfile(ShowState state, bool restoreMaximized);
+
+// Where the frame opens: the stored rectangle (or the default one) made at least `minWidth` x
+// `minHeight`, so that the toolbars and status panes show whole, but no larger than the screen
+// it is on, and moved in when its size changed so that it stays whole; a rectangle whose
+// centre lies on none of `screens` (their available areas, the first the primary) moves onto
+// the primary screen, 10 pixels in from its top-left corner. Otherwise it stays as stored.
+WindowRect FitWindowRect(WindowRect rect, int minWidth, int minHeight,
+                         const std::vector<WindowRect>& screens);
 
 }  // namespace tavimo

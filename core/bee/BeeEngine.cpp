@@ -135,7 +135,7 @@ void BeeEngine::WorkOutLevelNow() {
         WorkOutLevel(m_state, m_user, m_settings.minLetters, m_settings.maxLetters).progress;
 }
 
-void BeeEngine::RefreshLabels() {
+std::string BeeEngine::LevelName() const {
     int nameId = ids::kBeeAdvanced;
     if (const StartupInfo* info = m_state.GetStartupInfo()) {
         if (info->Flag(rec::elementary, m_user)) {
@@ -144,7 +144,27 @@ void BeeEngine::RefreshLabels() {
             nameId = ids::kBeeIntermediate;
         }
     }
-    const std::string name = LoadString(nameId);
+    return LoadString(nameId);
+}
+
+void BeeEngine::StartSummary(bool repeat) {
+    m_summary = BeeSummary{};
+    m_summary.repeatPass = repeat;
+    m_view.ShowSummary({});
+}
+
+void BeeEngine::ShowSummary() {
+    m_summary.score = m_score;
+    m_summary.words = m_wordsInPass;
+    m_summary.levelName = LevelName();
+    if (m_textMode || m_summary.repeatPass) {
+        m_summary.level = BeeSummary::Level::NotKept;
+    }
+    m_view.ShowSummary(BeeSummaryLines(m_summary));
+}
+
+void BeeEngine::RefreshLabels() {
+    const std::string name = LevelName();
     m_view.ShowLabels({m_score, m_wordsInPass, m_levelProgress, name});
     if (!m_textMode && m_settings.automatic) {
         m_view.ShowListValues(m_settings.listSize, m_settings.minLetters, m_settings.maxLetters,
@@ -419,6 +439,7 @@ void BeeEngine::Start() {
     m_okStep = kNextWord;
     m_wordsAsked = 0;
     m_score = 0;
+    StartSummary(false);
     m_nextRecord = 0;
     m_lastWord = false;
     WorkOutLevelNow();
@@ -450,6 +471,7 @@ void BeeEngine::Repeat() {
     }
     m_okStep = kNextRepeatWord;
     m_score = 0;
+    StartSummary(true);
     m_wordsAsked = 0;
     m_nextRecord = 0;
     m_lastWord = false;
@@ -726,6 +748,7 @@ void BeeEngine::Mark(bool repeat) {
         ++m_score;
     } else {
         m_record.result = 0;
+        m_summary.misses.push_back({ToUpper1252(m_word), ToUpper1252(m_answer)});
         if (m_failuresToPad) {
             AddToScrapPad(m_word);
         }
@@ -773,10 +796,12 @@ bool BeeEngine::AfterMarking(bool repeat) {
         WaitMs(1500);
         Display("");
         Display(LoadString(ids::kBeeFinished));
+        ShowSummary();
         WaitMs(500);
     } else {
         WaitMs(1000);
         Display(LoadString(ids::kBeeFinished));
+        ShowSummary();
         WaitMs(500);
     }
     m_okStep = kReset;
@@ -796,6 +821,7 @@ void BeeEngine::FinishBee() {
     if (m_settings.practice) {
         return;
     }
+    m_summary.level = BeeSummary::Level::Unchanged;
     if (!ApplyListResults(m_state, m_listFile, m_user)) {
         m_prompter.Inform(LoadMessageText(ids::kFailedToUpdateDictionary),
                           LoadCaption(ids::kInformationCaption), MessageIcon::Information);
@@ -814,6 +840,7 @@ void BeeEngine::FinishBee() {
         m_settings.minLetters = minLetters;
         m_settings.maxLetters = maxLetters;
         if (change == RangeChange::Promoted) {
+            m_summary.level = BeeSummary::Level::Promoted;
             Display(LoadString(ids::kPromoted));
             if (m_promotionSounds) {
                 PlayFeedback(m_player, m_state.DataFolder(), FeedbackSound::AdvanceLevel,
@@ -823,6 +850,7 @@ void BeeEngine::FinishBee() {
                 return;
             }
         } else if (change == RangeChange::Demoted) {
+            m_summary.level = BeeSummary::Level::Demoted;
             Display(LoadString(ids::kDemoted));
             if (m_promotionSounds) {
                 PlayFeedback(m_player, m_state.DataFolder(), FeedbackSound::DownLevel,

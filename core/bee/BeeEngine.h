@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "bee/BeeScheduler.h"
 #include "bee/BeeSettings.h"
+#include "bee/BeeSummary.h"
 #include "bee/BeeView.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
@@ -114,6 +115,10 @@ class BeeEngine {
     bool LoadSettings();
     void RefreshLearnLabel();
     void RefreshLabels();
+    std::string LevelName() const;
+    // The end-of-pass summary: cleared when a pass starts, shown after "Finished.".
+    void StartSummary(bool repeat);
+    void ShowSummary();
     void WorkOutLevelNow();
     std::string GetReadyLine();
     std::string MemoriseText() const;
@@ -184,6 +189,7 @@ class BeeEngine {
     int m_score = 0;
     int m_wordsInPass = 0;
     int m_levelProgress = 0;
+    BeeSummary m_summary;
     int m_listKind = 0;
     bool m_askAll = true;
     bool m_learnOn = false;

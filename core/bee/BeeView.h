@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavimo {
 
@@ -55,6 +57,8 @@ class BeeView {
     virtual void SetTextMode(std::string_view title) = 0;
     // Hands a wrongly spelt word to every open scrap-pad window.
     virtual void AddToOpenScrapPads(std::string_view word) = 0;
+    // The summary of the pass just finished, one line each; no lines clear it.
+    virtual void ShowSummary(const std::vector<std::string>& lines) = 0;
     // Ends the dialog.
     virtual void CloseWindow() = 0;
 };

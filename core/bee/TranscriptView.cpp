@@ -147,6 +147,12 @@ void TranscriptView::SetTextMode(std::string_view title) {
     Label("title " + std::string(title));
 }
 
+void TranscriptView::ShowSummary(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        m_transcript.Line("summary", line);
+    }
+}
+
 void TranscriptView::AddToOpenScrapPads(std::string_view word) {
     scrapPadWords.emplace_back(word);
     Label("scrap pad " + std::string(word));

@@ -52,6 +52,7 @@ class TranscriptView final : public BeeView {
     void ShowColourScheme(int scheme) override;
     void SetTextMode(std::string_view title) override;
     void AddToOpenScrapPads(std::string_view word) override;
+    void ShowSummary(const std::vector<std::string>& lines) override;
     void CloseWindow() override { closed = true; }
 
     const std::string& display() const { return m_display; }

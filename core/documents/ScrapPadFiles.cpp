@@ -145,7 +145,7 @@ ScrapPadPages OpenScrapPad(AppState& state, int slot, Prompter& prompter) {
     return pages;
 }
 
-bool CloseScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
+bool StoreScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
                    std::string_view page2, Prompter& prompter) {
     bool allStored = true;
     const auto store = [&](int page, const PadPage& was, std::string_view text) {
@@ -159,6 +159,12 @@ bool CloseScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::
     };
     store(pad_page::kPage1, opened.page1, page1);
     store(pad_page::kPage2, opened.page2, page2);
+    return allStored;
+}
+
+bool CloseScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
+                   std::string_view page2, Prompter& prompter) {
+    const bool allStored = StoreScrapPad(state, slot, opened, page1, page2, prompter);
     state.ScrapPadOpen = false;
     state.PadListReady = false;
     return allStored;

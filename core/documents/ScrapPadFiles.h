@@ -67,10 +67,15 @@ struct ScrapPadPages {
 // Scrap Pad ..." ("Warning!", exclamation) and the window shows what loaded.
 ScrapPadPages OpenScrapPad(AppState& state, int slot, Prompter& prompter);
 
-// Closing the pad: stores each non-empty page that may be stored (a page that was too large to
-// load is left alone); a page that fails shows "You have no Scrap Pad ..." ("Warning!"). The
-// pad closes all the same: ScrapPadOpen and PadListReady become false. Returns true when every
-// page that was to be stored was stored.
+// Storing the open pad (its Save, and the first step of closing): stores each non-empty page
+// that may be stored (a page that was too large to load is left alone); a page that fails shows
+// "You have no Scrap Pad ..." ("Warning!"). Returns true when every page that was to be stored
+// was stored.
+bool StoreScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
+                   std::string_view page2, Prompter& prompter);
+
+// Closing the pad: StoreScrapPad, and the pad closes all the same: ScrapPadOpen and
+// PadListReady become false.
 bool CloseScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
                    std::string_view page2, Prompter& prompter);
 

@@ -77,6 +77,7 @@ WizardNamePage LoadWizardNamePage(AppState& state, int chosenSlot, Prompter& pro
         return page;
     }
     page.name = info->Text(rec::userName, page.slot);
+    page.freeSlot = IsFreeSlotName(page.name);
     if (page.name.empty()) {
         page.name = LoadString(ids::kFreeSlotShown);
     }
@@ -85,6 +86,11 @@ WizardNamePage LoadWizardNamePage(AppState& state, int chosenSlot, Prompter& pro
         SetVariant(*info, page.slot, false);
     }
     return page;
+}
+
+bool IsFreeSlotName(std::string_view name) {
+    return name.empty() || name == LoadString(ids::kFreeSlot) ||
+           name == LoadString(ids::kFreeSlotShown);
 }
 
 bool FinishNewUserWizard(AppState& state, int slot, const std::string& name, bool englishUK,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppState.h"
@@ -27,12 +28,18 @@ bool WizardMayLeaveSlotPage(int chosenSlot, Prompter& prompter);
 
 // Wizard page 2 on activation: the slot to work on (an invalid one becomes 0 after a warning),
 // the name shown and the variant shown. A slot that is not U.K. is set to U.S. in the record.
+// `freeSlot` says the slot holds no learner yet (its name is empty or the free-slot text), so
+// the window offers an empty name box to type into.
 struct WizardNamePage {
     int slot = 0;
     std::string name;
     bool englishUK = false;
+    bool freeSlot = false;
 };
 WizardNamePage LoadWizardNamePage(AppState& state, int chosenSlot, Prompter& prompter);
+
+// True for a name that marks a slot without a learner: empty, "Free  slot" or "Free slot".
+bool IsFreeSlotName(std::string_view name);
 
 // Finish: stores variant and name in the slot and saves the record. A name of the wrong length
 // is refused with a warning and changes nothing; the wizard closes either way. True when the

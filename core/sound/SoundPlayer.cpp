@@ -27,7 +27,8 @@ void SoundPlayer::ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, bo
             ++m_warningsShown;
         }
     }
-    if (userSoundOn) {
+    if (userSoundOn && !m_noDeviceNoticeShown) {
+        m_noDeviceNoticeShown = true;
         m_prompter.Inform(LoadMessageText(ids::kCannotRecognizeSoundCard),
                           LoadCaption(ids::kWarningCaption), MessageIcon::Exclamation);
     }
@@ -36,8 +37,11 @@ void SoundPlayer::ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, bo
 
 void SoundPlayer::ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, AppState& state) {
     m_warningsShown = state.poorDeviceNotices;
+    m_noDeviceNoticeShown = state.noDeviceNoticeShown;
     ChooseSoundDevice(system, notice, UserSoundOn(state));
     state.poorDeviceNotices = m_warningsShown;
+    state.noDeviceNoticeShown = m_noDeviceNoticeShown;
+    state.soundDeviceMissing = m_noDevice;
 }
 
 bool SoundPlayer::PlayWaveform(const std::filesystem::path& path) {

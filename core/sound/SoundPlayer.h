@@ -27,10 +27,12 @@ class SoundPlayer {
 
     // Tries the output devices from index 0 upwards and takes the first that passes the quality
     // test. A failing device 0 gives the poor-quality notice while fewer than two have been
-    // shown; no passing device sets noDevice, telling the user first when `userSoundOn`.
+    // shown; no passing device sets noDevice, telling the user first when `userSoundOn` and
+    // this player has not told them yet.
     void ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, bool userSoundOn);
-    // The same with the current user's sound switch and the program's notice count of `state`,
-    // which is taken before and stored back after.
+    // The same with the current user's sound switch and the program's notice counts of `state`,
+    // which are taken before and stored back after, so the no-device message is shown once per
+    // run; the outcome goes into `state.soundDeviceMissing`.
     void ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, AppState& state);
 
     // Plays `path` to its end through the chosen device and closes it. Does nothing and reports
@@ -46,6 +48,8 @@ class SoundPlayer {
     bool noDevice() const { return m_noDevice; }
     int warningsShown() const { return m_warningsShown; }
     void setWarningsShown(int count) { m_warningsShown = count; }
+    bool noDeviceNoticeShown() const { return m_noDeviceNoticeShown; }
+    void setNoDeviceNoticeShown(bool shown) { m_noDeviceNoticeShown = shown; }
     bool fileOpen() const { return m_openDevice != 0; }
     // True when sounds would play now: sound on and a device chosen.
     bool CanPlay() const { return m_soundEnabled && !m_noDevice; }
@@ -58,6 +62,7 @@ class SoundPlayer {
     bool m_soundEnabled = true;
     bool m_noDevice = false;
     int m_warningsShown = 0;
+    bool m_noDeviceNoticeShown = false;
     std::uint32_t m_openDevice = 0;
 };
 

@@ -14,6 +14,8 @@ constexpr StringEntry kEntries[] = {
     {ids::kNoListProducedCaption, "Warning! No list produced."},
     {ids::kUnableToWriteWordFile, "Unable to write a new word file"},
     {ids::kPadTitleSuffix, "'s   Scrap Pad "},
+    {ids::kMoveNotFoundToPage2, "Move Page 1 words Not found in the Dic&tionary to Page 2"},
+    {ids::kMoveFoundToPage2, "Move Page 1 &words found in the Dictionary to Page 2"},
     {ids::kBeeFilesFolder, "\\mydata\\beefiles\\"},
     {ids::kTextListExtension, ".txt"},
 };

@@ -19,6 +19,9 @@ inline constexpr int kUnableToProduceList = 47013;
 inline constexpr int kNoListProducedCaption = 47014;
 inline constexpr int kUnableToWriteWordFile = 47015;
 inline constexpr int kPadTitleSuffix = 47016;
+// The pad's two Dictionary Utilities commands (32822, 32823).
+inline constexpr int kMoveNotFoundToPage2 = 47017;
+inline constexpr int kMoveFoundToPage2 = 47018;
 
 // Text lists (their document name and title are the shell's).
 inline constexpr int kBeeFilesFolder = 47022;

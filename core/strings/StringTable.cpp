@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "strings/AccessibilityStrings.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
+#include "strings/GuidanceStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -21,9 +23,10 @@ namespace {
 
 // Each subsystem's entries; a subsystem adds its table here.
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,         &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,  &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings, &DocumentStrings, &ReportStrings,    &TextListStrings,
+    &AppStrings,           &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
+    &DictionaryStrings,    &RecordsStrings,  &ShellStrings,     &SoundStrings,
+    &SoundDeviceStrings,   &DocumentStrings, &ReportStrings,    &GuidanceStrings,
+    &AccessibilityStrings, &TextListStrings,
 };
 
 const std::vector<StringEntry>& SortedEntries() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -25,6 +26,13 @@ class CDocumentView {
     virtual QString plainText() const = 0;
     // A report is closed without a question: its modified flag is cleared first.
     virtual void clearModified() {}
+    // Commands the window carries itself (the Edit menu on its own text, Make list, commands of
+    // its own menu items): runs `command` and returns true, or returns false to leave it to the
+    // frame.
+    virtual bool runCommand(int /*command*/) { return false; }
+    // Whether a command the window carries is enabled; nullopt for the commands it leaves to
+    // the frame.
+    virtual std::optional<bool> commandEnabled(int /*command*/) const { return std::nullopt; }
 };
 
 }  // namespace tavimo

@@ -4,9 +4,11 @@
 #include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/UiText.h"
 #include "strings/ShellStrings.h"
@@ -51,6 +53,66 @@ void CHelpWindow::showTopic(const QString& topic) {
     m_browser->setSource(QUrl(QStringLiteral("qrc") + PagePath(topic)));
 }
 
+void CHelpWindow::attachTo(QWidget* dialog) {
+    if (dialog == m_dialog) {
+        return;
+    }
+    if (m_dialog != nullptr) {
+        m_dialog->removeEventFilter(this);
+    }
+    m_dialog = dialog;
+    const QRect where = geometry();
+    setParent(dialog, Qt::Window);
+    setAttribute(Qt::WA_ShowWithoutActivating, dialog != nullptr);
+    if (dialog != nullptr) {
+        dialog->installEventFilter(this);
+        placeBeside(dialog);
+    } else {
+        setGeometry(where);
+    }
+}
+
+void CHelpWindow::placeBeside(const QWidget* dialog) {
+    const QRect d = dialog->frameGeometry();
+    const QScreen* screen = dialog->screen();
+    const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+    const QSize frame = frameGeometry().size();
+    const int extra = frame.width() - width();
+    const int roomRight = avail.right() - d.right();
+    const int roomLeft = d.left() - avail.left();
+    // Beside the dialog on the side with room; narrowed to the room when neither side holds it
+    // whole, and over the dialog's edge only when the screen is too small for that.
+    constexpr int kNarrowest = 280;
+    int x = 0;
+    int w = frame.width();
+    if (roomRight >= w) {
+        x = d.right() + 1;
+    } else if (roomLeft >= w) {
+        x = d.left() - w;
+    } else if (std::max(roomRight, roomLeft) >= kNarrowest) {
+        w = std::max(roomRight, roomLeft);
+        x = roomRight >= roomLeft ? d.right() + 1 : avail.left();
+    } else {
+        x = std::max(avail.left(), avail.right() + 1 - w);
+    }
+    const int y = std::clamp(d.top(), avail.top(),
+                             std::max(avail.top(), avail.bottom() + 1 - frame.height()));
+    resize(w - extra, height());
+    move(x, y);
+}
+
+bool CHelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The dialog is closing: the help window stays open as a window of its own.
+    if (watched == m_dialog && event->type() == QEvent::Hide) {
+        const bool wasVisible = isVisible();
+        attachTo(nullptr);
+        if (wasVisible) {
+            show();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 CHelpWindow* ShowHelpTopic(const QString& wanted) {
     QString topic = wanted.isEmpty() ? QStringLiteral("index") : wanted;
     if (!QFile::exists(PagePath(topic))) {
@@ -69,9 +131,13 @@ CHelpWindow* ShowHelpTopic(const QString& wanted) {
         window = new CHelpWindow();
     }
     window->showTopic(topic);
+    QWidget* modal = QApplication::activeModalWidget();
+    window->attachTo(modal);
     window->show();
     window->raise();
-    window->activateWindow();
+    if (modal == nullptr) {
+        window->activateWindow();
+    }
     return window;
 }
 

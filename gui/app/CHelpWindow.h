@@ -17,9 +17,20 @@ class CHelpWindow : public QWidget {
     // The page shown, as a resource path.
     QString currentPage() const;
     void showTopic(const QString& topic);
+    // Keeps the window usable beside the modal dialog `dialog` (or as a window of its own when
+    // null): a modal dialog blocks every window but its own, so the help window becomes one of
+    // the dialog's windows while it is open, is placed beside it rather than over it, and goes
+    // back to being a window of its own when the dialog closes.
+    void attachTo(QWidget* dialog);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void placeBeside(const QWidget* dialog);
+
     QTextBrowser* m_browser = nullptr;
+    QWidget* m_dialog = nullptr;
 };
 
 // Shows `topic` ("index" when empty or missing) in the help window. With no help pages built

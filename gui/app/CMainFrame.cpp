@@ -29,6 +29,7 @@
 #include "bee/BeeCommand.h"
 #include "documents/CChildFrame.h"
 #include "documents/CChildFrameScrapPad.h"
+#include "documents/ScrapPadCommands.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
     createToolBars();
     createStatusBar();
     installHandlers();
+    AddScrapPadMenuItems(*this);
 
     m_dialogBar->fill();
     computeTextList();
@@ -93,7 +95,7 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
 CMainFrame::~CMainFrame() {
     // The windows and bars go with the base class; nothing may call back into this part then.
     disconnect(qApp, nullptr, this, nullptr);
-    // Closed windows waiting for deletion are no longer in the area's list, but still children.
+    // Closed windows waiting for their deletion are no longer listed by the window area.
     for (QMdiSubWindow* sub : m_mdi->findChildren<QMdiSubWindow*>()) {
         disconnect(sub, nullptr, this, nullptr);
     }
@@ -373,7 +375,18 @@ bool CMainFrame::runCommand(int command) {
     QAction* act = action(command);
     const auto it = m_handlers.find(command);
     updateCommandUi();
-    if (it == m_handlers.end() || (act != nullptr && !act->isEnabled())) {
+    if (act != nullptr && !act->isEnabled()) {
+        return false;
+    }
+    // The active document window runs the commands it carries itself.
+    if (CDocumentView* doc = activeDocument(); doc != nullptr && doc->runCommand(command)) {
+        if (command == cmd::kMakeList) {
+            computeTextList();
+        }
+        updateCommandUi();
+        return true;
+    }
+    if (it == m_handlers.end()) {
         return false;
     }
     // Copied: a handler may replace itself.
@@ -406,8 +419,11 @@ void CMainFrame::updateCommandUi() {
         const DocumentTemplate* t = m_templates.Find(kind);
         return t != nullptr && static_cast<bool>(t->create);
     };
+    const CDocumentView* doc = activeDocument();
     for (const auto& [id, act] : m_actions) {
-        bool enabled = m_handlers.count(id) != 0 && CommandEnabled(id, conditions);
+        const std::optional<bool> carried = doc != nullptr ? doc->commandEnabled(id) : std::nullopt;
+        bool enabled = (m_handlers.count(id) != 0 || carried.has_value()) &&
+                       CommandEnabled(id, conditions) && carried.value_or(true);
         switch (id) {
             case cmd::kNewList:
             case cmd::kOpenList:
@@ -445,7 +461,7 @@ void CMainFrame::updateCommandUi() {
     }
     const StatusPanes panes =
         ComputeStatusPanes(info, slot, m_state.currentList().ListKind(true), m_listSource,
-                           m_state.currentList().WordCount(true));
+                           m_state.currentList().WordCount(true), m_state.soundDeviceMissing);
     m_panes[80]->setText(FromCore(panes.listKind));
     m_panes[81]->setText(FromCore(panes.total));
     m_panes[83]->setText(FromCore(panes.sound));
@@ -454,10 +470,17 @@ void CMainFrame::updateCommandUi() {
 }
 
 void CMainFrame::onNewUserWizard() {
+    runNewUserWizard();
+}
+
+bool CMainFrame::runNewUserWizard() {
     CNewUserWizard wizard(m_state, m_prompter, this);
-    if (wizard.exec() == QDialog::Accepted) {
-        m_dialogBar->refillUsers();
+    if (wizard.exec() != QDialog::Accepted) {
+        return false;
     }
+    m_dialogBar->refillUsers();
+    updateCommandUi();
+    return true;
 }
 
 void CMainFrame::onUserSetup() {

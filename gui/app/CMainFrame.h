@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "SystemClock.h"
 #include "app/CPersistentFrame.h"
@@ -52,11 +53,17 @@ class CMainFrame : public CPersistentFrame {
     bool openTextList(const QString& path);
     // Adds a document window to the window area and keeps the window counts.
     QMdiSubWindow* addDocument(CDocumentView* view);
+    // The New User wizard, with the dialog bar's user box refilled after it; true when the
+    // wizard was finished.
+    bool runNewUserWizard();
     CDocumentView* activeDocument() const;
     // The program's printer: Print Setup's choice is kept on it for the run.
     QPrinter& printer() { return *m_printer; }
     // Puts `path` first in the recent-file list.
     void addRecentFile(const QString& path);
+    // Puts `word` (code page 1252) and a line break at the caret of the open scrap pad's page 1;
+    // false when no pad window is open or it refused the word (longer than 38 characters).
+    bool appendToScrapPad(const std::string& word);
 
     // Recomputes listSource and textListState from the current user's text word-use file.
     void computeTextList();

@@ -18,6 +18,10 @@ class CPersistentFrame : public QMainWindow {
     // Stores the placement; done when the window closes.
     void SavePlacement();
 
+  signals:
+    // The window accepted a close: the program is ending.
+    void closed();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -26,6 +30,9 @@ class CPersistentFrame : public QMainWindow {
 
   private:
     void rememberNormalGeometry();
+    // The size at which every top toolbar, the menu bar and the status bar show whole; never
+    // smaller than the default window.
+    QSize wholeBarsSize() const;
 
     bool m_firstActivate = true;
     bool m_placementSaved = false;

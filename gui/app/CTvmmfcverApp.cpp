@@ -9,6 +9,7 @@
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "documents/DocumentCommands.h"
+#include "documents/ScrapPadCommands.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -23,7 +24,8 @@ CTvmmfcverApp::CTvmmfcverApp() {
                           {}});
     m_templates.Register(
         {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
-    m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(), {}});
+    m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),
+                          ScrapPadMaker(m_state, m_prompter)});
 }
 
 CTvmmfcverApp::~CTvmmfcverApp() {
@@ -49,10 +51,24 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
     InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
+    // Closing the main window ends the program, whatever other top-level windows (help) are
+    // still open: they close with it and the event loop ends, so the record is saved at once.
+    QObject::connect(m_frame.get(), &CPersistentFrame::closed, qApp, [frame = m_frame.get()] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != frame && w->isVisible()) {
+                w->close();
+            }
+        }
+        QCoreApplication::quit();
+    });
     for (const QString& file : files) {
         m_frame->openTextList(file);
     }
     m_frame->ActivateFrame();
+    // A new installation's first start goes on to name the first learner.
+    if (outcome.recordCreated) {
+        m_frame->runNewUserWizard();
+    }
     return true;
 }
 

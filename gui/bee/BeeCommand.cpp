@@ -6,17 +6,28 @@
 #include "app/CMainFrame.h"
 #include "bee/CDictBeeDlg.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserRules.h"
 #include "strings/AppStrings.h"
+#include "strings/GuidanceStrings.h"
 
 namespace tavimo {
 
 void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool textMode) {
+    // A bee in a slot without a learner would keep its results for nobody: offer to create one.
+    if (const StartupInfo* info = state.GetStartupInfo();
+        info != nullptr && IsFreeSlotName(info->Text(rec::userName, state.GetCurrentUser())) &&
+        prompter.Ask(LoadString(ids::kCreateLearnerQuestion),
+                     LoadString(ids::kCreateLearnerCaption), MessageButtons::YesNo,
+                     MessageIcon::Question) == Answer::Yes) {
+        frame.runNewUserWizard();
+    }
     SystemClock clock;
     BeeDialogOptions options;
     options.textMode = textMode;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
         CDictBeeDlg dialog(state, prompter, clock, options, &frame);
+        dialog.setScrapPadSink([&frame](const std::string& word) { frame.appendToScrapPad(word); });
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();
     }

@@ -2,6 +2,11 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <array>
+#include <string>
+
+#include "app/UiText.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 namespace {
@@ -21,6 +26,14 @@ CBeeSlider::CBeeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickInterval(1);
     setPageStep(1);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(UiText(ids::kAccBeeProgress));
+    const auto describe = [this] {
+        const std::array<std::string, 2> at{std::to_string(value()), std::to_string(maximum())};
+        setAccessibleDescription(FromCore(FormatText(LoadString(ids::kAccBeeProgressValue), at)));
+    };
+    connect(this, &QSlider::valueChanged, this, describe);
+    connect(this, &QSlider::rangeChanged, this, describe);
+    describe();
 }
 
 void CBeeSlider::SetScheme(const BeeScheme& scheme) {

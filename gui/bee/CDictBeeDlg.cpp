@@ -346,9 +346,20 @@ void CDictBeeDlg::createWidgets() {
     options->addWidget(m_buttons[ctl::kChange], 0, 2);
     options->addWidget(m_buttons[ctl::kSelectAudio], 0, 3);
 
+    // The end-of-pass summary sits under the answer box and is hidden while empty.
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->setFrameShape(QFrame::StyledPanel);
+    m_summary->setMargin(6);
+    m_summary->hide();
+
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addLayout(answerRow);
+    main->addWidget(m_summary);
     main->addWidget(m_slider);
     main->addLayout(labels);
     main->addLayout(lists);
@@ -425,9 +436,9 @@ void CDictBeeDlg::loadFromRecord() {
     }
     // The sound device first, with the notices shown so far in this run.
     WorkingDlgNotice notice(this);
-    m_player->setWarningsShown(m_poorDeviceNotices);
-    m_player->ChooseSoundDevice(*m_system, notice, UserSoundOn(m_state));
-    m_poorDeviceNotices = m_player->warningsShown();
+    m_state.poorDeviceNotices = m_poorDeviceNotices;
+    m_player->ChooseSoundDevice(*m_system, notice, m_state);
+    m_poorDeviceNotices = m_state.poorDeviceNotices;
 
     m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
     m_scheduler->Run([this] { m_engine->Open(); });
@@ -597,6 +608,15 @@ void CDictBeeDlg::SetTextMode(std::string_view title) {
         }
     }
     setWindowTitle(FromCore(title));
+}
+
+void CDictBeeDlg::ShowSummary(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines) {
+        text.push_back(FromCore(line));
+    }
+    m_summary->setText(text.join(QLatin1Char('\n')));
+    m_summary->setVisible(!lines.empty());
 }
 
 void CDictBeeDlg::AddToOpenScrapPads(std::string_view word) {

@@ -99,6 +99,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     void ShowColourScheme(int scheme) override;
     void SetTextMode(std::string_view title) override;
     void AddToOpenScrapPads(std::string_view word) override;
+    void ShowSummary(const std::vector<std::string>& lines) override;
     void CloseWindow() override;
 
     AppState& m_state;
@@ -119,6 +120,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     std::map<int, CTwoStateButton*> m_buttons;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
+    QLabel* m_summary = nullptr;
     QLabel* m_learnName = nullptr;
     QLabel* m_score = nullptr;
     QLabel* m_listSize = nullptr;

@@ -1,19 +1,35 @@
 #include "bee/CTrafficLight.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <algorithm>
+
+#include "app/UiText.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 
 CTrafficLight::CTrafficLight(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
+    setAccessibleName(UiText(ids::kAccTrafficLight));
+    describeState();
 }
 
 void CTrafficLight::SetState(int state) {
     if (state != m_state) {
         m_state = state;
+        describeState();
         // Drawn at once: the bee may block (a sound, a wait) right after changing it.
         repaint();
     }
+}
+
+void CTrafficLight::describeState() {
+    const int text[] = {ids::kAccLightRed, ids::kAccLightAmber, ids::kAccLightGreen};
+    setAccessibleDescription(UiText(text[std::clamp(m_state, 0, 2)]));
+    // A screen reader announces the new colour as it changes.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CTrafficLight::paintEvent(QPaintEvent*) {

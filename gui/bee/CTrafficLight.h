@@ -19,6 +19,8 @@ class CTrafficLight : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void describeState();
+
     int m_state = 0;
 };
 

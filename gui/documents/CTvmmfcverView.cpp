@@ -12,6 +12,7 @@
 #include <QTextCursor>
 
 #include "app/AppState.h"
+#include "app/CommandTable.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
@@ -213,8 +214,24 @@ void CTvmmfcverView::printPreview() {
     preview.exec();
 }
 
-void CTvmmfcverView::clear() {
-    textCursor().removeSelectedText();
+bool CTvmmfcverView::runCommand(int command) {
+    switch (command) {
+        case cmd::kMakeList:
+            makeBeeList();
+            return true;
+        case cmd::kClear:
+            textCursor().removeSelectedText();
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<bool> CTvmmfcverView::commandEnabled(int command) const {
+    if (command == cmd::kClear) {
+        return textCursor().hasSelection();
+    }
+    return std::nullopt;
 }
 
 void CTvmmfcverView::closeEvent(QCloseEvent* event) {

@@ -3,7 +3,6 @@
 #include <QPlainTextEdit>
 
 #include "app/CDocumentView.h"
-#include "documents/BeeListSource.h"
 #include "documents/CTvmmfcverDoc.h"
 #include "lists/TextList.h"
 
@@ -18,7 +17,7 @@ class Prompter;
 // (no horizontal scroll bar). The title carries the modified marker; closing a changed list
 // asks whether to save it. "Make list from active text window" takes the selection, or the
 // text from the caret's line on.
-class CTvmmfcverView : public QPlainTextEdit, public CDocumentView, public BeeListSource {
+class CTvmmfcverView : public QPlainTextEdit, public CDocumentView {
     Q_OBJECT
   public:
     // `printer` is the program's printer, which Print Setup sets up; null prints on a default one.
@@ -46,11 +45,12 @@ class CTvmmfcverView : public QPlainTextEdit, public CDocumentView, public BeeLi
     void print(QPrinter& printer) override;
     void printPreview() override;
     QString plainText() const override;
-    int makeBeeList() override;
-
-  public slots:
-    // The Edit menu's Clear: removes the selection (not the whole text).
-    void clear();
+    // Make list from active text window, and the Edit menu's Clear (the selection only).
+    bool runCommand(int command) override;
+    std::optional<bool> commandEnabled(int command) const override;
+    // Makes the current user's text-file list from the selection, or from the caret's line on,
+    // and sets TextListReady / PadListReady; MakeTextList's result. Nothing is shown.
+    int makeBeeList();
 
   signals:
     // A Save or Save As wrote the list to `path`.

@@ -10,7 +10,6 @@
 #include "app/DocumentTemplates.h"
 #include "app/Paths.h"
 #include "app/UiText.h"
-#include "documents/BeeListSource.h"
 #include "documents/CTvmmfcverView.h"
 #include "documents/TextListRules.h"
 #include "reports/statswnd.h"
@@ -81,13 +80,9 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
         };
     }
 
-    frame.setHandler(cmd::kMakeList, [framePtr] {
-        if (auto* source = dynamic_cast<BeeListSource*>(framePtr->activeDocument())) {
-            source->makeBeeList();
-        }
-        // The kind of the current text list is the one the word-use file now holds.
-        framePtr->computeTextList();
-    });
+    // The text list and the scrap pad make the list themselves (their runCommand); with another
+    // window active the command only reads the current text list's kind back.
+    frame.setHandler(cmd::kMakeList, [framePtr] { framePtr->computeTextList(); });
     const std::pair<int, int> reports[] = {
         {cmd::kLastDictList, report_kind::kLastDictList},
         {cmd::kLastDictListAttempts, report_kind::kLastDictListAttempts},

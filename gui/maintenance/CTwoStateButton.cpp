@@ -1,9 +1,13 @@
 #include "maintenance/CTwoStateButton.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include "app/UiText.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 
@@ -41,12 +45,25 @@ void CTwoStateButton::ReleaseImages() {
 
 void CTwoStateButton::SetLatched(bool latched) {
     m_latched = latched;
+    describeState();
     update();
 }
 
 void CTwoStateButton::SetState(int state) {
     m_state = state;
+    describeState();
     update();
+}
+
+void CTwoStateButton::describeState() {
+    // Its picture shows a latched button's state; a screen reader is told it in words.
+    const QString text =
+        m_latched ? UiText(m_state == 1 ? ids::kAccSwitchOn : ids::kAccSwitchOff) : QString();
+    if (text != accessibleDescription()) {
+        setAccessibleDescription(text);
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 CTwoStateButton::Image CTwoStateButton::shownImage() const {

@@ -51,6 +51,7 @@ class CTwoStateButton : public QPushButton {
 
   private:
     void pressedChanged();
+    void describeState();
 
     PictureMaker m_first;
     PictureMaker m_second;

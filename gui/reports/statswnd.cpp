@@ -15,6 +15,7 @@
 #include <array>
 
 #include "app/AppState.h"
+#include "app/CommandTable.h"
 #include "app/UiText.h"
 #include "platform/Clock.h"
 #include "printing/TextPrinting.h"
@@ -123,6 +124,21 @@ QString statswnd::plainText() const {
 
 void statswnd::clearModified() {
     document()->setModified(false);
+}
+
+bool statswnd::runCommand(int command) {
+    if (command != cmd::kClear) {
+        return false;
+    }
+    textCursor().removeSelectedText();
+    return true;
+}
+
+std::optional<bool> statswnd::commandEnabled(int command) const {
+    if (command == cmd::kClear) {
+        return textCursor().hasSelection();
+    }
+    return std::nullopt;
 }
 
 void statswnd::showError(const QString& text) {

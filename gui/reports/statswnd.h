@@ -38,6 +38,9 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
     void printPreview() override;
     QString plainText() const override;
     void clearModified() override;
+    // The Edit menu's Clear removes the selection only.
+    bool runCommand(int command) override;
+    std::optional<bool> commandEnabled(int command) const override;
 
     // The hidden message's title and text, rebuilt from its scrambled form.
     static QString HiddenMessage();

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -21,9 +23,13 @@
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
+#include "app/UiText.h"
 #include "bee/CDictBeeDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
+#include "documents/CChildFrameScrapPad.h"
+#include "documents/CPadPageEdit.h"
 #include "documents/DocumentCommands.h"
+#include "documents/cscappadVIEW.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "records/CWorkingDlg.h"
@@ -31,6 +37,7 @@
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
+#include "strings/ShellStrings.h"
 
 using namespace tavimo;
 
@@ -156,6 +163,49 @@ int main(int argc, char** argv) {
         SilentPrompter silent;
         CDictBeeDlg bee(state, silent, clock, {});
         Save(&bee, QStringLiteral("spelling-bee"));
+
+        // The scrap pad in the main window: the 800 x 500 frame of a wide screen with the wide
+        // layout, page 1 and then page 2 active, and the maximised pad of a 640-pixel screen
+        // with the narrow layout.
+        std::ofstream(install / "progdata" / "spaduse0.pad", std::ios::binary)
+            << " ELEPHANT\r\n GIRAFFE\r\nThe cat sat on the mat.\r\n NECESSARY\r\n";
+        std::ofstream(install / "progdata" / "spadusp0.pad", std::ios::binary)
+            << "cat\r\nmat\r\nsat\r\n";
+        const auto showPad = [&](int screenWidth, const QString& name, QSize frameSize) {
+            frame.resize(frameSize);
+            auto* view = new cscappadVIEW(state, silent, screenWidth, 1);
+            auto* padFrame = new CChildFrameScrapPad(screenWidth);
+            padFrame->setWidget(view);
+            padFrame->setAttribute(Qt::WA_DeleteOnClose);
+            frame.mdiArea()->addSubWindow(padFrame);
+            padFrame->showDefault();
+            frame.mdiArea()->setActiveSubWindow(padFrame);
+            QApplication::setActiveWindow(&frame);
+            state.ScrapPadOpen = true;
+            frame.updateCommandUi();
+            view->page(0)->setFocus();
+            QApplication::processEvents();
+            Save(&frame, name + QStringLiteral("-page1"));
+            view->page(1)->setFocus();
+            view->page(1)->moveCursor(QTextCursor::End);
+            QApplication::processEvents();
+            Save(&frame, name + QStringLiteral("-page2"));
+            if (screenWidth > 800) {
+                for (QAction* entry : frame.menuBar()->actions()) {
+                    if (entry->menu() != nullptr && entry->text() == UiText(ids::kMenuDictionary)) {
+                        entry->menu()->popup(frame.mapToGlobal(QPoint(200, 30)));
+                        Save(entry->menu(), QStringLiteral("scrap-pad-dictionary-menu"));
+                        entry->menu()->hide();
+                    }
+                }
+            }
+            padFrame->close();
+            state.ScrapPadOpen = false;
+            QApplication::processEvents();
+        };
+        showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
+        showPad(640, QStringLiteral("scrap-pad-narrow"), QSize(640, 560));
+        frame.resize(1100, 640);
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);

@@ -94,7 +94,8 @@ cnewuserwizep2::cnewuserwizep2(AppState& state, Prompter& prompter, const cnewus
 void cnewuserwizep2::initializePage() {
     const WizardNamePage page = LoadWizardNamePage(m_state, m_first.chosenSlot(), m_prompter);
     m_slot = page.slot;
-    m_name->setText(FromCore(page.name));
+    // A slot without a learner offers an empty box to type the new learner's name into.
+    m_name->setText(page.freeSlot ? QString() : FromCore(page.name));
     (page.englishUK ? m_uk : m_us)->setChecked(true);
     m_name->setFocus();
     m_name->selectAll();

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,7 +31,12 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     for (int i = 0; i < 4; ++i) {
         m_numbers[i] = new CSpinEdit(kDisplayRules[i].lo, kDisplayRules[i].hi, 14, timings);
         m_numbers[i]->setObjectName(QString::fromLatin1(boxIds[i]));
-        form->addRow(UiText(labels[i]), m_numbers[i]);
+        // The timings are whole seconds; the unit stands beside each box.
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_numbers[i]);
+        row->addWidget(new QLabel(UiText(ids::kSeconds), timings));
+        row->addStretch(1);
+        form->addRow(UiText(labels[i]), row);
     }
     layout->addWidget(timings);
     auto* caseGroup = new QGroupBox(UiText(ids::kCaseGroup), this);

@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
+#include "strings/GuidanceStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -19,6 +20,10 @@ bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* par
       m_prompter(prompter) {
     setObjectName(QStringLiteral("129"));
     auto* layout = new QVBoxLayout(this);
+    auto* note = new QLabel(UiText(ids::kRenameSlotNote), this);
+    note->setObjectName(QStringLiteral("renameNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
     auto* form = new QFormLayout;
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("1137"));

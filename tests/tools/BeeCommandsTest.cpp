@@ -66,6 +66,11 @@ TEST(AdminBeeCommand, SimulatedBeePrintsTimedLinesAndFinishesTheBee) {
     EXPECT_NE(r.out.find("You have spelt  CAT   correctly"), std::string::npos);
     EXPECT_NE(r.out.find("You have spelt  DOG   incorrectly"), std::string::npos);
     EXPECT_NE(r.out.find(" display Finished.\n"), std::string::npos);
+    // The transcript ends with the summary of the pass.
+    const auto summary = AdminBee::Lines(r.out, "summary");
+    ASSERT_EQ(summary.size(), 4u);
+    EXPECT_NE(summary[0].find(" 1 out of 2"), std::string::npos);
+    EXPECT_NE(summary[2].find(" DOG: you wrote CAT"), std::string::npos);
 
     EXPECT_EQ(inst.Fields("CAT").status(2), 2u);
     EXPECT_EQ(inst.Fields("DOG").status(2), 0u);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -260,6 +262,153 @@ TEST_F(MadeInstallation, ImportPackageAndBeeFilesAreThere) {
     EXPECT_EQ(waves, 30);
     for (const char* name : {"colours.txt", "days and months.txt", "animals.txt"}) {
         EXPECT_GT(fs::file_size(Inst() / "mydata/beefiles" / name), 20u) << name;
+    }
+}
+
+// The word sources of installation/data as an outside reader takes them: each line without
+// what follows '#' and without surrounding blanks; empty lines skipped.
+std::vector<std::string> DataLines(const std::string& name) {
+    std::ifstream in(std::string(TAVIMO_WORD_SOURCES) + "/" + name);
+    EXPECT_TRUE(in) << name;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) {
+            line.pop_back();
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+bool AllLetters(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(c); });
+}
+
+// cuss.txt: "RATING ENTRY", the entry the rest of the line.
+std::map<std::string, int> Ratings() {
+    std::map<std::string, int> rated;
+    for (const std::string& line : DataLines("cuss.txt")) {
+        const auto space = line.find(' ');
+        rated[Upper(line.substr(space + 1))] = std::stoi(line.substr(0, space));
+    }
+    return rated;
+}
+
+// subtlex.txt: "RANK WORD COUNT"; a word listed in two cases keeps its better rank.
+std::unordered_map<std::string, int> SpokenRanks() {
+    std::unordered_map<std::string, int> ranks;
+    for (const std::string& line : DataLines("subtlex.txt")) {
+        const auto f = Fields(line);
+        const auto [at, added] = ranks.emplace(Upper(f.at(1)), std::stoi(f.at(0)));
+        at->second = std::min(at->second, std::stoi(f.at(0)));
+    }
+    return ranks;
+}
+
+// Reviewed lists: the word is the first field.
+std::set<std::string> Reviewed(const std::string& name) {
+    std::set<std::string> words;
+    for (const std::string& line : DataLines(name)) {
+        words.insert(Fields(line).at(0));
+    }
+    return words;
+}
+
+TEST_F(MadeInstallation, LeavesOutEveryWordOfTheExclusionListsAndKeepsTheReviewedOnes) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const auto ratings = Ratings();
+    const auto keep = Reviewed("keep-list.txt");
+    std::set<std::string> leftOut = Reviewed("also-left-out.txt");
+    for (const std::string& w : DataLines("leo-profanity.txt")) {
+        leftOut.insert(Upper(w));
+    }
+    for (const std::string& w : keep) {
+        EXPECT_EQ(ratings.count(w) ? ratings.at(w) : -1, 2) << w << " kept but not rated 2";
+        EXPECT_EQ(leftOut.count(w), 0u) << w << " both kept and left out";
+    }
+    for (const auto& [w, rating] : ratings) {
+        if (rating == 2 && keep.count(w) == 0) {
+            leftOut.insert(w);
+        }
+    }
+    std::string asked;
+    for (const std::string& w : leftOut) {
+        if (AllLetters(w) && w.size() >= 3) {
+            asked += w + "\n";
+        }
+    }
+    const auto found = Lines(RunAdmin(Inst(), {"dict", "find", "-"}, asked).out);
+    EXPECT_GT(found.size(), 1000u);
+    for (const std::string& line : found) {
+        EXPECT_EQ(Fields(line).at(1), "NotFound") << line;
+    }
+    for (const auto& line : Lines(RunAdmin(Inst(), {"dict", "find", "BANANA", "CHURCH", "GOD",
+                                                    "CHUNKY", "GABLES", "CHUG"})
+                                      .out)) {
+        EXPECT_NE(Fields(line).at(1), "NotFound") << line;
+    }
+    const auto told = result->out.find("Left out ");
+    ASSERT_NE(told, std::string::npos) << result->out;
+    EXPECT_GT(std::stoi(result->out.substr(told + 9)), 100) << result->out;
+}
+
+// The age categories' bounds: lengths and the most used spoken words they draw from.
+struct AgeBounds {
+    int category;
+    std::size_t minLength, maxLength;
+    int mostUsed;
+};
+constexpr AgeBounds kAges[] = {
+    {21, 3, 3, 1000},    {22, 4, 4, 1500},    {23, 5, 5, 2000},  {24, 6, 6, 3000},
+    {25, 7, 7, 5000},    {26, 8, 8, 8000},    {27, 9, 9, 12000}, {28, 8, 9, 16000},
+    {29, 10, 11, 20000}, {30, 12, 15, 20000},
+};
+
+std::vector<std::string> CategoryWords(const fs::path& inst, int category) {
+    return Lines(RunAdmin(inst, {"dict", "list", "--category", std::to_string(category)}).out);
+}
+
+TEST_F(MadeInstallation, AgeCategoriesTakeFamiliarWordsOfTheirLengthsAndNoRatedWord) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const auto ranks = SpokenRanks();
+    const auto ratings = Ratings();
+    auto rankOf = [&](const std::string& w) {
+        const auto at = ranks.find(w);
+        return at == ranks.end() ? 1 << 30 : at->second;
+    };
+    for (const AgeBounds& age : kAges) {
+        SCOPED_TRACE("category " + std::to_string(age.category));
+        const auto words = CategoryWords(Inst(), age.category);
+        EXPECT_GE(words.size(), 100u);
+        std::set<char> initials;
+        for (const std::string& w : words) {
+            EXPECT_TRUE(w.size() >= age.minLength && w.size() <= age.maxLength) << w;
+            EXPECT_LE(rankOf(w), age.mostUsed) << w;  // ages 5 to 9: all among the 20,000
+            const auto rated = ratings.find(w);
+            EXPECT_TRUE(rated == ratings.end() || rated->second == 0) << w << " is rated 1 or 2";
+            initials.insert(w[0]);
+        }
+        EXPECT_GE(initials.size(), 15u);  // spread over the alphabet, not its first letters
+    }
+    // The least familiar words of their lengths.
+    for (const auto& [category, minLength, maxLength, count] :
+         {std::tuple{7, 3u, 5u, 300u}, std::tuple{10, 7u, 12u, 500u}}) {
+        const auto words = CategoryWords(Inst(), category);
+        EXPECT_EQ(words.size(), count) << category;
+        for (const std::string& w : words) {
+            EXPECT_TRUE(w.size() >= minLength && w.size() <= maxLength) << w;
+            EXPECT_GT(rankOf(w), 20000) << w;
+        }
     }
 }
 

@@ -166,6 +166,7 @@ TEST_F(MainFrameRulesTest, StatusPanesShowTheUsersSettings) {
     EXPECT_EQ(p.listKind, "Empty List");
     EXPECT_EQ(p.total, "Make list total = 0");
     EXPECT_EQ(p.sound, "Sound ON ");
+    EXPECT_EQ(ComputeStatusPanes(&info(), 2, 0, 0, 7, true).sound, "Sound ON (no device)");
     EXPECT_EQ(p.listType, "Dictionary List: Random words");
     EXPECT_EQ(p.language, "Language: U.S.");
 
@@ -177,6 +178,7 @@ TEST_F(MainFrameRulesTest, StatusPanesShowTheUsersSettings) {
     EXPECT_EQ(p.listKind, "Text File");
     EXPECT_EQ(p.total, "Make list total = 7");
     EXPECT_EQ(p.sound, "Sound OFF");
+    EXPECT_EQ(ComputeStatusPanes(&info(), 2, 6, 6, 7, true).sound, "Sound OFF");
     EXPECT_EQ(p.listType, "Dictionary List: Predefined start");
     EXPECT_EQ(p.language, "Language: U.K.");
 
@@ -276,6 +278,28 @@ TEST(WindowPlacementTest, RectAndShowStateRoundTrip) {
         EXPECT_EQ(v.icon, c.icon);
         EXPECT_EQ(v.max, c.max);
     }
+}
+
+TEST(WindowPlacement, FitsTheFirstWindowToItsBarsAndKeepsItOnAScreen) {
+    const std::vector<WindowRect> screens = {{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+    struct Case {
+        const char* name;
+        WindowRect stored;
+        int minWidth, minHeight;
+        WindowRect expected;
+    } cases[] = {
+        {"default grows to its bars", kDefaultWindowRect, 760, 420, {10, 10, 770, 430}},
+        {"large enough stays", {20, 30, 900, 700}, 760, 420, {20, 30, 900, 700}},
+        {"partly off the edge stays", {1000, 30, 1500, 430}, 0, 0, {1000, 30, 1500, 430}},
+        {"on the second screen stays", {1400, 100, 1900, 500}, 0, 0, {1400, 100, 1900, 500}},
+        {"on no screen moves to the primary", {3000, 2000, 3500, 2400}, 0, 0, {10, 10, 510, 410}},
+        {"wider than its screen shrinks", {100, 100, 3000, 600}, 0, 0, {1280, 100, 2560, 600}},
+        {"grown at the right edge moves in", {900, 10, 1250, 400}, 760, 0, {520, 10, 1280, 400}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitWindowRect(c.stored, c.minWidth, c.minHeight, screens), c.expected) << c.name;
+    }
+    EXPECT_EQ(FitWindowRect(kDefaultWindowRect, 900, 900, {}), kDefaultWindowRect);
 }
 
 }  // namespace

@@ -168,6 +168,18 @@ TEST(BeeBee, TenWordsSevenRightUpdatesOnceAndRepeatAsksTheThreeFailures) {
         EXPECT_EQ(rig.Status(w), bad ? 0u : 2u) << w;
     }
     EXPECT_TRUE(rig.When("display", "Finished."));
+    // The summary after "Finished.": the score, each missed word with what was typed, the
+    // level the learner is at.
+    std::vector<std::string> summary = rig.Texts("summary");
+    ASSERT_EQ(summary.size(), 6u);
+    EXPECT_EQ(summary[0], "7 out of 10");
+    EXPECT_EQ(summary[1], "Words missed:");
+    std::vector<std::string> missed(summary.begin() + 2, summary.begin() + 5);
+    std::sort(missed.begin(), missed.end());
+    EXPECT_EQ(missed, (std::vector<std::string>{"BREAD: you wrote XX", "FLAME: you wrote XX",
+                                                "JUICE: you wrote XX"}));
+    EXPECT_EQ(summary[5].rfind("Level: ", 0), 0u);
+    EXPECT_EQ(summary[5].find("moved"), std::string::npos);
     {
         LearnerFile f = OpenWordUse(rig.inst.state, 0, LearnerFile::kRead, false);
         EXPECT_EQ(ReadListState(f), list_state::kSpeltThrough);
@@ -187,6 +199,7 @@ TEST(BeeBee, TenWordsSevenRightUpdatesOnceAndRepeatAsksTheThreeFailures) {
     std::sort(asked.begin(), asked.end());
     EXPECT_EQ(asked, (std::vector<std::string>{"BREAD", "FLAME", "JUICE"}));
     EXPECT_EQ(rig.engine->score(), 3);
+    EXPECT_EQ(rig.Texts("summary"), (std::vector<std::string>{"Repeat: 3 out of 3"}));
     EXPECT_EQ(rig.HistoryUsed(), 1);
     EXPECT_EQ(rig.Status("BREAD"), 0u);
     for (const WordUseRecord& r : rig.List()) {
@@ -296,6 +309,7 @@ TEST(BeeLevels, PracticeLeavesDictionaryHistoryAndRangeUntouched) {
     EXPECT_EQ(rig.Status("DOG"), 1u);
     EXPECT_EQ(rig.HistoryUsed(), 0);
     EXPECT_EQ(rig.inst.info().Number(rec::maxLetters, 0), 9);
+    EXPECT_EQ(rig.Texts("summary"), (std::vector<std::string>{"2 out of 2"}));
 }
 
 TEST(BeeLevels, AutomaticPromotesAbove90PercentOnly) {
@@ -325,6 +339,9 @@ TEST(BeeLevels, AutomaticPromotesAbove90PercentOnly) {
                   c.promoted);
         const auto sounds = rig.Texts("sound");
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "advlevel.wav"), c.promoted ? 1 : 0);
+        const auto summary = rig.Texts("summary");
+        ASSERT_FALSE(summary.empty());
+        EXPECT_EQ(summary.back().find("(moved up)") != std::string::npos, c.promoted);
         // Saved at once.
         AppState reread;
         reread.setCurrentDirectory(rig.inst.folder.path());

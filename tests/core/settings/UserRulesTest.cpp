@@ -51,14 +51,19 @@ TEST_F(UserRulesTest, WizardNamePageShowsTheSlotsNameAndVariant) {
     info().SetInt(rec::englishUS, 3, 0);
     WizardNamePage page = LoadWizardNamePage(state, 3, prompter);
     EXPECT_EQ(page.name, "Free slot");
+    EXPECT_TRUE(page.freeSlot);
     EXPECT_FALSE(page.englishUK);
     EXPECT_EQ(info().Int(rec::englishUS, 3), 1);  // a slot that is not U.K. becomes U.S.
 
     info().SetInt(rec::englishUK, 4, 1);
     page = LoadWizardNamePage(state, 4, prompter);
     EXPECT_EQ(page.name, "Free  slot");
+    EXPECT_TRUE(page.freeSlot);
     EXPECT_TRUE(page.englishUK);
     EXPECT_TRUE(prompter.shown.empty());
+
+    info().SetText(rec::userName, 5, "Free slots");
+    EXPECT_FALSE(LoadWizardNamePage(state, 5, prompter).freeSlot);
 }
 
 TEST_F(UserRulesTest, WizardFinishStoresNameAndVariantOrRefusesTheLength) {

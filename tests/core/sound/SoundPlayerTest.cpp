@@ -148,6 +148,28 @@ TEST(ChooseSoundDevice, ProgramShowsThePoorQualityNoticeAtMostTwice) {
     EXPECT_EQ(state.poorDeviceNotices, 2);
 }
 
+TEST(ChooseSoundDevice, ProgramSaysOncePerRunThatNoDeviceWorks) {
+    AppState state;
+    state.GetStartupInfo()->SetInt(rec::userSoundOn, 0, 1);
+    FakeSoundSystem system;
+    test::RecordingNotice notice;
+    test::ScriptedPrompter prompter;
+    test::FakeWaveOutput output;
+    for (int dialog = 0; dialog < 3; ++dialog) {
+        SoundPlayer player(PlayerKind::Bee, output, prompter);
+        player.ChooseSoundDevice(system, notice, state);
+        EXPECT_TRUE(player.noDevice());
+        EXPECT_TRUE(state.soundDeviceMissing);
+    }
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, kSorry);
+
+    system.outputs = {{GoodOutput("Plugged in")}};
+    SoundPlayer player(PlayerKind::Bee, output, prompter);
+    player.ChooseSoundDevice(system, notice, state);
+    EXPECT_FALSE(state.soundDeviceMissing);
+}
+
 class PlayWaveformTest : public ::testing::Test {
   protected:
     SoundPlayer Make(PlayerKind kind) {

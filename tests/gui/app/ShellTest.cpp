@@ -1,10 +1,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
@@ -18,6 +22,7 @@
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "gui/ModalDriver.h"
+#include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
@@ -74,7 +79,19 @@ class ShellTest : public QObject {
         bool welcomed = false;
         bool usFirst = false;
         bool ukClicked = false;
+        bool wizardAfterWelcome = false;
+        QString offeredName = QStringLiteral("unset");
         test::ModalDriver driver([&](QWidget* dialog) {
+            if (auto* wizard = qobject_cast<CNewUserWizard*>(dialog)) {
+                // The first learner is named right after the language question, in an empty box.
+                wizardAfterWelcome = welcomed;
+                wizard->next();
+                auto* name = wizard->findChild<QLineEdit*>(QStringLiteral("180"));
+                offeredName = name->text();
+                QTest::keyClicks(name, QStringLiteral("Ann"));
+                wizard->button(QWizard::FinishButton)->click();
+                return;
+            }
             auto* welcome = qobject_cast<CWelcomeDlg*>(dialog);
             welcomed = welcome != nullptr;
             if (!welcomed) {
@@ -94,10 +111,13 @@ class ShellTest : public QObject {
             QVERIFY(welcomed);
             QVERIFY(usFirst);
             QVERIFY(ukClicked);
+            QVERIFY(wizardAfterWelcome);
+            QCOMPARE(offeredName, QString());
             QVERIFY(app.mainFrame()->isVisible());
             app.ExitInstance();
         }
         const StartupInfo saved = ReadRecord(m_dir->path());
+        QCOMPARE(QString::fromStdString(saved.Text(rec::userName, 0)), QStringLiteral("Ann"));
         for (int slot = 0; slot < 10; ++slot) {
             QCOMPARE(saved.Int(rec::englishUK, slot), 1);
             QCOMPARE(saved.Int(rec::englishUS, slot), 0);
@@ -273,7 +293,17 @@ class ShellTest : public QObject {
             CTvmmfcverApp app;
             QVERIFY(app.InitInstance());
             CMainFrame* frame = app.mainFrame();
-            QCOMPARE(frame->geometry(), QRect(10, 10, 490, 390));
+            // The first window is wide enough for its toolbars and status panes, as far as the
+            // screen allows, and lies on the screen.
+            const QRect screen = frame->screen()->availableGeometry();
+            for (QWidget* bar : {static_cast<QWidget*>(frame->largeToolBar()),
+                                 static_cast<QWidget*>(frame->mainToolBar()),
+                                 static_cast<QWidget*>(frame->statusBar())}) {
+                QVERIFY(frame->width() >= std::min(bar->sizeHint().width(), screen.width()));
+            }
+            QVERIFY(frame->height() >= 390);
+            QVERIFY(screen.contains(frame->geometry().center()));
+            QVERIFY(frame->width() <= screen.width());
             frame->setGeometry(120, 45, 700, 520);
             app.ExitInstance();
         }
@@ -332,6 +362,65 @@ class ShellTest : public QObject {
                 w->close();
             }
         }
+    }
+
+    void exitWithHelpOpenEndsTheProgramAndSavesTheRecord() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"));
+        QVERIFY(help != nullptr && help->isVisible());
+        const std::filesystem::path record = StartupInfoPath(m_dir->path());
+        std::filesystem::remove(record);
+        QPointer<CHelpWindow> helpAlive(help);
+        QTimer::singleShot(0, app.mainFrame(), [&app] { app.mainFrame()->close(); });
+        // The event loop must end on its own; the watchdog's code says it did not.
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(helpAlive.isNull() || !helpAlive->isVisible());
+        app.ExitInstance();
+        QVERIFY(std::filesystem::exists(record));
+    }
+
+    void aBeeInAFreeSlotOffersToCreateALearnerFirst() {
+        std::vector<QString> dialogs;
+        test::ModalDriver driver([&](QWidget* dialog) {
+            dialogs.push_back(dialog->metaObject()->className());
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        dialogs.clear();
+        driver.messages.clear();
+        app.mainFrame()->action(cmd::kDictionaryBee)->trigger();
+        QVERIFY(!driver.messages.empty());
+        QVERIFY(driver.messages.front().text.contains(QStringLiteral("create a learner")));
+        app.ExitInstance();
+    }
+
+    void helpFromAModalDialogOpensBesideItAndOutlivesIt() {
+        QDialog dialog;
+        dialog.setGeometry(100, 100, 300, 200);
+        QPointer<CHelpWindow> help;
+        QWidget* parentWhileOpen = nullptr;
+        QRect dialogFrame;
+        QRect helpFrame;
+        QTimer::singleShot(50, &dialog, [&] {
+            help = ShowHelpTopic(QStringLiteral("index"));
+            parentWhileOpen = help->parentWidget();
+            dialogFrame = dialog.frameGeometry();
+            helpFrame = help->frameGeometry();
+            dialog.accept();
+        });
+        dialog.exec();
+        QVERIFY(!help.isNull());
+        // While the dialog ran, the help window was one of its windows (so the dialog's
+        // modality left it usable) and did not cover it.
+        QCOMPARE(parentWhileOpen, &dialog);
+        QVERIFY(!helpFrame.intersects(dialogFrame));
+        QVERIFY(help->parentWidget() == nullptr);
+        QVERIFY(help->isVisible());
+        help->close();
     }
 
   private:

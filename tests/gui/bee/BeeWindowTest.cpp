@@ -171,6 +171,12 @@ class BeeWindowTest : public QObject {
         QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
         QCOMPARE(Text(dialog, 1041), QStringLiteral("3"));
         QCOMPARE(Light(dialog), 0);
+        // The summary stays in the window after the pass.
+        auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summary"));
+        QVERIFY(summary->isVisible());
+        QVERIFY(
+            summary->text().startsWith(QStringLiteral("2 out of 3\nWords missed:\nDOG: you "
+                                                      "wrote DGO\nLevel: ")));
 
         WordUseHeader header;
         auto list = in.List(false, &header);
@@ -196,6 +202,7 @@ class BeeWindowTest : public QObject {
             AnswerPass(dialog, 1, [](const QString& word) { return word; });
         QCOMPARE(repeated, QStringList{QStringLiteral("DOG")});
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(summary->text(), QStringLiteral("Repeat: 1 out of 1"));
         list = in.List(false);
         const auto dog = std::find_if(list.begin(), list.end(),
                                       [](const WordUseRecord& r) { return r.word == "DOG"; });
@@ -210,6 +217,36 @@ class BeeWindowTest : public QObject {
         QTest::mouseClick(Child(dialog, 1238), Qt::LeftButton);
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A learner who uses no mouse: Alt+S starts, each answer is typed where the focus is and
+    // ended with Return; the light and the picture switches tell a screen reader their state.
+    void aWholeBeeWithTheKeyboardAlone() {
+        Installation in({"CAT", "DOG"});
+        QVERIFY(in.made);
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        auto* light = Child(dialog, 1043);
+        QCOMPARE(light->accessibleDescription(), QStringLiteral("Red: no word is being asked"));
+        QCOMPARE(Child(dialog, 1028)->accessibleDescription(), QStringLiteral("Off"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs));
+            QCOMPARE(light->accessibleDescription(), QStringLiteral("Green: type your answer now"));
+            QWidget* focus = QApplication::focusWidget();
+            QCOMPARE(focus, static_cast<QWidget*>(dialog.answerBox()));
+            QTest::keyClicks(focus, QString::fromStdString(dialog.engine().word()).toLower());
+            QTest::keyClick(focus, Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] { return Light(dialog) != 2; }, kTimeoutMs));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
     }
 
     // A click on Stop while the word is shown ends the bee: red light, the idle text, Start

@@ -222,8 +222,7 @@ class SheetsTest : public QObject {
         list->setCurrentRow(6);
         wizard.next();
         auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("180"));
-        QCOMPARE(name->text(), QStringLiteral("Free  slot"));
-        name->clear();
+        QCOMPARE(name->text(), QString());  // a free slot offers an empty box
         QTest::keyClicks(name, QStringLiteral("Zoe"));
         wizard.findChild<QRadioButton*>(QStringLiteral("1258"))->click();
         wizard.button(QWizard::FinishButton)->click();

@@ -27,7 +27,9 @@
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
 #include "bee/CTrafficLight.h"
+#include "documents/CPadPageEdit.h"
 #include "documents/CTvmmfcverView.h"
+#include "documents/cscappadVIEW.h"
 #include "gui/ModalDriver.h"
 #include "printing/TextPrinting.h"
 #include "records/HistoryFile.h"
@@ -446,6 +448,20 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(dynamic_cast<statswnd*>(frame->activeDocument()) != nullptr);
         QVERIFY(frame->runCommand(cmd::kPrint));
         QCOMPARE(PdfPages(pdf), 1);
+
+        // The scrap pad prints its active page on the sheets its lines need.
+        QVERIFY(frame->runCommand(cmd::kOpenScrapPad));
+        auto* pad = dynamic_cast<cscappadVIEW*>(frame->activeDocument());
+        QVERIFY(pad != nullptr);
+        QStringList lines;
+        for (int i = 1; i <= 130; ++i) {
+            lines << QStringLiteral("pad%1").arg(i);
+        }
+        pad->page(0)->setPlainText(lines.join(QLatin1Char('\n')));
+        QVERIFY(frame->runCommand(cmd::kPrint));
+        const int perSheet = ScrapPadLinesPerSheet(frame->printer());
+        QCOMPARE(PdfPages(pdf), (130 + perSheet - 1) / perSheet);
+        QVERIFY(PdfText(pdf).contains(QStringLiteral("pad130")));
         view->document()->setModified(false);
         app.ExitInstance();
     }
@@ -512,6 +528,7 @@ class DocumentWindowsTest : public QObject {
         }
     }
     static void QuickBeeTimings(StartupInfo& r) {
+        r.SetText(rec::userName, 0, "Ann");
         r.SetNumber(rec::minLetters, 0, 3);
         r.SetNumber(rec::maxLetters, 0, 9);
         r.SetNumber(rec::showTime, 0, 1);
