@@ -151,8 +151,24 @@ void DictionaryReportWindow(const fs::path& install, const char* name) {
         program.frame->mdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
-    std::printf("dictionary report, %s: core builder %.1f ms, window %.1f ms (medians of 5)\n",
-                name, Median(core), Median(window));
+    // The same window with nothing to build (kind 9): what opening any report window costs.
+    std::vector<double> empty;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer t;
+        t.start();
+        statswnd* view = OpenReport(*program.frame, program.templates, 9);
+        while (view != nullptr && !view->built()) {
+            QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+        empty.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        program.frame->mdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    std::printf(
+        "dictionary report, %s: core builder %.1f ms, window %.1f ms, an empty report "
+        "window %.1f ms (medians of 5)\n",
+        name, Median(core), Median(window), Median(empty));
     const std::string what = std::string("  window / core builder, ") + name;
     Report(what.c_str(), Median(window) / Median(core), 1.5, "x");
 }
