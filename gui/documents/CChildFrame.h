@@ -4,11 +4,19 @@
 
 namespace tavimo {
 
-// The frame of a text-list window: a plain sub-window of the main frame's window area, made
-// and shown with the defaults. Closing it asks its view, which asks whether to save.
+// The frame of a text-list window: a plain sub-window of the main frame's window area. It
+// first opens at three quarters of the area's size, as a cascaded child window would, rather
+// than at the few lines an empty editor asks for. Closing it asks its view, which asks whether
+// to save.
 class CChildFrame : public QMdiSubWindow {
   public:
     explicit CChildFrame(QWidget* parent = nullptr) : QMdiSubWindow(parent) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    bool m_shown = false;
 };
 
 }  // namespace tavimo
