@@ -575,9 +575,8 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
 
 void CMainFrame::onOpenList() {
     const DocumentTemplate* t = m_templates.Find(DocKind::TextList);
-    const QString filter =
-        (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)")) +
-        QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
+    const QString filter = (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter)) +
+                           QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
     const QString path = QFileDialog::getOpenFileName(
         this, PlainText(SplitMenuText(action(cmd::kOpenList)->text()).first), QString(), filter,
         nullptr, QFileDialog::ReadOnly);

@@ -17,11 +17,8 @@ namespace tavimo {
 CTvmmfcverApp::CTvmmfcverApp() {
     // The three kinds of document window; each subsystem gives its template a maker when its
     // window is built into the program.
-    m_templates.Register({125,
-                          DocKind::TextList,
-                          UiText(ids::kTextListDocName),
-                          UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)"),
-                          {}});
+    m_templates.Register(
+        {125, DocKind::TextList, UiText(ids::kTextListDocName), UiText(ids::kTextFilesFilter), {}});
     m_templates.Register(
         {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
     m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),

@@ -176,8 +176,7 @@ bool CTvmmfcverView::saveAs() {
     QFileDialog dialog(this, UiText(ids::kSaveAsTitle));
     dialog.setObjectName(QStringLiteral("saveAsDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)"), UiText(ids::kAllFilesFilter)});
+    dialog.setNameFilters({UiText(ids::kTextFilesFilter), UiText(ids::kAllFilesFilter)});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (!m_doc.path().isEmpty()) {
         QDir().mkpath(proposed.absolutePath());

@@ -216,7 +216,17 @@ class DocumentWindowsTest : public QObject {
     // A code page 1252 file with CR LF line ends opens as Unicode and is saved back byte for
     // byte after an edit that was undone; a file with bare line feeds keeps them.
     void listFilesAreSavedBackByteForByte() {
-        test::ModalDriver driver;
+        QString openPath;
+        QStringList filters;
+        test::ModalDriver driver([&](QWidget* modal) {
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                filters = files->nameFilters();
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(openPath);
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept();
+            }
+        });
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
         CMainFrame* frame = app.mainFrame();
@@ -234,7 +244,15 @@ class DocumentWindowsTest : public QObject {
         for (const Case& c : cases) {
             const auto path = m_dir->path() / "mydata" / c.file;
             test::WriteText(path, c.bytes);
-            QVERIFY(frame->openTextList(Q(path)));
+            if (QString::fromLatin1(c.file).endsWith(QStringLiteral(".BEE"))) {
+                // File -> Open List, the name typed into the dialog.
+                openPath = Q(path);
+                QVERIFY(frame->runCommand(cmd::kOpenList));
+                QCOMPARE(filters, QStringList({QStringLiteral("Text Files (*.txt)"),
+                                               QStringLiteral("All Files (*)")}));
+            } else {
+                QVERIFY(frame->openTextList(Q(path)));
+            }
             auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
             QVERIFY(view != nullptr);
             QCOMPARE(view->plainText(), c.shown);
@@ -406,6 +424,12 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(driver.messages[2].title, QStringLiteral("Warning!"));
         QCOMPARE(report->plainText(), QString());
         app.ExitInstance();
+    }
+
+    void hiddenMessageOnlyWithLeftShiftAndRightControl() {
+        QSKIP(
+            "Qt's key events name Shift and Control without their side: any Shift with any "
+            "Control and Insert shows the hidden message");
     }
 
     // The Edit menu's Clear removes the selection only; File -> Print prints the active window
