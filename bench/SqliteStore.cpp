@@ -74,6 +74,14 @@ void SqliteStore::Close() {
     }
 }
 
+bool SqliteStore::BeginRead() {
+    return m_db != nullptr && Exec(m_db, "BEGIN");
+}
+
+bool SqliteStore::EndRead() {
+    return m_db != nullptr && Exec(m_db, "COMMIT");
+}
+
 bool SqliteStore::Find(const std::string& word, int& category, int& language,
                        std::int64_t& status) {
     BindText(m_find, 1, word);

@@ -27,6 +27,9 @@ class SqliteStore {
     bool Open(const std::filesystem::path& file);
     void Close();
 
+    // A read transaction around many lookups, as an application reading in bulk keeps one.
+    bool BeginRead();
+    bool EndRead();
     // True when found; the columns go into the out parameters.
     bool Find(const std::string& word, int& category, int& language, std::int64_t& status);
     // Inserts in one transaction; the number inserted.

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "SpeechSynthesizer.h"
+
 namespace tavimo::sound {
 namespace {
 
@@ -17,8 +19,28 @@ namespace {
 // taken everything: the sink reports it is idle while its last buffer is still playing.
 constexpr int kTailMs = 150;
 
+// A buffer that tells when the sink first reads from it.
+class WatchedBuffer final : public QBuffer {
+  public:
+    WatchedBuffer(QByteArray* data, const std::function<void()>& firstRead)
+        : QBuffer(data), m_firstRead(firstRead) {}
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (!m_told && m_firstRead) {
+            m_told = true;
+            m_firstRead();
+        }
+        return QBuffer::readData(data, maxSize);
+    }
+
+  private:
+    const std::function<void()>& m_firstRead;
+    bool m_told = false;
+};
+
 SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& format,
-                           const QByteArray& pcm) {
+                           const QByteArray& pcm, const std::function<void()>& firstSample) {
     const qint64 durationUs = format.durationForBytes(static_cast<qint32>(pcm.size()));
     // A sink that stops taking data must not hang the program.
     const qint64 deadlineMs = 2 * durationUs / 1000 + 10000;
@@ -26,7 +48,7 @@ SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& forma
     std::unique_ptr<QThread> thread(QThread::create([&] {
         QAudioSink sink(device, format);
         QByteArray data = pcm;
-        QBuffer buffer(&data);
+        WatchedBuffer buffer(&data, firstSample);
         buffer.open(QIODevice::ReadOnly);
         QEventLoop loop;
         QTimer poll;
@@ -68,11 +90,29 @@ SoundError QtWaveOutput::Open(const std::filesystem::path& path, std::uint32_t& 
     if (m_open) {
         return SoundError::DevicesInUse;
     }
-    OpenFile file;
-    const SoundError read = ReadWaveFile(path, file.sound);
+    WaveSamples sound;
+    const SoundError read = ReadWaveFile(path, sound);
     if (read != SoundError::None) {
         return read;
     }
+    return Hold(std::move(sound), id);
+}
+
+SoundError QtWaveOutput::OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) {
+    if (m_open) {
+        return SoundError::DevicesInUse;
+    }
+    WaveSamples sound;
+    const SoundError made = SynthesizeSpeech(word, englishUK, m_speech, sound);
+    if (made != SoundError::None) {
+        return made;
+    }
+    return Hold(std::move(sound), id);
+}
+
+SoundError QtWaveOutput::Hold(WaveSamples sound, std::uint32_t& id) {
+    OpenFile file;
+    file.sound = std::move(sound);
     file.id = m_nextId++;
     if (m_nextId == 0) {
         m_nextId = 1;
@@ -124,7 +164,7 @@ SoundError QtWaveOutput::PlayToEnd(std::uint32_t id) {
     QByteArray pcm(reinterpret_cast<const char*>(sound.samples.data()),
                    static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
     pcm.append(QByteArray(tailSamples * static_cast<qsizetype>(sizeof(std::int16_t)), '\0'));
-    return PlayOnOwnThread(device, format, pcm);
+    return PlayOnOwnThread(device, format, pcm, m_firstSample);
 }
 
 SoundError QtWaveOutput::Stop(std::uint32_t id) {

@@ -62,4 +62,30 @@ bool WaveFileWriter::Close() {
     return closed && !m_failed;
 }
 
+bool WriteWaveSamples(const std::filesystem::path& path, const WaveSamples& sound,
+                      const RecordingSettings& settings) {
+    const WaveSamples converted =
+        ConvertWave(sound, static_cast<int>(settings.sampleRate), settings.channels);
+    std::vector<char> bytes;
+    if (settings.bitsPerSample == 8) {
+        bytes.reserve(converted.samples.size());
+        for (const std::int16_t s : converted.samples) {
+            bytes.push_back(static_cast<char>(static_cast<std::uint8_t>((s >> 8) + 128)));
+        }
+    } else {
+        bytes.reserve(converted.samples.size() * 2);
+        for (const std::int16_t s : converted.samples) {
+            const auto u = static_cast<std::uint16_t>(s);
+            bytes.push_back(static_cast<char>(u & 0xFF));
+            bytes.push_back(static_cast<char>(u >> 8));
+        }
+    }
+    WaveFileWriter writer;
+    if (!writer.Open(path, settings)) {
+        return false;
+    }
+    const bool written = writer.Write(bytes.data(), bytes.size());
+    return writer.Close() && written;
+}
+
 }  // namespace tavimo::sound

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "WaveFileReader.h"
 #include "sound/RecordingSettings.h"
 
 typedef struct sf_private_tag SNDFILE;
@@ -39,5 +40,10 @@ class WaveFileWriter {
     std::int64_t m_frameLimit = 0;
     bool m_failed = false;
 };
+
+// Writes `sound` as a whole wave file in the format of `settings` (converted in rate and channels,
+// and to 8-bit unsigned samples when asked). False when the file cannot be written.
+bool WriteWaveSamples(const std::filesystem::path& path, const WaveSamples& sound,
+                      const RecordingSettings& settings);
 
 }  // namespace tavimo::sound

@@ -1,4 +1,5 @@
-// sound devices, sound play, sound record: the sound system as the program's dialogs use it.
+// sound devices, sound play, sound record, sound say: the sound system as the program's dialogs use
+// it.
 #include <QEventLoop>
 #include <QTimer>
 
@@ -9,10 +10,15 @@
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
+#include "SpeechSynthesizer.h"
+#include "WaveFileWriter.h"
 #include "app/StartupSequence.h"
 #include "sound/DeviceQuality.h"
 #include "sound/SoundPlayer.h"
 #include "sound/SoundRecorder.h"
+#include "sound/SpeechSettings.h"
+#include "strings/SpeechStrings.h"
+#include "text/CodePage1252.h"
 
 namespace tavimo::admin {
 namespace {
@@ -151,6 +157,67 @@ int Record(Context& ctx) {
     return 0;
 }
 
+// Speaks a word through the player's device, or writes its speech as a wave file in the
+// recording format, ready to be linked to the word as its recording.
+int Say(Context& ctx) {
+    const bool uk = ctx.TakeFlag("--uk");
+    const bool us = ctx.TakeFlag("--us");
+    const auto wav = ctx.TakeOption("--wav");
+    if (ctx.args.size() != 1 || ctx.args[0].empty() || (uk && us) || (wav && wav->empty())) {
+        return ctx.Fail(LoadString(ids::kSayUsage));
+    }
+    if (!ctx.LoadRecord()) {
+        return 1;
+    }
+    const std::string word = Utf8ToCp1252(ctx.args[0]);
+    bool englishUK = uk;
+    if (!uk && !us) {
+        const StartupInfo* info = ctx.state.GetStartupInfo();
+        englishUK = info != nullptr && info->Flag(rec::englishUK, ctx.state.GetCurrentUser());
+    }
+    const SettingsFile settings(SettingsFilePath(ctx.state));
+    const SpeechSettings speech = LoadSpeechSettings(settings);
+    if (wav) {
+        sound::WaveSamples samples;
+        if (sound::SynthesizeSpeech(word, englishUK, speech, samples) != SoundError::None) {
+            return ctx.Fail(LoadString(ids::kSayFailed));
+        }
+        const std::filesystem::path out = std::filesystem::absolute(*wav);
+        const RecordingSettings format = LoadRecordingSettings(settings);
+        if (!sound::WriteWaveSamples(out, samples, format)) {
+            return ctx.Fail(LoadString(ids::kSayWavFailed));
+        }
+        ctx.out << LoadString(ids::kSayWritten) << out.string() << ": " << format.sampleRate
+                << " Hz, " << format.bitsPerSample << " bits, " << format.channels
+                << (format.channels == 1 ? " channel\n" : " channels\n");
+        return 0;
+    }
+    ConsoleQtApplication qt;
+    sound::QtSoundSystem system;
+    sound::QtWaveOutput output(system);
+    output.setSpeechSettings(speech);
+    ConsolePrompter prompter(ctx.out, Answer::Ok);
+    ConsoleNotice notice(ctx.out);
+    SoundPlayer player(PlayerKind::Bee, output, prompter);
+    const bool soundOn = UserSoundOn(ctx.state);
+    player.setSoundEnabled(soundOn);
+    player.ChooseSoundDevice(system, notice, ctx.state);
+    if (!soundOn) {
+        ctx.out << "sound is switched off for the current user: nothing played\n";
+        return 0;
+    }
+    if (player.noDevice()) {
+        return 1;
+    }
+    if (!player.SpeakWord(word, englishUK)) {
+        return ctx.Fail(LoadString(ids::kSayFailed));
+    }
+    ctx.out << "said " << ForTerminal(word) << " ("
+            << LoadString(englishUK ? ids::kVoiceUK : ids::kVoiceUS) << ") on device "
+            << player.chosenDevice() << '\n';
+    return 0;
+}
+
 const Registrar kRegistrar{
     {"sound", "devices",
      "sound devices          list the output and input devices with their quality test", false,
@@ -160,6 +227,10 @@ const Registrar kRegistrar{
     {"sound", "record",
      "sound record SECONDS   record into mydata/newwave/recorded.wav as Tvmix.ini sets", true,
      &Record},
+    {"sound", "say",
+     "sound say WORD [--uk|--us] [--wav OUT]   speak a word (the current user's English unless "
+     "told), or write its speech to OUT in Tvmix.ini's recording format",
+     false, &Say},
 };
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
 #include "documents/ScrapPadFiles.h"
+#include "insight/LetterAlignment.h"
 #include "lists/ListGeneration.h"
 #include "scoring/Scoring.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
+#include "strings/InsightStrings.h"
 #include "strings/RecordsStrings.h"
+#include "strings/SpeechStrings.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -108,6 +111,7 @@ void BeeEngine::Open() {
 }
 
 void BeeEngine::Close() {
+    LogPassEnd(false);
     CloseListFile();
     if (!m_textMode) {
         if (StartupInfo* info = m_state.GetStartupInfo()) {
@@ -123,6 +127,7 @@ bool BeeEngine::LoadSettings() {
         return false;
     }
     m_learn = LoadLearnValues(m_state, m_user);
+    m_options = ReadLearnerOptions(m_state.DataFolder(), m_user);
     return true;
 }
 
@@ -151,6 +156,7 @@ void BeeEngine::StartSummary(bool repeat) {
     m_summary = BeeSummary{};
     m_summary.repeatPass = repeat;
     m_view.ShowSummary({});
+    m_view.ShowAnswerMarks({}, "");
 }
 
 void BeeEngine::ShowSummary() {
@@ -543,7 +549,8 @@ void BeeEngine::Step(int step, int pass) {
             if (m_stopRequested) {
                 return;
             }
-            if (!m_learnOn) {
+            // Learning shows the word, so dictation goes without it.
+            if (!m_learnOn || Dictating()) {
                 ShowWord();
                 m_displaySeconds = m_settings.showTime;
             } else {
@@ -622,7 +629,7 @@ void BeeEngine::Step(int step, int pass) {
             if (m_stopRequested) {
                 return;
             }
-            if (!m_learnOn) {
+            if (!m_learnOn || Dictating()) {
                 ShowWord();
                 m_displaySeconds = m_settings.showTime;
             } else {
@@ -703,34 +710,74 @@ int BeeEngine::FetchRepeatPass() {
     return -1;
 }
 
+bool BeeEngine::Dictating() const {
+    return m_options.dictation && m_player.CanPlay();
+}
+
 void BeeEngine::ShowWord() {
     m_view.SetAnswerText("");
-    if (m_learnOn || !m_blankWord) {
+    m_view.ShowAnswerMarks({}, "");
+    const bool dictating = Dictating();
+    if (dictating) {
+        Display(LoadString(ids::kDictationListen));
+    } else if (m_learnOn || !m_blankWord) {
         Display(m_word);
     } else {
         Display(MemoriseText());
     }
     m_shownAt = m_clock.TickCount();
     PlayRecording();
+    // Dictation says the word a second time after the learner's memorise time. The show time
+    // is counted from the first saying, so the word phase lasts at least until the second ends.
+    const int pause = static_cast<int>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(m_settings.inputDelay) * 1000, 0x7FFFFFFF));
+    if (dictating && !WaitMs(pause) && Dictating()) {
+        PlayRecording();
+    }
+}
+
+unsigned BeeEngine::WordSoundNumber() {
+    if (!m_textMode) {
+        return m_record.soundOn == 0 ? 0 : m_record.soundNumber;
+    }
+    unsigned number = 0;
+    if (auto dictionary = DictionaryFile::Open(m_state)) {
+        CurrentWord found;
+        const DictResult result = FindWord(*dictionary, found, ToUpper1252(m_word));
+        if (result == DictResult::Ok || result == DictResult::FoundInCategory) {
+            number = found.soundNumber();
+            m_record.soundNumber = found.soundNumber();
+        }
+    }
+    return number;
 }
 
 void BeeEngine::PlayRecording() {
     if (!m_player.CanPlay()) {
         return;
     }
-    const std::string upper = ToUpper1252(m_word);
-    unsigned number = 0;
-    if (!m_textMode) {
-        number = m_record.soundOn == 0 ? 0 : m_record.soundNumber;
-    } else if (auto dictionary = DictionaryFile::Open(m_state)) {
-        CurrentWord found;
-        const DictResult result = FindWord(*dictionary, found, upper);
-        if (result == DictResult::Ok || result == DictResult::FoundInCategory) {
-            number = found.soundNumber();
-            m_record.soundNumber = found.soundNumber();
-        }
+    const unsigned number = WordSoundNumber();
+    // Dictation presents the word only by sound, so it speaks a word without a recording even
+    // when the learner's speech setting is off.
+    const MissingRecording missing = m_options.speakMissing || m_options.dictation
+                                         ? MissingRecording::Speak
+                                         : MissingRecording::Follow;
+    PlayWordSound(m_player, m_state.DataFolder(), ToUpper1252(m_word), number, m_settings.englishUK,
+                  missing);
+}
+
+void BeeEngine::SayAgain() {
+    const bool answerOpen = m_okStep == kNextWord || m_okStep == kNextRepeatWord;
+    if (!passRunning() || !m_wordCurrent || !answerOpen || m_lightState != light::kGreen ||
+        !m_player.CanPlay()) {
+        return;
     }
-    PlayWordRecording(m_player, m_state.DataFolder(), upper, number, m_settings.englishUK);
+    const MissingRecording missing = m_options.speakMissing || m_options.dictation
+                                         ? MissingRecording::Speak
+                                         : MissingRecording::Nothing;
+    PlayWordSound(m_player, m_state.DataFolder(), ToUpper1252(m_word), WordSoundNumber(),
+                  m_settings.englishUK, missing);
+    m_view.FocusAnswerBox();
 }
 
 void BeeEngine::Mark(bool repeat) {
@@ -760,6 +807,8 @@ void BeeEngine::Mark(bool repeat) {
     m_record.word = m_word;
     m_record.answer = m_answer;
     m_record.repeats = repeat ? static_cast<std::uint8_t>(std::min(m_record.repeats + 1, 255)) : 0;
+    ShowMarks(right);
+    LogAnswer(right, repeat);
     m_view.SetAnswerText("");
     RefreshLabels();
     FeedbackSound sound = FeedbackSound::Success;
@@ -797,11 +846,13 @@ bool BeeEngine::AfterMarking(bool repeat) {
         Display("");
         Display(LoadString(ids::kBeeFinished));
         ShowSummary();
+        LogPassEnd(true);
         WaitMs(500);
     } else {
         WaitMs(1000);
         Display(LoadString(ids::kBeeFinished));
         ShowSummary();
+        LogPassEnd(true);
         WaitMs(500);
     }
     m_okStep = kReset;
@@ -867,6 +918,7 @@ void BeeEngine::FinishBee() {
 }
 
 void BeeEngine::Reset() {
+    LogPassEnd(false);
     m_okStep = kReset;
     m_view.UnlockAnswerBox();
     CloseListFile();
@@ -882,6 +934,61 @@ void BeeEngine::Reset() {
     m_view.SetDefaultCaption(LoadString(ids::kBeeCaptionQuit));
     m_view.FocusStopButton();
     m_stopRequested = false;
+}
+
+void BeeEngine::ShowMarks(bool right) {
+    if (right || m_answer.empty()) {
+        return;
+    }
+    std::string note;
+    switch (FindNearMiss(m_word, m_answer)) {
+        case NearMiss::OneLetter:
+            note = LoadString(ids::kInsightNearMissOneLetter);
+            break;
+        case NearMiss::OtherVariety:
+            note = LoadString(ids::kInsightNearMissVariety);
+            break;
+        case NearMiss::None:
+            break;
+    }
+    m_view.ShowAnswerMarks(AlignLetters(m_word, m_answer), note);
+}
+
+void BeeEngine::LogAnswer(bool right, bool repeat) {
+    if (m_answerStore == nullptr) {
+        return;
+    }
+    const LocalDateTime now = m_clock.Now();
+    char when[32];
+    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    if (!m_answerStore->PassOpen()) {
+        LoggedPass pass;
+        pass.slot = m_user;
+        pass.when = when;
+        pass.textBee = m_textMode;
+        pass.pass = repeat ? 1 : 0;
+        pass.listKind = m_listKind;
+        pass.level = 2;
+        if (const StartupInfo* info = m_state.GetStartupInfo()) {
+            if (info->Flag(rec::elementary, m_user)) {
+                pass.level = 0;
+            } else if (info->Flag(rec::intermediate, m_user)) {
+                pass.level = 1;
+            }
+        }
+        pass.minLetters = m_settings.minLetters;
+        pass.maxLetters = m_settings.maxLetters;
+        pass.practice = !m_textMode && m_settings.practice;
+        m_answerStore->BeginPass(pass);
+    }
+    m_answerStore->AddAnswer({m_word, m_answer, right, when});
+}
+
+void BeeEngine::LogPassEnd(bool complete) {
+    if (m_answerStore != nullptr && m_answerStore->PassOpen()) {
+        m_answerStore->EndPass(complete, m_score);
+    }
 }
 
 void BeeEngine::AddToScrapPad(const std::string& word) {

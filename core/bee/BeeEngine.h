@@ -8,11 +8,13 @@
 #include "bee/BeeSettings.h"
 #include "bee/BeeSummary.h"
 #include "bee/BeeView.h"
+#include "insight/AnswerStore.h"
 #include "platform/Clock.h"
 #include "platform/Prompter.h"
 #include "platform/Random.h"
 #include "records/LearnerFile.h"
 #include "records/WordUseFile.h"
+#include "settings/LearnerSettings.h"
 #include "sound/FeedbackSounds.h"
 #include "sound/SoundPlayer.h"
 
@@ -22,7 +24,7 @@ namespace tavimo {
 // the window's buttons, its posted requests, its timer ticks and the answer box's time-up, and
 // acts only through the view, the scheduler, the clock, the sound player and the prompter.
 // See README.md beside this file for the steps and timers.
-class BeeEngine {
+class BeeEngine final : public ScheduledEngine {
   public:
     // Timers of the word cycle.
     static constexpr int kOkTimer = 1;
@@ -60,7 +62,7 @@ class BeeEngine {
     // Buttons.
     void Start();
     void Repeat();
-    void Stop();
+    void Stop() override;
     // The hidden default button, which also receives the Enter key.
     void Ok();
     // The Enter button (1239).
@@ -70,7 +72,7 @@ class BeeEngine {
     // Time-up reported by the answer box.
     void TimeUp();
     // A left mouse press inside the Stop button, caught before other handling.
-    void StopClick();
+    void StopClick() override;
     void LearnButton();
     void SoundButton();
     void BlankButton();
@@ -78,6 +80,9 @@ class BeeEngine {
     void ChangeColours();
     // True when the help page is to open (no pass runs).
     bool HelpButton();
+    // "Say it again" (F5): while the answer box is open, plays the word's recording or speech
+    // once more. The answer box and its clock are left as they are.
+    void SayAgain();
     // The Select Audio dialog chose `device`.
     void DeviceChosen(std::uint32_t device);
 
@@ -88,9 +93,13 @@ class BeeEngine {
     int ChangeMaxLetters(int position);
     int ChangeCategory(int index);
 
+    // The answer log that keeps every marked answer, a pass at a time; null for none. It must
+    // outlive the engine's passes.
+    void SetAnswerStore(AnswerStore* store) { m_answerStore = store; }
+
     // Events of the scheduler.
-    void Handle(const BeeRequest& request);
-    void TimerTick(int id);
+    void Handle(const BeeRequest& request) override;
+    void TimerTick(int id) override;
 
     // State, for the window and for tests.
     bool passRunning() const { return m_firstPassRunning || m_repeatRunning; }
@@ -110,6 +119,9 @@ class BeeEngine {
     const std::string& word() const { return m_word; }
     const BeeSettings& settings() const { return m_settings; }
     bool textMode() const { return m_textMode; }
+    const LearnerOptions& learnerOptions() const { return m_options; }
+    // Dictation is on and the word can be heard: it is said, never shown, before marking.
+    bool Dictating() const;
 
   private:
     bool LoadSettings();
@@ -143,12 +155,19 @@ class BeeEngine {
     void TakeWord();
     void ShowWord();
     void PlayRecording();
+    // The current word's sound number: the record's in dictionary mode, the dictionary's in
+    // text mode (stored into the record, as the recording is looked up there).
+    unsigned WordSoundNumber();
     void Mark(bool repeat);
     // Returns true when it posted a step itself.
     bool AfterMarking(bool repeat);
     void FinishBee();
     void Reset();
     void AddToScrapPad(const std::string& word);
+    // The answer log: each marked answer, and the pass kept when it ends or is stopped.
+    void LogAnswer(bool right, bool repeat);
+    void LogPassEnd(bool complete);
+    void ShowMarks(bool right);
 
     int StartLearning(int pass);
     void LearnStep(int kind, int pass);
@@ -166,6 +185,7 @@ class BeeEngine {
     int m_user = 0;
     BeeSettings m_settings;
     LearnValues m_learn;
+    LearnerOptions m_options;
     bool m_promotionSounds = false;
     int m_colourScheme = 0;
     int m_categoryAtOpen = 0;
@@ -200,6 +220,8 @@ class BeeEngine {
     std::uint32_t m_delayStartedAt = 0;
     std::uint32_t m_pauseStartedAt = 0;
     bool m_stopRequested = false;
+
+    AnswerStore* m_answerStore = nullptr;
 
     int m_repetitionsLeft = 0;
     int m_learnKind = LearnValues::kContinuous;

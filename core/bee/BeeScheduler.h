@@ -18,6 +18,19 @@ struct BeeRequest {
 // handler returns, before any timer tick; timers are one-shot in effect (the bee kills each
 // timer on its tick); a wait blocks the bee without handling its posted requests or timers,
 // while a press on the Stop button is still noticed.
+// What a scheduler drives: the engine (the bee's or browse's) that its posted requests, timer
+// ticks and the Stop button reach.
+class ScheduledEngine {
+  public:
+    virtual ~ScheduledEngine() = default;
+    virtual void Handle(const BeeRequest& request) = 0;
+    virtual void TimerTick(int id) = 0;
+    // A left press on the Stop button, noticed before normal handling (also inside a wait).
+    virtual void StopClick() = 0;
+    // The Stop button's own command, after the press.
+    virtual void Stop() = 0;
+};
+
 class BeeScheduler {
   public:
     virtual ~BeeScheduler() = default;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "insight/LetterAlignment.h"
+
 namespace tavimo {
 
 // Traffic light states.
@@ -61,6 +63,12 @@ class BeeView {
     virtual void ShowSummary(const std::vector<std::string>& lines) = 0;
     // Ends the dialog.
     virtual void CloseWindow() = 0;
+    // A wrong answer set against the right spelling letter by letter, with a note naming a
+    // near miss (or empty); no marks clear it. Views that cannot show it ignore it.
+    virtual void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+        (void)alignment;
+        (void)note;
+    }
 };
 
 }  // namespace tavimo

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "bee/BeeEngine.h"
-
 namespace tavimo {
 
 bool SimulatedScheduler::StartTimer(int id, int ms) {
@@ -97,7 +95,10 @@ bool SimulatedScheduler::Step(std::uint32_t until, bool bounded) {
         (!haveTimer || static_cast<std::int32_t>(due(action->at) - due(timer->second.due)) <= 0);
     const std::uint32_t at = takeAction ? due(action->at) : due(timer->second.due);
     if (bounded && static_cast<std::int32_t>(at - until) > 0) {
-        m_now = until;
+        // A wait or a sound may have carried the clock past `until` already: it never goes back.
+        if (static_cast<std::int32_t>(until - m_now) > 0) {
+            m_now = until;
+        }
         return false;
     }
     m_now = at;

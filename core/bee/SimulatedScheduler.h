@@ -11,8 +11,6 @@
 
 namespace tavimo {
 
-class BeeEngine;
-
 // A scheduler and clock that run a bee in simulated time: posted requests first, then the
 // earliest of the armed timers and the scripted user actions, each at its own tick; waits and
 // sounds move the clock on at once. A whole bee runs in no real time, with its exact timings.
@@ -20,7 +18,7 @@ class SimulatedScheduler final : public BeeScheduler, public Clock {
   public:
     explicit SimulatedScheduler(std::uint32_t startTick = 1000) : m_now(startTick) {}
 
-    void SetEngine(BeeEngine* engine) { m_engine = engine; }
+    void SetEngine(ScheduledEngine* engine) { m_engine = engine; }
 
     // BeeScheduler.
     void Post(const BeeRequest& request) override { m_posts.push_back(request); }
@@ -69,7 +67,7 @@ class SimulatedScheduler final : public BeeScheduler, public Clock {
     // One event; false when there was none before `until`.
     bool Step(std::uint32_t until, bool bounded);
 
-    BeeEngine* m_engine = nullptr;
+    ScheduledEngine* m_engine = nullptr;
     std::uint32_t m_now;
     std::uint64_t m_order = 0;
     std::deque<BeeRequest> m_posts;

@@ -4,6 +4,7 @@
 #include <array>
 #include <fstream>
 
+#include "sound/FeedbackSounds.h"
 #include "text/ByteIo.h"
 
 namespace tavimo {
@@ -69,6 +70,22 @@ SoundError SimulatedWaveOutput::Open(const std::filesystem::path& path, std::uin
     m_openId = m_nextId++;
     m_openPath = path;
     m_openMs = *ms;
+    id = m_openId;
+    return SoundError::None;
+}
+
+std::uint32_t SimulatedSpeechMs(std::string_view word) {
+    return 250 + 70 * static_cast<std::uint32_t>(word.size());
+}
+
+SoundError SimulatedWaveOutput::OpenSpeech(std::string_view word, bool englishUK,
+                                           std::uint32_t& id) {
+    if (!speechAvailable || word.empty()) {
+        return SoundError::Other;
+    }
+    m_openId = m_nextId++;
+    m_openPath = SpeechSoundName(word, englishUK);
+    m_openMs = SimulatedSpeechMs(word);
     id = m_openId;
     return SoundError::None;
 }

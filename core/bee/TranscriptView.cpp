@@ -153,6 +153,18 @@ void TranscriptView::ShowSummary(const std::vector<std::string>& lines) {
     }
 }
 
+void TranscriptView::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+    if (alignment.marks.empty()) {
+        return;
+    }
+    const AlignmentRows rows = AlignmentText(alignment);
+    std::string line = rows.answer + " for " + rows.right + " [" + rows.marks + "]";
+    if (!note.empty()) {
+        line += " " + std::string(note);
+    }
+    m_transcript.Line("marks", line);
+}
+
 void TranscriptView::AddToOpenScrapPads(std::string_view word) {
     scrapPadWords.emplace_back(word);
     Label("scrap pad " + std::string(word));

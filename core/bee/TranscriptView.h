@@ -54,6 +54,7 @@ class TranscriptView final : public BeeView {
     void AddToOpenScrapPads(std::string_view word) override;
     void ShowSummary(const std::vector<std::string>& lines) override;
     void CloseWindow() override { closed = true; }
+    void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) override;
 
     const std::string& display() const { return m_display; }
     int light() const { return m_light; }

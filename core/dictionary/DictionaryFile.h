@@ -250,6 +250,16 @@ class DictionaryFile {
     // characters. False (a damaged file) when the offset is not a record position, the text is
     // empty or meets the end of the file.
     bool ReadRecord(std::uint32_t offset, WordRecord& record);
+    // The same rule without copying: `tail` views the image and is valid until the dictionary is
+    // next changed or closed. For walks that look at many records and keep few.
+    bool ViewRecord(std::uint32_t offset, WordHead& head, std::string_view& tail) {
+        const std::uint8_t* bytes = nullptr;
+        if (!RecordView(offset, bytes, tail)) {
+            return false;
+        }
+        head = WordHead::Decode(bytes);
+        return true;
+    }
     bool ReadHead(std::uint32_t offset, WordHead& head);
     // The u32 at `offset` (a slot, a header word or a record's next); false past the end.
     bool ReadU32(std::uint32_t offset, std::uint32_t& value);

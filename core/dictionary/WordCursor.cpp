@@ -19,16 +19,19 @@ class CircleReader {
         const std::uint32_t terminator = dict::TerminatorOf(m_cursor.table, slot - m_cursor.table);
         std::uint32_t r = from;
         WordRecord record;
+        std::string_view tail;
         std::uint64_t steps = 0;
         const std::uint64_t limit = m_file.StepLimit();
+        // Records are looked at in the file's image; only the one taken is copied.
         while (r != terminator) {
-            if (++steps > limit || !m_file.ReadRecord(r, record)) {
+            if (++steps > limit || !m_file.ViewRecord(r, record.head, tail)) {
                 return Scan::Damaged;
             }
-            if (stopAt(record.tail, r)) {
+            if (stopAt(tail, r)) {
                 return Scan::NotFound;
             }
-            if (Passes(record) && accept(record.tail)) {
+            if (Passes(record.head, tail) && accept(tail)) {
+                record.tail.assign(tail);
                 Take(slot, terminator, r, record);
                 return Scan::Found;
             }
@@ -40,11 +43,10 @@ class CircleReader {
     bool FirstOf(std::uint32_t slot, std::uint32_t& first) { return m_file.ReadU32(slot, first); }
 
   private:
-    bool Passes(const WordRecord& record) const {
-        const auto length = static_cast<int>(record.tail.size());
-        return WordMatches(record.head, m_criteria.language, m_criteria.category, 0, kMatchNoStatus,
-                           0) &&
-               length >= m_criteria.minTail && length <= m_criteria.maxTail;
+    bool Passes(const WordHead& head, std::string_view tail) const {
+        const auto length = static_cast<int>(tail.size());
+        return length >= m_criteria.minTail && length <= m_criteria.maxTail &&
+               WordMatches(head, m_criteria.language, m_criteria.category, 0, kMatchNoStatus, 0);
     }
 
     void Take(std::uint32_t slot, std::uint32_t terminator, std::uint32_t r,

@@ -128,30 +128,31 @@ class ListDrawer {
         }
         // A chain longer than the file could hold records is a loop: damage, not a hang.
         const std::uint64_t limit = m_file.StepLimit();
+        // Records are looked at in the file's image; only the one taken is copied.
+        WordHead head;
+        std::string_view tail;
         for (std::uint64_t steps = 0; offset != terminator; ++steps) {
-            WordRecord record;
-            if (steps > limit || !m_file.ReadRecord(offset, record) || record.tail.empty()) {
+            if (steps > limit || !m_file.ViewRecord(offset, head, tail) || tail.empty()) {
                 Fail();
                 return std::nullopt;
             }
-            if (Suits(record)) {
+            if (Suits(head, tail)) {
                 if (std::find(m_chosen.begin(), m_chosen.end(), offset) == m_chosen.end()) {
-                    return Take(bucketOffset, offset, record);
+                    return Take(bucketOffset, offset, head, tail);
                 }
             }
-            offset = record.head.next;
+            offset = head.next;
         }
         return std::nullopt;
     }
 
-    bool Suits(const WordRecord& record) {
+    bool Suits(const WordHead& head, std::string_view tail) {
         const bool filter = m_request.filterOn == 1;
-        if (!WordMatches(record.head, m_request.language, m_request.category,
-                         m_request.statusFilter, m_request.matchMode, m_request.user) &&
+        if (!WordMatches(head, m_request.language, m_request.category, m_request.statusFilter,
+                         m_request.matchMode, m_request.user) &&
             filter) {
             return false;
         }
-        const std::string& tail = record.tail;
         bool passes = true;
         if (m_request.listKind == list_kind::kRandomWords && m_request.firstInBucket == 1) {
             if (tail[0] < m_randomLetter) {
@@ -174,17 +175,19 @@ class ListDrawer {
         return passes || !filter;
     }
 
-    ListWord Take(std::uint32_t bucketOffset, std::uint32_t offset, const WordRecord& record) {
+    ListWord Take(std::uint32_t bucketOffset, std::uint32_t offset, const WordHead& head,
+                  std::string_view tail) {
         m_chosen.push_back(offset);
         const auto letters = dict::LettersOfBucket(bucketOffset);
         ListWord word;
-        word.word = letters ? std::string{(*letters)[0], (*letters)[1]} + record.tail : record.tail;
+        word.word = letters ? std::string{(*letters)[0], (*letters)[1]} : std::string();
+        word.word += tail;
         word.bucketOffset = bucketOffset;
         word.dictRecord = offset;
         word.tableOffset = m_table;
-        m_request.soundNumber = static_cast<std::int16_t>(record.head.soundNumber);
-        m_request.kindCode = static_cast<std::int16_t>(record.head.KindCode());
-        m_request.soundOn = static_cast<std::int16_t>(record.head.SoundOn());
+        m_request.soundNumber = static_cast<std::int16_t>(head.soundNumber);
+        m_request.kindCode = static_cast<std::int16_t>(head.KindCode());
+        m_request.soundOn = static_cast<std::int16_t>(head.SoundOn());
         return word;
     }
 

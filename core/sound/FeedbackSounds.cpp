@@ -5,6 +5,7 @@
 #include "strings/AppStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
@@ -28,6 +29,8 @@ int NameId(FeedbackSound sound, bool uk, int variant) {
             return ids::kDownLevel;
         case FeedbackSound::NoWordIn:
             return ids::kNoWordIn;
+        case FeedbackSound::OutOfTime:
+            return uk ? ids::kOutOfTimeUK : ids::kOutOfTimeUS;
     }
     return ids::kFollowUK;
 }
@@ -86,24 +89,38 @@ void PlayLetterSound(SoundPlayer& player, const std::filesystem::path& dataFolde
 
 void PlayWordRecording(SoundPlayer& player, const std::filesystem::path& dataFolder,
                        std::string_view word, unsigned soundNumber, bool englishUK) {
+    PlayWordSound(player, dataFolder, word, soundNumber, englishUK, MissingRecording::Follow);
+}
+
+bool PlayWordSound(SoundPlayer& player, const std::filesystem::path& dataFolder,
+                   std::string_view word, unsigned soundNumber, bool englishUK,
+                   MissingRecording missing) {
     if (!player.CanPlay()) {
-        return;
+        return false;
     }
-    const auto follow = [&] {
-        player.PlayWaveform(
-            InProgdata(dataFolder, FeedbackSoundName(FeedbackSound::Follow, englishUK)));
-    };
-    if (soundNumber == 0 || soundNumber >= 10000) {
-        follow();
-        return;
-    }
-    const auto path = LinkedSoundPath(dataFolder, word, soundNumber);
-    // A failed play may have turned sound off for the dialog; the follow sound then stays silent.
-    if (path.empty() || !player.PlayWaveform(path)) {
-        if (player.CanPlay()) {
-            follow();
+    if (soundNumber != 0 && soundNumber < 10000) {
+        const auto path = LinkedSoundPath(dataFolder, word, soundNumber);
+        if (!path.empty() && player.PlayWaveform(path)) {
+            return true;
+        }
+        // A failed play may have turned sound off for the dialog; then nothing more is heard.
+        if (!player.CanPlay()) {
+            return false;
         }
     }
+    if (missing == MissingRecording::Speak && player.SpeakWord(word, englishUK)) {
+        return true;
+    }
+    if (missing != MissingRecording::Nothing && player.CanPlay()) {
+        player.PlayWaveform(
+            InProgdata(dataFolder, FeedbackSoundName(FeedbackSound::Follow, englishUK)));
+    }
+    return false;
+}
+
+std::string SpeechSoundName(std::string_view word, bool englishUK) {
+    return LoadString(ids::kSpeechSoundPrefix) +
+           LoadString(englishUK ? ids::kVoiceUK : ids::kVoiceUS) + ":" + std::string(word);
 }
 
 }  // namespace tavimo

@@ -19,6 +19,7 @@ enum class FeedbackSound {
     AdvanceLevel,  // promotion
     DownLevel,     // demotion
     NoWordIn,      // a wrong answer with an empty answer box
+    OutOfTime,     // a key typed after the answer time (browse)
 };
 
 // The file name of `sound` in the UK set (`englishUK`) or the US set; `variant` 0..3 picks one of
@@ -48,5 +49,23 @@ void PlayLetterSound(SoundPlayer& player, const std::filesystem::path& dataFolde
 // text mode. Nothing happens while sound is off or there is no device.
 void PlayWordRecording(SoundPlayer& player, const std::filesystem::path& dataFolder,
                        std::string_view word, unsigned soundNumber, bool englishUK);
+
+// What is heard for a word without a usable recording.
+enum class MissingRecording {
+    Follow,   // the follow sound
+    Speak,    // the word in synthesised speech (the follow sound when speech cannot be made)
+    Nothing,  // nothing: the word is to be said again, and there is nothing to say
+};
+
+// The word itself: its recording when it has a usable one (the rules of PlayWordRecording), and
+// otherwise what `missing` says. `englishUK` picks the follow sound's set and the voice. Returns
+// true when the word itself, its recording or its speech, was heard. Nothing happens (false)
+// while sound is off or there is no device.
+bool PlayWordSound(SoundPlayer& player, const std::filesystem::path& dataFolder,
+                   std::string_view word, unsigned soundNumber, bool englishUK,
+                   MissingRecording missing);
+
+// The name a transcript gives the speech of `word`: "speech:en-gb:" or "speech:en-us:" + word.
+std::string SpeechSoundName(std::string_view word, bool englishUK);
 
 }  // namespace tavimo

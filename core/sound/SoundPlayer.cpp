@@ -60,14 +60,32 @@ bool SoundPlayer::PlayWaveform(const std::filesystem::path& path) {
         m_soundEnabled = false;
         return false;
     }
-    m_openDevice = id;
+    return PlayOpened(id);
+}
 
+bool SoundPlayer::SpeakWord(std::string_view word, bool englishUK) {
+    if (!CanPlay()) {
+        return true;
+    }
+    std::uint32_t id = 0;
+    if (m_output.OpenSpeech(word, englishUK, id) != SoundError::None) {
+        return false;
+    }
+    return PlayOpened(id);
+}
+
+bool SoundPlayer::PlayOpened(std::uint32_t id) {
+    m_openDevice = id;
     const SoundError routed = m_output.Route(id, m_chosenDevice);
     if (routed != SoundError::None) {
         m_prompter.Inform(SoundErrorText(routed), LoadCaption(ids::kApplicationTitle),
                           MessageIcon::None);
         m_output.Close(id);
         m_openDevice = 0;
+        // Browse plays nothing more in the dialog once a sound could not be routed.
+        if (m_kind == PlayerKind::Browse) {
+            m_soundEnabled = false;
+        }
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "app/AppState.h"
 #include "platform/Prompter.h"
@@ -38,6 +39,10 @@ class SoundPlayer {
     // Plays `path` to its end through the chosen device and closes it. Does nothing and reports
     // success while sound is off or there is no device.
     bool PlayWaveform(const std::filesystem::path& path);
+    // Speaks `word` in a U.K. or U.S. English voice through the chosen device, played and closed
+    // as a file is, so the caller's timing is the same. When speech cannot be made nobody is told
+    // and sound stays on: the caller falls back (false). Success while sound is off.
+    bool SpeakWord(std::string_view word, bool englishUK);
     // Stops and closes the open file; tells the user when none is open.
     void StopAndClose();
 
@@ -55,6 +60,9 @@ class SoundPlayer {
     bool CanPlay() const { return m_soundEnabled && !m_noDevice; }
 
   private:
+    // Routes, plays and closes the sound opened as `id`.
+    bool PlayOpened(std::uint32_t id);
+
     PlayerKind m_kind;
     WaveOutput& m_output;
     Prompter& m_prompter;

@@ -106,6 +106,8 @@ constexpr StringEntry kEntries[] = {
     {ids::kNoWordIn, "nowordin.wav"},
     {ids::kLetterSoundStem, "square"},
     {ids::kLetterZzUS, "zz"},
+    {ids::kOutOfTimeUK, "autoftim.wav"},
+    {ids::kOutOfTimeUS, "uutoftim.wav"},
 };
 
 }  // namespace

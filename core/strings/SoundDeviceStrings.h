@@ -88,6 +88,8 @@ inline constexpr int kDownLevel = 42323;
 inline constexpr int kNoWordIn = 42324;
 inline constexpr int kLetterSoundStem = 42325;  // "square"
 inline constexpr int kLetterZzUS = 42327;       // "zz"
+inline constexpr int kOutOfTimeUK = 42328;
+inline constexpr int kOutOfTimeUS = 42329;
 
 }  // namespace tavimo::ids
 

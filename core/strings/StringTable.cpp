@@ -7,27 +7,49 @@
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/BrowseStrings.h"
 #include "strings/CategoryStrings.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/GuidanceStrings.h"
+#include "strings/InsightStrings.h"
+#include "strings/MaintenanceStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
 #include "strings/TextListStrings.h"
+#include "strings/TransferStrings.h"
 
 namespace tavimo {
 namespace {
 
-// Each subsystem's entries; a subsystem adds its table here.
+// Each subsystem's entries; a subsystem adds its table here, one a line.
+// clang-format off
 std::span<const StringEntry> (*const kTables[])() = {
-    &AppStrings,           &BeeStrings,      &BeeWindowStrings, &CategoryStrings,
-    &DictionaryStrings,    &RecordsStrings,  &ShellStrings,     &SoundStrings,
-    &SoundDeviceStrings,   &DocumentStrings, &ReportStrings,    &GuidanceStrings,
-    &AccessibilityStrings, &TextListStrings,
+    &AppStrings,
+    &BeeStrings,
+    &BeeWindowStrings,
+    &CategoryStrings,
+    &DictionaryStrings,
+    &RecordsStrings,
+    &ShellStrings,
+    &SoundStrings,
+    &SoundDeviceStrings,
+    &DocumentStrings,
+    &ReportStrings,
+    &GuidanceStrings,
+    &AccessibilityStrings,
+    &MaintenanceStrings,
+    &BrowseStrings,
+    &TransferStrings,
+    &SpeechStrings,
+    &InsightStrings,
+    &TextListStrings,
 };
+// clang-format on
 
 const std::vector<StringEntry>& SortedEntries() {
     static const std::vector<StringEntry> entries = [] {

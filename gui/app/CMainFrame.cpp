@@ -27,9 +27,11 @@
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
+#include "browse/BrowseCommand.h"
 #include "documents/CChildFrame.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/ScrapPadCommands.h"
+#include "maintenance/MaintenanceCommands.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -37,6 +39,7 @@
 #include "sound/CRecordSetupDlg.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
+#include "transfer/TransferCommands.h"
 
 namespace tavimo {
 namespace {
@@ -319,12 +322,21 @@ void CMainFrame::installHandlers() {
     m_handlers[cmd::kStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
     m_handlers[cmd::kPrintSetup] = [this] { onPrintSetup(); };
     m_handlers[cmd::kBackup] = [this] { onBackup(); };
+    m_handlers[cmd::kDictionaryEditor] = [this] {
+        RunDictionaryEditor(*this, m_state, m_prompter);
+    };
+    m_handlers[cmd::kCategorySetup] = [this] { RunCategorySetup(*this, m_state, m_prompter); };
+    m_handlers[cmd::kResetStatus] = [this] { RunResetStatus(*this, m_state, m_prompter); };
+    // The report text goes to a report window of the bulk-transfer kind; without one in the
+    // program it has nowhere to go.
+    m_handlers[cmd::kBulkTransfer] = [this] { RunBulkTransfer(*this, m_state, m_prompter, {}); };
     m_handlers[cmd::kRecordingSetup] = [this] {
         CRecordSetupDlg dialog(m_state, this);
         dialog.exec();
     };
     m_handlers[cmd::kDictionaryBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, false); };
     m_handlers[cmd::kTextBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, true); };
+    m_handlers[cmd::kBrowse] = [this] { RunBrowse(*this, m_state, m_prompter); };
     m_handlers[cmd::kAbout] = [this] { onAbout(); };
     m_handlers[cmd::kHelpTopics] = [] { ShowHelpTopic(QStringLiteral("index")); };
     m_handlers[cmd::kContextHelp] = [this] {
@@ -332,6 +344,12 @@ void CMainFrame::installHandlers() {
         ShowHelpFor(focus != nullptr ? focus : this);
     };
     m_handlers[cmd::kGenerateHistory] = [this] { onGenerateHistory(); };
+    m_handlers[cmd::kImportWizard] = [this] {
+        if (RunImportWizard(m_state, m_prompter, this)) {
+            m_dialogBar->refillCategories();
+        }
+    };
+    m_handlers[cmd::kDownload] = [this] { RunDownloadDialog(m_state, this); };
     m_handlers[cmd::kExit] = [this] { close(); };
     m_handlers[cmd::kCascade] = [this] { m_mdi->cascadeSubWindows(); };
     m_handlers[cmd::kTile] = [this] { m_mdi->tileSubWindows(); };

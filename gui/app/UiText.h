@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -10,9 +11,11 @@
 
 namespace tavimo {
 
-// A string-table text for a widget.
+// A string-table text for a widget, through the one translation hook of the program's
+// windows: the string table's text is the source language, and an installed translator may
+// give the text in another (none is installed, so the text is the string table's).
 inline QString UiText(int id) {
-    return FromCore(LoadString(id));
+    return QCoreApplication::translate("tavimo", FromCore(LoadString(id)).toUtf8().constData());
 }
 
 // A widget's text as the code page 1252 bytes that core and the record hold.

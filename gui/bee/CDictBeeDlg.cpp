@@ -9,28 +9,29 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "SqliteAnswerStore.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CBeeSlider.h"
 #include "bee/CTrafficLight.h"
 #include "bee/QtBeeScheduler.h"
+#include "insight/MarkedSpelling.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
+#include "sound/DialogSound.h"
 #include "sound/SoundPlayer.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
-
-#if __has_include("QtWaveOutput.h")
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
-#define TAVIMO_BEE_QT_SOUND 1
-#endif
+#include "strings/InsightStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 namespace {
@@ -69,30 +70,12 @@ constexpr int kLevelSetAt = 1249;
 constexpr int kPercent = 1250;
 constexpr int kDefault = 1;
 constexpr int kHelp = 9;
+// "Say it again" (F5), beside Enter; not a control of the classic dialog.
+constexpr int kSayAgain = 1290;
 }  // namespace ctl
 
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
 constexpr int kCategories = 64;
-
-// Without a sound system of the platform: no devices, nothing plays.
-class NoSoundSystem final : public SoundSystem {
-  public:
-    int OutputDeviceCount() override { return 0; }
-    DeviceQuery GetOutputCaps(int, OutputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-    int InputDeviceCount() override { return 0; }
-    DeviceQuery GetInputCaps(int, InputDeviceCaps&) override { return DeviceQuery::BadDeviceId; }
-};
-
-class NoWaveOutput final : public WaveOutput {
-  public:
-    SoundError Open(const std::filesystem::path&, std::uint32_t&) override {
-        return SoundError::NoSuchDevice;
-    }
-    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError PlayToEnd(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Stop(std::uint32_t) override { return SoundError::NotOpen; }
-    SoundError Close(std::uint32_t) override { return SoundError::NotOpen; }
-};
 
 QString Id(int id) {
     return QString::number(id);
@@ -132,25 +115,18 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
-    WaveOutput* output = options.waveOutput;
-    m_system = options.soundSystem;
-    if (m_system == nullptr || output == nullptr) {
-#ifdef TAVIMO_BEE_QT_SOUND
-        auto system = std::make_unique<sound::QtSoundSystem>();
-        m_ownOutput = std::make_unique<sound::QtWaveOutput>(*system);
-        m_ownSystem = std::move(system);
-#else
-        m_ownSystem = std::make_unique<NoSoundSystem>();
-        m_ownOutput = std::make_unique<NoWaveOutput>();
-#endif
-        m_system = m_ownSystem.get();
-        output = m_ownOutput.get();
-    }
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+                                            SettingsFilePath(m_state));
+    m_system = &m_sound->system();
+    WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
                                            *m_scheduler, m_clock, m_random, m_prompter, *m_player);
     m_scheduler->SetEngine(m_engine.get());
+    // The answer log is insight beside the bee: without it the bee runs as before.
+    m_answerLog = OpenAnswerLog(m_state);
+    m_engine->SetAnswerStore(m_answerLog.get());
 
     createWidgets();
     connectWidgets();
@@ -226,6 +202,16 @@ void CDictBeeDlg::createWidgets() {
     m_display->setMinimumSize(560, 64);
     m_display->setTextFormat(Qt::PlainText);
 
+    // A wrong answer letter by letter under the display, until the next word.
+    m_marks = new QLabel(this);
+    m_marks->setObjectName(QStringLiteral("answerMarks"));
+    m_marks->setFont(m_displayFont);
+    m_marks->setAlignment(Qt::AlignCenter);
+    m_marks->setTextFormat(Qt::RichText);
+    m_marks->setToolTip(UiText(ids::kInsightMarksLegend));
+    // Room for the spelling and the near-miss line, so the window does not jump.
+    m_marks->setMinimumHeight(QFontMetrics(m_displayFont).height() * 2);
+
     m_light = new CTrafficLight(this);
     m_light->setObjectName(Id(ctl::kLight));
     m_light->setToolTip(UiText(ids::kBeeWinDummyLight));
@@ -273,6 +259,12 @@ void CDictBeeDlg::createWidgets() {
     }
     m_buttons[ctl::kEnter]->setMinimumSize(84, 48);
     m_buttons[ctl::kEnter]->setAutoDefault(false);
+    CTwoStateButton* again = addButton(ctl::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
+    again->setObjectName(QStringLiteral("sayAgain"));
+    again->setToolTip(UiText(ids::kSayAgainTip));
+    again->setMinimumSize(84, 48);
+    again->setAutoDefault(false);
+    again->setFocusPolicy(Qt::NoFocus);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);
@@ -300,6 +292,7 @@ void CDictBeeDlg::createWidgets() {
     answerRow->addStretch();
     answerRow->addWidget(m_answer, 2);
     answerRow->addWidget(m_buttons[ctl::kEnter]);
+    answerRow->addWidget(m_buttons[ctl::kSayAgain]);
     answerRow->addStretch();
 
     auto* labels = new QHBoxLayout;
@@ -358,6 +351,7 @@ void CDictBeeDlg::createWidgets() {
 
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
+    main->addWidget(m_marks);
     main->addLayout(answerRow);
     main->addWidget(m_summary);
     main->addWidget(m_slider);
@@ -385,6 +379,10 @@ void CDictBeeDlg::connectWidgets() {
     onClick(ctl::kBlank, [&e] { e.BlankButton(); });
     onClick(ctl::kFailures, [&e] { e.FailuresButton(); });
     onClick(ctl::kChange, [&e] { e.ChangeColours(); });
+    onClick(ctl::kSayAgain, [&e] { e.SayAgain(); });
+    auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(sayAgainKey, &QShortcut::activated, this,
+            [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
     onClick(ctl::kHelp, [this, &e] {
         if (e.HelpButton()) {
             ShowHelpFor(this);
@@ -617,6 +615,11 @@ void CDictBeeDlg::ShowSummary(const std::vector<std::string>& lines) {
     }
     m_summary->setText(text.join(QLatin1Char('\n')));
     m_summary->setVisible(!lines.empty());
+}
+
+void CDictBeeDlg::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+    m_marks->setText(MarkedSpellingHtml(alignment, note));
+    m_marks->repaint();
 }
 
 void CDictBeeDlg::AddToOpenScrapPads(std::string_view word) {

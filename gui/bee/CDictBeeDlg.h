@@ -20,10 +20,12 @@ namespace tavimo {
 
 class AppState;
 class BeeEngine;
+class SqliteAnswerStore;
 class CAnswerEdit;
 class CBeeSlider;
 class CTrafficLight;
 class CTwoStateButton;
+class DialogSound;
 class QtBeeScheduler;
 class SoundPlayer;
 class SoundSystem;
@@ -100,6 +102,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     void SetTextMode(std::string_view title) override;
     void AddToOpenScrapPads(std::string_view word) override;
     void ShowSummary(const std::vector<std::string>& lines) override;
+    void ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) override;
     void CloseWindow() override;
 
     AppState& m_state;
@@ -109,18 +112,19 @@ class CDictBeeDlg : public QDialog, private BeeView {
     int m_poorDeviceNotices = 0;
     std::function<void(const std::string&)> m_scrapPadSink;
 
-    std::unique_ptr<SoundSystem> m_ownSystem;
-    std::unique_ptr<WaveOutput> m_ownOutput;
+    std::unique_ptr<DialogSound> m_sound;
     SoundSystem* m_system = nullptr;
     StdRandom m_random;
     std::unique_ptr<SoundPlayer> m_player;
     std::unique_ptr<QtBeeScheduler> m_scheduler;
+    std::unique_ptr<SqliteAnswerStore> m_answerLog;
     std::unique_ptr<BeeEngine> m_engine;
 
     std::map<int, CTwoStateButton*> m_buttons;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
     QLabel* m_summary = nullptr;
+    QLabel* m_marks = nullptr;
     QLabel* m_learnName = nullptr;
     QLabel* m_score = nullptr;
     QLabel* m_listSize = nullptr;

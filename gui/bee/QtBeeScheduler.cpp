@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "bee/BeeEngine.h"
-
 namespace tavimo {
 
 QtBeeScheduler::QtBeeScheduler(QObject* parent) : QObject(parent) {

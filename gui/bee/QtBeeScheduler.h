@@ -15,8 +15,6 @@ class QWidget;
 
 namespace tavimo {
 
-class BeeEngine;
-
 // The bee's scheduler over the Qt event loop of its window.
 //
 // Every call into the engine goes through this object, which keeps the engine from being
@@ -34,7 +32,7 @@ class QtBeeScheduler final : public QObject, public BeeScheduler {
     explicit QtBeeScheduler(QObject* parent = nullptr);
     ~QtBeeScheduler() override;
 
-    void SetEngine(BeeEngine* engine) { m_engine = engine; }
+    void SetEngine(ScheduledEngine* engine) { m_engine = engine; }
     // The window whose input a wait holds back, and its Stop button.
     void SetWindow(QWidget* window, QWidget* stopButton);
 
@@ -67,7 +65,7 @@ class QtBeeScheduler final : public QObject, public BeeScheduler {
         const std::function<bool()>* stopped;
     };
 
-    BeeEngine* m_engine = nullptr;
+    ScheduledEngine* m_engine = nullptr;
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_stopButton;
     int m_depth = 0;

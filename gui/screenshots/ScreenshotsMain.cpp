@@ -1,7 +1,13 @@
 // Renders the main window and the dialogs of the application shell to PNG files, on whatever
 // platform Qt runs on (the offscreen one in scripts/screenshots), for review and the README.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWizard>
 #include <filesystem>
 #include <fstream>
@@ -24,12 +31,20 @@
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
+#include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
+#include "browse/BrowseEngine.h"
+#include "browse/CBrowseDlg.h"
+#include "browse/CLetterSliderCtrl.h"
+#include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CResetStatusDlg.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/DocumentCommands.h"
 #include "documents/cscappadVIEW.h"
+#include "maintenance/CBulkTransferDlg.h"
+#include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "records/CWorkingDlg.h"
@@ -38,6 +53,8 @@
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/ShellStrings.h"
+#include "transfer/CDownloadDlg.h"
+#include "transfer/CImportWizard.h"
 
 using namespace tavimo;
 
@@ -61,6 +78,65 @@ void Save(QWidget* w, const QString& name) {
     w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// Lets the event loop run for `ms` (timers of a running dialog included).
+void Pump(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The browse dialog over a small dictionary of its own: at its first size, during a timed show,
+// in bee mode with the answer box open, and its letter slider with and without the focus.
+void SaveBrowse(const std::filesystem::path& folder, Prompter& prompter, Clock& clock) {
+    std::filesystem::create_directories(folder / "progdata");
+    AppState state;
+    state.setCurrentDirectory(folder);
+    MakeDefaultStartupInfo(state);
+    StartupInfo& info = *state.GetStartupInfo();
+    info.SetText(rec::userName, 0, "Anna");
+    info.SetNumber(rec::minLetters, 0, 3);
+    info.SetNumber(rec::maxLetters, 0, 9);
+    info.SetNumber(rec::showTime, 0, 1);
+    info.SetNumber(rec::inputDelay, 0, 1);
+    info.SetNumber(rec::answerTime, 0, 30);
+    info.SetInt(rec::englishUK, 0, 1);
+    info.SetText(rec::browseWord, 0, "HARBOUR");
+    CreateDictionaryFile(folder / "progdata" / "sonddict.dis");
+    if (auto file = DictionaryFile::Open(state)) {
+        for (const char* w : {"AARDVARK", "ANCHOR", "BRIDGE", "CANDLE", "GARDEN", "HARBOUR",
+                              "HARVEST", "HOUSE", "ISLAND", "LANTERN", "MEADOW", "ORCHARD",
+                              "PEBBLE", "RIVER", "SEA", "SHADOW", "THUNDER", "WILLOW"}) {
+            CurrentWord word;
+            word.setLanguage(3);
+            word.setKindCode(1);
+            InsertWord(*file, word, w);
+        }
+    }
+    CBrowseDlg browse(state, prompter, clock, {});
+    if (!browse.start()) {
+        return;
+    }
+    Save(&browse, QStringLiteral("browse"));
+    CLetterSliderCtrl* slider = browse.slider();
+    slider->setFocus();
+    Pump(50);
+    slider->grab().save(g_out + QStringLiteral("/browse-slider-focus.png"));
+    browse.box()->setFocus();
+    Pump(50);
+    slider->grab().save(g_out + QStringLiteral("/browse-slider.png"));
+    browse.button(browse_ctl::kPlay)->click();
+    Pump(1300);
+    Save(&browse, QStringLiteral("browse-play"));
+    browse.button(browse_ctl::kStop)->click();
+    Pump(200);
+    browse.button(browse_ctl::kBee)->click();
+    browse.button(browse_ctl::kSingle)->click();
+    Pump(2600);
+    browse.box()->setText(QStringLiteral("harv"));
+    Save(&browse, QStringLiteral("browse-bee"));
+    browse.reject();
+}
+
 void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
@@ -79,12 +155,23 @@ int main(int argc, char** argv) {
     const std::filesystem::path install =
         std::filesystem::temp_directory_path() / ("tavimo-shots-" + std::to_string(::getpid()));
     std::filesystem::create_directories(install / "progdata");
-    std::ofstream(install / "progdata" / "sonddict.dis").put('\0');
+    // A small dictionary for the windows that list words.
+    CreateDictionaryFile(install / "progdata" / "sonddict.dis");
+    if (auto file = DictionaryFile::OpenPath(install / "progdata" / "sonddict.dis", false)) {
+        CurrentWord word;
+        word.setLanguage(3);
+        word.setKindCode(1);
+        for (const char* w : {"AARDVARK", "ABACUS", "APPLE", "BANANA", "CARROT", "DAISY",
+                              "ELEPHANT", "FEATHER", "GARDEN", "HONEY", "ISLAND", "JUNGLE"}) {
+            InsertWord(*file, word, w);
+        }
+    }
 
     int status = 0;
     {
         AppState state;
         state.setCurrentDirectory(install);
+        state.setProgramFolder(install);
         MakeDefaultStartupInfo(state);
         StartupInfo& info = *state.GetStartupInfo();
         info.SetText(rec::userName, 0, "Anna");
@@ -145,6 +232,28 @@ int main(int argc, char** argv) {
         Save(&wizard, QStringLiteral("new-user-1"));
         wizard.next();
         Save(&wizard, QStringLiteral("new-user-2"));
+        // A package whose record names its category, for the import wizard's pages.
+        const std::filesystem::path package = install / "importdr" / "Number words";
+        std::filesystem::create_directories(package);
+        {
+            AppState packageState;
+            MakeDefaultStartupInfo(packageState);
+            packageState.GetStartupInfo()->SetText(rec::categoryName, 1, "Number words");
+            const auto& bytes = packageState.GetStartupInfo()->bytes();
+            std::ofstream(package / "tvminf32.cfg", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        CImportWizard import(state, prompter);
+        import.show();
+        Save(&import, QStringLiteral("import-wizard-1"));
+        import.next();
+        Save(&import, QStringLiteral("import-wizard-2"));
+        import.next();
+        Save(&import, QStringLiteral("import-wizard-3"));
+        import.reject();
+        CDownloadDlg download(state);
+        Save(&download, QStringLiteral("download"));
         CUserSetupSheet users(state, prompter);
         users.resize(480, 420);
         users.show();
@@ -206,6 +315,21 @@ int main(int argc, char** argv) {
         showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
         showPad(640, QStringLiteral("scrap-pad-narrow"), QSize(640, 560));
         frame.resize(1100, 640);
+        CDictEditorDlg editor(state, silent);
+        editor.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!editor.started() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        Save(&editor, QStringLiteral("dictionary-editor"));
+        editor.reject();
+        CCategorySetupDlg categories(state, silent);
+        Save(&categories, QStringLiteral("category-setup"));
+        CResetStatusDlg reset(state, silent, QStringLiteral("Anna"), 0);
+        Save(&reset, QStringLiteral("reset-status"));
+        CBulkTransferDlg bulk(state);
+        Save(&bulk, QStringLiteral("bulk-transfer"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
@@ -234,6 +358,8 @@ int main(int argc, char** argv) {
             row->addWidget(b);
         }
         Save(&buttons, QStringLiteral("two-state-buttons"));
+
+        SaveBrowse(install / "browse", silent, clock);
 
         if (CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
             Save(help, QStringLiteral("help"));

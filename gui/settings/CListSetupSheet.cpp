@@ -2,11 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/UiText.h"
+#include "platform/Prompter.h"
 #include "settings/PropPageDisplay.h"
 #include "settings/PropPageLearn.h"
 #include "settings/PropPageListOptions.h"
 #include "settings/PropPageListSetup.h"
 #include "settings/cpropertypromotion.h"
+#include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -30,10 +32,11 @@ CListSetupSheet::CListSetupSheet(AppState& state, Prompter& prompter, QWidget* p
         m_copies = CopyListProperties(*info, state.GetCurrentUser());
     }
     m_stored = m_copies;
+    m_options = ReadLearnerOptions(state.DataFolder(), state.GetCurrentUser());
     addPage(new PropPageListSetup(m_copies.listSetup, m_stored.listSetup, this));
     addPage(new PropPageDisplay(m_copies.display, m_stored.display, this));
     addPage(new PropPageListOptions(m_copies.options, this));
-    addPage(new PropPageLearn(m_copies.learn, m_stored.learn, this));
+    addPage(new PropPageLearn(m_copies.learn, m_stored.learn, m_options, this));
     addPage(new cpropertypromotion(m_copies.promotion, m_copies.demotion, m_copies.promotionSounds,
                                    this));
 }
@@ -43,6 +46,11 @@ void CListSetupSheet::accept() {
         return;
     }
     StoreListProperties(m_state, m_copies, m_prompter);
+    if (m_options != ReadLearnerOptions(m_state.DataFolder(), m_state.GetCurrentUser()) &&
+        !WriteLearnerOptions(m_state.DataFolder(), m_state.GetCurrentUser(), m_options)) {
+        m_prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                          MessageIcon::Exclamation);
+    }
     QDialog::accept();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/CPropertySheet.h"
+#include "settings/LearnerSettings.h"
 #include "settings/ListPropertyRules.h"
 
 namespace tavimo {
@@ -9,7 +10,7 @@ class AppState;
 class Prompter;
 
 // "List Setup for <name>": the current user's list settings on five pages. The record changes
-// only on OK, and is then saved; Cancel changes nothing.
+// only on OK, and is then saved, with the learner's own settings file; Cancel changes nothing.
 class CListSetupSheet : public CPropertySheet {
     Q_OBJECT
   public:
@@ -22,6 +23,7 @@ class CListSetupSheet : public CPropertySheet {
     Prompter& m_prompter;
     ListPropertyCopies m_copies;
     ListPropertyCopies m_stored;
+    LearnerOptions m_options;
 };
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "settings/PropPageLearn.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -10,13 +11,16 @@
 #include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
 #include "strings/ShellStrings.h"
+#include "strings/SpeechStrings.h"
 
 namespace tavimo {
 
-PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored, QWidget* parent)
+PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
+                             LearnerOptions& options, QWidget* parent)
     : CPropertyPage(UiText(ids::kLearnPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
-      m_stored(stored) {
+      m_stored(stored),
+      m_options(options) {
     setObjectName(QStringLiteral("110"));
     auto* layout = new QVBoxLayout(this);
     auto* modeBox = new QGroupBox(UiText(ids::kLearnModeGroup), this);
@@ -50,6 +54,16 @@ PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored, Q
     }
     layout->addWidget(extra);
     layout->addWidget(timings);
+
+    auto* hearing = new QGroupBox(UiText(ids::kSpeechGroup), this);
+    auto* hearingLayout = new QVBoxLayout(hearing);
+    m_speakMissing = new QCheckBox(UiText(ids::kSpeakMissingOption), hearing);
+    m_speakMissing->setObjectName(QStringLiteral("speakMissing"));
+    m_dictation = new QCheckBox(UiText(ids::kDictationOption), hearing);
+    m_dictation->setObjectName(QStringLiteral("dictation"));
+    hearingLayout->addWidget(m_speakMissing);
+    hearingLayout->addWidget(m_dictation);
+    layout->addWidget(hearing);
     layout->addStretch(1);
 }
 
@@ -64,6 +78,8 @@ void PropPageLearn::onSetActive(bool first) {
     if (QAbstractButton* b = m_mode->button(view.modeRow)) {
         b->setChecked(true);
     }
+    m_speakMissing->setChecked(m_options.speakMissing);
+    m_dictation->setChecked(m_options.dictation);
 }
 
 bool PropPageLearn::onKillActive() {
@@ -79,6 +95,8 @@ bool PropPageLearn::onKillActive() {
     if (QAbstractButton* b = m_mode->button(shown.modeRow)) {
         b->setChecked(true);
     }
+    m_options.speakMissing = m_speakMissing->isChecked();
+    m_options.dictation = m_dictation->isChecked();
     return true;
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "settings/CPropertyPage.h"
+#include "settings/LearnerSettings.h"
 #include "settings/StartupInfo.h"
 
 class QButtonGroup;
+class QCheckBox;
 
 namespace tavimo {
 
 class CSpinEdit;
 
-// "Learn Setup": the learn mode and its timings.
+// "Learn Setup": the learn mode and its timings, and how the learner hears the words (speech
+// for words without a recording, dictation), which live in the learner's own settings file.
 class PropPageLearn : public CPropertyPage {
     Q_OBJECT
   public:
-    PropPageLearn(LearnSettings& copy, const LearnSettings& stored, QWidget* parent = nullptr);
+    PropPageLearn(LearnSettings& copy, const LearnSettings& stored, LearnerOptions& options,
+                  QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -24,6 +28,9 @@ class PropPageLearn : public CPropertyPage {
     const LearnSettings m_stored;
     CSpinEdit* m_numbers[5] = {};
     QButtonGroup* m_mode = nullptr;
+    LearnerOptions& m_options;
+    QCheckBox* m_speakMissing = nullptr;
+    QCheckBox* m_dictation = nullptr;
 };
 
 }  // namespace tavimo

@@ -17,6 +17,7 @@
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
+#include "SpeechSynthesizer.h"
 #include "WaveFileWriter.h"
 #include "settings/StartupInfoLayout.h"
 #include "sound/DeviceQuality.h"
@@ -166,6 +167,50 @@ TEST(SoundBackend, PlaysAWaveFileWholeBeforeReturning) {
         EXPECT_NEAR(heard.loudMs, 600, 40) << c.rate;
         EXPECT_GE(heard.loudWindows, 57) << c.rate;
         EXPECT_NEAR(heard.hertz, c.hertz, c.hertz * 0.05) << c.rate;
+    }
+}
+
+// A word without a recording is spoken: the synthesised speech, in either voice, reaches the sink
+// whole through the player, and its wave file in the recording format holds the same sound.
+TEST(SoundBackend, SpeaksAWordThroughTheSinkAndIntoAWaveFile) {
+    test::TempFolder dir;
+    for (const bool uk : {true, false}) {
+        SCOPED_TRACE(uk ? "en-gb" : "en-us");
+        sound::WaveSamples speech;
+        ASSERT_EQ(sound::SynthesizeSpeech("TOMATO", uk, SpeechSettings{}, speech),
+                  SoundError::None);
+        ASSERT_EQ(speech.channels, 1);
+        const double speechMs = 1000.0 * static_cast<double>(speech.frames()) / speech.sampleRate;
+        EXPECT_GT(speechMs, 350);
+        EXPECT_LT(speechMs, 1500);
+
+        sound::QtSoundSystem system;
+        sound::QtWaveOutput output(system);
+        test::ScriptedPrompter prompter;
+        NoNotice notice;
+        SoundPlayer player(PlayerKind::Bee, output, prompter);
+        player.ChooseSoundDevice(system, notice, true);
+        ASSERT_FALSE(player.noDevice());
+        SinkCapture capture(dir / "sink.raw");
+        ASSERT_TRUE(player.SpeakWord("TOMATO", uk));
+        const Heard heard = Analyse(capture.Finish());
+        EXPECT_TRUE(prompter.shown.empty());
+        // Speech has quiet stretches (its leading silence, stops between syllables).
+        EXPECT_GT(heard.loudMs, speechMs * 0.5);
+        EXPECT_LT(heard.loudMs, speechMs + 50);
+        EXPECT_GE(heard.loudWindows, static_cast<int>(speechMs * 0.3 / 10));
+
+        const RecordingSettings format;  // 22,050 Hz, 8 bits, mono
+        ASSERT_TRUE(sound::WriteWaveSamples(dir / "tomato.wav", speech, format));
+        sound::WaveSamples read;
+        ASSERT_EQ(sound::ReadWaveFile(dir / "tomato.wav", read), SoundError::None);
+        EXPECT_EQ(read.sampleRate, 22050);
+        EXPECT_EQ(read.frames(), speech.frames());
+        int peak = 0;
+        for (const std::int16_t v : read.samples) {
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(peak, 3000);
     }
 }
 

@@ -13,24 +13,42 @@ namespace {
 
 // Show time 3, input delay 2, pause 1: each phase lasts its setting rounded up to the next
 // 100 ms tick after it, counted from the moment the word is displayed (its recording included).
+// The show timer is armed when the word's sound has ended and ticks every 100 ms from then, so a
+// sound that is not a whole number of ticks moves the end of the show phase within its tick.
+// Speaking a word without a recording, like the follow sound it replaces, keeps every phase.
 TEST(BeeTiming, PhasesLastTheirSettingsRoundedUpToTheNextTick) {
-    for (const bool sound : {false, true}) {
-        SCOPED_TRACE(sound ? "sound on" : "sound off");
+    struct Case {
+        const char* name;
+        bool sound;
+        bool speak;
+        const char* wordSound;
+        std::uint32_t wordMs;
+    };
+    const Case cases[] = {
+        {"sound off", false, true, nullptr, 0},
+        {"sound on, speech off: the follow sound", true, false, "afollow.wav", 200},
+        {"sound on, speech on", true, true, "speech:en-gb:CAT", SimulatedSpeechMs("CAT")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         BeeRig rig;
         rig.Words({"CAT", "DOG"});
-        if (sound) {
+        if (c.sound) {
             rig.SoundOn();
         }
+        rig.Options({c.speak, false});
         rig.Open();
         rig.Bee({"cat", "dog"});
+        const bool sound = c.sound;
         const auto shown = rig.When("display", "CAT");
         ASSERT_TRUE(shown);
-        EXPECT_EQ(rig.When("display", "Now memorise"), *shown + 3100);
-        EXPECT_EQ(rig.When("light", "green"), *shown + 3100 + 2100);
+        const std::uint32_t showEnd = c.wordMs + 100 * ((3000 - c.wordMs) / 100 + 1);
+        EXPECT_EQ(rig.When("display", "Now memorise"), *shown + showEnd);
+        EXPECT_EQ(rig.When("light", "green"), *shown + showEnd + 2100);
         const auto marked = rig.When("display", "You have spelt  CAT   correctly");
         ASSERT_TRUE(marked);
         // OK arms the 10 ms timer whose tick posts the mark.
-        EXPECT_EQ(*marked, *shown + 5200 + (sound ? 200 : 0) + 10);
+        EXPECT_EQ(*marked, *shown + showEnd + 2100 + (sound ? 200 : 0) + 10);
         const auto next = rig.When("display", "DOG");
         ASSERT_TRUE(next);
         EXPECT_EQ(*next, *marked + (sound ? 200 : 0) + 1100 + (sound ? 200 : 0));
@@ -38,7 +56,7 @@ TEST(BeeTiming, PhasesLastTheirSettingsRoundedUpToTheNextTick) {
             const auto sounds = rig.Texts("sound");
             ASSERT_GE(sounds.size(), 4u);
             EXPECT_EQ(sounds[0], "aplease.wav");
-            EXPECT_EQ(sounds[1], "afollow.wav");  // CAT has no recording
+            EXPECT_EQ(sounds[1], c.wordSound);  // CAT has no recording
             EXPECT_EQ(sounds[2], "aenteran.wav");
             EXPECT_NE(sounds[3].find("success.wav"), std::string::npos);
         }

@@ -19,6 +19,7 @@
 #include "bee/TranscriptView.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
+#include "settings/LearnerSettings.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
 
@@ -90,6 +91,11 @@ struct BeeRig {
         for (char c = 'a'; c <= 'z'; ++c) {
             WriteWave(inst.progdata(std::string("square") + c + ".wav"), 50);
         }
+    }
+
+    // Writes the learner's options file of slot 0.
+    void Options(const LearnerOptions& options) {
+        EXPECT_TRUE(WriteLearnerOptions(inst.state.DataFolder(), 0, options));
     }
 
     // Makes `mode` the one learn mode of the learner.

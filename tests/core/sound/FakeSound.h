@@ -69,12 +69,13 @@ class RecordingNotice final : public TimedNotice {
     }
 };
 
-// Records every call as a line ("open x.wav", "route 1", "play", "stop", "close") and fails the
-// calls the test names.
+// Records every call as a line ("open x.wav", "speak CAT uk", "route 1", "play", "stop", "close")
+// and fails the calls the test names.
 class FakeWaveOutput final : public WaveOutput {
   public:
     std::vector<std::string> calls;
     std::map<std::string, SoundError> failOpen;  // by file name
+    SoundError failSpeech = SoundError::None;
     SoundError failRoute = SoundError::None;
     SoundError failPlay = SoundError::None;
     SoundError failStop = SoundError::None;
@@ -87,6 +88,14 @@ class FakeWaveOutput final : public WaveOutput {
             return it->second;
         }
         id = 7;
+        return SoundError::None;
+    }
+    SoundError OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) override {
+        calls.push_back("speak " + std::string(word) + (englishUK ? " uk" : " us"));
+        if (failSpeech != SoundError::None) {
+            return failSpeech;
+        }
+        id = 8;
         return SoundError::None;
     }
     SoundError Route(std::uint32_t, std::uint32_t device) override {

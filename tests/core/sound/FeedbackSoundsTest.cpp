@@ -106,6 +106,53 @@ TEST_F(PlayWordRecordingTest, FallsBackToTheFollowSoundWhenTheRecordingDoesNotPl
                                                       "route 0", "play", "stop", "close"}));
 }
 
+// The word's recording when it has a usable one; otherwise the follow sound, its speech (the
+// follow sound when speech cannot be made, without a message and with sound left on), or
+// nothing when it is to be said again.
+TEST_F(PlayWordRecordingTest, PlayWordSoundSpeaksOrFollowsForAWordWithoutARecording) {
+    struct Case {
+        const char* name;
+        unsigned number;
+        MissingRecording missing;
+        SoundError speech;
+        std::vector<std::string> opened;
+        bool heard;
+    } cases[] = {
+        {"recording", 7, MissingRecording::Speak, SoundError::None, {"open CATX0007.wav"}, true},
+        {"follow", 0, MissingRecording::Follow, SoundError::None, {"open afollow.wav"}, false},
+        {"speech", 0, MissingRecording::Speak, SoundError::None, {"speak CAT uk"}, true},
+        {"recording fails, speech",
+         3,
+         MissingRecording::Speak,
+         SoundError::None,
+         {"open CATX0003.wav", "speak CAT uk"},
+         true},
+        {"no speech",
+         10000,
+         MissingRecording::Speak,
+         SoundError::Other,
+         {"speak CAT uk", "open afollow.wav"},
+         false},
+        {"nothing to say", 0, MissingRecording::Nothing, SoundError::None, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        output.calls.clear();
+        output.failSpeech = c.speech;
+        output.failOpen = {{"CATX0003.wav", SoundError::FileNotFound}};
+        EXPECT_EQ(PlayWordSound(player, "/inst", "CAT", c.number, true, c.missing), c.heard);
+        std::vector<std::string> opened;
+        for (const std::string& call : output.calls) {
+            if (call.rfind("open ", 0) == 0 || call.rfind("speak ", 0) == 0) {
+                opened.push_back(call);
+            }
+        }
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_TRUE(prompter.shown.empty());
+        EXPECT_TRUE(player.soundEnabled());
+    }
+}
+
 TEST_F(PlayWordRecordingTest, SilentWithSoundOffOrWithoutDevice) {
     CountingRandom random;
     player.setSoundEnabled(false);

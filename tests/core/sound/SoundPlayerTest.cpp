@@ -235,13 +235,19 @@ TEST_F(PlayWaveformTest, OpenErrorsByDialog) {
 }
 
 TEST_F(PlayWaveformTest, RoutingErrorShowsTheTextAndClosesTheFile) {
-    output.failRoute = SoundError::NoSuchDevice;
-    SoundPlayer player = Make(PlayerKind::Bee);
-    EXPECT_FALSE(player.PlayWaveform("a.wav"));
-    EXPECT_EQ(output.calls, (std::vector<std::string>{"open a.wav", "route 1", "close"}));
-    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{SoundErrorText(SoundError::NoSuchDevice)});
-    EXPECT_TRUE(player.soundEnabled());
-    EXPECT_FALSE(player.fileOpen());
+    // Browse's copy turns its sound off after the error; the bee's keeps it on.
+    for (const PlayerKind kind : {PlayerKind::Bee, PlayerKind::Browse}) {
+        prompter.shown.clear();
+        output.calls.clear();
+        output.failRoute = SoundError::NoSuchDevice;
+        SoundPlayer player = Make(kind);
+        EXPECT_FALSE(player.PlayWaveform("a.wav"));
+        EXPECT_EQ(output.calls, (std::vector<std::string>{"open a.wav", "route 1", "close"}));
+        EXPECT_EQ(prompter.Texts(),
+                  std::vector<std::string>{SoundErrorText(SoundError::NoSuchDevice)});
+        EXPECT_EQ(player.soundEnabled(), kind == PlayerKind::Bee);
+        EXPECT_FALSE(player.fileOpen());
+    }
 }
 
 TEST_F(PlayWaveformTest, PlayErrorsByDialog) {

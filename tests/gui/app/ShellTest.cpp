@@ -240,8 +240,8 @@ class ShellTest : public QObject {
         QTRY_COMPARE(app.state().OpenTextLists, 0);
         QTRY_VERIFY(!frame->action(cmd::kMakeList)->isEnabled());
         // A window without a maker yet stays greyed out.
-        QVERIFY(!frame->action(cmd::kImportWizard)->isEnabled());
-        QVERIFY(!frame->runCommand(cmd::kImportWizard));
+        QVERIFY(!frame->action(cmd::kSend)->isEnabled());
+        QVERIFY(!frame->runCommand(cmd::kSend));
         app.ExitInstance();
     }
 

@@ -18,6 +18,7 @@
 #include "bee/CDictBeeDlg.h"
 #include "bee/CTrafficLight.h"
 #include "bee/QtBeeScheduler.h"
+#include "core/sound/FakeSound.h"
 #include "lists/TextList.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/HistoryFile.h"
@@ -278,6 +279,44 @@ class BeeWindowTest : public QObject {
         QVERIFY(dialog.engine().passRunning());
         QTest::mouseClick(Child(dialog, 1025), Qt::LeftButton);
         QTRY_VERIFY(!dialog.engine().passRunning());
+    }
+
+    // A word without a recording is spoken when it is shown; F5 in the answer box and the "Say
+    // it again" button say it again while the box stays open with its clock running.
+    void f5AndTheSayAgainButtonSayTheWordAgain() {
+        Installation in({"CAT"});
+        QVERIFY(in.made);
+        test::FakeSoundSystem system;
+        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
+        test::FakeWaveOutput output;
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        BeeDialogOptions options;
+        options.soundSystem = &system;
+        options.waveOutput = &output;
+        CDictBeeDlg dialog(in.inst.state, prompter, clock, options);
+        dialog.show();
+        const auto said = [&output] {
+            return std::count(output.calls.begin(), output.calls.end(), "speak CAT uk");
+        };
+        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs));
+        QCOMPARE(said(), 1);
+        CAnswerEdit* box = dialog.answerBox();
+        QTest::keyClicks(box, QStringLiteral("ca"));
+        QTest::keyClick(box, Qt::Key_F5);
+        QTRY_COMPARE(said(), 2);
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("sayAgain")), Qt::LeftButton);
+        QTRY_COMPARE(said(), 3);
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->text(), QStringLiteral("ca"));
+        QTest::keyClicks(box, QStringLiteral("t"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(dialog.engine().score(), 1);
+        QCOMPARE(said(), 3);
+        QVERIFY(prompter.shown.empty());
     }
 
     // A wait holds back the window's input but not a press on Stop, which ends it.

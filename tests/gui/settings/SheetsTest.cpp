@@ -15,6 +15,7 @@
 #include "settings/CNewUserWizard.h"
 #include "settings/CSpinEdit.h"
 #include "settings/CUserSetupSheet.h"
+#include "settings/LearnerSettings.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -211,6 +212,33 @@ class SheetsTest : public QObject {
         sheet.reject();
         QVERIFY(m_state->GetStartupInfo()->bytes() == before);
         QVERIFY(!std::filesystem::exists(m_dir->path() / "progdata/tvminf32.cfg"));
+        QVERIFY(!std::filesystem::exists(LearnerSettingsPath(m_dir->path(), 1)));
+    }
+
+    // The learn page shows the learner's speech and dictation options (defaults without a
+    // file) and OK stores them in that learner's own file, leaving the record's layout alone.
+    void learnPageStoresHearingOptionsInTheLearnersFile() {
+        CListSetupSheet sheet(*m_state, m_prompter);
+        sheet.show();
+        sheet.tabs()->setCurrentIndex(3);
+        auto* speak = sheet.findChild<QCheckBox*>(QStringLiteral("speakMissing"));
+        auto* dictation = sheet.findChild<QCheckBox*>(QStringLiteral("dictation"));
+        QVERIFY(speak != nullptr && dictation != nullptr);
+        QVERIFY(speak->isChecked());
+        QVERIFY(!dictation->isChecked());
+        speak->click();
+        dictation->click();
+        sheet.accept();
+        QVERIFY(m_prompter.shown.empty());
+        QCOMPARE(ReadLearnerOptions(m_dir->path(), 1), (LearnerOptions{false, true}));
+        QCOMPARE(ReadLearnerOptions(m_dir->path(), 0), LearnerOptions{});
+
+        CListSetupSheet again(*m_state, m_prompter);
+        again.show();
+        again.tabs()->setCurrentIndex(3);
+        QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("speakMissing"))->isChecked());
+        QVERIFY(again.findChild<QCheckBox*>(QStringLiteral("dictation"))->isChecked());
+        again.reject();
     }
 
     void wizardNamesTheChosenSlot() {

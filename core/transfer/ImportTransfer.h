@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "platform/Prompter.h"
+#include "platform/Random.h"
+#include "transfer/ImportWizardState.h"
+
+namespace tavimo {
+
+// The counts of one import transfer.
+struct ImportCounts {
+    long successful = 0;     // words inserted
+    long alreadyExists = 0;  // words found in the program's dictionary
+    long unsuccessful = 0;   // words that could not be stored
+    bool started = false;    // both dictionaries were opened
+};
+
+// Copies the words of category `packageCategory` of the package's dictionary into the program's
+// dictionary (category `destination`), with their recordings, and shows the three counts under
+// "Dictionary Count.". The package is outside input: its dictionary is opened read-only and
+// walked with the bounded, checked walk (damage ends the walk; the words so far stay), and every
+// recording file name comes from the naming rule, below the package's and the program's
+// waveform folders. Each copy goes to a temporary name renamed into place. The program's
+// dictionary changes are collected in one write-back batch.
+//
+// Returns successful + alreadyExists when moveExisting is set, successful alone otherwise; 0
+// when the transfer could not start. `random` draws new sound numbers for recordings whose
+// number is taken by a file in the program.
+long RunImportTransfer(AppState& state, Prompter& prompter, Random& random,
+                       const ImportWizardState& wizard, ImportCounts* counts = nullptr);
+
+// "Successful   = S   Already Exists  =  E \r\n Unsuccessful  =  U" as the transfer shows it.
+std::string ImportCountText(const ImportCounts& counts);
+
+}  // namespace tavimo

@@ -1,0 +1,167 @@
+#include "transfer/ImportWizard.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <system_error>
+
+#include "app/Paths.h"
+#include "dictionary/Categories.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+#include "strings/CategoryStrings.h"
+#include "strings/StringTable.h"
+#include "strings/TransferStrings.h"
+#include "text/CodePage1252.h"
+#include "text/FixedText.h"
+#include "transfer/ImportTransfer.h"
+
+namespace tavimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kCategoryNameOffset = 27;  // categoryName slot 1
+constexpr std::size_t kCategoryNameWidth = 27;
+
+int ClampCategory(int index) {
+    return index >= 0 && index < kCategoryCount ? index : 0;
+}
+
+bool IsFreeName(const std::string& name) {
+    return name == LoadString(ids::kFreeCategory);
+}
+
+void SetDestination(StartupInfo& info, ImportWizardState& wizard, int index) {
+    wizard.destination = static_cast<std::uint16_t>(ClampCategory(index));
+    wizard.destinationInUse = !IsFreeName(info.Text(rec::categoryName, wizard.destination));
+}
+
+}  // namespace
+
+fs::path ImportFolder(AppState& state) {
+    return DocumentedPath(state.DataFolder(), {LoadString(ids::kImportFolder)});
+}
+
+std::vector<std::string> ListImportPackages(AppState& state, Prompter& prompter) {
+    const fs::path folder = ImportFolder(state);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (!fs::is_directory(folder, ec)) {
+            prompter.Inform(LoadMessageText(ids::kUnableToCreateADirectory),
+                            LoadCaption(ids::kInformationNoStop), MessageIcon::Exclamation);
+            return {};
+        }
+    }
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statError;
+        if (fs::is_directory(it->symlink_status(statError))) {
+            names.push_back(Utf8ToCp1252(it->path().filename().string()));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void SelectPackage(AppState& state, ImportWizardState& wizard, const std::string& name) {
+    wizard.packageName = name;
+    wizard.packageFolder = ImportFolder(state) / Cp1252ToUtf8(name);
+    wizard.packageWaveFolder =
+        DocumentedPath(wizard.packageFolder, {LoadString(ids::kPackageWaveFolder)});
+    wizard.packageConfig =
+        DocumentedPath(wizard.packageFolder, {LoadString(ids::kPackageConfigName)});
+    wizard.packageDictionary =
+        DocumentedPath(wizard.packageFolder, {LoadString(ids::kPackageDictionaryName)});
+}
+
+int StartDestinationPage(AppState& state, ImportWizardState& wizard) {
+    StartupInfo* info = state.GetStartupInfo();
+    if (info == nullptr) {
+        return 0;
+    }
+    const int user = state.GetCurrentUser();
+    int current = info->Int(rec::currentCategory, user);
+    if (current < 0 || current >= kCategoryCount) {
+        current = 0;
+        info->SetInt(rec::currentCategory, user, 0);
+    }
+    const int selected = wizard.destination < kCategoryCount ? wizard.destination : current;
+    SetDestination(*info, wizard, selected);
+    return wizard.destination;
+}
+
+void SelectDestination(AppState& state, ImportWizardState& wizard, int index) {
+    if (StartupInfo* info = state.GetStartupInfo()) {
+        SetDestination(*info, wizard, index);
+    }
+}
+
+PackageConfigRead ReadPackageCategoryName(ImportWizardState& wizard, Prompter& prompter) {
+    if (wizard.packageFolder.empty()) {
+        prompter.Inform(LoadMessageText(ids::kNoImportDirectorySelected), "", MessageIcon::None);
+    }
+    std::array<std::uint8_t, kPackageConfigBytes> bytes{};
+    bool read = false;
+    std::error_code ec;
+    // Only a regular file is read: a link or a pipe in a package is not opened.
+    if (!wizard.packageConfig.empty() &&
+        fs::is_regular_file(fs::symlink_status(wizard.packageConfig, ec))) {
+        if (std::FILE* f = std::fopen(wizard.packageConfig.c_str(), "rb")) {
+            read = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+            std::fclose(f);
+        }
+    }
+    if (!read) {
+        prompter.Inform(LoadMessageText(ids::kUnableToOpenPackageConfig),
+                        LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        return PackageConfigRead::Unreadable;
+    }
+    const std::string name = ReadFixedText(
+        std::span<const std::uint8_t>(bytes).subspan(kCategoryNameOffset, kCategoryNameWidth));
+    if (name.empty()) {
+        prompter.Inform(LoadMessageText(ids::kNoCategoryNameInPackage),
+                        LoadCaption(ids::kWarningNoStop), MessageIcon::None);
+    } else if (IsFreeName(name)) {
+        prompter.Inform(LoadMessageText(ids::kPackageCategoryIsFree),
+                        LoadCaption(ids::kWarningNoStop), MessageIcon::None);
+    }
+    wizard.packageCategoryName = name;
+    return PackageConfigRead::Ok;
+}
+
+std::string StartConfirmationCaption(const ImportWizardState& wizard) {
+    return LoadCaption(wizard.destinationInUse ? ids::kCombineCategoriesCaption
+                                               : ids::kAddingWordsCaption);
+}
+
+ImportStartOutcome StartImport(AppState& state, Prompter& prompter, Random& random,
+                               ImportWizardState& wizard) {
+    ImportStartOutcome outcome;
+    if (prompter.Ask(LoadMessageText(ids::kAreYouSureContinue), StartConfirmationCaption(wizard),
+                     MessageButtons::YesNo, MessageIcon::Question) != Answer::Yes) {
+        return outcome;
+    }
+    outcome.confirmed = true;
+    wizard.destination = static_cast<std::uint16_t>(ClampCategory(wizard.destination));
+    ImportCounts counts;
+    outcome.count = RunImportTransfer(state, prompter, random, wizard, &counts);
+    outcome.started = counts.started;
+    StartupInfo* info = state.GetStartupInfo();
+    if (outcome.count >= 1 && !wizard.destinationInUse && info != nullptr) {
+        const std::string name = wizard.packageCategoryName.substr(0, kImportedCategoryNameMax);
+        info->SetText(rec::categoryName, wizard.destination, name);
+        outcome.renamed = true;
+        // The slot is now in use: a second Start combines into it.
+        wizard.destinationInUse = true;
+        if (!SaveStartupInfo(state)) {
+            outcome.saveFailed = true;
+            prompter.Inform(LoadMessageText(ids::kErrorWritingUserInformation),
+                            LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        }
+    }
+    return outcome;
+}
+
+}  // namespace tavimo

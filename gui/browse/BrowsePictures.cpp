@@ -1,0 +1,317 @@
+#include "browse/BrowsePictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "browse/BrowseView.h"
+#include "maintenance/CTwoStateButton.h"
+
+namespace tavimo {
+namespace {
+
+namespace ctl = browse_ctl;
+
+const QColor kFace(0xe6, 0xee, 0xe9);
+const QColor kInk(0x18, 0x20, 0x1c);
+const QColor kGreen(0x1c, 0xa0, 0x3c);
+const QColor kDarkRed(0x9a, 0x12, 0x12);
+const QColor kRed(0xd8, 0x20, 0x20);
+
+QPainterPath Triangle(const QRectF& r, bool right) {
+    QPainterPath path;
+    if (right) {
+        path.moveTo(r.left(), r.top());
+        path.lineTo(r.right(), r.center().y());
+        path.lineTo(r.left(), r.bottom());
+    } else {
+        path.moveTo(r.right(), r.top());
+        path.lineTo(r.left(), r.center().y());
+        path.lineTo(r.right(), r.bottom());
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath UpDown(const QRectF& r, bool up) {
+    QPainterPath path;
+    if (up) {
+        path.moveTo(r.left(), r.bottom());
+        path.lineTo(r.center().x(), r.top());
+        path.lineTo(r.right(), r.bottom());
+    } else {
+        path.moveTo(r.left(), r.top());
+        path.lineTo(r.center().x(), r.bottom());
+        path.lineTo(r.right(), r.top());
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void Speaker(QPainter& p, const QRectF& r, const QColor& ink) {
+    const qreal w = r.width();
+    QPainterPath path;
+    path.addRect(QRectF(r.left(), r.top() + w * 0.32, w * 0.22, w * 0.36));
+    path.moveTo(r.left() + w * 0.22, r.top() + w * 0.32);
+    path.lineTo(r.left() + w * 0.5, r.top() + w * 0.08);
+    path.lineTo(r.left() + w * 0.5, r.bottom() - w * 0.08);
+    path.lineTo(r.left() + w * 0.22, r.top() + w * 0.68);
+    path.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(path);
+    p.setPen(QPen(ink, std::max<qreal>(1.2, w / 14)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(r.left() + w * 0.35, r.top() + w * 0.25, w * 0.35, w * 0.5), -50 * 16,
+              100 * 16);
+    p.drawArc(QRectF(r.left() + w * 0.35, r.top() + w * 0.08, w * 0.6, w * 0.84), -50 * 16,
+              100 * 16);
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& ink, qreal width) {
+    p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    const QPointF d = to - from;
+    const qreal length = std::hypot(d.x(), d.y());
+    if (length <= 0) {
+        return;
+    }
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    const qreal head = width * 2.6;
+    QPainterPath tip;
+    tip.moveTo(to + u * head * 0.6);
+    tip.lineTo(to - u * head * 0.6 + n * head * 0.8);
+    tip.lineTo(to - u * head * 0.6 - n * head * 0.8);
+    tip.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawPath(tip);
+}
+
+void Bee(QPainter& p, const QRectF& r) {
+    const qreal w = r.width();
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(QColor(0xcf, 0xe8, 0xff));
+    p.drawEllipse(QRectF(r.left() + w * 0.25, r.top(), w * 0.3, w * 0.38));
+    p.drawEllipse(QRectF(r.left() + w * 0.48, r.top() + w * 0.02, w * 0.3, w * 0.36));
+    const QRectF body(r.left() + w * 0.08, r.top() + w * 0.32, w * 0.78, w * 0.5);
+    p.setBrush(QColor(0xf5, 0xc4, 0x10));
+    p.drawEllipse(body);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(body);
+    p.setClipPath(clip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int i = 0; i < 2; ++i) {
+        p.drawRect(QRectF(body.left() + body.width() * (0.3 + 0.24 * i), body.top(),
+                          body.width() * 0.12, body.height()));
+    }
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(QRectF(r.right() - w * 0.2, r.top() + w * 0.42, w * 0.2, w * 0.24));
+}
+
+struct Look {
+    QString caption;
+    bool bigCaption = false;
+};
+
+Look LookOf(int id) {
+    switch (id) {
+        case ctl::kPlay:
+            return {QStringLiteral("Play")};
+        case ctl::kFast:
+            return {QStringLiteral("Fast")};
+        case ctl::kBee:
+            return {QStringLiteral("Bee")};
+        case ctl::kStop:
+            return {QStringLiteral("Stop")};
+        case ctl::kSingle:
+            return {QStringLiteral("Single")};
+        case ctl::kSaveToPad:
+            return {QStringLiteral("Save to Scrap Pad")};
+        case ctl::kIncrease:
+            return {QStringLiteral("I"), true};
+        case ctl::kDecrease:
+            return {QStringLiteral("D"), true};
+        case ctl::kHelp:
+            return {QStringLiteral("Help")};
+        case ctl::kOff:
+            return {QStringLiteral("Off")};
+        case ctl::kRev:
+            return {QStringLiteral("Rev")};
+        case ctl::kSound:
+            return {QStringLiteral("K"), true};
+        case ctl::kToggle:
+            return {QStringLiteral("T"), true};
+        case ctl::kSelectAudio:
+            return {QStringLiteral("Select audio Device")};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font) {
+    QPixmap face = CTwoStateButton::DrawPicture(size, QString(), CTwoStateButton::Symbol::None,
+                                                imageA, kFace, font);
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal shift = imageA ? 1 : 0;
+    const QRectF all = QRectF(face.rect()).adjusted(1, 1, -1, -1);
+    const qreal side = std::max<qreal>(8, all.height() - 10);
+    const QRectF icon(all.left() + 6 + shift, all.top() + (all.height() - side) / 2 + shift, side,
+                      side);
+    const qreal w = icon.width();
+    const QColor lit = imageA ? kGreen : kInk;
+
+    switch (id) {
+        case ctl::kPlay:
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit);
+            p.drawPath(Triangle(icon.adjusted(w * 0.2, w * 0.1, -w * 0.1, -w * 0.1), true));
+            break;
+        case ctl::kFast:
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit);
+            p.drawPath(
+                Triangle(QRectF(icon.left(), icon.top() + w * 0.15, w * 0.5, w * 0.7), true));
+            p.drawPath(Triangle(
+                QRectF(icon.left() + w * 0.48, icon.top() + w * 0.15, w * 0.5, w * 0.7), true));
+            break;
+        case ctl::kBee:
+            Bee(p, icon);
+            break;
+        case ctl::kStop:
+            p.setPen(Qt::NoPen);
+            p.setBrush(imageA ? kDarkRed : kInk);
+            p.drawRect(icon.adjusted(w * 0.18, w * 0.18, -w * 0.18, -w * 0.18));
+            break;
+        case ctl::kSingle:
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit);
+            p.drawPath(Triangle(
+                QRectF(icon.left() + w * 0.1, icon.top() + w * 0.15, w * 0.55, w * 0.7), true));
+            p.drawRect(QRectF(icon.left() + w * 0.7, icon.top() + w * 0.15, w * 0.15, w * 0.7));
+            break;
+        case ctl::kRev:
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit);
+            p.drawRect(QRectF(icon.left() + w * 0.12, icon.top() + w * 0.15, w * 0.15, w * 0.7));
+            p.drawPath(Triangle(
+                QRectF(icon.left() + w * 0.32, icon.top() + w * 0.15, w * 0.55, w * 0.7), false));
+            break;
+        case ctl::kSaveToPad: {
+            const QRectF pad = icon.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08);
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(imageA ? QColor(0xff, 0xf6, 0xb0) : QColor(Qt::white));
+            p.drawRect(pad);
+            for (int i = 1; i < 3; ++i) {
+                p.drawLine(QPointF(pad.left() + pad.width() * i / 3, pad.top()),
+                           QPointF(pad.left() + pad.width() * i / 3, pad.bottom()));
+                p.drawLine(QPointF(pad.left(), pad.top() + pad.height() * i / 3),
+                           QPointF(pad.right(), pad.top() + pad.height() * i / 3));
+            }
+            break;
+        }
+        case ctl::kIncrease:
+        case ctl::kDecrease:
+            p.setPen(Qt::NoPen);
+            p.setBrush(lit);
+            p.drawPath(
+                UpDown(icon.adjusted(w * 0.1, w * 0.2, -w * 0.1, -w * 0.2), id == ctl::kIncrease));
+            break;
+        case ctl::kHelp: {
+            QFont big = font;
+            big.setBold(true);
+            big.setPixelSize(static_cast<int>(w * 0.9));
+            p.setFont(big);
+            p.setPen(imageA ? kGreen : QColor(0x1c, 0x50, 0xa0));
+            p.drawText(icon, Qt::AlignCenter, QStringLiteral("?"));
+            break;
+        }
+        case ctl::kOff: {
+            const QRectF ring = icon.adjusted(w * 0.15, w * 0.15, -w * 0.15, -w * 0.15);
+            p.setPen(QPen(imageA ? kRed : kInk, std::max<qreal>(1.5, w / 9), Qt::SolidLine,
+                          Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(ring, 120 * 16, 300 * 16);
+            p.drawLine(QPointF(ring.center().x(), ring.top() - w * 0.05),
+                       QPointF(ring.center().x(), ring.center().y()));
+            break;
+        }
+        case ctl::kSound:
+            Speaker(p, icon, kInk);
+            if (imageA) {
+                p.setPen(QPen(kRed, std::max<qreal>(2, w / 7), Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(icon.topLeft() + QPointF(w * 0.05, w * 0.1),
+                           icon.bottomRight() - QPointF(w * 0.05, w * 0.1));
+                p.drawLine(icon.bottomLeft() + QPointF(w * 0.05, -w * 0.1),
+                           icon.topRight() + QPointF(-w * 0.05, w * 0.1));
+            }
+            break;
+        case ctl::kToggle: {
+            const qreal pen = std::max<qreal>(1.5, w / 10);
+            if (!imageA) {
+                // A closed loop of arrows: in order.
+                const QRectF loop = icon.adjusted(w * 0.12, w * 0.18, -w * 0.12, -w * 0.18);
+                p.setPen(QPen(kInk, pen));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(loop, 20 * 16, 140 * 16);
+                p.drawArc(loop, 200 * 16, 140 * 16);
+                Arrow(p, QPointF(loop.left() + loop.width() * 0.15, loop.top() + 1),
+                      QPointF(loop.left() + loop.width() * 0.05, loop.center().y() - 1), kInk, pen);
+                Arrow(p, QPointF(loop.right() - loop.width() * 0.15, loop.bottom() - 1),
+                      QPointF(loop.right() - loop.width() * 0.05, loop.center().y() + 1), kInk,
+                      pen);
+            } else {
+                // Separate arrows down, right and up: at random.
+                Arrow(p, QPointF(icon.left() + w * 0.15, icon.top() + w * 0.1),
+                      QPointF(icon.left() + w * 0.15, icon.top() + w * 0.62), kGreen, pen);
+                Arrow(p, QPointF(icon.left() + w * 0.3, icon.center().y()),
+                      QPointF(icon.left() + w * 0.68, icon.center().y()), kGreen, pen);
+                Arrow(p, QPointF(icon.right() - w * 0.12, icon.bottom() - w * 0.1),
+                      QPointF(icon.right() - w * 0.12, icon.top() + w * 0.38), kGreen, pen);
+            }
+            break;
+        }
+        case ctl::kSelectAudio: {
+            p.setPen(QPen(kInk, 1.2));
+            for (int i = 0; i < 3; ++i) {
+                const qreal x = icon.left() + w * (0.2 + 0.3 * i);
+                p.drawLine(QPointF(x, icon.top() + w * 0.08), QPointF(x, icon.bottom() - w * 0.08));
+                const qreal knob = icon.top() + w * (0.25 + 0.22 * ((i + (imageA ? 1 : 0)) % 3));
+                p.setBrush(imageA ? kGreen : kInk);
+                p.drawRect(QRectF(x - w * 0.1, knob, w * 0.2, w * 0.14));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (id == ctl::kBee && imageA) {
+        p.setPen(QPen(QColor(0xf5, 0xc4, 0x10), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(all.adjusted(2, 2, -2, -2), 4, 4);
+    }
+
+    const Look look = LookOf(id);
+    QFont captionFont = font;
+    if (look.bigCaption) {
+        captionFont.setBold(true);
+        captionFont.setPixelSize(static_cast<int>(std::max<qreal>(10, all.height() * 0.5)));
+    } else {
+        captionFont.setPixelSize(static_cast<int>(std::clamp<qreal>(all.height() * 0.32, 9, 13)));
+    }
+    p.setFont(captionFont);
+    p.setPen(id == ctl::kSound && imageA ? kRed : kInk);
+    const QRectF text(icon.right() + 3, all.top() + 2 + shift, all.right() - icon.right() - 6,
+                      all.height() - 4);
+    p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, look.caption);
+    return face;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,432 @@
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "browse/BrowseEngine.h"
+
+#include "browse/CBrowseDlg.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/CHelpWindow.h"
+#include "app/StartupSequence.h"
+#include "app/UiText.h"
+#include "bee/CAnswerEdit.h"
+#include "bee/QtBeeScheduler.h"
+#include "browse/BrowsePictures.h"
+#include "browse/CBrowseStrip.h"
+#include "browse/CLetterSliderCtrl.h"
+#include "maintenance/CTwoStateButton.h"
+#include "sound/CPlaybackDeviceDlg.h"
+#include "sound/DialogSound.h"
+#include "sound/SoundPlayer.h"
+#include "sound/WorkingDlgNotice.h"
+#include "strings/BeeWindowStrings.h"
+#include "strings/BrowseStrings.h"
+
+namespace tavimo {
+namespace {
+
+namespace ctl = browse_ctl;
+
+const QColor kBackground(206, 223, 214);
+const QColor kThumb(90, 140, 106);
+const QSize kPictureSize(76, 34);
+const QSize kWidePictureSize(104, 34);
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+}  // namespace
+
+CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
+                       const BrowseDialogOptions& options, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_prompter(prompter),
+      m_clock(clock),
+      m_poorDeviceNotices(options.poorDeviceNotices) {
+    setObjectName(QStringLiteral("136"));
+    setProperty("helpTopic", UiText(ids::kBrowseHelpTopic));
+    setWindowTitle(UiText(ids::kBrowseTitle));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+                                            SettingsFilePath(m_state));
+    m_player = std::make_unique<SoundPlayer>(PlayerKind::Browse, m_sound->output(), m_prompter);
+    m_scheduler = std::make_unique<QtBeeScheduler>();
+    m_engine =
+        std::make_unique<BrowseEngine>(m_state, static_cast<BrowseView&>(*this), *m_scheduler,
+                                       m_clock, m_random, m_prompter, *m_player);
+    m_scheduler->SetEngine(m_engine.get());
+
+    createWidgets();
+    connectWidgets();
+    loadFromRecord();
+}
+
+CBrowseDlg::~CBrowseDlg() {
+    m_scheduler->Shutdown();
+}
+
+void CBrowseDlg::setScrapPadSink(std::function<bool(const std::string&)> sink) {
+    m_engine->SetScrapPadSink(std::move(sink));
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+CTwoStateButton* CBrowseDlg::addButton(int id, int captionId, bool latched) {
+    auto* button = new CTwoStateButton(this);
+    button->setObjectName(Id(id));
+    // The caption is not painted; it gives the button its mnemonic and its accessible name.
+    button->setText(UiText(captionId));
+    button->setToolTip(UiText(captionId).remove(QLatin1Char('&')));
+    button->setAutoDefault(false);
+    button->SetLatched(latched);
+    button->SetState(2);
+    button->setFixedSize(id == ctl::kSaveToPad || id == ctl::kSelectAudio ? kWidePictureSize
+                                                                          : kPictureSize);
+    const QFont font = this->font();
+    button->SetImages([id, font](const QSize& s) { return BrowsePicture(id, false, s, font); },
+                      [id, font](const QSize& s) { return BrowsePicture(id, true, s, font); });
+    m_buttons[id] = button;
+    return button;
+}
+
+void CBrowseDlg::createWidgets() {
+    addButton(ctl::kPlay, ids::kBrowsePlay, true);
+    addButton(ctl::kFast, ids::kBrowseFast, true);
+    addButton(ctl::kBee, ids::kBrowseBee, true);
+    addButton(ctl::kStop, ids::kBrowseStop, false);
+    addButton(ctl::kSingle, ids::kBrowseSingle, false);
+    addButton(ctl::kSaveToPad, ids::kBrowseSaveToPad, false);
+    addButton(ctl::kIncrease, ids::kBrowseIncrease, false);
+    addButton(ctl::kDecrease, ids::kBrowseDecrease, false);
+    addButton(ctl::kHelp, ids::kBrowseHelp, false);
+    addButton(ctl::kOff, ids::kBrowseOff, false);
+    addButton(ctl::kRev, ids::kBrowseRev, false);
+    addButton(ctl::kSound, ids::kBrowseSound, true);
+    addButton(ctl::kToggle, ids::kBrowseToggle, true);
+    addButton(ctl::kSelectAudio, ids::kBrowseSelectAudio, false);
+
+    // The display and box font: fixed pitch, as in the bee window.
+    QFont wordFont(UiText(ids::kBeeWinDisplayFont));
+    wordFont.setStyleHint(QFont::TypeWriter);
+    wordFont.setFixedPitch(true);
+    wordFont.setWeight(QFont::Weight(500));
+    wordFont.setPixelSize(20);
+
+    m_strip = new CBrowseStrip(this);
+    m_strip->setObjectName(Id(ctl::kStrip));
+
+    m_display = new QLabel(this);
+    m_display->setObjectName(Id(ctl::kDisplay));
+    m_display->setFont(wordFont);
+    m_display->setAlignment(Qt::AlignCenter);
+    m_display->setFrameShape(QFrame::Panel);
+    m_display->setFrameShadow(QFrame::Sunken);
+    m_display->setTextFormat(Qt::PlainText);
+    m_display->setMinimumSize(CBrowseStrip::kWidth + 2, 34);
+
+    m_box = new CAnswerEdit(m_clock, this);
+    m_box->setObjectName(Id(ctl::kBox));
+    m_box->setFont(wordFont);
+    m_box->setAlignment(Qt::AlignCenter);
+    m_box->setMaxLength(39);
+    m_box->setMinimumWidth(CBrowseStrip::kWidth + 2);
+
+    m_speed = new QLabel(this);
+    m_speed->setObjectName(Id(ctl::kSpeed));
+    m_speed->setAlignment(Qt::AlignCenter);
+    QFont speedFont = font();
+    speedFont.setPixelSize(22);
+    speedFont.setBold(true);
+    m_speed->setFont(speedFont);
+
+    m_slider = new CLetterSliderCtrl(this);
+    m_slider->setObjectName(Id(ctl::kSlider));
+    m_slider->SetColours(kBackground, Qt::black);
+    m_slider->SetThumbColour(kThumb);
+    m_slider->setMinimumWidth(700);
+
+    m_category = new QComboBox(this);
+    m_category->setObjectName(Id(ctl::kCategory));
+    m_category->setMinimumContentsLength(18);
+    m_category->setToolTip(UiText(ids::kBrowseCategory));
+    m_category->setMaxVisibleItems(16);
+
+    // The hidden default button that receives Enter.
+    m_default = new QPushButton(QStringLiteral("OK"), this);
+    m_default->setObjectName(Id(ctl::kDefault));
+    m_default->setDefault(true);
+    m_default->hide();
+
+    // Layout: the speed group on the left; the strip, display line and box in the middle; the
+    // category list, Help and Off on the right; the slider; the transport buttons and the rest.
+    auto* speedGroup = new QGroupBox(UiText(ids::kBrowseSpeedGroup), this);
+    auto* speedLayout = new QVBoxLayout(speedGroup);
+    speedLayout->addWidget(m_buttons[ctl::kIncrease]);
+    speedLayout->addWidget(m_speed);
+    speedLayout->addWidget(m_buttons[ctl::kDecrease]);
+
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(m_strip, 0, Qt::AlignHCenter);
+    middle->addWidget(m_display);
+    middle->addWidget(m_box);
+
+    auto* right = new QVBoxLayout;
+    auto* categoryLabel = new QLabel(UiText(ids::kBrowseCategory), this);
+    categoryLabel->setBuddy(m_category);
+    right->addWidget(categoryLabel);
+    right->addWidget(m_category);
+    right->addStretch();
+    auto* helpOff = new QHBoxLayout;
+    helpOff->addWidget(m_buttons[ctl::kHelp]);
+    helpOff->addWidget(m_buttons[ctl::kOff]);
+    right->addLayout(helpOff);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(speedGroup);
+    top->addSpacing(8);
+    top->addLayout(middle, 1);
+    top->addSpacing(8);
+    top->addLayout(right);
+
+    auto* transport = new QHBoxLayout;
+    for (int id : {ctl::kPlay, ctl::kFast, ctl::kBee, ctl::kStop, ctl::kSingle, ctl::kRev}) {
+        transport->addWidget(m_buttons[id]);
+    }
+    transport->addStretch();
+    for (int id : {ctl::kToggle, ctl::kSound, ctl::kSaveToPad, ctl::kSelectAudio}) {
+        transport->addWidget(m_buttons[id]);
+    }
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(top);
+    main->addSpacing(4);
+    main->addWidget(m_slider);
+    main->addLayout(transport);
+
+    // The dialog's own background and its statics in the browse colours; other controls keep
+    // the system's.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const QPalette system = QGuiApplication::palette();
+    m_box->setPalette(system);
+    m_category->setPalette(system);
+
+    // The tab order follows the layout.
+    QWidget* previous = m_category;
+    for (int id : {ctl::kPlay, ctl::kFast, ctl::kBee, ctl::kStop, ctl::kSingle, ctl::kRev,
+                   ctl::kToggle, ctl::kSound, ctl::kSaveToPad, ctl::kSelectAudio, ctl::kIncrease,
+                   ctl::kDecrease, ctl::kHelp, ctl::kOff}) {
+        setTabOrder(previous, m_buttons[id]);
+        previous = m_buttons[id];
+    }
+    setTabOrder(m_box, m_slider);
+    setTabOrder(m_slider, m_category);
+}
+
+void CBrowseDlg::onClick(int id, std::function<void()> action) {
+    connect(m_buttons.at(id), &QPushButton::clicked, this,
+            [this, action = std::move(action)] { m_scheduler->Run(action); });
+}
+
+void CBrowseDlg::connectWidgets() {
+    BrowseEngine& e = *m_engine;
+    onClick(ctl::kPlay, [&e] { e.Play(); });
+    onClick(ctl::kFast, [&e] { e.Fast(); });
+    onClick(ctl::kBee, [&e] { e.Bee(); });
+    onClick(ctl::kStop, [&e] { e.Stop(); });
+    onClick(ctl::kSingle, [&e] { e.Single(); });
+    onClick(ctl::kSaveToPad, [&e] { e.SaveToPad(); });
+    onClick(ctl::kIncrease, [&e] { e.Increase(); });
+    onClick(ctl::kDecrease, [&e] { e.Decrease(); });
+    onClick(ctl::kOff, [&e] { e.Off(); });
+    onClick(ctl::kRev, [&e] { e.Rev(); });
+    onClick(ctl::kSound, [this, &e] {
+        e.SoundButton();
+        update();
+    });
+    onClick(ctl::kToggle, [&e] { e.Toggle(); });
+    onClick(ctl::kHelp, [this, &e] {
+        if (e.Help()) {
+            ShowHelpFor(this);
+        }
+    });
+    onClick(ctl::kSelectAudio, [this, &e] {
+        if (!e.SelectAudio()) {
+            return;
+        }
+        CPlaybackDeviceDlg dialog(m_sound->system(), m_prompter, m_player->chosenDevice(), this);
+        if (dialog.exec() == QDialog::Accepted) {
+            e.DeviceChosen(dialog.index());
+        }
+    });
+    connect(m_default, &QPushButton::clicked, this,
+            [this, &e] { m_scheduler->Run([&e] { e.Ok(); }); });
+    connect(m_box, &CAnswerEdit::timeUp, this,
+            [this, &e] { m_scheduler->Run([&e] { e.TimeUp(); }); });
+    connect(m_slider, &CLetterSliderCtrl::positionChosen, this, [this, &e](int position) {
+        m_scheduler->Run([&e, position] { e.SliderMoved(position); });
+    });
+    connect(m_category, &QComboBox::activated, this,
+            [this, &e](int index) { m_scheduler->Run([&e, index] { e.CategoryChosen(index); }); });
+}
+
+void CBrowseDlg::loadFromRecord() {
+    // The engine reads the record when it opens (start()).
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
+}
+
+void CBrowseDlg::saveToRecord() {
+    // OK has stored browseWord; the destroyed dialog gives the user back the category shown when
+    // it opened. The main frame saves the record.
+    m_engine->Close();
+}
+
+bool CBrowseDlg::start() {
+    if (m_started) {
+        return !m_ended;
+    }
+    m_started = true;
+    WorkingDlgNotice notice(this);
+    m_player->setWarningsShown(m_poorDeviceNotices);
+    m_player->ChooseSoundDevice(m_sound->system(), notice, UserSoundOn(m_state));
+    m_poorDeviceNotices = m_player->warningsShown();
+    bool opened = false;
+    m_scheduler->Run([this, &opened] { opened = m_engine->Open(); });
+    return opened && !m_ended;
+}
+
+int CBrowseDlg::exec() {
+    if (!start()) {
+        return QDialog::Rejected;
+    }
+    return QDialog::exec();
+}
+
+void CBrowseDlg::done(int result) {
+    if (!m_ended) {
+        m_ended = true;
+        saveToRecord();
+        m_scheduler->Shutdown();
+    }
+    QDialog::done(result);
+}
+
+void CBrowseDlg::reject() {
+    // Escape and the close box: the dialog ends with Cancel, storing nothing.
+    if (m_ended) {
+        QDialog::reject();
+        return;
+    }
+    m_scheduler->Run([this] { m_engine->Cancel(); });
+}
+
+void CBrowseDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The hidden default button receives Enter.
+        m_default->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---- BrowseView -----------------------------------------------------------------------------
+
+void CBrowseDlg::SetBoxText(std::string_view text) {
+    m_box->setText(FromCore(text));
+}
+
+std::string_view CBrowseDlg::BoxText() {
+    m_boxText = ToCore(m_box->text());
+    return m_boxText;
+}
+
+void CBrowseDlg::LockBox() {
+    m_box->Lock();
+}
+
+void CBrowseDlg::OpenBox(int limitMs) {
+    m_box->Open(limitMs);
+}
+
+void CBrowseDlg::SetCaretVisible(bool visible) {
+    // A read-only line edit draws no caret.
+    m_box->setReadOnly(!visible);
+}
+
+void CBrowseDlg::ShowDisplay(std::string_view text) {
+    m_display->setText(FromCore(text));
+}
+
+void CBrowseDlg::ShowSpeed(int speed) {
+    m_speed->setText(QString::number(speed));
+}
+
+void CBrowseDlg::ShowTransport(int, int play, int fast, int bee, int stripColour) {
+    const std::pair<int, int> states[] = {{ctl::kPlay, play}, {ctl::kFast, fast}, {ctl::kBee, bee}};
+    for (const auto& [id, state] : states) {
+        m_buttons.at(id)->SetState(state);
+        m_buttons.at(id)->repaint();
+    }
+    m_strip->SetColour(stripColour);
+    m_strip->repaint();
+}
+
+void CBrowseDlg::ShowButtonState(int id, int state) {
+    if (auto it = m_buttons.find(id); it != m_buttons.end()) {
+        it->second->SetState(state);
+        it->second->update();
+    }
+}
+
+void CBrowseDlg::SetSliderPosition(int position) {
+    m_slider->setValue(position);
+    m_slider->update();
+}
+
+void CBrowseDlg::ShowCategories(const std::vector<std::string>& names) {
+    const QSignalBlocker block(m_category);
+    m_category->clear();
+    for (const std::string& name : names) {
+        m_category->addItem(FromCore(name));
+    }
+}
+
+void CBrowseDlg::SelectCategory(int index) {
+    const QSignalBlocker block(m_category);
+    m_category->setCurrentIndex(index >= 0 && index < m_category->count() ? index : -1);
+}
+
+void CBrowseDlg::Repaint() {
+    // At once: a sound or a pause that blocks the dialog may follow.
+    m_strip->repaint();
+    m_display->repaint();
+    m_box->repaint();
+}
+
+void CBrowseDlg::Focus(int id) {
+    if (id == ctl::kBox) {
+        m_box->setFocus();
+    } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
+        it->second->setFocus();
+    }
+}
+
+void CBrowseDlg::CloseDialog(bool ok) {
+    done(ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,77 @@
+#include "dictionary/CResetStatusDlg.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/CHelpWindow.h"
+#include "app/UiText.h"
+#include "dictionary/StatusReset.h"
+#include "strings/CategoryStrings.h"
+#include "strings/MaintenanceStrings.h"
+
+namespace tavimo {
+
+CResetStatusDlg::CResetStatusDlg(AppState& state, Prompter& prompter, const QString& userName,
+                                 int slot, QWidget* parent)
+    : QDialog(parent), m_state(state), m_prompter(prompter), m_userName(userName), m_slot(slot) {
+    setObjectName(QStringLiteral("139"));
+    setWindowTitle(UiText(ids::kResetDialogTitle));
+    setProperty("helpTopic", QStringLiteral("resetstatus"));
+    createWidgets();
+    connectWidgets();
+    loadFromRecord();
+}
+
+void CResetStatusDlg::createWidgets() {
+    m_user = new QLabel(this);
+    m_user->setObjectName(QStringLiteral("1152"));
+    auto* userRow = new QHBoxLayout;
+    userRow->addWidget(new QLabel(UiText(ids::kResetForLabel), this));
+    userRow->addWidget(m_user, 1);
+
+    auto* group = new QGroupBox(UiText(ids::kResetLevelGroup), this);
+    m_default = new QRadioButton(UiText(ids::kResetDefaultLevelCaption), group);
+    m_default->setObjectName(QStringLiteral("1154"));
+    m_success = new QRadioButton(UiText(ids::kResetSuccessLevelCaption), group);
+    m_success->setObjectName(QStringLiteral("1155"));
+    auto* levels = new QVBoxLayout(group);
+    levels->addWidget(m_default);
+    levels->addWidget(m_success);
+
+    auto* reset = new QPushButton(UiText(ids::kResetButton), this);
+    reset->setObjectName(QStringLiteral("1153"));
+    reset->setAutoDefault(false);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    auto* help = box->addButton(UiText(ids::kResetHelp), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("57670"));
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(userRow);
+    layout->addWidget(group);
+    auto* resetRow = new QHBoxLayout;
+    resetRow->addWidget(reset);
+    resetRow->addStretch();
+    layout->addLayout(resetRow);
+    layout->addWidget(box);
+}
+
+void CResetStatusDlg::connectWidgets() {
+    connect(findChild<QPushButton*>(QStringLiteral("1153")), &QPushButton::clicked, this, [this] {
+        ResetUserStatus(m_state, m_prompter, m_slot,
+                        m_default->isChecked() ? kResetDefaultLevel : kResetSuccessLevel);
+    });
+}
+
+void CResetStatusDlg::loadFromRecord() {
+    m_user->setText(m_userName);
+    m_default->setChecked(true);
+}
+
+}  // namespace tavimo

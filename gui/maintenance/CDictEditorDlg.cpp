@@ -1,0 +1,551 @@
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "maintenance/DictEditor.h"
+
+#include "maintenance/CDictEditorDlg.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "QtSoundSystem.h"
+#include "QtWaveInput.h"
+#include "QtWaveOutput.h"
+#include "app/AppState.h"
+#include "app/CHelpWindow.h"
+#include "app/SettingsFile.h"
+#include "app/StartupSequence.h"
+#include "app/UiText.h"
+#include "dictionary/CInputCategoryDlg.h"
+#include "maintenance/CTwoStateButton.h"
+#include "maintenance/EditorWordListModel.h"
+#include "sound/CPlaybackDeviceDlg.h"
+#include "sound/CRecordSetupDlg.h"
+#include "sound/SpeechSettings.h"
+#include "sound/WorkingDlgNotice.h"
+#include "strings/DictionaryStrings.h"
+#include "strings/MaintenanceStrings.h"
+#include "strings/SoundStrings.h"
+#include "strings/SpeechStrings.h"
+
+namespace tavimo {
+namespace {
+
+// Control ids of dialog 128.
+namespace ctl {
+constexpr int kDone = 1;
+constexpr int kSoundOff = 1184;
+constexpr int kSoundOn = 1185;
+constexpr int kLanguageUk = 1187;
+constexpr int kLanguageUsa = 1188;
+constexpr int kLanguageBoth = 1189;
+constexpr int kUser = 1190;
+constexpr int kWordList = 1191;
+constexpr int kStatus = 1192;
+constexpr int kMessage = 1193;
+constexpr int kWord = 1194;
+constexpr int kCategory = 1195;
+constexpr int kWave = 1196;
+constexpr int kPlayLinked = 1197;
+constexpr int kLink = 1200;
+constexpr int kAdd = 1201;
+constexpr int kSearch = 1202;
+constexpr int kAmend = 1203;
+constexpr int kErase = 1204;
+constexpr int kRecord = 1205;
+constexpr int kUnlink = 1206;
+constexpr int kUnlinkDelete = 1207;
+constexpr int kOpenFile = 1208;
+constexpr int kPlaySelected = 1209;
+constexpr int kSetCategory = 1210;
+constexpr int kSoundStatus = 1211;
+constexpr int kMarker = 1223;
+constexpr int kRecordSetup = 1225;
+constexpr int kSetPlayback = 1227;
+constexpr int kHelp = 57670;
+}  // namespace ctl
+
+constexpr QSize kRecordPicture(185, 24);
+constexpr int kStartDelayMs = 30;
+
+QString Id(int id) {
+    return QString::number(id);
+}
+
+// A record button picture: a square of `mark` beside the caption on `ground`.
+QPixmap RecordPicture(const QSize& size, const QString& caption, const QColor& ground,
+                      const QColor& mark, const QColor& ink, const QFont& font) {
+    QPixmap picture(size.isEmpty() ? kRecordPicture : size);
+    picture.fill(ground);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = picture.height() - 10;
+    const QRect square(6, (picture.height() - side) / 2, side, side);
+    p.setPen(QPen(mark.darker(160), 1));
+    p.setBrush(mark);
+    p.drawRect(square);
+    p.setPen(ink);
+    p.setFont(font);
+    p.drawText(
+        QRect(square.right() + 8, 0, picture.width() - square.right() - 10, picture.height()),
+        Qt::AlignVCenter | Qt::AlignLeft, caption);
+    p.setPen(QPen(ground.darker(150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+// Qt's form of a "Label|pattern|Label|pattern||" filter.
+QString FileFilter(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString pattern =
+            parts[i + 1] == QStringLiteral("*.*") ? QStringLiteral("*") : parts[i + 1];
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], pattern);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
+                               const DictEditorOptions& options, QWidget* parent)
+    : QDialog(parent),
+      m_state(state),
+      m_prompter(prompter),
+      m_poorDeviceNotices(options.poorDeviceNotices) {
+    setObjectName(Id(128));
+    setWindowTitle(UiText(ids::kEditorTitle));
+    setProperty("helpTopic", UiText(ids::kEditorHelpTopic));
+
+    m_system = options.soundSystem;
+    WaveOutput* output = options.waveOutput;
+    WaveInput* input = options.waveInput;
+    if (m_system == nullptr || output == nullptr || input == nullptr) {
+        auto system = std::make_unique<sound::QtSoundSystem>();
+        auto wave = std::make_unique<sound::QtWaveOutput>(*system);
+        wave->setSpeechSettings(LoadSpeechSettings(SettingsFile(SettingsFilePath(m_state))));
+        m_ownOutput = std::move(wave);
+        m_ownInput = std::make_unique<sound::QtWaveInput>(*system);
+        m_ownSystem = std::move(system);
+        m_system = m_ownSystem.get();
+        output = m_ownOutput.get();
+        input = m_ownInput.get();
+    }
+    m_editor = std::make_unique<DictEditor>(m_state, static_cast<DictEditorView&>(*this),
+                                            m_prompter, m_random, *output, *input);
+    createWidgets();
+    connectWidgets();
+    loadFromRecord();
+}
+
+CDictEditorDlg::~CDictEditorDlg() = default;
+
+int CDictEditorDlg::poorDeviceNotices() const {
+    return m_poorDeviceNotices;
+}
+
+void CDictEditorDlg::createWidgets() {
+    const auto button = [this](int id, int textId) {
+        auto* b = new QPushButton(UiText(textId), this);
+        b->setObjectName(Id(id));
+        b->setAutoDefault(false);
+        return b;
+    };
+    const auto label = [this](int id, const QString& text = QString()) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(Id(id));
+        return l;
+    };
+
+    m_word = new QLineEdit(this);
+    m_word->setObjectName(Id(ctl::kWord));
+    m_word->setMaxLength(255);
+    auto* wordLabel = new QLabel(UiText(ids::kEditorWordLabel), this);
+    wordLabel->setBuddy(m_word);
+    m_message = label(ctl::kMessage);
+    m_message->setMinimumWidth(320);
+    m_message->setFrameShape(QFrame::StyledPanel);
+    m_message->setFrameShadow(QFrame::Sunken);
+    m_marker = label(ctl::kMarker);
+    m_marker->hide();
+
+    auto* search = button(ctl::kSearch, ids::kEditorSearch);
+    search->setDefault(true);
+    auto* wordButtons = new QHBoxLayout;
+    wordButtons->addWidget(search);
+    wordButtons->addWidget(button(ctl::kAdd, ids::kEditorAddWord));
+    wordButtons->addWidget(button(ctl::kAmend, ids::kEditorAmendStatus));
+    wordButtons->addWidget(button(ctl::kErase, ids::kEditorEraseWord));
+
+    m_category = new QComboBox(this);
+    m_category->setObjectName(Id(ctl::kCategory));
+    m_category->setMaxVisibleItems(16);
+    auto* categoryRow = new QHBoxLayout;
+    categoryRow->addWidget(m_category, 1);
+    categoryRow->addWidget(button(ctl::kSetCategory, ids::kEditorSetCategory));
+
+    auto* languageBox = new QGroupBox(UiText(ids::kEditorLanguageGroup), this);
+    auto* languageLayout = new QVBoxLayout(languageBox);
+    m_language = new QButtonGroup(this);
+    for (const auto& [id, text] : {std::pair{ctl::kLanguageUk, ids::kLanguageUk},
+                                   std::pair{ctl::kLanguageUsa, ids::kLanguageUsa},
+                                   std::pair{ctl::kLanguageBoth, ids::kLanguageBoth}}) {
+        auto* radio = new QRadioButton(UiText(text), languageBox);
+        radio->setObjectName(Id(id));
+        m_language->addButton(radio, id);
+        languageLayout->addWidget(radio);
+    }
+    auto* soundBox = new QGroupBox(UiText(ids::kEditorSoundGroup), this);
+    auto* soundLayout = new QVBoxLayout(soundBox);
+    m_sound = new QButtonGroup(this);
+    for (const auto& [id, text] : {std::pair{ctl::kSoundOff, ids::kEditorSoundOff},
+                                   std::pair{ctl::kSoundOn, ids::kEditorSoundOn}}) {
+        auto* radio = new QRadioButton(UiText(text), soundBox);
+        radio->setObjectName(Id(id));
+        m_sound->addButton(radio, id);
+        soundLayout->addWidget(radio);
+    }
+    soundLayout->addStretch();
+    auto* radios = new QHBoxLayout;
+    radios->addWidget(languageBox, 3);
+    radios->addWidget(soundBox, 2);
+
+    m_user = new QComboBox(this);
+    m_user->setObjectName(Id(ctl::kUser));
+    m_status = label(ctl::kStatus);
+
+    auto* left = new QVBoxLayout;
+    auto* wordRow = new QHBoxLayout;
+    wordRow->addWidget(wordLabel);
+    wordRow->addWidget(m_word, 1);
+    left->addLayout(wordRow);
+    left->addWidget(m_message);
+    left->addLayout(wordButtons);
+    left->addSpacing(6);
+    left->addWidget(new QLabel(UiText(ids::kEditorCategoryLabel), this));
+    left->addLayout(categoryRow);
+    left->addLayout(radios);
+    left->addWidget(new QLabel(UiText(ids::kEditorUserLabel), this));
+    left->addWidget(m_user);
+    left->addWidget(m_status);
+    left->addWidget(m_marker);
+    left->addStretch();
+
+    m_model = new EditorWordListModel(this);
+    m_list = new QListView(this);
+    m_list->setObjectName(Id(ctl::kWordList));
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    // Ten thousand rows are laid out in batches, so the first rows show at once.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(500);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setMinimumWidth(200);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(UiText(ids::kEditorWordListLabel), this));
+    right->addWidget(m_list, 1);
+
+    auto* soundFiles = new QGroupBox(UiText(ids::kEditorSoundFilesGroup), this);
+    auto* sf = new QGridLayout(soundFiles);
+    m_soundStatus = label(ctl::kSoundStatus);
+    m_soundStatus->setMinimumWidth(120);
+    m_wave = new QLineEdit(soundFiles);
+    m_wave->setObjectName(Id(ctl::kWave));
+    m_wave->setMaxLength(260);
+    auto* waveLabel = new QLabel(UiText(ids::kEditorWaveformLabel), soundFiles);
+    waveLabel->setBuddy(m_wave);
+    m_record = new CTwoStateButton(soundFiles);
+    m_record->setObjectName(Id(ctl::kRecord));
+    m_record->setText(UiText(ids::kEditorStartRecording));
+    m_record->setFixedSize(kRecordPicture);
+    m_record->setAutoDefault(false);
+    const QFont font = this->font();
+    const QString start = UiText(ids::kPictureStartRecording);
+    const QString stop = UiText(ids::kPictureStopRecording);
+    m_record->SetImages(
+        [=](const QSize& s) {
+            return RecordPicture(s, start, QColor(0x80, 0x80, 0x00), QColor(0xa0, 0xa0, 0xa0),
+                                 Qt::white, font);
+        },
+        [=](const QSize& s) {
+            return RecordPicture(s, stop, QColor(0xff, 0xf0, 0x40), QColor(0xe0, 0x10, 0x10),
+                                 Qt::black, font);
+        });
+    m_record->SetLatched(true);
+    m_record->SetState(2);
+    // The picture shows the caption; the mnemonic of "Start &Recording" still works.
+    m_record->setShortcut(QKeySequence::mnemonic(UiText(ids::kEditorStartRecording)));
+
+    // "Say the word" speaks the typed word, recorded or not, beside the linked sound's button.
+    auto* speak = new QPushButton(UiText(ids::kEditorSpeak), this);
+    speak->setObjectName(QStringLiteral("speak"));
+    speak->setAutoDefault(false);
+    connect(speak, &QPushButton::clicked, this, [this] { m_editor->Speak(wordBox()); });
+    auto* playRow = new QHBoxLayout;
+    playRow->addWidget(button(ctl::kPlayLinked, ids::kEditorPlayLinked), 1);
+    playRow->addWidget(speak);
+    sf->addLayout(playRow, 0, 0);
+    sf->addWidget(m_soundStatus, 0, 1);
+    sf->addWidget(button(ctl::kUnlink, ids::kEditorUnlinkSound), 1, 0);
+    sf->addWidget(button(ctl::kUnlinkDelete, ids::kEditorUnlinkDelete), 1, 1);
+    sf->addWidget(button(ctl::kOpenFile, ids::kEditorOpenSoundFile), 2, 0);
+    sf->addWidget(button(ctl::kPlaySelected, ids::kEditorPlaySelected), 2, 1);
+    sf->addWidget(button(ctl::kLink, ids::kEditorLinkSound), 3, 0, 1, 2);
+    auto* waveRow = new QHBoxLayout;
+    waveRow->addWidget(waveLabel);
+    waveRow->addWidget(m_wave, 1);
+    sf->addLayout(waveRow, 4, 0, 1, 2);
+    auto* recordRow = new QHBoxLayout;
+    recordRow->addWidget(m_record);
+    recordRow->addWidget(button(ctl::kRecordSetup, ids::kEditorRecordSetup));
+    recordRow->addWidget(button(ctl::kSetPlayback, ids::kEditorSetPlayback));
+    recordRow->addStretch();
+    sf->addLayout(recordRow, 5, 0, 1, 2);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(button(ctl::kDone, ids::kEditorDone));
+    bottom->addWidget(button(ctl::kHelp, ids::kEditorHelp));
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(soundFiles);
+    layout->addLayout(bottom);
+}
+
+void CDictEditorDlg::whenIdle(const std::function<void()>& action) {
+    if (!m_editor->recording() && !m_editor->closed()) {
+        action();
+    }
+}
+
+void CDictEditorDlg::connectWidgets() {
+    DictEditor& e = *m_editor;
+    const auto onClick = [this](int id, std::function<void()> action) {
+        auto* b = findChild<QAbstractButton*>(Id(id));
+        connect(b, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    };
+    onClick(ctl::kSearch, [this, &e] { e.Search(wordBox()); });
+    onClick(ctl::kAdd, [this, &e] { e.Add(wordBox(), radios()); });
+    onClick(ctl::kAmend, [this, &e] { e.Amend(wordBox(), radios()); });
+    onClick(ctl::kErase, [this, &e] { e.Erase(wordBox()); });
+    onClick(ctl::kSetCategory,
+            [this, &e] { e.SetCategory(wordBox(), m_category->currentIndex()); });
+    onClick(ctl::kPlayLinked, [&e] { e.PlayLinked(); });
+    onClick(ctl::kOpenFile, [this] { whenIdle([this] { chooseSoundFile(); }); });
+    onClick(ctl::kPlaySelected, [this, &e] { e.PlaySelected(wavePath()); });
+    onClick(ctl::kLink, [this, &e] { e.Link(wordBox(), wavePath()); });
+    onClick(ctl::kUnlink, [this, &e] { e.Unlink(wordBox()); });
+    onClick(ctl::kUnlinkDelete, [this, &e] { e.UnlinkAndDelete(wordBox()); });
+    onClick(ctl::kRecord, [&e] { e.RecordButton(); });
+    onClick(ctl::kRecordSetup, [this, &e] {
+        whenIdle([this, &e] {
+            CRecordSetupDlg dialog(m_state, this);
+            if (dialog.exec() == QDialog::Accepted) {
+                e.RecordingSetupChanged(SettingsFile(SettingsFilePath(m_state)));
+            }
+        });
+    });
+    onClick(ctl::kSetPlayback, [this, &e] {
+        whenIdle([this, &e] {
+            CPlaybackDeviceDlg dialog(*m_system, m_prompter, e.player().chosenDevice(), this);
+            if (dialog.exec() == QDialog::Accepted) {
+                e.DeviceChosen(dialog.index());
+            }
+        });
+    });
+    onClick(ctl::kDone, [this] { accept(); });
+    onClick(ctl::kHelp, [this] { ShowHelpFor(this); });
+
+    connect(m_category, &QComboBox::activated, this, [this, &e](int row) {
+        whenIdle([this, &e, row] { e.ChooseCategory(row, CInputCategoryDlg::Asker(this)); });
+    });
+    connect(m_user, &QComboBox::activated, this, [&e](int row) { e.ChooseUser(row); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, &e](const QModelIndex& current) {
+                if (!m_filling && current.isValid()) {
+                    const std::size_t row = static_cast<std::size_t>(current.row());
+                    const std::string word = m_model->words().at(row);
+                    e.SelectListWord(word);
+                }
+            });
+}
+
+void CDictEditorDlg::loadFromRecord() {
+    m_editor->Open();
+}
+
+void CDictEditorDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_startPosted) {
+        return;
+    }
+    // The start-up runs once the window is on the screen: a posted request starts a 30 ms timer.
+    m_startPosted = true;
+    QMetaObject::invokeMethod(
+        this, [this] { QTimer::singleShot(kStartDelayMs, this, [this] { deferredStart(); }); },
+        Qt::QueuedConnection);
+}
+
+void CDictEditorDlg::deferredStart() {
+    WorkingDlgNotice notice(this);
+    m_state.poorDeviceNotices = m_poorDeviceNotices;
+    m_editor->Start(*m_system, notice, SettingsFile(SettingsFilePath(m_state)));
+    m_poorDeviceNotices = m_state.poorDeviceNotices;
+    m_started = true;
+    update();
+}
+
+void CDictEditorDlg::chooseSoundFile() {
+    QFileDialog dialog(this, UiText(ids::kOpenFileTitle),
+                       QString::fromStdString(m_editor->SoundFileFolder().string()),
+                       FileFilter(UiText(ids::kWaveFileFilter)));
+    dialog.setObjectName(QStringLiteral("openSoundFile"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    m_editor->SelectFile(dialog.selectedFiles().first().toStdString());
+}
+
+EditorRadios CDictEditorDlg::radios() const {
+    EditorRadios r;
+    if (m_language->checkedId() > 0) {
+        r.language = static_cast<unsigned>(m_language->checkedId() - 1186);
+    }
+    if (m_sound->checkedId() > 0) {
+        r.soundOn = static_cast<unsigned>(m_sound->checkedId() - ctl::kSoundOff);
+    }
+    return r;
+}
+
+std::string CDictEditorDlg::wordBox() const {
+    return ToCore(m_word->text());
+}
+
+std::string CDictEditorDlg::wavePath() const {
+    return m_wave->text().toStdString();
+}
+
+void CDictEditorDlg::done(int result) {
+    m_editor->Done();
+    QDialog::done(result);
+}
+
+// ---- DictEditorView -------------------------------------------------------------------------
+
+void CDictEditorDlg::SetWordBox(std::string_view text) {
+    m_word->setText(FromCore(text));
+}
+
+void CDictEditorDlg::FocusWordBox() {
+    m_word->setFocus();
+}
+
+void CDictEditorDlg::ShowMessageLine(std::string_view text) {
+    m_message->setText(FromCore(text));
+}
+
+void CDictEditorDlg::ShowCategoryNames(const std::vector<std::string>& names) {
+    const QSignalBlocker block(m_category);
+    const int row = m_category->currentIndex();
+    m_category->clear();
+    for (const std::string& name : names) {
+        m_category->addItem(FromCore(name));
+    }
+    m_category->setCurrentIndex(row);
+}
+
+void CDictEditorDlg::ShowCategory(int category) {
+    const QSignalBlocker block(m_category);
+    m_category->setCurrentIndex(category);
+}
+
+void CDictEditorDlg::ShowUserNames(const std::vector<std::string>& names, int selected) {
+    const QSignalBlocker block(m_user);
+    m_user->clear();
+    for (const std::string& name : names) {
+        m_user->addItem(FromCore(name));
+    }
+    m_user->setCurrentIndex(selected);
+}
+
+namespace {
+
+void Check(QButtonGroup* group, int id) {
+    if (QAbstractButton* b = group->button(id)) {
+        b->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons()) {
+        b->setChecked(false);
+    }
+    group->setExclusive(true);
+}
+
+}  // namespace
+
+void CDictEditorDlg::ShowLanguage(unsigned language) {
+    Check(m_language, language == 0 ? -1 : static_cast<int>(1186 + language));
+}
+
+void CDictEditorDlg::ShowSoundOn(unsigned soundOn) {
+    Check(m_sound, ctl::kSoundOff + static_cast<int>(soundOn));
+}
+
+void CDictEditorDlg::ShowMarker(std::string_view text) {
+    m_marker->setText(FromCore(text));
+}
+
+void CDictEditorDlg::ShowStatusLine(std::string_view text) {
+    m_status->setText(FromCore(text));
+}
+
+void CDictEditorDlg::ShowSoundStatus(std::string_view text) {
+    m_soundStatus->setText(FromCore(text));
+}
+
+void CDictEditorDlg::SetWordList(std::vector<std::string> words) {
+    m_filling = true;
+    m_model->setWords(std::move(words));
+    m_filling = false;
+}
+
+void CDictEditorDlg::SetWavePath(std::string_view path) {
+    m_wave->setText(QString::fromStdString(std::string(path)));
+}
+
+void CDictEditorDlg::ShowRecordButton(int state) {
+    m_record->SetState(state);
+}
+
+void CDictEditorDlg::Beep() {
+    QApplication::beep();
+}
+
+void CDictEditorDlg::CloseWindow() {
+    // Posted: the file-error display may come in the middle of a click's handling.
+    QMetaObject::invokeMethod(
+        this, [this] { reject(); }, Qt::QueuedConnection);
+}
+
+}  // namespace tavimo

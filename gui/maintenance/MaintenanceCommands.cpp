@@ -1,0 +1,78 @@
+#include "maintenance/MaintenanceCommands.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include "app/AppState.h"
+#include "app/CDialogBar.h"
+#include "app/CDocumentView.h"
+#include "app/CMainFrame.h"
+#include "app/MainFrameRules.h"
+#include "app/StartupSequence.h"
+#include "app/UiText.h"
+#include "dictionary/CCategorySetupDlg.h"
+#include "dictionary/CResetStatusDlg.h"
+#include "maintenance/CBulkTransferDlg.h"
+#include "maintenance/CDictEditorDlg.h"
+
+namespace tavimo {
+
+void RunDictionaryEditor(CMainFrame& frame, AppState& state, Prompter& prompter) {
+    DictEditorOptions options;
+    options.poorDeviceNotices = state.poorDeviceNotices;
+    {
+        CDictEditorDlg dialog(state, prompter, options, &frame);
+        dialog.exec();
+        state.poorDeviceNotices = dialog.poorDeviceNotices();
+    }
+    // The category box's choice is applied again, as if it had been picked; the editor may
+    // have named a free category.
+    CDialogBar* bar = frame.dialogBar();
+    const int row = bar->categoryBox()->currentIndex();
+    bar->refillCategories();
+    ChooseCategory(state, row);
+    bar->resync();
+}
+
+void RunCategorySetup(CMainFrame& frame, AppState& state, Prompter& prompter) {
+    {
+        CCategorySetupDlg dialog(state, prompter, &frame);
+        dialog.exec();
+    }
+    frame.dialogBar()->refillUsers();
+    frame.dialogBar()->refillCategories();
+}
+
+void RunResetStatus(CMainFrame& frame, AppState& state, Prompter& prompter) {
+    const int slot = state.GetCurrentUser();
+    QString name;
+    if (const StartupInfo* info = state.GetStartupInfo()) {
+        name = FromCore(info->Text(rec::userName, slot));
+    }
+    CResetStatusDlg dialog(state, prompter, name, slot, &frame);
+    dialog.exec();
+}
+
+void RunBulkTransfer(CMainFrame& frame, AppState& state, Prompter& prompter,
+                     const BulkReportSink& report) {
+    CDocumentView* view = frame.activeDocument();
+    if (view == nullptr || view->kind() != DocKind::TextList) {
+        return;
+    }
+    {
+        CBulkTransferDlg dialog(state, &frame);
+        if (dialog.exec() != QDialog::Accepted) {
+            return;
+        }
+    }
+    const std::string text = ToCore(view->plainText());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BulkTransferOutcome outcome =
+        BulkTransfer(state, prompter, text, SettingsFile(SettingsFilePath(state)));
+    QApplication::restoreOverrideCursor();
+    if (report && outcome.result != kBulkTransferNoDictionary) {
+        report(outcome.report);
+    }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,163 @@
+#include "insight/LetterAlignment.h"
+
+#include <gtest/gtest.h>
+
+#include "insight/ErrorPatterns.h"
+
+namespace tavimo::test {
+namespace {
+
+struct Case {
+    const char* name;
+    const char* right;
+    const char* answer;
+    const char* rightRow;   // the right spelling with '-' where the answer has an extra letter
+    const char* answerRow;  // the answer with '-' for each missing letter
+    const char* marks;      // ' ' right, 'x' wrong, '-' missing, '+' extra
+    NearMiss nearMiss;
+    std::vector<ErrorPattern> patterns;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.right << " / " << c.answer;
+}
+
+using P = ErrorPattern;
+
+const Case kCases[] = {
+    {"IeForEi", "RECEIVE", "RECIEVE", "RECEIVE", "RECIEVE", "   xx", NearMiss::None, {P::IeEi}},
+    {"VowelSwapped",
+     "SEPARATE",
+     "SEPERATE",
+     "SEPARATE",
+     "SEPERATE",
+     "   x",
+     NearMiss::OneLetter,
+     {P::VowelSwapped}},
+    {"DoubledAndUndoubled",
+     "TOMORROW",
+     "TOMMOROW",
+     "TOM-ORROW",
+     "TOMMOR-OW",
+     "   +  -",
+     NearMiss::None,
+     {P::DoubledConsonant, P::UndoubledConsonant}},
+    {"VowelForVowel",
+     "DEFINITELY",
+     "DEFINATELY",
+     "DEFINITELY",
+     "DEFINATELY",
+     "     x",
+     NearMiss::OneLetter,
+     {P::VowelSwapped}},
+    {"Undoubled",
+     "ACCOMMODATE",
+     "ACCOMODATE",
+     "ACCOMMODATE",
+     "ACCOM-ODATE",
+     "     -",
+     NearMiss::OneLetter,
+     {P::UndoubledConsonant}},
+    {"OtherVariety",
+     "COLOUR",
+     "COLOR",
+     "COLOUR",
+     "COLO-R",
+     "    -",
+     NearMiss::OtherVariety,
+     {P::OtherVariety}},
+    {"OtherVarietyTheOtherWay",
+     "CENTER",
+     "CENTRE",
+     "CENTER",
+     "CENTRE",
+     "    xx",
+     NearMiss::OtherVariety,
+     {P::OtherVariety}},
+    {"SilentLetter",
+     "KNIFE",
+     "NIFE",
+     "KNIFE",
+     "-NIFE",
+     "-",
+     NearMiss::OneLetter,
+     {P::SilentLetter}},
+    {"IbleAble",
+     "VISIBLE",
+     "VISABLE",
+     "VISIBLE",
+     "VISABLE",
+     "   x",
+     NearMiss::OneLetter,
+     {P::IbleAble}},
+    {"TionSion",
+     "ATTENTION",
+     "ATTENSION",
+     "ATTENTION",
+     "ATTENSION",
+     "     x",
+     NearMiss::OneLetter,
+     {P::TionSion}},
+    {"ExtraAtTheEnd", "CAT", "CATS", "CAT-", "CATS", "   +", NearMiss::OneLetter, {}},
+    {"NothingAlike", "DOG", "XYZW", "DOG-", "XYZW", "xxx+", NearMiss::None, {}},
+    {"Right", "APPLE", "APPLE", "APPLE", "APPLE", "", NearMiss::None, {}},
+    {"NoAnswer", "APPLE", "", "APPLE", "-----", "-----", NearMiss::None, {}},
+};
+
+class Alignment : public testing::TestWithParam<Case> {};
+
+TEST_P(Alignment, MarksEachLetterNamesNearMissesAndPatterns) {
+    const Case& c = GetParam();
+    const LetterAlignment alignment = AlignLetters(c.right, c.answer);
+    const AlignmentRows rows = AlignmentText(alignment);
+    EXPECT_EQ(rows.right, c.rightRow);
+    EXPECT_EQ(rows.answer, c.answerRow);
+    EXPECT_EQ(rows.marks, c.marks);
+    EXPECT_EQ(FindNearMiss(c.right, c.answer), c.nearMiss);
+    EXPECT_EQ(FindErrorPatterns(c.right, c.answer), c.patterns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Misspellings, Alignment, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OtherVariety, KnowsTheUsualPairsAndLeavesShortWordsAlone) {
+    for (auto [right, answer] : {std::pair{"ORGANISE", "ORGANIZE"},
+                                 {"ANALYSE", "ANALYZE"},
+                                 {"CATALOGUE", "CATALOG"},
+                                 {"DEFENCE", "DEFENSE"},
+                                 {"PROGRAMME", "PROGRAM"},
+                                 {"TRAVELLED", "TRAVELED"},
+                                 {"HONOR", "HONOUR"},
+                                 {"THEATRE", "THEATER"}}) {
+        EXPECT_TRUE(IsOtherVariety(right, answer)) << right << " " << answer;
+    }
+    for (auto [right, answer] : {std::pair{"FOUR", "FOR"},
+                                 {"FENCE", "FENSE"},
+                                 {"FIRE", "FIER"},
+                                 {"WISE", "WIZE"},
+                                 {"FILLED", "FILED"},
+                                 {"COLOUR", "COLOUR"}}) {
+        EXPECT_FALSE(IsOtherVariety(right, answer)) << right << " " << answer;
+    }
+}
+
+TEST(ErrorPatternCounts, CountEachPatternWithItsFirstExample) {
+    const std::vector<AnswerRow> rows = {
+        {1, "SEPARATE", "SEPERATE", false},
+        {1, "RECEIVE", "RECEIVE", true},
+        {2, "DEFINITELY", "DEFINATELY", false},
+        {2, "RECEIVE", "RECIEVE", false},
+        {3, "SEPARATE", "", false},
+    };
+    const PatternCounts counts = CountErrorPatterns(rows);
+    const auto& vowel = counts.entries[static_cast<std::size_t>(ErrorPattern::VowelSwapped)];
+    EXPECT_EQ(vowel.count, 2);
+    EXPECT_EQ(vowel.word, "SEPARATE");
+    EXPECT_EQ(counts.entries[static_cast<std::size_t>(ErrorPattern::IeEi)].count, 1);
+    EXPECT_EQ(PatternLines(counts),
+              (std::vector<std::string>{"vowel swapped: 2 (seperate / separate)",
+                                        "ie/ei: 1 (recieve / receive)"}));
+}
+
+}  // namespace
+}  // namespace tavimo::test

@@ -1,0 +1,348 @@
+#include "transfer/ImportTransfer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "support/DictionaryInstallation.h"
+#include "support/ScriptedPrompter.h"
+#include "transfer/ImportWizardState.h"
+
+namespace tavimo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Always draws the same number, so a test decides which sound number is picked.
+class FixedDraw final : public Random {
+  public:
+    explicit FixedDraw(std::int32_t value) : m_value(value) {}
+    void Reseed() override {}
+    std::int32_t Next() override { return m_value; }
+
+  private:
+    std::int32_t m_value;
+};
+
+// A program installation and a package built beside it.
+struct ImportFixture {
+    ImportFixture() {
+        fs::create_directories(packageFolder());
+        EXPECT_EQ(CreateDictionaryFile(packageFolder() / "sonddict.dis"), CreateResult::Created);
+        wizard.Reset();
+        wizard.packageFolder = packageFolder();
+        wizard.packageWaveFolder = packageFolder() / "waveform";
+        wizard.packageDictionary = packageFolder() / "sonddict.dis";
+        wizard.packageConfig = packageFolder() / "tvminf32.cfg";
+        wizard.destination = 7;
+    }
+    fs::path packageFolder() const { return packages.path() / "Pack"; }
+
+    // A package word; with a sound number its recording file is written unless `file` is false.
+    void Package(std::string_view word, unsigned category = 1, std::uint16_t sound = 0,
+                 unsigned language = 1, bool soundOn = true, bool file = true) {
+        auto dict = DictionaryFile::OpenPath(packageFolder() / "sonddict.dis");
+        ASSERT_TRUE(dict);
+        CurrentWord w;
+        w.setCategory(category);
+        w.setLanguage(language);
+        w.setKindCode(2);
+        w.setUserMark(0);
+        w.setSoundOn(soundOn ? 1 : 0);
+        ASSERT_EQ(InsertWord(*dict, w, word), DictResult::Ok);
+        if (sound != 0) {
+            w.setSoundNumber(sound);
+            ASSERT_EQ(AmendWord(*dict, w, word, true), DictResult::Ok);
+            if (file) {
+                test::WriteText(PackageWave(word, sound), "package " + std::string(word));
+            }
+        }
+    }
+    static std::string WaveName(std::string_view word, unsigned n) {
+        std::string prefix(word.substr(0, 4));
+        if (prefix.size() == 3) {
+            prefix += 'X';
+        }
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%04u", n);
+        return prefix + digits + ".wav";
+    }
+    fs::path PackageWave(std::string_view word, unsigned n) const {
+        const fs::path folder =
+            packageFolder() / "waveform" / (std::string(1, word[0]) + "wavefrm");
+        fs::create_directories(folder);
+        return folder / WaveName(word, n);
+    }
+    fs::path ProgramWave(std::string_view word, unsigned n) const {
+        const fs::path folder =
+            program.folder.path() / "waveform" / (std::string(1, word[0]) + "wavefrm");
+        fs::create_directories(folder);
+        return folder / WaveName(word, n);
+    }
+
+    long Run(Random& random) {
+        return RunImportTransfer(program.state, prompter, random, wizard, &counts);
+    }
+    long Run() {
+        StdRandom random(11);
+        return Run(random);
+    }
+
+    test::DictionaryInstallation program;
+    test::TempFolder packages;
+    ImportWizardState wizard;
+    test::ScriptedPrompter prompter;
+    ImportCounts counts;
+};
+
+struct Expected {
+    long successful, alreadyExists, unsuccessful;
+};
+
+// Each row builds a package and a program dictionary, runs the transfer and checks the words.
+struct TransferCase {
+    const char* name;
+    std::function<void(ImportFixture&)> setup;
+    Expected counts;
+    std::function<void(ImportFixture&)> check;
+};
+
+void PrintTo(const TransferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TransferCase kCases[] = {
+    {"OnlyThePackageCategoryIsImported",
+     [](ImportFixture& f) {
+         f.Package("APPLE", 1);
+         f.Package("BANANA", 2);
+     },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         EXPECT_EQ(f.program.Fields("APPLE").category(), 7u);
+         CurrentWord w;
+         EXPECT_EQ(f.program.Find("BANANA", w), DictResult::NotFound);
+     }},
+    {"SoundSwitchWithoutNumberIsCleared",
+     [](ImportFixture& f) { f.Package("PEAR", 1, 0, 2, true); },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("PEAR");
+         EXPECT_EQ(w.soundOn(), 0u);
+         EXPECT_EQ(w.language(), 2u);
+         EXPECT_EQ(w.kindCode(), 2u);
+     }},
+    {"FreeFileNameIsCopiedUnderTheSameNumber",
+     [](ImportFixture& f) { f.Package("SEVEN", 1, 17); },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.soundNumber(), 17u);
+         EXPECT_EQ(w.soundOn(), 1u);
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 17)), "package SEVEN");
+         EXPECT_FALSE(fs::exists(f.ProgramWave("SEVEN", 17).string() + ".import~"));
+     }},
+    {"TakenFileNameGetsANewNumber",
+     [](ImportFixture& f) {
+         f.Package("SEVEN", 1, 17);
+         test::WriteText(f.ProgramWave("SEVEN", 17), "someone else's");
+     },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.soundNumber(), 4242u);  // the number FixedDraw gives
+         EXPECT_EQ(w.soundOn(), 1u);
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 4242)), "package SEVEN");
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 17)), "someone else's");
+     }},
+    {"NoSpareNumberStoresTheWordWithoutRecording",
+     [](ImportFixture& f) {
+         f.Package("SEVEN", 1, 17);
+         test::WriteText(f.ProgramWave("SEVEN", 17), "orphan");
+         f.program.Add("SEVENTY", 0, 4242);  // every draw is in use for the prefix SEVE
+     },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.soundNumber(), 0u);
+         EXPECT_EQ(w.soundOn(), 0u);
+         ASSERT_EQ(f.prompter.shown.size(), 2u);
+         EXPECT_EQ(f.prompter.shown[0].text, "No spare index numbers!");
+         EXPECT_EQ(f.prompter.shown[0].caption, "Information.");
+     }},
+    {"MissingPackageRecordingLeavesTheWordUnlinked",
+     [](ImportFixture& f) { f.Package("SEVEN", 1, 17, 1, true, false); },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         EXPECT_EQ(f.program.Fields("SEVEN").soundNumber(), 0u);
+         EXPECT_EQ(f.program.Fields("SEVEN").soundOn(), 0u);
+         EXPECT_TRUE(fs::is_empty(f.ProgramWave("SEVEN", 17).parent_path()));
+     }},
+    {"ExistingWordUntouchedWhenNeitherMovedNorOverwritten",
+     [](ImportFixture& f) {
+         f.wizard.moveExisting = false;
+         f.wizard.overwriteSounds = false;
+         f.Package("SEVEN", 1, 17);
+         f.program.Add("SEVEN", 3, 12, 3);
+         test::WriteText(f.ProgramWave("SEVEN", 12), "mine");
+     },
+     {0, 1, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.category(), 3u);
+         EXPECT_EQ(w.soundNumber(), 12u);
+         EXPECT_EQ(w.language(), 3u);
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 12)), "mine");
+         EXPECT_FALSE(fs::exists(f.ProgramWave("SEVEN", 17)));
+     }},
+    {"OverwriteWithoutMoveReplacesTheRecordingAndKeepsTheCategory",
+     [](ImportFixture& f) {
+         f.wizard.moveExisting = false;
+         f.Package("SEVEN", 1, 17, 1);
+         f.program.Add("SEVEN", 3, 12, 3);
+         test::WriteText(f.ProgramWave("SEVEN", 12), "mine");
+     },
+     {0, 1, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.category(), 3u);
+         EXPECT_EQ(w.soundNumber(), 12u);
+         EXPECT_EQ(w.language(), 1u);
+         EXPECT_EQ(w.kindCode(), 2u);
+         EXPECT_EQ(w.userMark(), 1u);  // the record template always marks
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 12)), "package SEVEN");
+     }},
+    {"MoveFromTheMainDictionaryKeepsTheRecordingLink",
+     [](ImportFixture& f) {
+         f.wizard.overwriteSounds = false;
+         f.Package("SEVEN", 1, 17);
+         f.program.Add("SEVEN", 0, 12);
+         test::WriteText(f.ProgramWave("SEVEN", 12), "mine");
+     },
+     {0, 1, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.category(), 7u);
+         EXPECT_EQ(w.soundNumber(), 12u);
+         EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 12)), "mine");
+     }},
+    {"ExistingWordWithoutSoundTakesThePackageRecording",
+     [](ImportFixture& f) {
+         f.Package("SEVEN", 1, 17);
+         f.program.Add("SEVEN", 3);
+     },
+     {0, 1, 0},
+     [](ImportFixture& f) {
+         const CurrentWord w = f.program.Fields("SEVEN");
+         EXPECT_EQ(w.category(), 7u);
+         EXPECT_EQ(w.soundNumber(), 17u);
+         EXPECT_EQ(w.soundOn(), 1u);
+     }},
+    {"WordWithoutRecordingAlreadyThereIsMoved",
+     [](ImportFixture& f) {
+         f.Package("PEAR", 1);
+         f.program.Add("PEAR", 0);
+     },
+     {0, 1, 0},
+     [](ImportFixture& f) { EXPECT_EQ(f.program.Fields("PEAR").category(), 7u); }},
+    {"BucketZzIsImported",
+     [](ImportFixture& f) { f.Package("ZZZ", 1, 3); },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         EXPECT_EQ(f.program.Fields("ZZZ").soundNumber(), 3u);
+         EXPECT_TRUE(fs::exists(f.ProgramWave("ZZZ", 3)));
+     }},
+    {"NumberAboveFourDigitsIsNotCopied",
+     [](ImportFixture& f) { f.Package("SEVEN", 1, 12345, 1, true, false); },
+     {1, 0, 0},
+     [](ImportFixture& f) {
+         EXPECT_EQ(f.program.Fields("SEVEN").soundNumber(), 0u);
+         EXPECT_EQ(f.program.Fields("SEVEN").soundOn(), 0u);
+     }},
+};
+
+class ImportTransferCases : public ::testing::TestWithParam<TransferCase> {};
+
+TEST_P(ImportTransferCases, StoresWordsAndRecordings) {
+    const TransferCase& c = GetParam();
+    ImportFixture f;
+    c.setup(f);
+    FixedDraw draw(4242);
+    f.Run(draw);
+    EXPECT_TRUE(f.counts.started);
+    EXPECT_EQ(f.counts.successful, c.counts.successful);
+    EXPECT_EQ(f.counts.alreadyExists, c.counts.alreadyExists);
+    EXPECT_EQ(f.counts.unsuccessful, c.counts.unsuccessful);
+    ASSERT_FALSE(f.prompter.shown.empty());
+    EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
+    c.check(f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ImportTransferCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ImportTransfer, CountTextAndReturnValueFollowTheMoveChoice) {
+    for (const bool move : {true, false}) {
+        ImportFixture f;
+        f.wizard.moveExisting = move;
+        f.Package("APPLE");
+        f.Package("PEAR");
+        f.Package("SEVEN", 1, 17);
+        f.program.Add("PEAR", 0);
+        EXPECT_EQ(f.Run(), move ? 3 : 2) << move;
+        ASSERT_EQ(f.prompter.shown.size(), 1u);
+        EXPECT_EQ(f.prompter.shown[0].text,
+                  "Successful   = 2   Already Exists  =  1 \r\n Unsuccessful  =  0");
+    }
+}
+
+TEST(ImportTransfer, RunningTwiceFindsEveryWord) {
+    ImportFixture f;
+    f.Package("APPLE");
+    f.Package("SEVEN", 1, 17);
+    EXPECT_EQ(f.Run(), 2);
+    f.prompter.shown.clear();
+    f.Run();
+    EXPECT_EQ(f.counts.successful, 0);
+    EXPECT_EQ(f.counts.alreadyExists, 2);
+    EXPECT_EQ(f.program.Fields("SEVEN").soundNumber(), 17u);
+}
+
+TEST(ImportTransfer, UnopenableDictionaryTransfersNothing) {
+    ImportFixture f;
+    f.wizard.packageDictionary = f.packageFolder() / "missing.dis";
+    EXPECT_EQ(f.Run(), 0);
+    EXPECT_FALSE(f.counts.started);
+    ASSERT_EQ(f.prompter.shown.size(), 1u);
+    EXPECT_EQ(f.prompter.shown[0].text, "Unable to open dictionary files.");
+    EXPECT_EQ(f.prompter.shown[0].caption, "Warning!");
+}
+
+// Damage in the package ends the walk: the words before it stay transferred and are counted.
+TEST(ImportTransfer, DamagedPackageChainEndsTheWalk) {
+    for (const bool loop : {true, false}) {
+        ImportFixture f;
+        f.Package("APPLE");
+        f.Package("MANGO");
+        std::uint32_t apple = 0;
+        {
+            auto dict = DictionaryFile::OpenPath(f.wizard.packageDictionary);
+            ASSERT_TRUE(dict);
+            CurrentWord w;
+            ASSERT_EQ(FindWord(*dict, w, "APPLE", &apple), DictResult::FoundInCategory);
+        }
+        auto bytes = test::ReadBytes(f.wizard.packageDictionary);
+        test::SetLe32(bytes, apple, loop ? apple : 0x7fffff00u);
+        test::WriteBytes(f.wizard.packageDictionary, bytes);
+        f.Run();
+        EXPECT_EQ(f.counts.successful, 1) << loop;
+        EXPECT_EQ(f.counts.alreadyExists, 0) << loop;
+        CurrentWord w;
+        EXPECT_EQ(f.program.Find("MANGO", w), DictResult::NotFound);
+        EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
+    }
+}
+
+}  // namespace
+}  // namespace tavimo

@@ -1,0 +1,225 @@
+// The insight shown in the windows, on the offscreen platform: the bee window's marks of a wrong
+// answer, and the answer log the window feeds.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QtTest>
+#include <map>
+
+#include "SqliteAnswerStore.h"
+#include "SystemClock.h"
+#include "bee/BeeEngine.h"
+#include "bee/CAnswerEdit.h"
+#include "bee/CDictBeeDlg.h"
+#include "bee/CTrafficLight.h"
+#include "insight/CProgressWidget.h"
+#include "records/HistoryFile.h"
+#include "support/LearnerInstallation.h"
+#include "support/ScriptedPrompter.h"
+
+using namespace tavimo;
+
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+// Saves a picture of `widget` when TAVIMO_SHOT_DIR names a folder.
+void Shot(QWidget& widget, const char* name) {
+    const QString dir = qEnvironmentVariable("TAVIMO_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        widget.grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+}
+
+}  // namespace
+
+class InsightWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A wrong answer shows the learner's spelling with the wrong letters marked (colour and
+    // underline) and names a near miss while the display line says what it always says; the
+    // answers are in the log after the pass.
+    void beeWindowMarksAWrongAnswerAndLogsIt() {
+        test::LearnerInstallation inst;
+        StartupInfo& r = inst.info();
+        r.SetText(rec::userName, 0, "Ann Smith");
+        r.SetNumber(rec::listSize, 0, 2);
+        r.SetNumber(rec::minLetters, 0, 3);
+        r.SetNumber(rec::maxLetters, 0, 9);
+        r.SetNumber(rec::showTime, 0, 1);
+        r.SetNumber(rec::inputDelay, 0, 1);
+        r.SetNumber(rec::answerTime, 0, 8);
+        r.SetNumber(rec::pauseTime, 0, 3);
+        r.SetInt(rec::manualMode, 0, 1);
+        r.SetInt(rec::englishUK, 0, 1);
+        r.SetInt(rec::englishUS, 0, 0);
+        r.SetInt(rec::userSoundOn, 0, 0);
+        QCOMPARE(CreateDictionaryFile(inst.progdata("sonddict.dis")), CreateResult::Created);
+        QVERIFY(CreateHistory(inst.state, 10, 0, false, inst.clock));
+        {
+            auto file = DictionaryFile::Open(inst.state);
+            QVERIFY(file.has_value());
+            CurrentWord word;
+            word.setLanguage(3);
+            word.setKindCode(1);
+            QCOMPARE(InsertWord(*file, word, "SEPARATE"), DictResult::Ok);
+            QCOMPARE(InsertWord(*file, word, "RECEIVE"), DictResult::Ok);
+        }
+        const QString wrong = QStringLiteral(
+            "<span style=\"color:#c00000; font-weight:bold; text-decoration:underline\">%1</span>");
+        struct Expected {
+            QString typed;
+            QString marks;
+            QString note;
+        };
+        const std::map<std::string, Expected> expected = {
+            {"SEPARATE",
+             {QStringLiteral("seperate"),
+              QStringLiteral("SEP") + wrong.arg(QLatin1Char('E')) + QStringLiteral("RATE"),
+              QStringLiteral("Near miss: one letter wrong")}},
+            {"RECEIVE",
+             {QStringLiteral("recieve"),
+              QStringLiteral("REC") + wrong.arg(QLatin1Char('I')) + wrong.arg(QLatin1Char('E')) +
+                  QStringLiteral("VE"),
+              QString()}},
+        };
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        CDictBeeDlg dialog(inst.state, prompter, clock, {});
+        dialog.show();
+        auto* display = dialog.findChild<QLabel*>(QStringLiteral("1034"));
+        auto* marks = dialog.findChild<QLabel*>(QStringLiteral("answerMarks"));
+        QVERIFY(marks != nullptr);
+        QTRY_COMPARE(display->text(), QStringLiteral("Press the start or Repeat Buttons."));
+
+        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
+        auto* light = dialog.findChild<CTrafficLight*>(QStringLiteral("1043"));
+        QString lastMarks;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));
+            const std::string word = dialog.engine().word();
+            QVERIFY(expected.count(word) == 1);
+            const Expected& e = expected.at(word);
+            QVERIFY(marks->text().isEmpty());
+            QTest::keyClicks(dialog.answerBox(), e.typed);
+            QTest::keyClick(dialog.answerBox(), Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!marks->text().isEmpty(), kTimeoutMs);
+            lastMarks = marks->text();
+            QVERIFY2(lastMarks.startsWith(e.marks), qPrintable(lastMarks));
+            QCOMPARE(lastMarks.contains(QStringLiteral("Near miss")), !e.note.isEmpty());
+            QVERIFY(lastMarks.contains(e.note));
+            if (i == 0) {
+                // The pause after the first answer: the display line is the program's own.
+                QCOMPARE(display->text(), QStringLiteral("You have spelt  ") +
+                                              QString::fromStdString(word) +
+                                              QStringLiteral("   incorrectly"));
+                Shot(dialog, "bee-marked-misspelling");
+            }
+        }
+
+        // The marks of the last answer stay beside the summary until the next pass.
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QCOMPARE(marks->text(), lastMarks);
+        Shot(dialog, "bee-marks-after-the-pass");
+        SqliteAnswerStore log;
+        QVERIFY(log.Open(AnswerLogPath(inst.state)));
+        std::vector<AnswerRow> rows;
+        QVERIFY(log.RecentAnswers(0, 1, rows));
+        QCOMPARE(rows.size(), std::size_t(2));
+        for (const AnswerRow& row : rows) {
+            QVERIFY(!row.right);
+            QCOMPARE(QString::fromStdString(row.answer), expected.at(row.word).typed.toUpper());
+        }
+        dialog.reject();
+    }
+
+    // The progress widget renders its charts offscreen from a crafted log: one point per first
+    // pass, the words mastered rising, the most missed words as bars, the patterns listed.
+    void progressWidgetChartsACraftedLog() {
+        test::LearnerInstallation inst;
+        inst.info().SetText(rec::userName, 1, "Ann Smith");
+        {
+            SqliteAnswerStore log;
+            QVERIFY(log.Open(AnswerLogPath(inst.state)));
+            const char* days[] = {"2026-03-01 17:00:00", "2026-03-02 17:00:00",
+                                  "2026-03-03 17:00:00", "2026-03-04 17:00:00"};
+            for (int day = 0; day < 4; ++day) {
+                log.BeginPass({0, 1, days[day], false, 0, 1, day < 2 ? 0 : 1, 4 + day, 7 + day});
+                log.AddAnswer({"SEPARATE", day < 3 ? "SEPERATE" : "SEPARATE", day == 3, days[day]});
+                log.AddAnswer({"RECEIVE", day == 0 ? "RECIEVE" : "RECEIVE", day != 0, days[day]});
+                log.AddAnswer({"APPLE", "APPLE", true, days[day]});
+                QVERIFY(log.EndPass(true, day == 3 ? 3 : day == 0 ? 1 : 2));
+            }
+            // A repeat pass is not a point of its own.
+            log.BeginPass({0, 1, days[3], false, 1, 1, 1, 7, 10});
+            log.AddAnswer({"SEPARATE", "SEPARATE", true, days[3]});
+            QVERIFY(log.EndPass(true, 1));
+        }
+        CProgressWidget widget;
+        QVERIFY(widget.loadLearner(inst.state, 1));
+        widget.resize(900, 700);
+        auto* title = widget.findChild<QLabel*>(QStringLiteral("title"));
+        QCOMPARE(title->text(), QStringLiteral("Progress of Ann Smith"));
+
+        const auto lines = [&](const char* name) {
+            return widget.findChild<QChartView*>(QLatin1String(name))->chart()->series();
+        };
+        const auto score = static_cast<QLineSeries*>(lines("scoreChart").at(0));
+        QCOMPARE(score->count(), 4);
+        QCOMPARE(score->at(0).y(), 1.0);
+        QCOMPARE(score->at(3).y(), 3.0);
+        QCOMPARE(lines("levelChart").size(), 3);
+        const auto mastered = static_cast<QLineSeries*>(lines("masteredChart").at(0));
+        // APPLE is mastered by the second bee, RECEIVE by the third, SEPARATE not yet.
+        QCOMPARE(mastered->at(0).y(), 0.0);
+        QCOMPARE(mastered->at(1).y(), 1.0);
+        QCOMPARE(mastered->at(3).y(), 2.0);
+        const auto bars = static_cast<QBarSeries*>(lines("missedChart").at(0));
+        QCOMPARE(bars->barSets().at(0)->count(), 2);
+        QCOMPARE(bars->barSets().at(0)->at(0), 3.0);
+        const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
+        QVERIFY2(patterns.contains(QStringLiteral("vowel swapped: 3 (seperate / separate)")),
+                 qPrintable(patterns));
+        QVERIFY(patterns.contains(QStringLiteral("ie/ei: 1 (recieve / receive)")));
+        QVERIFY(widget.csv().startsWith(QStringLiteral("pass,when,")));
+        QCOMPARE(widget.csv().count(QLatin1Char('\n')), 6);
+
+        const QImage picture = widget.grab().toImage();
+        QCOMPARE(picture.size(), QSize(900, 700));
+        // Something was drawn besides the background.
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 7) {
+            for (int x = 0; x < picture.width(); x += 7) {
+                colours.insert(picture.pixel(x, y));
+            }
+        }
+        QVERIFY(colours.size() > 10);
+        Shot(widget, "progress-widget");
+
+        // A learner without bees gets empty charts, not a failure.
+        CProgressWidget empty;
+        QVERIFY(empty.loadLearner(inst.state, 4));
+        QCOMPARE(
+            static_cast<QLineSeries*>(
+                empty.findChild<QChartView*>(QStringLiteral("scoreChart"))->chart()->series().at(0))
+                ->count(),
+            0);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InsightWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "InsightWindowTest.moc"

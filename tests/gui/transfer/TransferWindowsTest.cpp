@@ -1,0 +1,257 @@
+// The dictionary headers come before Qt's, whose "slots" macro would change them.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWizard>
+#include <QtTest>
+#include <sstream>
+#include <thread>
+
+#include "InstallationBuilder.h"
+#include "app/CDialogBar.h"
+#include "app/CMainFrame.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "gui/ModalDriver.h"
+#include "settings/StartupInfoFile.h"
+#include "sound/SoundNaming.h"
+#include "support/FtpServer.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+#include "transfer/CDownloadDlg.h"
+#include "transfer/CImportWizard.h"
+
+using namespace tavimo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Waits in Fetch until the download is cancelled, so a test can press OK mid-download.
+class StallingClient final : public FtpClient {
+  public:
+    explicit StallingClient(std::atomic<bool>& fetching) : m_fetching(fetching) {}
+    FtpResult Connect(const DownloadSettings&, const DownloadOptions&,
+                      const std::atomic<bool>& cancel) override {
+        m_cancel = &cancel;
+        return {};
+    }
+    FtpResult ChangeFolder(std::string_view) override { return {}; }
+    FtpResult List(std::string_view, std::vector<FtpEntry>& entries) override {
+        entries = {{"slow.txt", false}};
+        return {};
+    }
+    FtpResult Fetch(std::string_view,
+                    const std::function<bool(const char*, std::size_t)>& sink) override {
+        m_fetching = true;
+        while (!m_cancel->load()) {
+            sink("x", 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return {FtpStatus::Cancelled, 42, "aborted"};
+    }
+    void Close() override {}
+
+  private:
+    std::atomic<bool>& m_fetching;
+    const std::atomic<bool>* m_cancel = nullptr;
+};
+
+}  // namespace
+
+class TransferWindowsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The default installation, with the sample package, built once.
+    void initTestCase() {
+        m_built = std::make_unique<test::TempFolder>();
+        std::ostringstream log;
+        const auto result = installation::BuildInstallation(m_built->path() / "inst", {}, log);
+        QVERIFY2(result.ok, result.message.c_str());
+    }
+    void init() {
+        m_dir = std::make_unique<test::TempFolder>();
+        fs::copy(m_built->path() / "inst", m_dir->path(), fs::copy_options::recursive);
+        m_state = std::make_unique<AppState>();
+        m_state->setCurrentDirectory(m_dir->path());
+        m_state->setProgramFolder(m_dir->path());
+        QVERIFY(MakeDefaultStartupInfo(*m_state));
+        QCOMPARE(WriteStartupInfo(*m_state, true), 1);
+        m_prompter.shown.clear();
+    }
+    void cleanup() {
+        m_state.reset();
+        m_dir.reset();
+    }
+
+    void wizardImportsTheSamplePackageIntoAFreeSlot() {
+        CImportWizard wizard(*m_state, m_prompter);
+        wizard.show();
+        auto* packages = wizard.findChild<QListWidget*>(QStringLiteral("1275"));
+        QVERIFY(packages != nullptr);
+        QCOMPARE(packages->count(), 1);
+        QCOMPARE(packages->currentItem()->text(), QStringLiteral("Number words"));
+        wizard.next();
+        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1277"))->text(),
+                 QStringLiteral("Number words"));
+        auto* destination = wizard.findChild<QComboBox*>(QStringLiteral("1276"));
+        QCOMPARE(destination->count(), 64);
+        QCOMPARE(destination->currentIndex(), 0);
+        const int free = destination->findText(QStringLiteral("Free"));
+        QVERIFY(free > 0);
+        destination->setCurrentIndex(free);
+        wizard.next();
+        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1282"))->text(), QStringLiteral("Free"));
+        QVERIFY(wizard.findChild<QRadioButton*>(QStringLiteral("1279"))->isChecked());
+        QVERIFY(wizard.findChild<QRadioButton*>(QStringLiteral("1281"))->isChecked());
+        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("1283")), Qt::LeftButton);
+
+        QVERIFY(m_prompter.shown.size() >= 2);
+        QCOMPARE(m_prompter.shown.front().caption,
+                 std::string("Warning! Adding words to your dictionary."));
+        QCOMPARE(m_prompter.shown.back().caption, std::string("Dictionary Count."));
+        QCOMPARE(m_prompter.shown.back().text,
+                 std::string("Successful   = 0   Already Exists  =  30 \r\n Unsuccessful  =  0"));
+        AppState saved;
+        QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
+        QCOMPARE(saved.GetStartupInfo()->Text(rec::categoryName, free),
+                 std::string("Number words"));
+
+        // The words are in the new category with the package's recordings, which a bee plays.
+        auto dict = DictionaryFile::Open(*m_state);
+        QVERIFY(dict.has_value());
+        CurrentWord word;
+        QCOMPARE(FindWord(*dict, word, "SEVEN"), DictResult::FoundInCategory);
+        QCOMPARE(static_cast<int>(word.category()), free);
+        QCOMPARE(word.soundOn(), std::uint16_t{1});
+        const fs::path played = LinkedSoundPath(m_dir->path(), "SEVEN", word.soundNumber());
+        QVERIFY(fs::is_regular_file(played));
+        const fs::path packageWaves =
+            m_dir->path() / "importdr" / "Number words" / "waveform" / "Swavefrm";
+        bool samePicture = false;
+        for (const auto& e : fs::directory_iterator(packageWaves)) {
+            if (e.path().filename().string().starts_with("SEVE")) {
+                samePicture = test::ReadBytes(e.path()) == test::ReadBytes(played);
+            }
+        }
+        QVERIFY(samePicture);
+        wizard.accept();
+    }
+
+    void wizardIntoTheMainDictionaryCombinesAndRenamesNothing() {
+        CImportWizard wizard(*m_state, m_prompter);
+        wizard.show();
+        wizard.next();
+        wizard.next();
+        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1282"))->text(),
+                 QStringLiteral("Main Dictionary"));
+        wizard.findChild<QRadioButton*>(QStringLiteral("1278"))->setChecked(true);
+        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("1283")), Qt::LeftButton);
+        QCOMPARE(m_prompter.shown.front().caption, std::string("Combine  dictionary categories."));
+        QCOMPARE(m_prompter.shown.back().text,
+                 std::string("Successful   = 0   Already Exists  =  30 \r\n Unsuccessful  =  0"));
+        AppState saved;
+        QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
+        QCOMPARE(saved.GetStartupInfo()->Text(rec::categoryName, 0),
+                 std::string("Main Dictionary"));
+    }
+
+    void unreadablePackageStepsBackToTheFirstPage() {
+        fs::remove(m_dir->path() / "importdr" / "Number words" / "tvminf32.cfg");
+        CImportWizard wizard(*m_state, m_prompter);
+        wizard.show();
+        wizard.next();
+        QCOMPARE(m_prompter.shown.back().text,
+                 std::string("Unable to open the associated additional dictionary config file."));
+        QTRY_COMPARE(wizard.currentId(), 0);
+    }
+
+    // File > Import dictionary Wizard: Finish refills the dialog bar's category list.
+    void menuCommandRunsTheWizardAndRefillsTheCategories() {
+        DocumentTemplates templates;
+        CMainFrame frame(*m_state, m_prompter, templates);
+        QVERIFY(frame.action(cmd::kImportWizard)->isEnabled());
+        QVERIFY(frame.action(cmd::kDownload)->isEnabled());
+        int free = -1;
+        test::ModalDriver driver([&](QWidget* modal) {
+            auto* wizard = qobject_cast<CImportWizard*>(modal);
+            QVERIFY(wizard != nullptr);
+            wizard->next();
+            auto* destination = wizard->findChild<QComboBox*>(QStringLiteral("1276"));
+            free = destination->findText(QStringLiteral("Free"));
+            destination->setCurrentIndex(free);
+            wizard->next();
+            wizard->findChild<QPushButton*>(QStringLiteral("1283"))->click();
+            wizard->accept();
+        });
+        QVERIFY(frame.runCommand(cmd::kImportWizard));
+        QVERIFY(free > 0);
+        QCOMPARE(frame.dialogBar()->categoryBox()->findText(QStringLiteral("Number words")), free);
+    }
+
+    void downloadDialogFetchesFromALocalServer() {
+        test::TempFolder remote;
+        fs::create_directories(remote.path() / "textfile");
+        for (const char* name : {"fruit.txt", "tools.txt"}) {
+            test::WriteText(remote.path() / "textfile" / name, "APPLE\n");
+        }
+        test::FtpServer server(remote.path());
+        QVERIFY(server.port() != 0);
+        test::WriteText(m_dir->path() / "Tvmix.ini", "[Download settings]\nHost=127.0.0.1\nPort=" +
+                                                         std::to_string(server.port()) + "\n");
+        CDownloadDlg dialog(*m_state);
+        dialog.show();
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1078"))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1071"))->isChecked());
+        auto* downloaded = dialog.findChild<QLabel*>(QStringLiteral("1074"));
+        auto* kept = dialog.findChild<QLabel*>(QStringLiteral("1075"));
+        auto* status = dialog.findChild<QLabel*>(QStringLiteral("1073"));
+        QCOMPARE(downloaded->text(), QStringLiteral("0"));
+        QSignalSpy finished(&dialog, &CDownloadDlg::downloadFinished);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(downloaded->text(), QStringLiteral("2"));
+        QCOMPARE(kept->text(), QStringLiteral("0"));
+        QTRY_COMPARE(status->text(), QStringLiteral("Closed connection to ftp site"));
+        QVERIFY(fs::exists(m_dir->path() / "mydata" / "beefiles" / "tools.txt"));
+
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(downloaded->text(), QStringLiteral("0"));
+        QCOMPARE(kept->text(), QStringLiteral("2"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void okCancelsADownloadUnderWay() {
+        std::atomic<bool> fetching{false};
+        CDownloadDlg dialog(*m_state, nullptr,
+                            [&] { return std::make_unique<StallingClient>(fetching); });
+        dialog.show();
+        auto* status = dialog.findChild<QLabel*>(QStringLiteral("1073"));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        QTRY_VERIFY(fetching.load());
+        // The dialog goes on painting while the worker fetches.
+        QTRY_COMPARE(status->text(), QStringLiteral("Fetching slow.txt"));
+        QVERIFY(dialog.downloading());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+        QVERIFY(!dialog.downloading());
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!fs::exists(m_dir->path() / "mydata" / "beefiles" / "slow.txt"));
+        QVERIFY(!fs::exists(m_dir->path() / "mydata" / "beefiles" / ".slow.txt.part~"));
+    }
+
+  private:
+    std::unique_ptr<test::TempFolder> m_built;
+    std::unique_ptr<test::TempFolder> m_dir;
+    std::unique_ptr<AppState> m_state;
+    test::ScriptedPrompter m_prompter;
+};
+
+QTEST_MAIN(TransferWindowsTest)
+#include "TransferWindowsTest.moc"

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "support/RunProgram.h"
+#include "support/TempFolder.h"
+
+namespace tavimo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::RunAdmin;
+
+// The default installation, with its sample package "Number words", made once for the suite.
+class AdminImport : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_folder = new test::TempFolder();
+        const auto made = RunAdmin(s_folder->path(), {"make-installation"});
+        ASSERT_EQ(made.exitCode, 0) << made.err;
+        ASSERT_EQ(RunAdmin(s_folder->path(), {"record", "init"}).exitCode, 0);
+    }
+    static void TearDownTestSuite() {
+        delete s_folder;
+        s_folder = nullptr;
+    }
+    // A copy of the installation for one test.
+    void SetUp() override {
+        fs::copy(s_folder->path(), m_copy.path(), fs::copy_options::recursive);
+    }
+    const fs::path& install() const { return m_copy.path(); }
+    std::string Find(const std::string& word) {
+        return RunAdmin(install(), {"dict", "find", word}).out;
+    }
+    std::string CategoryName(int slot) {
+        const auto shown = RunAdmin(install(), {"record", "show"}).out;
+        const std::string key = "categoryName[" + std::to_string(slot) + "] = ";
+        const auto at = shown.find(key);
+        return at == std::string::npos
+                   ? ""
+                   : shown.substr(at + key.size(), shown.find('\n', at) - at - key.size());
+    }
+
+    static test::TempFolder* s_folder;
+    test::TempFolder m_copy;
+};
+test::TempFolder* AdminImport::s_folder = nullptr;
+
+TEST_F(AdminImport, ListShowsPackagesWithTheirCategoryNames) {
+    fs::create_directories(install() / "importdr" / "Broken");
+    const auto r = RunAdmin(install(), {"import", "list"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Broken\t(Unable to open the associated additional dictionary config file.)\n"
+              "Number words\tNumber words\n");
+}
+
+TEST_F(AdminImport, IntoAFreeSlotNamesItAndASecondRunFindsEveryWord) {
+    ASSERT_EQ(CategoryName(13), "Free");
+    auto r = RunAdmin(install(), {"--seed", "5", "import", "Number words", "--destination", "13"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    // The default dictionary holds the number words already: they are moved into the slot.
+    EXPECT_EQ(r.out,
+              "Successful   = 0   Already Exists  =  30 \n Unsuccessful  =  0\n"
+              "Category 13: Number words\n");
+    EXPECT_EQ(CategoryName(13), "Number words");
+    const std::string one = Find("ONE");
+    EXPECT_EQ(one.substr(0, 23), "ONE FoundInCategory 13 ");
+    EXPECT_NE(one.find(" 1 1 1 1"), std::string::npos);  // a sound number, soundOn 1
+    EXPECT_FALSE(fs::is_empty(install() / "waveform" / "Owavefrm"));
+
+    r = RunAdmin(install(), {"import", "Number words", "--destination", "13", "--move", "no",
+                             "--overwrite", "no"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Successful   = 0   Already Exists  =  30 \n Unsuccessful  =  0\n");
+}
+
+TEST_F(AdminImport, NewWordsAreCountedSuccessful) {
+    ASSERT_EQ(RunAdmin(install(), {"dict", "remove", "SEVEN"}).exitCode, 0);
+    const auto r =
+        RunAdmin(install(), {"import", "Number words", "--destination", "0", "--move", "no"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Successful   = 1   Already Exists  =  29 \n Unsuccessful  =  0\n");
+    EXPECT_EQ(Find("SEVEN").substr(0, 11), "SEVEN Ok 0 ");
+    EXPECT_EQ(CategoryName(0), "Main Dictionary");
+}
+
+TEST_F(AdminImport, RefusesBadArguments) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"import", "Number words"},
+        {"import", "Number words", "--destination", "64"},
+        {"import", "Number words", "--destination", "3", "--move", "maybe"},
+        {"import", "Nothing here", "--destination", "3"},
+        {"import", "../importdr/Number words", "--destination", "3"},
+    };
+    for (const auto& args : bad) {
+        const auto r = RunAdmin(install(), args);
+        EXPECT_EQ(r.exitCode, 1) << args.back();
+        EXPECT_FALSE(r.err.empty()) << args.back();
+    }
+}
+
+}  // namespace
+}  // namespace tavimo

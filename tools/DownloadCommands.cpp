@@ -1,0 +1,78 @@
+// download [--all] [--active]: the download of bee files with the settings of Tvmix.ini,
+// printing each status line and the two counts.
+#include <atomic>
+#include <ostream>
+
+#include "AdminCommand.h"
+#include "CurlFtpClient.h"
+#include "app/StartupSequence.h"
+#include "transfer/BeeFileDownload.h"
+
+namespace tavimo::admin {
+namespace {
+
+class PrintingView final : public DownloadView {
+  public:
+    explicit PrintingView(std::ostream& out) : m_out(out) {}
+    void ShowStatus(std::string_view text) override {
+        std::string line = ForTerminal(text);
+        while (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+        }
+        m_out << line << '\n';
+    }
+    void ShowCounts(const DownloadCounts&) override {}
+
+  private:
+    std::ostream& m_out;
+};
+
+// The connection failure: its caption and text on one line.
+class MessagePrompter final : public Prompter {
+  public:
+    explicit MessagePrompter(std::ostream& out) : m_out(out) {}
+    void Inform(std::string_view text, std::string_view caption, MessageIcon) override {
+        m_out << ForTerminal(caption) << ' ' << ForTerminal(text) << '\n';
+        ++messages;
+    }
+    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
+        return Answer::No;
+    }
+    int messages = 0;
+
+  private:
+    std::ostream& m_out;
+};
+
+int Download(Context& ctx) {
+    DownloadOptions options;
+    options.newOnly = !ctx.TakeFlag("--all");
+    options.passive = !ctx.TakeFlag("--active");
+    if (!ctx.args.empty()) {
+        return ctx.Fail("usage: tavimo-admin download [--all] [--active]");
+    }
+    if (!ctx.LoadRecord()) {
+        return 1;
+    }
+    const DownloadSettings settings =
+        ReadDownloadSettings(SettingsFile(SettingsFilePath(ctx.state)));
+    PrintingView view(ctx.out);
+    MessagePrompter prompter(ctx.err);
+    CurlFtpClient client;
+    const std::atomic<bool> cancel{false};
+    const DownloadCounts counts = DownloadBeeFiles(ctx.state.programFolder(), settings, options,
+                                                   client, view, prompter, cancel);
+    ctx.out << "Successfully downloaded: " << counts.downloaded << '\n'
+            << "Files not overwritten: " << counts.notOverwritten << '\n';
+    return counts.failed ? 1 : 0;
+}
+
+const Registrar kRegistrar{
+    {"", "download",
+     "download [--all] [--active]  fetch the bee files of the download site into "
+     "mydata/beefiles (--all: overwrite existing files)",
+     true, &Download},
+};
+
+}  // namespace
+}  // namespace tavimo::admin

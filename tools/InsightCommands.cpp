@@ -1,0 +1,211 @@
+// insight trouble|progress|diff|make-list: the answer log's insight, as the insight windows show
+// it.
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "AdminCommand.h"
+#include "SqliteAnswerStore.h"
+#include "insight/ErrorPatterns.h"
+#include "insight/LetterAlignment.h"
+#include "insight/ProgressData.h"
+#include "insight/TroubleWords.h"
+#include "lists/TextList.h"
+#include "records/WordUseFile.h"
+#include "settings/LearnerSettings.h"
+#include "strings/BeeStrings.h"
+#include "strings/InsightStrings.h"
+#include "text/CodePage1252.h"
+
+namespace tavimo::admin {
+namespace {
+
+std::string Format(int id, std::initializer_list<std::string> args) {
+    const std::vector<std::string> list(args);
+    return FormatText(LoadString(id), list);
+}
+
+void Line(Context& ctx, const std::string& text) {
+    ctx.out << ForTerminal(text) << '\n';
+}
+
+// The record loaded and --user applied.
+std::optional<int> Prepare(Context& ctx) {
+    if (!ctx.LoadRecord()) {
+        return std::nullopt;
+    }
+    return ctx.TakeUserOption();
+}
+
+// The installation's answer log; an installation that never kept one reads as an empty log.
+std::unique_ptr<SqliteAnswerStore> OpenLog(Context& ctx) {
+    const std::filesystem::path path = AnswerLogPath(ctx.state);
+    auto store = std::make_unique<SqliteAnswerStore>();
+    std::error_code ec;
+    if (!path.empty() && !std::filesystem::exists(path, ec)) {
+        const std::filesystem::path empty = ":memory:";
+        store->Open(empty);
+        return store;
+    }
+    if (path.empty() || !store->Open(path)) {
+        ctx.Fail(Format(ids::kInsightLogNotOpened, {store->error()}));
+        return nullptr;
+    }
+    return store;
+}
+
+std::string UserName(Context& ctx, int user) {
+    const StartupInfo* info = ctx.state.GetStartupInfo();
+    return info != nullptr ? info->Text(rec::userName, user) : std::string();
+}
+
+int Trouble(Context& ctx) {
+    const auto user = Prepare(ctx);
+    if (!user || !ctx.args.empty()) {
+        return user ? ctx.Fail("tavimo-admin: insight trouble takes no words") : 1;
+    }
+    const auto log = OpenLog(ctx);
+    std::vector<std::string> lines;
+    if (!log) {
+        return 1;
+    }
+    if (!TroubleWordsReport(ctx.state, *log, *user, lines)) {
+        return ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
+    }
+    for (const std::string& line : lines) {
+        Line(ctx, line);
+    }
+    return 0;
+}
+
+int MakeList(Context& ctx) {
+    const auto user = Prepare(ctx);
+    if (!user) {
+        return 1;
+    }
+    const auto log = OpenLog(ctx);
+    if (!log) {
+        return 1;
+    }
+    const int result = MakeListFromTroubleWords(ctx.state, *log);
+    if (result == text_list::kEmptyText) {
+        return ctx.Fail(LoadMessageText(ids::kInsightNoTroubleList));
+    }
+    if (result == text_list::kWritten) {
+        LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, true);
+        std::vector<WordUseRecord> records;
+        if (file && ReadListChain(file, records)) {
+            for (const WordUseRecord& r : records) {
+                Line(ctx, r.word);
+            }
+        }
+    }
+    ctx.out << "result=" << result << '\n';
+    return result == text_list::kWritten ? 0 : 1;
+}
+
+int Progress(Context& ctx) {
+    const bool csv = ctx.TakeFlag("--csv");
+    const auto user = Prepare(ctx);
+    if (!user) {
+        return 1;
+    }
+    const auto log = OpenLog(ctx);
+    if (!log) {
+        return 1;
+    }
+    ProgressData data;
+    if (!LoadProgress(*log, *user, TroubleWordBees(ctx.state, *user), data)) {
+        return ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
+    }
+    if (csv) {
+        for (const std::string& line : ProgressCsv(data)) {
+            Line(ctx, line);
+        }
+        return 0;
+    }
+    Line(ctx, Format(ids::kInsightProgressTitle, {UserName(ctx, *user)}));
+    constexpr int kLevels[] = {ids::kBeeElementary, ids::kBeeIntermediate, ids::kBeeAdvanced};
+    for (const ProgressPoint& p : data.points) {
+        const LoggedPass& pass = p.pass;
+        std::string line =
+            pass.when + "  " + std::to_string(pass.score) + "/" + std::to_string(pass.words) +
+            "  " + LoadString(kLevels[pass.level >= 0 && pass.level <= 2 ? pass.level : 2]) + " " +
+            std::to_string(pass.minLetters) + "-" + std::to_string(pass.maxLetters) + "  " +
+            std::to_string(p.mastered);
+        if (pass.pass != 0) {
+            line += "  repeat";
+        }
+        if (pass.practice) {
+            line += "  practice";
+        }
+        if (pass.textBee) {
+            line += "  text";
+        }
+        Line(ctx, line);
+    }
+    Line(ctx, LoadString(ids::kInsightMostMissedTitle));
+    for (const MissCount& m : data.mostMissed) {
+        Line(ctx, "  " + ToLower1252(m.word) + " " + std::to_string(m.misses));
+    }
+    Line(ctx, LoadString(ids::kInsightPatternsTitle));
+    for (const std::string& line : PatternLines(data.patterns)) {
+        Line(ctx, "  " + line);
+    }
+    return 0;
+}
+
+int Diff(Context& ctx) {
+    if (ctx.args.size() != 2) {
+        return ctx.Fail("tavimo-admin: insight diff needs RIGHT and ANSWER");
+    }
+    const std::string right = ToUpper1252(Utf8ToCp1252(ctx.args[0]));
+    const std::string answer = ToUpper1252(Utf8ToCp1252(ctx.args[1]));
+    if (right == answer) {
+        Line(ctx, LoadString(ids::kInsightDiffSpeltRight));
+        return 0;
+    }
+    const LetterAlignment alignment = AlignLetters(right, answer);
+    const AlignmentRows rows = AlignmentText(alignment);
+    Line(ctx, Format(ids::kInsightDiffRight, {rows.right}));
+    Line(ctx, Format(ids::kInsightDiffAnswer, {rows.answer}));
+    Line(ctx, Format(ids::kInsightDiffMarks, {rows.marks}));
+    Line(ctx, Format(ids::kInsightDiffEdits, {std::to_string(alignment.edits)}));
+    switch (FindNearMiss(right, answer)) {
+        case NearMiss::OneLetter:
+            Line(ctx, LoadString(ids::kInsightNearMissOneLetter));
+            break;
+        case NearMiss::OtherVariety:
+            Line(ctx, LoadString(ids::kInsightNearMissVariety));
+            break;
+        case NearMiss::None:
+            break;
+    }
+    std::string patterns;
+    for (ErrorPattern p : FindErrorPatterns(right, answer)) {
+        patterns += (patterns.empty() ? "" : ", ") + ErrorPatternName(p);
+    }
+    if (!patterns.empty()) {
+        Line(ctx, Format(ids::kInsightDiffPatterns, {patterns}));
+    }
+    return 0;
+}
+
+const Registrar kRegistrar{
+    {"insight", "trouble",
+     "insight trouble [--user N]            the words the user missed most in the last bees", false,
+     &Trouble},
+    {"insight", "progress",
+     "insight progress [--user N] [--csv]   every bee of the user from the answer log", false,
+     &Progress},
+    {"insight", "diff",
+     "insight diff RIGHT ANSWER             the answer marked letter by letter against RIGHT",
+     false, &Diff},
+    {"insight", "make-list",
+     "insight make-list [--user N]          the user's text list made from the trouble words", true,
+     &MakeList},
+};
+
+}  // namespace
+}  // namespace tavimo::admin

@@ -1,0 +1,227 @@
+#include "TerminalSession.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "sound/FeedbackSounds.h"
+#include "sound/SilentSound.h"
+#include "sound/TimedNotice.h"
+
+#if __has_include("QtWaveOutput.h")
+#include "ConsoleQtApplication.h"
+#include "QtSoundSystem.h"
+#include "QtWaveOutput.h"
+#include "app/SettingsFile.h"
+#include "app/StartupSequence.h"
+#include "sound/SpeechSettings.h"
+#define TAVIMO_TERMINAL_REAL_SOUND 1
+#endif
+
+namespace tavimo::admin {
+namespace {
+
+// Tells the transcript of each sound as it starts, then plays it through `inner`.
+class TranscriptWaveOutput final : public WaveOutput {
+  public:
+    TranscriptWaveOutput(WaveOutput& inner, BeeTranscript& transcript)
+        : m_inner(inner), m_transcript(transcript) {}
+    SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override {
+        m_path = path;
+        return m_inner.Open(path, id);
+    }
+    SoundError OpenSpeech(std::string_view word, bool englishUK, std::uint32_t& id) override {
+        m_path = SpeechSoundName(word, englishUK);
+        return m_inner.OpenSpeech(word, englishUK, id);
+    }
+    SoundError Route(std::uint32_t id, std::uint32_t device) override {
+        return m_inner.Route(id, device);
+    }
+    SoundError PlayToEnd(std::uint32_t id) override {
+        m_transcript.Line("sound", m_path.filename().string());
+        return m_inner.PlayToEnd(id);
+    }
+    SoundError Stop(std::uint32_t id) override { return m_inner.Stop(id); }
+    SoundError Close(std::uint32_t id) override { return m_inner.Close(id); }
+
+  private:
+    WaveOutput& m_inner;
+    BeeTranscript& m_transcript;
+    std::filesystem::path m_path;
+};
+
+class ConsoleNotice final : public TimedNotice {
+  public:
+    explicit ConsoleNotice(BeeTranscript& transcript) : m_transcript(transcript) {}
+    void Show(std::string_view text, int) override { m_transcript.Line("message", text); }
+
+  private:
+    BeeTranscript& m_transcript;
+};
+
+}  // namespace
+
+bool RealTimeScheduler::StartTimer(int id, int ms) {
+    m_timers[id] = m_clock.TickCount() + static_cast<std::uint32_t>(ms < 0 ? 0 : ms);
+    return true;
+}
+
+bool RealTimeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
+    if (stopped()) {
+        return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms < 0 ? 0 : ms));
+    return stopped();
+}
+
+void RealTimeScheduler::Run() {
+    for (;;) {
+        if (!m_posts.empty()) {
+            const BeeRequest r = m_posts.front();
+            m_posts.pop_front();
+            m_engine->Handle(r);
+            continue;
+        }
+        if (!m_actions.empty()) {
+            auto action = std::move(m_actions.front());
+            m_actions.pop_front();
+            action();
+            continue;
+        }
+        if (m_timers.empty()) {
+            return;
+        }
+        auto next = m_timers.begin();
+        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+            if (static_cast<std::int32_t>(it->second - next->second) < 0) {
+                next = it;
+            }
+        }
+        const auto wait = static_cast<std::int32_t>(next->second - m_clock.TickCount());
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        }
+        const int id = next->first;
+        m_timers.erase(next);
+        m_engine->TimerTick(id);
+    }
+}
+
+void RealTimeScheduler::RunUntil(std::uint32_t until) {
+    for (;;) {
+        if (!m_posts.empty()) {
+            const BeeRequest r = m_posts.front();
+            m_posts.pop_front();
+            m_engine->Handle(r);
+            continue;
+        }
+        if (!m_actions.empty()) {
+            auto action = std::move(m_actions.front());
+            m_actions.pop_front();
+            action();
+            continue;
+        }
+        auto next = m_timers.begin();
+        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+            if (static_cast<std::int32_t>(it->second - next->second) < 0) {
+                next = it;
+            }
+        }
+        const std::uint32_t now = m_clock.TickCount();
+        const bool timerFirst =
+            next != m_timers.end() && static_cast<std::int32_t>(next->second - until) <= 0;
+        const std::uint32_t target = timerFirst ? next->second : until;
+        const auto wait = static_cast<std::int32_t>(target - now);
+        if (wait > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+        }
+        if (!timerFirst) {
+            return;
+        }
+        const int id = next->first;
+        m_timers.erase(next);
+        m_engine->TimerTick(id);
+    }
+}
+
+struct TerminalSession::Backend {
+    SilentWaveOutput silent;
+#ifdef TAVIMO_TERMINAL_REAL_SOUND
+    std::unique_ptr<ConsoleQtApplication> qt;
+    std::unique_ptr<sound::QtSoundSystem> system;
+    std::unique_ptr<sound::QtWaveOutput> qtWave;
+#endif
+    std::unique_ptr<TranscriptWaveOutput> realWave;
+};
+
+TerminalSession::TerminalSession(Context& ctx, bool simulate)
+    : m_simulate(simulate),
+      m_transcript(clock(),
+                   [&ctx](const std::string& line) { ctx.out << ForTerminal(line) << std::endl; }),
+      m_backend(std::make_unique<Backend>()) {
+    if (simulate) {
+        m_simulated.date = m_systemClock.Now();
+    }
+    m_simulatedWave.onPlay = [this](const std::filesystem::path& p) {
+        m_transcript.Line("sound", p.filename().string());
+    };
+    WaveOutput* inner = &m_backend->silent;
+#ifdef TAVIMO_TERMINAL_REAL_SOUND
+    if (!simulate) {
+        m_backend->qt = std::make_unique<ConsoleQtApplication>();
+        m_backend->system = std::make_unique<sound::QtSoundSystem>();
+        m_backend->qtWave = std::make_unique<sound::QtWaveOutput>(*m_backend->system);
+        m_backend->qtWave->setSpeechSettings(
+            LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
+        inner = m_backend->qtWave.get();
+    }
+#endif
+    m_backend->realWave = std::make_unique<TranscriptWaveOutput>(*inner, m_transcript);
+}
+
+TerminalSession::~TerminalSession() = default;
+
+WaveOutput& TerminalSession::wave() {
+    return m_simulate ? static_cast<WaveOutput&>(m_simulatedWave) : *m_backend->realWave;
+}
+
+void TerminalSession::SetEngine(ScheduledEngine* engine) {
+    m_simulated.SetEngine(engine);
+    m_realTime.SetEngine(engine);
+}
+
+void TerminalSession::ChooseSoundDevice([[maybe_unused]] SoundPlayer& player,
+                                        [[maybe_unused]] AppState& state) {
+#ifdef TAVIMO_TERMINAL_REAL_SOUND
+    if (!m_simulate) {
+        ConsoleNotice notice(m_transcript);
+        player.ChooseSoundDevice(*m_backend->system, notice, state);
+    }
+#endif
+}
+
+void TerminalSession::Later(std::function<void()> action) {
+    if (m_simulate) {
+        m_simulated.At(m_simulated.TickCount(), std::move(action));
+    } else {
+        m_realTime.Later(std::move(action));
+    }
+}
+
+void TerminalSession::RunFor(std::uint32_t ms) {
+    if (m_simulate) {
+        m_simulated.RunUntil(m_simulated.TickCount() + ms);
+    } else {
+        m_realTime.RunUntil(m_systemClock.TickCount() + ms);
+    }
+}
+
+void TerminalSession::Run() {
+    if (m_simulate) {
+        m_simulated.Run();
+    } else {
+        m_realTime.Run();
+    }
+}
+
+}  // namespace tavimo::admin
