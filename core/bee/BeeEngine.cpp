@@ -383,12 +383,16 @@ void BeeEngine::Start() {
             FailedStart();
             return;
         }
-        if (header.state == list_state::kSpeltThrough && RearmTextList(m_state, m_listFile) == 0) {
-            CloseListFile();
-            FailedStart();
-            return;
-        }
         m_listKind = header.listKind;
+        if (header.state == list_state::kSpeltThrough) {
+            if (RearmTextList(m_state, m_listFile) == 0) {
+                CloseListFile();
+                FailedStart();
+                return;
+            }
+            // Re-arming may have corrected the kind; the bee goes on with the one it wrote.
+            m_listKind = m_state.currentList().ListKind(true);
+        }
         if (!LoadSettings()) {
             m_prompter.Inform(LoadMessageText(ids::kBeeNoInitialValues), LoadCaption(ids::kWarning),
                               MessageIcon::Exclamation);

@@ -1,6 +1,7 @@
 #include "lists/TextList.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "app/FileSafety.h"
@@ -104,12 +105,18 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
     std::int64_t next = 0;
     // A text list is read in a bounded way: no more than its first 8 MiB are searched.
     const std::string_view part = UsedPart(window, minLetters).substr(0, kMaxTextListBytes);
+    // Words already in the list, so that a long text repeating them is not checked against the
+    // file word by word.
+    std::unordered_set<std::string> listed;
     ForEachWord(part, [&](std::string word) {
         if (count >= listSize) {
             return false;
         }
         const auto length = static_cast<int>(word.size());
         if (length < minLetters || length > maxLetters || !ValidateWord(word)) {
+            return true;
+        }
+        if (listed.count(word) != 0) {
             return true;
         }
         const int found = FindListWord(file, word, count);
@@ -126,8 +133,9 @@ int MakeTextList(AppState& state, const TextWindowContent& window, int kind, int
             failed = true;
             return false;
         }
+        listed.insert(word);
         ++count;
-        return true;
+        return count < listSize;
     });
     if (!failed && count >= 1 && count <= kMaxListWords &&
         FinishList(state, file, count, kind, listState, true)) {

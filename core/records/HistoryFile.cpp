@@ -26,15 +26,18 @@ struct Ring {
     std::uint32_t nextSlot = 0;
 };
 
-// The header, checked against the file: false when it cannot be read or the file is shorter
-// than its recordCount slots need.
-bool ReadRing(LearnerFile& file, Ring& ring) {
+// The header, checked against the file: false when it cannot be read or (with `wholeFile`) the
+// file is shorter than its recordCount slots need.
+bool ReadRing(LearnerFile& file, Ring& ring, bool wholeFile = true) {
     Part header{};
     if (!file.ReadAt(0, header)) {
         return false;
     }
     ring.count = bytes::GetU16(header.data() + kCountAt);
     ring.nextSlot = bytes::GetU32(header.data() + kLinkAt);
+    if (!wholeFile) {
+        return true;
+    }
     const auto size = file.Size();
     return size && *size >= static_cast<std::uint64_t>(kHistoryPartSize) * (ring.count + 1);
 }
@@ -150,6 +153,20 @@ bool ReadHistoryRecords(LearnerFile& file, bool usedOnly, std::vector<HistoryRec
         if (!usedOnly || record.listLength != 0) {
             out.push_back(std::move(record));
         }
+        return true;
+    });
+}
+
+bool ReadHistoryRecordsUntilFailure(LearnerFile& file, std::vector<HistoryRecord>& out) {
+    out.clear();
+    Ring ring;
+    if (!ReadRing(file, ring, false)) {
+        return false;
+    }
+    return WalkRing(file, ring, ring.count, [&](std::uint32_t, const Part& slot) {
+        HistoryRecord record;
+        Decode(slot, record);
+        out.push_back(std::move(record));
         return true;
     });
 }

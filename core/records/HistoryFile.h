@@ -57,6 +57,12 @@ bool ReadHistoryRecord(LearnerFile& file, int i, HistoryRecord& out);
 // ReadHistoryRecord). `usedOnly` leaves out slots that never held a bee.
 bool ReadHistoryRecords(LearnerFile& file, bool usedOnly, std::vector<HistoryRecord>& out);
 
+// The records oldest first as far as they can be read, for a reader that shows what a damaged
+// file still holds: the walk of ReadHistoryRecords without its check of the file's size, stopping
+// at the first slot that cannot be read or is out of place. `out` holds every slot read before
+// that (unused ones included); true when all recordCount records were read.
+bool ReadHistoryRecordsUntilFailure(LearnerFile& file, std::vector<HistoryRecord>& out);
+
 // Writes fields 2..17 of `fields` and, with `keepDate`, its date text (otherwise the clock's
 // current date and time) into the slot at nextSlot, then moves nextSlot on to that slot's
 // `next`. Fails on any failed read or write and, before writing anything, when the ring is

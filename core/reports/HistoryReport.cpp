@@ -1,5 +1,7 @@
 #include "reports/HistoryReport.h"
 
+#include <vector>
+
 #include "records/HistoryFile.h"
 #include "reports/ReportDate.h"
 #include "reports/ReportFormat.h"
@@ -93,16 +95,17 @@ std::string BuildHistoryReport(AppState& state, int slot, Clock& clock, bool* da
     text += underline;
     text += LoadString(ids::kHistoryReportColumns) + crlf;
     text += underline;
-    for (int i = 1; i <= header.recordCount; ++i) {
-        HistoryRecord record;
-        if (!ReadHistoryRecord(file, i, record)) {
-            broken = true;
-            return text;
+    // A file cut short still shows the records before the failed read, without the closing line.
+    std::vector<HistoryRecord> records;
+    const bool complete = ReadHistoryRecordsUntilFailure(file, records);
+    for (const HistoryRecord& record : records) {
+        if (record.listLength != 0) {
+            text += RecordLine(record, englishUK);
         }
-        if (record.listLength == 0) {
-            continue;
-        }
-        text += RecordLine(record, englishUK);
+    }
+    if (!complete) {
+        broken = true;
+        return text;
     }
     text += LoadString(ids::kHistoryReportEnd) + crlf;
     return text;

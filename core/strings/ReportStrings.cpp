@@ -52,6 +52,9 @@ constexpr StringEntry kEntries[] = {
     {ids::kReportLevelNone, "No Level    "},
     {ids::kDictionaryReportUsersHeading, "\r\n Users Word status for the whole of the dictionary"},
 
+    {ids::kStatsFolder, "\\mydata\\stats folder\\"},
+    {ids::kStatsExtension, ".txt"},
+    {ids::kStatsDocName, "Stats"},
     {ids::kReportOutOfMemory, "Out of Memory!"},
     {ids::kReportWarningCaption, "Warning!"},
     {ids::kReportUnableToOpenDictionary, "Unable to open dictionary"},

@@ -56,6 +56,12 @@ inline constexpr int kReportUnableToOpenDictionary = 48002;
 inline constexpr int kReportUnableToFindStats = 48003;
 inline constexpr int kReportUnableToCollectStats = 48004;
 
+// The report windows: the folder and extension of their files, and their document name (the
+// window titles are this name and a running number).
+inline constexpr int kStatsFolder = 1015;
+inline constexpr int kStatsExtension = 21211;
+inline constexpr int kStatsDocName = 48100;
+
 // Full month names of the report dates, January to December.
 inline constexpr int kReportMonthJanuary = 48010;
 // Full weekday names, Sunday to Saturday.

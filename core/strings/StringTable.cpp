@@ -21,6 +21,7 @@
 #include "strings/SoundDeviceStrings.h"
 #include "strings/SoundStrings.h"
 #include "strings/SpeechStrings.h"
+#include "strings/TextListStrings.h"
 #include "strings/TransferStrings.h"
 
 namespace tavimo {
@@ -48,6 +49,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &SpeechStrings,
     &InsightStrings,
     &FileSafetyStrings,
+    &TextListStrings,
 };
 // clang-format on
 

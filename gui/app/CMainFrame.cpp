@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
 #include "browse/BrowseCommand.h"
+#include "documents/CChildFrame.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/ScrapPadCommands.h"
 #include "maintenance/MaintenanceCommands.h"
@@ -555,7 +557,9 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     CChildFrameScrapPad* padFrame = nullptr;
     QMdiSubWindow* sub = nullptr;
     if (kind == DocKind::TextList) {
-        sub = m_mdi->addSubWindow(widget);
+        sub = new CChildFrame;
+        sub->setWidget(widget);
+        m_mdi->addSubWindow(sub);
     } else {
         padFrame = new CChildFrameScrapPad(m_screenWidth);
         padFrame->setWidget(widget);
@@ -589,9 +593,8 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
 
 void CMainFrame::onOpenList() {
     const DocumentTemplate* t = m_templates.Find(DocKind::TextList);
-    const QString filter =
-        (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)")) +
-        QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
+    const QString filter = (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter)) +
+                           QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
     const QString path = QFileDialog::getOpenFileName(
         this, PlainText(SplitMenuText(action(cmd::kOpenList)->text()).first), QString(), filter,
         nullptr, QFileDialog::ReadOnly);
@@ -601,11 +604,8 @@ void CMainFrame::onOpenList() {
 }
 
 void CMainFrame::onNewList() {
-    if (openTextList(QString())) {
-        if (QMdiSubWindow* sub = m_mdi->activeSubWindow()) {
-            sub->setWindowTitle(UiText(ids::kTextListUntitled));
-        }
-    }
+    // The new window's view titles itself "Text List - Untitled".
+    openTextList(QString());
 }
 
 void CMainFrame::onOpenScrapPad() {
@@ -633,6 +633,16 @@ void CMainFrame::onCloseActive() {
         doc->clearModified();
     }
     sub->close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        if (!sub->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    CPersistentFrame::closeEvent(event);
 }
 
 void CMainFrame::onPrintSetup() {

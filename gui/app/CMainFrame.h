@@ -57,6 +57,10 @@ class CMainFrame : public CPersistentFrame {
     // wizard was finished.
     bool runNewUserWizard();
     CDocumentView* activeDocument() const;
+    // The program's printer: Print Setup's choice is kept on it for the run.
+    QPrinter& printer() { return *m_printer; }
+    // Puts `path` first in the recent-file list.
+    void addRecentFile(const QString& path);
     // Puts `word` (code page 1252) and a line break at the caret of the open scrap pad's page 1;
     // false when no pad window is open or it refused the word (longer than 38 characters).
     bool appendToScrapPad(const std::string& word);
@@ -65,6 +69,11 @@ class CMainFrame : public CPersistentFrame {
     void computeTextList();
     // Sets enabling, check marks, the sound item and the status panes.
     void updateCommandUi();
+
+  protected:
+    // Closes the document windows first (a text list may ask to be saved); a window that stays
+    // open keeps the program running.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void createActions();
@@ -89,7 +98,6 @@ class CMainFrame : public CPersistentFrame {
     void onGenerateHistory();
     void onEdit(const char* slot);
     void onArrangeIcons();
-    void addRecentFile(const QString& path);
     void updateRecentFiles();
 
     AppState& m_state;

@@ -8,6 +8,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "strings/ShellStrings.h"
 
@@ -16,11 +17,8 @@ namespace tavimo {
 CTvmmfcverApp::CTvmmfcverApp() {
     // The three kinds of document window; each subsystem gives its template a maker when its
     // window is built into the program.
-    m_templates.Register({125,
-                          DocKind::TextList,
-                          UiText(ids::kTextListDocName),
-                          UiText(ids::kTextFilesFilter) + QStringLiteral(" (*.txt)"),
-                          {}});
+    m_templates.Register(
+        {125, DocKind::TextList, UiText(ids::kTextListDocName), UiText(ids::kTextFilesFilter), {}});
     m_templates.Register(
         {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
     m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),
@@ -49,6 +47,7 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     }
     m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
+    InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
     // Closing the main window ends the program, whatever other top-level windows (help) are
     // still open: they close with it and the event loop ends, so the record is saved at once.
     QObject::connect(m_frame.get(), &CPersistentFrame::closed, qApp, [frame = m_frame.get()] {

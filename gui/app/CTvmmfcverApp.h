@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "FileInstanceLock.h"
+#include "SystemClock.h"
 #include "app/AppState.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
@@ -37,6 +38,7 @@ class CTvmmfcverApp {
     QtPrompter m_prompter;
     FileInstanceLock m_lock;
     DocumentTemplates m_templates;
+    SystemClock m_clock;
     std::unique_ptr<HelpKeyFilter> m_helpKeys;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_started = false;

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
@@ -14,6 +16,7 @@
 #include "documents/ScrapPadCommands.h"
 #include "documents/TextListRules.h"
 #include "lists/ListRequest.h"
+#include "printing/TextPrinting.h"
 #include "records/WordUseFile.h"
 
 namespace tavimo {
@@ -139,11 +142,22 @@ bool cscappadVIEW::saveAs() {
     return save();
 }
 
-// The active page is printed in 12-point Courier by the printing code; until it is linked in,
-// printing the pad does nothing.
-void cscappadVIEW::print(QPrinter& /*printer*/) {}
+// The active page, in 12-point Courier with the pad's lines per sheet.
+void cscappadVIEW::print(QPrinter& printer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintScrapPadPage(printer, page(m_activePage)->toPlainText());
+    QApplication::restoreOverrideCursor();
+}
 
-void cscappadVIEW::printPreview() {}
+void cscappadVIEW::printPreview() {
+    QPrinter printer;
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    const QString text = page(m_activePage)->toPlainText();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [text](QPrinter* target) { PrintScrapPadPage(*target, text); });
+    preview.exec();
+}
 
 QString cscappadVIEW::plainText() const {
     return page(m_activePage)->toPlainText();

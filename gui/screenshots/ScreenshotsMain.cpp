@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CWelcomeDlg.h"
+#include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
@@ -39,6 +41,7 @@
 #include "dictionary/CResetStatusDlg.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/CPadPageEdit.h"
+#include "documents/DocumentCommands.h"
 #include "documents/cscappadVIEW.h"
 #include "maintenance/CBulkTransferDlg.h"
 #include "maintenance/CDictEditorDlg.h"
@@ -181,6 +184,43 @@ int main(int argc, char** argv) {
         CMainFrame frame(state, prompter, templates);
         frame.resize(1100, 640);
         Save(&frame, QStringLiteral("main-window"));
+
+        {
+            // A text list and a report in the main frame at the size a first start gives it.
+            SilentPrompter silent;
+            DocumentTemplates docs;
+            docs.Register({125,
+                           DocKind::TextList,
+                           QStringLiteral("Text List"),
+                           QStringLiteral("Text Files (*.txt)"),
+                           {}});
+            docs.Register({144,
+                           DocKind::Report,
+                           QStringLiteral("Stats"),
+                           QStringLiteral("Stat Files (*.txt)"),
+                           {}});
+            CMainFrame first(state, silent, docs);
+            InstallDocumentCommands(first, state, silent, docs, clock);
+            first.ActivateFrame();
+            first.runCommand(cmd::kNewList);
+            if (auto* list =
+                    qobject_cast<QPlainTextEdit*>(first.mdiArea()->activeSubWindow()->widget())) {
+                list->setPlainText(
+                    QStringLiteral("The cat sat on the mat\nA dog ran to the "
+                                   "barn and back, and a long line wraps at the "
+                                   "window's edge."));
+                list->document()->setModified(true);
+            }
+            first.runCommand(cmd::kMakeList);
+            Save(&first, QStringLiteral("text-list-window"));
+            first.runCommand(cmd::kLastTextListAttempts);
+            QApplication::processEvents();
+            Save(&first, QStringLiteral("report-window"));
+            for (QWidget* w : first.mdiArea()->findChildren<QPlainTextEdit*>()) {
+                qobject_cast<QPlainTextEdit*>(w)->document()->setModified(false);
+            }
+            first.mdiArea()->closeAllSubWindows();
+        }
 
         CWelcomeDlg welcome(info);
         Save(&welcome, QStringLiteral("welcome"));

@@ -576,6 +576,34 @@ TEST(BeeText, TextModeAppendsHistoryWithItsKindAndKeepsTheDictionary) {
     EXPECT_EQ(rig.HistoryUsed(), 2);
 }
 
+// A spelt-through list whose kind is neither a text nor a pad list is re-armed as a text list;
+// the bee's history and finished list take that kind, not the one read before re-arming.
+TEST(BeeText, RearmedListKeepsTheKindTheRearmingWrote) {
+    BeeRig rig;
+    rig.Words({"CAT"});
+    TextWindowContent window;
+    window.text = "cat";
+    window.selectionEnd = window.text.size();
+    ASSERT_EQ(MakeTextList(rig.inst.state, window, 6, list_state::kNewTextList), 1);
+    rig.Open(true);
+    rig.Bee({"cat"});
+    {
+        LearnerFile f = OpenWordUse(rig.inst.state, 0, LearnerFile::kUpdate, true);
+        ASSERT_TRUE(f);
+        const std::array<std::uint8_t, 2> predefined{3, 0};
+        ASSERT_TRUE(f.WriteAt(12, predefined));
+    }
+    rig.Bee({"cat"});
+    LearnerFile f = OpenHistory(rig.inst.state, 0, LearnerFile::kRead);
+    HistoryRecord h;
+    ASSERT_TRUE(ReadHistoryRecord(f, ReadHistoryCount(f), h));
+    EXPECT_EQ(h.listKind, 6);
+    LearnerFile list = OpenWordUse(rig.inst.state, 0, LearnerFile::kRead, true);
+    WordUseHeader header;
+    ASSERT_TRUE(ReadWordUseHeaderFields(list, header));
+    EXPECT_EQ(header.listKind, 6);
+}
+
 TEST(BeeTimers, NoTimerWarnsAndEndsThePass) {
     BeeRig rig;
     rig.Words({"CAT"});

@@ -109,5 +109,22 @@ TEST_F(HistoryReportTest, MissingOversizedAndDamagedFiles) {
     EXPECT_EQ(BuildHistoryReport(inst.state, 2, inst.clock), "");
 }
 
+// A file cut short in the middle of its ring: the records before the failed read, then nothing.
+TEST_F(HistoryReportTest, FileCutShortPrintsTheRecordsBeforeTheFailedRead) {
+    Make(2, 3,
+         {Bee(3, 5, 40, 1, 4, 6, 1, "Sat Jul  4 09:05:33 2026\n"),
+          Bee(4, 5, 50, 1, 4, 6, 1, "Sun Jul  5 09:05:33 2026\n"),
+          Bee(5, 5, 60, 1, 4, 6, 1, "Mon Jul  6 09:05:33 2026\n")});
+    const auto path = HistoryPath(inst.state, 2);
+    auto bytes = ReadBytes(path);
+    bytes.resize(56 * 3);
+    WriteBytes(path, bytes);
+    EXPECT_EQ(
+        BuildHistoryReport(inst.state, 2, inst.clock),
+        Heading("Ann", "Friday, December 18, 2026") +
+            "  Sat  4 Jul 09:05 2026    3 / 5   40% at Elementary     4    6  Random     \r\n"
+            "  Sun  5 Jul 09:05 2026    4 / 5   50% at Elementary     4    6  Random     \r\n");
+}
+
 }  // namespace
 }  // namespace tavimo

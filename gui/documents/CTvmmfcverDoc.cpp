@@ -1,0 +1,72 @@
+#include "documents/CTvmmfcverDoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/UiText.h"
+#include "documents/TextListFile.h"
+#include "strings/TextListStrings.h"
+
+namespace tavimo {
+namespace {
+
+QString Message(int id, const QString& path) {
+    return UiText(id).replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
+}
+
+}  // namespace
+
+void CTvmmfcverDoc::InitNew(const QString& proposedPath, const QString& title) {
+    m_path = proposedPath;
+    m_title = title;
+    m_crlf = true;
+}
+
+bool CTvmmfcverDoc::Load(const QString& path, QString& text, QString& error) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = Message(ids::kCannotReadFile, path);
+        return false;
+    }
+    if (file.size() > kMaxFileBytes) {
+        error = Message(ids::kTextListTooLarge, path);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = Message(ids::kCannotReadFile, path);
+        return false;
+    }
+    const TextListText decoded =
+        DecodeTextList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    m_crlf = decoded.crlf;
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_title = QFileInfo(path).fileName();
+    text = QString::fromUtf8(decoded.utf8.data(), static_cast<qsizetype>(decoded.utf8.size()));
+    return true;
+}
+
+bool CTvmmfcverDoc::Save(const QString& path, const QString& text, QString& error) {
+    const std::string bytes = EncodeTextList(text.toStdString(), m_crlf);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        error = Message(ids::kCannotWriteFile, path);
+        return false;
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_title = QFileInfo(path).fileName();
+    return true;
+}
+
+bool CTvmmfcverDoc::needsName() const {
+    const QFileInfo info(m_path);
+    return m_path.isEmpty() || !info.isFile() || !info.isWritable();
+}
+
+}  // namespace tavimo

@@ -1,0 +1,121 @@
+#include "documents/DocumentCommands.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+#include "app/AppState.h"
+#include "app/CMainFrame.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "app/Paths.h"
+#include "app/UiText.h"
+#include "documents/CTvmmfcverView.h"
+#include "documents/TextListRules.h"
+#include "reports/statswnd.h"
+#include "strings/ReportStrings.h"
+#include "strings/ShellStrings.h"
+
+namespace tavimo {
+namespace {
+
+struct Counters {
+    int newLists = 0;
+    int reports = 0;
+};
+
+int OpenReportWindows(const CMainFrame& frame) {
+    int open = 0;
+    for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) {
+        if (qobject_cast<statswnd*>(sub->widget()) != nullptr) {
+            ++open;
+        }
+    }
+    return open;
+}
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+                             DocumentTemplates& templates, Clock& clock) {
+    auto counters = std::make_shared<Counters>();
+    CMainFrame* framePtr = &frame;
+
+    if (DocumentTemplate* t = templates.Find(DocKind::TextList)) {
+        t->create = [framePtr, &state, &prompter, counters](const QString& path,
+                                                            QWidget* parent) -> CDocumentView* {
+            auto* view = new CTvmmfcverView(state, prompter, &framePtr->printer(), parent);
+            if (path.isEmpty()) {
+                const auto proposed =
+                    ProposedTextListPath(state.DataFolder(), ++counters->newLists);
+                view->newList(PathText(proposed), FromCore(NewTextListTitle()));
+            } else if (!view->openFile(path)) {
+                delete view;
+                return nullptr;
+            }
+            QObject::connect(view, &CTvmmfcverView::saved, framePtr,
+                             [framePtr](const QString& saved) { framePtr->addRecentFile(saved); });
+            return view;
+        };
+    }
+    if (DocumentTemplate* t = templates.Find(DocKind::Report)) {
+        t->create = [framePtr, &state, &prompter, &clock, counters](
+                        const QString&, QWidget* parent) -> CDocumentView* {
+            if (OpenReportWindows(*framePtr) == 0) {
+                counters->reports = 0;
+            }
+            auto* view = new statswnd(state, prompter, clock, &framePtr->printer(), parent);
+            const std::string title =
+                LoadString(ids::kStatsDocName) + std::to_string(++counters->reports);
+            const auto path = DocumentedPath(
+                state.DataFolder(),
+                {LoadString(ids::kStatsFolder), title + LoadString(ids::kStatsExtension)});
+            view->doc().Init(FromCore(title), PathText(path));
+            view->setWindowTitle(FromCore(title));
+            return view;
+        };
+    }
+
+    // The text list and the scrap pad make the list themselves (their runCommand); with another
+    // window active the command only reads the current text list's kind back.
+    frame.setHandler(cmd::kMakeList, [framePtr] { framePtr->computeTextList(); });
+    const std::pair<int, int> reports[] = {
+        {cmd::kLastDictList, report_kind::kLastDictList},
+        {cmd::kLastDictListAttempts, report_kind::kLastDictListAttempts},
+        {cmd::kLastTextList, report_kind::kLastTextList},
+        {cmd::kLastTextListAttempts, report_kind::kLastTextListAttempts},
+        {cmd::kDictionaryReport, report_kind::kDictionary},
+        {cmd::kStatusReport, report_kind::kStatus},
+        {cmd::kHistoryReport, report_kind::kHistory},
+    };
+    for (const auto& [command, kind] : reports) {
+        frame.setHandler(command, [framePtr, &templates, kind = kind] {
+            OpenReport(*framePtr, templates, kind);
+        });
+    }
+    frame.setHandler(cmd::kAllHistoryReports, [framePtr, &templates] {
+        for (int slot = 0; slot < 10; ++slot) {
+            OpenReport(*framePtr, templates, report_kind::kHistoryOfSlot, slot);
+        }
+    });
+}
+
+statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, int slot) {
+    DocumentTemplate* t = templates.Find(DocKind::Report);
+    if (t == nullptr || !t->create) {
+        return nullptr;
+    }
+    auto* view = dynamic_cast<statswnd*>(t->create(QString(), nullptr));
+    if (view == nullptr) {
+        return nullptr;
+    }
+    view->setKind(kind, slot);
+    frame.addDocument(view);
+    return view;
+}
+
+}  // namespace tavimo

@@ -1,0 +1,224 @@
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "reports/DictionaryReport.h"
+
+#include "reports/statswnd.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <array>
+
+#include "app/AppState.h"
+#include "app/CommandTable.h"
+#include "app/UiText.h"
+#include "platform/Clock.h"
+#include "printing/TextPrinting.h"
+#include "reports/HistoryReport.h"
+#include "reports/ListReport.h"
+#include "strings/AppStrings.h"
+#include "strings/ReportStrings.h"
+#include "strings/ShellStrings.h"
+#include "strings/TextListStrings.h"
+
+namespace tavimo {
+namespace {
+
+// The hidden message, each character raised by the amount of its place in kScramble.
+constexpr std::array<int, 34> kScrambled = {
+    87,  98,  122, 106, 114, 120, 34,  120, 106, 115, 116, 122, 125, 122, 67,  35,  103,
+    121, 109, 118, 127, 34,  125, 115, 117, 103, 40,  102, 113, 124, 119, 121, 116, 48};
+constexpr std::array<int, 34> kScramble = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2,
+                                           3, 8, 4, 6, 2, 6, 4, 3, 3, 8, 3, 2, 7, 9, 5, 1, 2};
+
+}  // namespace
+
+statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, QPrinter* printer,
+                   QWidget* parent)
+    : QPlainTextEdit(parent),
+      m_state(state),
+      m_prompter(prompter),
+      m_clock(clock),
+      m_printer(printer) {
+    setObjectName(QStringLiteral("statswnd"));
+    setFont(ReportFont());
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Posted, so that the command sets the kind after the window exists.
+    QMetaObject::invokeMethod(this, &statswnd::build, Qt::QueuedConnection);
+}
+
+void statswnd::setKind(int kind, int historySlot) {
+    m_doc.setKind(kind);
+    m_historySlot = historySlot;
+}
+
+void statswnd::build() {
+    if (m_built) {
+        return;
+    }
+    m_built = true;
+    const int kind = m_doc.kind();
+    if (kind < report_kind::kLastDictList || kind > 10) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            sub->close();
+        } else {
+            close();
+        }
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setUpdatesEnabled(false);
+    std::string text;
+    int messageId = 0;
+    switch (kind) {
+        case report_kind::kLastDictList:
+        case report_kind::kLastDictListAttempts:
+        case report_kind::kLastTextList:
+        case report_kind::kLastTextListAttempts:
+            text = BuildLastListReport(m_state, kind >= report_kind::kLastTextList,
+                                       kind == report_kind::kLastDictListAttempts ||
+                                           kind == report_kind::kLastTextListAttempts);
+            break;
+        case report_kind::kDictionary:
+        case report_kind::kStatus: {
+            DictionaryReport report =
+                BuildDictionaryReport(m_state, m_clock, kind == report_kind::kStatus);
+            text = std::move(report.text);
+            messageId = report.messageId;
+            break;
+        }
+        case report_kind::kHistory:
+            text = BuildHistoryReport(m_state, m_state.GetCurrentUser(), m_clock);
+            break;
+        case report_kind::kHistoryOfSlot:
+            text = BuildHistoryReport(m_state, m_historySlot, m_clock);
+            break;
+        default:
+            break;
+    }
+    setPlainText(FromCore(text));
+    document()->setModified(false);
+    setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+    if (messageId != 0) {
+        m_prompter.Inform(LoadString(messageId), LoadString(ids::kReportWarningCaption),
+                          MessageIcon::Exclamation);
+    }
+    emit reportBuilt();
+}
+
+QString statswnd::plainText() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            c = QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+void statswnd::clearModified() {
+    document()->setModified(false);
+}
+
+bool statswnd::runCommand(int command) {
+    if (command != cmd::kClear) {
+        return false;
+    }
+    textCursor().removeSelectedText();
+    return true;
+}
+
+std::optional<bool> statswnd::commandEnabled(int command) const {
+    if (command == cmd::kClear) {
+        return textCursor().hasSelection();
+    }
+    return std::nullopt;
+}
+
+void statswnd::showError(const QString& text) {
+    m_prompter.Inform(ToCore(text), LoadString(ids::kApplicationTitle), MessageIcon::Exclamation);
+}
+
+bool statswnd::save() {
+    if (m_doc.path().isEmpty()) {
+        return saveAs();
+    }
+    QString error;
+    if (!m_doc.Save(m_doc.path(), plainText(), error)) {
+        showError(error);
+        return false;
+    }
+    document()->setModified(false);
+    return true;
+}
+
+bool statswnd::saveAs() {
+    const QFileInfo proposed(m_doc.path());
+    QFileDialog dialog(this, UiText(ids::kSaveAsTitle));
+    dialog.setObjectName(QStringLiteral("saveAsDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("Stat Files (*.txt)"), UiText(ids::kAllFilesFilter)});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (!m_doc.path().isEmpty()) {
+        QDir().mkpath(proposed.absolutePath());
+        dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    QString error;
+    if (!m_doc.Save(dialog.selectedFiles().constFirst(), plainText(), error)) {
+        showError(error);
+        return false;
+    }
+    document()->setModified(false);
+    setWindowTitle(m_doc.title());
+    return true;
+}
+
+void statswnd::print(QPrinter& printer) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintTextDocument(printer, plainText(), font());
+    QApplication::restoreOverrideCursor();
+}
+
+void statswnd::printPreview() {
+    QPrinter fallback;
+    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &fallback, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintTextDocument(*printer, plainText(), font()); });
+    preview.exec();
+}
+
+QString statswnd::HiddenMessage() {
+    QString text;
+    for (std::size_t i = 0; i < kScrambled.size(); ++i) {
+        text += QChar(kScrambled[i] - kScramble[i]);
+    }
+    return text;
+}
+
+void statswnd::keyReleaseEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
+    if (event->key() == Qt::Key_Insert && (event->modifiers() & both) == both) {
+        const std::string message = ToCore(HiddenMessage());
+        m_prompter.Inform(message, message, MessageIcon::Information);
+        return;
+    }
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void statswnd::closeEvent(QCloseEvent* event) {
+    document()->setModified(false);
+    event->accept();
+}
+
+}  // namespace tavimo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "app/CDocumentView.h"
+#include "reports/cStatsDoc.h"
+
+class QPrinter;
+
+namespace tavimo {
+
+class AppState;
+class Clock;
+class Prompter;
+
+// A report window's view: the report's text in a fixed-pitch font, built once from the files
+// on disk right after the window is made (the build is posted, so the window and its kind are
+// complete first), with the wait cursor and no redrawing while it is built. The text can be
+// edited, saved, printed; closing never asks.
+class statswnd : public QPlainTextEdit, public CDocumentView {
+    Q_OBJECT
+  public:
+    statswnd(AppState& state, Prompter& prompter, Clock& clock, QPrinter* printer,
+             QWidget* parent = nullptr);
+
+    cStatsDoc& doc() { return m_doc; }
+    // Sets the kind to build and, for kind 8, the slot whose history it shows.
+    void setKind(int kind, int historySlot = 0);
+    // Builds the report of the document's kind now (the posted build calls it once).
+    void build();
+    bool built() const { return m_built; }
+
+    QWidget* widget() override { return this; }
+    DocKind kind() const override { return DocKind::Report; }
+    bool save() override;
+    bool saveAs() override;
+    void print(QPrinter& printer) override;
+    void printPreview() override;
+    QString plainText() const override;
+    void clearModified() override;
+    // The Edit menu's Clear removes the selection only.
+    bool runCommand(int command) override;
+    std::optional<bool> commandEnabled(int command) const override;
+
+    // The hidden message's title and text, rebuilt from its scrambled form.
+    static QString HiddenMessage();
+
+  signals:
+    // The report text is in the window.
+    void reportBuilt();
+
+  protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void showError(const QString& text);
+
+    AppState& m_state;
+    Prompter& m_prompter;
+    Clock& m_clock;
+    QPrinter* m_printer;
+    cStatsDoc m_doc;
+    int m_historySlot = 0;
+    bool m_built = false;
+};
+
+}  // namespace tavimo
