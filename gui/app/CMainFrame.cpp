@@ -30,6 +30,7 @@
 #include "browse/BrowseCommand.h"
 #include "documents/CChildFrame.h"
 #include "documents/CChildFrameScrapPad.h"
+#include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "records/CGenerateHistoryDlg.h"
@@ -327,9 +328,12 @@ void CMainFrame::installHandlers() {
     };
     m_handlers[cmd::kCategorySetup] = [this] { RunCategorySetup(*this, m_state, m_prompter); };
     m_handlers[cmd::kResetStatus] = [this] { RunResetStatus(*this, m_state, m_prompter); };
-    // The report text goes to a report window of the bulk-transfer kind; without one in the
-    // program it has nowhere to go.
-    m_handlers[cmd::kBulkTransfer] = [this] { RunBulkTransfer(*this, m_state, m_prompter, {}); };
+    // The report text goes to a new report window of the bulk-transfer kind.
+    m_handlers[cmd::kBulkTransfer] = [this] {
+        RunBulkTransfer(*this, m_state, m_prompter, [this](const std::string& report) {
+            OpenReportText(*this, m_templates, report);
+        });
+    };
     m_handlers[cmd::kRecordingSetup] = [this] {
         CRecordSetupDlg dialog(m_state, this);
         dialog.exec();

@@ -118,4 +118,12 @@ statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, 
     return view;
 }
 
+statswnd* OpenReportText(CMainFrame& frame, DocumentTemplates& templates, const std::string& text) {
+    statswnd* view = OpenReport(frame, templates, report_kind::kGivenText);
+    if (view != nullptr) {
+        view->showText(text);
+    }
+    return view;
+}
+
 }  // namespace tavimo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace tavimo {
 
 class AppState;
@@ -20,5 +22,7 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
 // Opens a report window of `kind` (see report_kind; `slot` is the learner of kind 8) through
 // the report template; null when the template has no maker.
 statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, int slot = 0);
+// Opens a report window that shows `text` (code page 1252), as the bulk transfer's report.
+statswnd* OpenReportText(CMainFrame& frame, DocumentTemplates& templates, const std::string& text);
 
 }  // namespace tavimo

@@ -17,6 +17,8 @@ inline constexpr int kDictionary = 5;
 inline constexpr int kStatus = 6;
 inline constexpr int kHistory = 7;
 inline constexpr int kHistoryOfSlot = 8;
+// A window whose text another part of the program writes (bulk transfer, trouble words).
+inline constexpr int kGivenText = 9;
 }  // namespace report_kind
 
 // The document of a report window: its kind, its title ("Stats" and a running number) and the

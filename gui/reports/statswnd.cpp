@@ -112,6 +112,13 @@ void statswnd::build() {
     emit reportBuilt();
 }
 
+void statswnd::showText(const std::string& text) {
+    m_built = true;
+    setPlainText(FromCore(text));
+    document()->setModified(false);
+    emit reportBuilt();
+}
+
 QString statswnd::plainText() const {
     QString text = document()->toRawText();
     for (QChar& c : text) {

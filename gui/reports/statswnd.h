@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
 
 #include "app/CDocumentView.h"
 #include "reports/cStatsDoc.h"
@@ -28,6 +29,8 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
     void setKind(int kind, int historySlot = 0);
     // Builds the report of the document's kind now (the posted build calls it once).
     void build();
+    // Shows `text` (code page 1252, "\r\n" line ends) as the report, instead of building one.
+    void showText(const std::string& text);
     bool built() const { return m_built; }
 
     QWidget* widget() override { return this; }

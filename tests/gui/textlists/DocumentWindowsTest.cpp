@@ -291,6 +291,34 @@ class DocumentWindowsTest : public QObject {
     }
 
     // Closing a changed list asks: Cancel keeps the window, No closes it and leaves the file.
+    // Transfer all words from the text window: the dialog, then a new report window with the
+    // transfer's report, and the words in the dictionary.
+    void bulkTransferReportOpensInAReportWindow() {
+        test::ModalDriver driver([](QWidget* dialog) {
+            if (auto* d = qobject_cast<QDialog*>(dialog)) {
+                d->accept();
+            }
+        });
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        QVERIFY(frame->runCommand(cmd::kNewList));
+        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        QVERIFY(view != nullptr);
+        QTest::keyClicks(view, QStringLiteral("Zebras graze"));
+        QVERIFY(frame->runCommand(cmd::kBulkTransfer));
+        auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+        QVERIFY(report != nullptr);
+        QVERIFY(report->plainText().startsWith(
+            QStringLiteral("Report on bulk transfer of words to Main Dictionary category")));
+        QVERIFY(report->plainText().contains(QStringLiteral("= Zebras")));
+        CurrentWord found;
+        auto file = DictionaryFile::Open(app.state());
+        QVERIFY(file);
+        QCOMPARE(FindWord(*file, found, "GRAZE"), DictResult::Ok);
+        app.ExitInstance();
+    }
+
     void closingAChangedListAsksWhetherToSave() {
         AppState state;
         state.setCurrentDirectory(m_dir->path());
