@@ -60,6 +60,9 @@ constexpr CommandRow kRows[] = {
     Row(cmd::kHelpTopics, 47, false),
     Row(cmd::kAbout, 48, false),
     Row(cmd::kContextHelp, 49, true),
+    Row(cmd::kTroubleWords, 50, true),
+    Row(cmd::kProgress, 51, true),
+    Row(cmd::kTroubleWordsList, 52, true),
 };
 
 constexpr int kLarge[] = {

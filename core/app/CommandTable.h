@@ -55,6 +55,10 @@ inline constexpr int kLastDictList = 32787;
 inline constexpr int kLastDictListAttempts = 32788;
 inline constexpr int kLastTextList = 32817;
 inline constexpr int kLastTextListAttempts = 32818;
+// The learning-insight commands of the Reports menu.
+inline constexpr int kTroubleWords = 33200;
+inline constexpr int kProgress = 33201;
+inline constexpr int kTroubleWordsList = 33202;
 inline constexpr int kCascade = 57650;
 inline constexpr int kTile = 57651;
 inline constexpr int kArrange = 57649;

@@ -46,6 +46,8 @@ constexpr StringEntry kEntries[] = {
     {ids::kLearnerSettingsInsight, "Insight"},
     {ids::kLearnerSettingsTroubleBees, "TroubleWordBees"},
     {ids::kInsightNoTroubleList, "There are no trouble words to make a list from."},
+    {ids::kInsightProgressFileStem, "Progress"},
+    {ids::kInsightCsvExtension, ".csv"},
 };
 
 }  // namespace

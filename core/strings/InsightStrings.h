@@ -59,6 +59,9 @@ inline constexpr int kLearnerSettingsTroubleBees = 52163;
 
 // "Make list from trouble words".
 inline constexpr int kInsightNoTroubleList = 52170;
+// The progress window's CSV file in the stats folder: "Progress<slot>.csv".
+inline constexpr int kInsightProgressFileStem = 52171;
+inline constexpr int kInsightCsvExtension = 52172;
 
 }  // namespace tavimo::ids
 

@@ -150,6 +150,12 @@ constexpr StringEntry kEntries[] = {
     {kMenuTextBase + 47, "&Help Topics"},
     {kMenuTextBase + 48, "&About Tavimo..."},
     {kMenuTextBase + 49, "&What's This?\tShift+F1"},
+    {kMenuTextBase + 50, "&Trouble words"},
+    {kPromptBase + 50, "The words you miss most often, and how you spelt them"},
+    {kMenuTextBase + 51, "&Progress"},
+    {kPromptBase + 51, "Charts of your bees: scores, level and the words you miss"},
+    {kMenuTextBase + 52, "Make list from trouble &words"},
+    {kPromptBase + 52, "Make a text list of your trouble words for a text-file bee"},
     {kPromptBase + 49, "Show help for the item you click next"},
 
     {kSelectSlotTitle, "Select slot "},

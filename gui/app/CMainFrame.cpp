@@ -200,7 +200,8 @@ void CMainFrame::createMenus() {
     addMenu(ids::kMenuReports,
             {cmd::kStatusReport, cmd::kDictionaryReport, 0, cmd::kAllHistoryReports,
              cmd::kHistoryReport, cmd::kGenerateHistory, 0, cmd::kLastDictList,
-             cmd::kLastDictListAttempts, cmd::kLastTextList, cmd::kLastTextListAttempts});
+             cmd::kLastDictListAttempts, cmd::kLastTextList, cmd::kLastTextListAttempts, 0,
+             cmd::kTroubleWords, cmd::kProgress, cmd::kTroubleWordsList});
     QMenu* window = addMenu(ids::kMenuWindow, {cmd::kCascade, cmd::kTile, cmd::kArrange});
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* a : window->actions()) {

@@ -10,6 +10,7 @@
 #include "app/UiText.h"
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
+#include "insight/InsightCommands.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -48,6 +49,7 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files) {
     m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
     InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
+    InstallInsightCommands(*m_frame, m_state, m_prompter, m_templates);
     // Closing the main window ends the program, whatever other top-level windows (help) are
     // still open: they close with it and the event loop ends, so the record is saved at once.
     QObject::connect(m_frame.get(), &CPersistentFrame::closed, qApp, [frame = m_frame.get()] {

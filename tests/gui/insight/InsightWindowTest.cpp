@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QDir>
 #include <QLabel>
 #include <QLineSeries>
 #include <QtTest>
@@ -16,12 +17,20 @@
 
 #include "SqliteAnswerStore.h"
 #include "SystemClock.h"
+#include "app/CMainFrame.h"
+#include "app/CTvmmfcverApp.h"
+#include "app/CommandTable.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
 #include "bee/CTrafficLight.h"
+#include "gui/ModalDriver.h"
+#include "insight/CProgressView.h"
 #include "insight/CProgressWidget.h"
 #include "records/HistoryFile.h"
+#include "records/WordUseFile.h"
+#include "reports/statswnd.h"
+#include "settings/StartupInfoFile.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
 
@@ -140,6 +149,54 @@ class InsightWindowTest : public QObject {
             QCOMPARE(QString::fromStdString(row.answer), expected.at(row.word).typed.toUpper());
         }
         dialog.reject();
+    }
+
+    // The Reports menu's insight commands: Trouble words in a report window, Progress in a
+    // window of its own, and Make list from trouble words as the learner's text list.
+    void reportsCommandsShowTheLogAndMakeTheList() {
+        test::LearnerInstallation inst;
+        QCOMPARE(CreateDictionaryFile(inst.progdata("sonddict.dis")), CreateResult::Created);
+        inst.info().SetNumber(rec::maxLetters, 0, 9);  // SEPARATE fits the learner's lengths
+        QVERIFY(SaveStartupInfo(inst.state));
+        {
+            SqliteAnswerStore log;
+            QVERIFY(log.Open(AnswerLogPath(inst.state)));
+            for (int day = 0; day < 2; ++day) {
+                const char* when = day == 0 ? "2026-03-01 17:00:00" : "2026-03-02 17:00:00";
+                log.BeginPass({0, 0, when, false, 0, 1, 0, 4, 9});
+                log.AddAnswer({"SEPARATE", "SEPERATE", false, when});
+                log.AddAnswer({"APPLE", "APPLE", true, when});
+                QVERIFY(log.EndPass(true, 1));
+            }
+        }
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
+        {
+            test::ModalDriver driver;
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            CMainFrame* frame = app.mainFrame();
+            QVERIFY(frame->runCommand(cmd::kTroubleWords));
+            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            QVERIFY(report != nullptr);
+            QVERIFY2(report->plainText().contains(QStringLiteral("separate (2 times: seperate)")),
+                     qPrintable(report->plainText()));
+            QVERIFY(!report->plainText().contains(QStringLiteral("apple")));
+            QVERIFY(frame->runCommand(cmd::kProgress));
+            auto* progress = dynamic_cast<CProgressView*>(frame->activeDocument());
+            QVERIFY(progress != nullptr);
+            QVERIFY(progress->plainText().startsWith(QStringLiteral("pass,when,")));
+            QVERIFY(frame->runCommand(cmd::kTroubleWordsList));
+            LearnerFile list = OpenWordUse(app.state(), 0, LearnerFile::kRead, true);
+            QVERIFY(list);
+            std::vector<WordUseRecord> records;
+            QVERIFY(ReadWordUseHeader(app.state(), list, true));
+            QVERIFY(ReadListChain(list, records));
+            QCOMPARE(records.size(), std::size_t(1));
+            QCOMPARE(records[0].word, std::string("SEPARATE"));
+            app.ExitInstance();
+        }
+        QDir::setCurrent(home);
     }
 
     // The progress widget renders its charts offscreen from a crafted log: one point per first

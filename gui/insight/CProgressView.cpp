@@ -1,0 +1,88 @@
+#include "insight/CProgressView.h"
+
+#include <QFileDialog>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "app/AppState.h"
+#include "app/Paths.h"
+#include "app/UiText.h"
+#include "insight/CProgressWidget.h"
+#include "platform/Prompter.h"
+#include "strings/AppStrings.h"
+#include "strings/InsightStrings.h"
+#include "strings/ReportStrings.h"
+
+namespace tavimo {
+
+CProgressView::CProgressView(AppState& state, Prompter& prompter, QPrinter* printer,
+                             QWidget* parent)
+    : QWidget(parent), m_state(state), m_prompter(prompter), m_printer(printer) {
+    setObjectName(QStringLiteral("progressView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_charts = new CProgressWidget(this);
+    layout->addWidget(m_charts);
+}
+
+bool CProgressView::load(int slot) {
+    if (!m_charts->loadLearner(m_state, slot)) {
+        return false;
+    }
+    const std::string name = LoadString(ids::kInsightProgressFileStem) + std::to_string(slot) +
+                             LoadString(ids::kInsightCsvExtension);
+    m_path = QString::fromStdString(
+        DocumentedPath(m_state.DataFolder(), {LoadString(ids::kStatsFolder), name}).string());
+    return true;
+}
+
+bool CProgressView::writeCsv(const QString& path) {
+    QSaveFile file(path);
+    const QByteArray bytes = plainText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_prompter.Inform(ToCore(file.errorString()), LoadCaption(ids::kWarning),
+                          MessageIcon::Exclamation);
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+bool CProgressView::save() {
+    return m_path.isEmpty() ? saveAs() : writeCsv(m_path);
+}
+
+bool CProgressView::saveAs() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("CSV (*.csv)"));
+    return !path.isEmpty() && writeCsv(path);
+}
+
+void CProgressView::print(QPrinter& printer) {
+    // The charts as they are shown, scaled to fit the page and kept in proportion.
+    const QPixmap picture = m_charts->grab();
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+}
+
+void CProgressView::printPreview() {
+    QPrinter fallback;
+    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &fallback, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { print(*printer); });
+    preview.exec();
+}
+
+QString CProgressView::plainText() const {
+    return m_charts->csv();
+}
+
+}  // namespace tavimo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/CDocumentView.h"
+
+class QPrinter;
+
+namespace tavimo {
+
+class AppState;
+class CProgressWidget;
+class Prompter;
+
+// A learner's progress window: the charts of the answer log in a document window beside the
+// reports. Save and Save As export the figures as CSV; printing puts the charts on a page.
+class CProgressView : public QWidget, public CDocumentView {
+    Q_OBJECT
+  public:
+    CProgressView(AppState& state, Prompter& prompter, QPrinter* printer,
+                  QWidget* parent = nullptr);
+
+    // Reads learner `slot`'s progress; false when the answer log cannot be read.
+    bool load(int slot);
+    CProgressWidget* charts() const { return m_charts; }
+
+    QWidget* widget() override { return this; }
+    DocKind kind() const override { return DocKind::Report; }
+    bool save() override;
+    bool saveAs() override;
+    void print(QPrinter& printer) override;
+    void printPreview() override;
+    // The progress as CSV, one line per pass.
+    QString plainText() const override;
+
+  private:
+    bool writeCsv(const QString& path);
+
+    AppState& m_state;
+    Prompter& m_prompter;
+    QPrinter* m_printer = nullptr;
+    CProgressWidget* m_charts = nullptr;
+    QString m_path;
+};
+
+}  // namespace tavimo

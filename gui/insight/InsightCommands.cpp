@@ -1,0 +1,87 @@
+#include "insight/InsightCommands.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "SqliteAnswerStore.h"
+#include "app/AppState.h"
+#include "app/CMainFrame.h"
+#include "app/CommandTable.h"
+#include "app/UiText.h"
+#include "documents/DocumentCommands.h"
+#include "insight/CProgressView.h"
+#include "insight/InsightFiles.h"
+#include "insight/TroubleWords.h"
+#include "lists/TextList.h"
+#include "platform/Prompter.h"
+#include "strings/AppStrings.h"
+#include "strings/InsightStrings.h"
+
+namespace tavimo {
+namespace {
+
+// The installation's answer log, or null after telling the user it cannot be opened.
+std::unique_ptr<SqliteAnswerStore> OpenLogOrSay(AppState& state, Prompter& prompter) {
+    std::unique_ptr<SqliteAnswerStore> log = OpenAnswerLog(state);
+    if (!log) {
+        const std::array<std::string, 1> path{AnswerLogPath(state).string()};
+        prompter.Inform(FormatText(LoadString(ids::kInsightLogNotOpened), path),
+                        LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+    }
+    return log;
+}
+
+}  // namespace
+
+void InstallInsightCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+                            DocumentTemplates& templates) {
+    CMainFrame* framePtr = &frame;
+    frame.setHandler(cmd::kTroubleWords, [framePtr, &state, &prompter, &templates] {
+        const auto log = OpenLogOrSay(state, prompter);
+        std::vector<std::string> lines;
+        if (!log || !TroubleWordsReport(state, *log, state.GetCurrentUser(), lines)) {
+            return;
+        }
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\r\n";
+        }
+        OpenReportText(*framePtr, templates, text);
+    });
+    frame.setHandler(cmd::kProgress, [framePtr, &state, &prompter] {
+        if (!OpenLogOrSay(state, prompter)) {
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        auto* view = new CProgressView(state, prompter, &framePtr->printer());
+        const bool loaded = view->load(state.GetCurrentUser());
+        QApplication::restoreOverrideCursor();
+        if (!loaded) {
+            delete view;
+            return;
+        }
+        framePtr->addDocument(view)->setWindowTitle(FromCore(
+            FormatText(LoadString(ids::kInsightProgressTitle),
+                       std::array<std::string, 1>{
+                           state.GetStartupInfo() != nullptr
+                               ? state.GetStartupInfo()->Text(rec::userName, state.GetCurrentUser())
+                               : std::string()})));
+    });
+    frame.setHandler(cmd::kTroubleWordsList, [framePtr, &state, &prompter] {
+        const auto log = OpenLogOrSay(state, prompter);
+        if (!log) {
+            return;
+        }
+        const int result = MakeListFromTroubleWords(state, *log);
+        if (result == text_list::kEmptyText) {
+            prompter.Inform(LoadString(ids::kInsightNoTroubleList),
+                            LoadCaption(ids::kInformationCaption), MessageIcon::Information);
+        }
+        framePtr->computeTextList();
+    });
+}
+
+}  // namespace tavimo
