@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SqliteAnswerStore.h"
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
@@ -43,6 +44,8 @@
 #include "documents/CPadPageEdit.h"
 #include "documents/DocumentCommands.h"
 #include "documents/cscappadVIEW.h"
+#include "insight/InsightCommands.h"
+#include "insight/InsightFiles.h"
 #include "maintenance/CBulkTransferDlg.h"
 #include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
@@ -216,6 +219,32 @@ int main(int argc, char** argv) {
             first.runCommand(cmd::kLastTextListAttempts);
             QApplication::processEvents();
             Save(&first, QStringLiteral("report-window"));
+
+            // The insight windows over a small answer log of four bees.
+            InstallInsightCommands(first, state, silent, docs);
+            {
+                SqliteAnswerStore log;
+                if (log.Open(AnswerLogPath(state))) {
+                    const char* days[] = {"2026-03-01 17:00:00", "2026-03-02 17:00:00",
+                                          "2026-03-03 17:00:00", "2026-03-04 17:00:00"};
+                    for (int day = 0; day < 4; ++day) {
+                        log.BeginPass({0, state.GetCurrentUser(), days[day], false, 0, 1,
+                                       day < 2 ? 0 : 1, 4 + day, 7 + day});
+                        log.AddAnswer(
+                            {"SEPARATE", day < 3 ? "SEPERATE" : "SEPARATE", day == 3, days[day]});
+                        log.AddAnswer(
+                            {"RECEIVE", day == 0 ? "RECIEVE" : "RECEIVE", day != 0, days[day]});
+                        log.AddAnswer({"APPLE", "APPLE", true, days[day]});
+                        log.EndPass(true, day == 3 ? 3 : day == 0 ? 1 : 2);
+                    }
+                }
+            }
+            first.runCommand(cmd::kTroubleWords);
+            QApplication::processEvents();
+            Save(&first, QStringLiteral("trouble-words-window"));
+            first.runCommand(cmd::kProgress);
+            QApplication::processEvents();
+            Save(&first, QStringLiteral("progress-window"));
             for (QWidget* w : first.mdiArea()->findChildren<QPlainTextEdit*>()) {
                 qobject_cast<QPlainTextEdit*>(w)->document()->setModified(false);
             }
