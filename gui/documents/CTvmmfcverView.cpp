@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QTextBlock>
@@ -13,6 +12,7 @@
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
+#include "app/PrintPreview.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
@@ -205,12 +205,7 @@ void CTvmmfcverView::print(QPrinter& printer) {
 }
 
 void CTvmmfcverView::printPreview() {
-    QPrinter fallback;
-    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &fallback, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { PrintTextDocument(*printer, plainText(), font()); });
-    preview.exec();
+    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 bool CTvmmfcverView::runCommand(int command) {

@@ -5,11 +5,11 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
+#include "app/PrintPreview.h"
 #include "app/UiText.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/PageCopyRules.h"
@@ -150,13 +150,7 @@ void cscappadVIEW::print(QPrinter& printer) {
 }
 
 void cscappadVIEW::printPreview() {
-    QPrinter printer;
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    const QString text = page(m_activePage)->toPlainText();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [text](QPrinter* target) { PrintScrapPadPage(*target, text); });
-    preview.exec();
+    ShowPrintPreview(this, nullptr, [this](QPrinter& printer) { print(printer); });
 }
 
 QString cscappadVIEW::plainText() const {

@@ -2,13 +2,13 @@
 
 #include <QFileDialog>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
 #include "app/Paths.h"
+#include "app/PrintPreview.h"
 #include "app/UiText.h"
 #include "insight/CProgressWidget.h"
 #include "platform/Prompter.h"
@@ -74,11 +74,7 @@ void CProgressView::print(QPrinter& printer) {
 }
 
 void CProgressView::printPreview() {
-    QPrinter fallback;
-    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &fallback, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { print(*printer); });
-    preview.exec();
+    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 QString CProgressView::plainText() const {

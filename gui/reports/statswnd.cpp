@@ -10,12 +10,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <array>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
+#include "app/PrintPreview.h"
 #include "app/UiText.h"
 #include "platform/Clock.h"
 #include "printing/TextPrinting.h"
@@ -197,12 +197,7 @@ void statswnd::print(QPrinter& printer) {
 }
 
 void statswnd::printPreview() {
-    QPrinter fallback;
-    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &fallback, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { PrintTextDocument(*printer, plainText(), font()); });
-    preview.exec();
+    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 QString statswnd::HiddenMessage() {
