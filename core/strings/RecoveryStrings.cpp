@@ -19,8 +19,7 @@ constexpr StringEntry kEntries[] = {
      "The backup copy of the dictionary has been put back. The damaged file was kept as %s."},
     {ids::kDictionaryRebuilt,
      "The dictionary has been rebuilt with %d words. The damaged file was kept as %s."},
-    {ids::kDictionaryRecoveryFailed,
-     "The dictionary could not be repaired. It can be read but not changed in this run."},
+    {ids::kDictionaryRecoveryFailed, "The dictionary could not be repaired."},
     {ids::kRecordMissingRestore,
      "The start-up information file, which holds the learners and their settings, is missing. "
      "\r\n\r\n Yes: put back the backup copy. \r\n No: start with new default settings."},
