@@ -1,18 +1,18 @@
 // Start-up to an idle main window, with the dictionary's integrity check, against a bare Qt
 // Widgets window shown plus one plain read of the same dictionary file, side by side in one run
 // (target: at most 1.3 times), on the default installation and on a dictionary of about 280,000
-// words. Both sides run in the same process after QApplication exists, so the figure is what the
-// program adds over the least any window program on this dictionary must do.
+// words. Each start is a process of its own, timed from its launch to its end.
 // Prints every figure beside its target and exits non-zero when one is missed.
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "DictionaryImage.h"
@@ -48,33 +48,42 @@ double Ms(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The program's own start: the record, the lock, the check, the main window shown and painted.
-double ProgramStart() {
-    QElapsedTimer t;
-    t.start();
-    CTvmmfcverApp app;
-    if (!app.InitInstance() || app.mainFrame() == nullptr) {
-        std::printf("the program did not start\n");
-        g_missed = true;
-        return 0;
+// The two sides, each run as a process of its own from this program file, so that each start
+// includes what every start pays: loading the program, QApplication, the platform plugin.
+// --program: the program's own start in the current folder (the record, the lock, the check,
+// the main window shown and painted), then its exit. --bare FILE: a bare window of the same size
+// shown and painted, and FILE read once.
+int RunChild(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (std::string_view(argv[1]) == "--bare") {
+        QMainWindow window;
+        window.resize(1024, 700);
+        window.show();
+        QCoreApplication::processEvents();
+        std::vector<std::uint8_t> bytes;
+        return ReadRegularFile(argv[2], std::size_t{0xFFFFFFFFu}, bytes) == FileStatus::Ok ? 0 : 1;
+    }
+    CTvmmfcverApp program;
+    if (!program.InitInstance() || program.mainFrame() == nullptr) {
+        return 1;
     }
     QCoreApplication::processEvents();
-    const double ms = Ms(t);
-    app.ExitInstance();
-    QCoreApplication::processEvents();
-    return ms;
+    program.ExitInstance();
+    return 0;
 }
 
-// A bare window of the same size shown and painted, and the dictionary read once.
-double BareStart(const fs::path& dictionary) {
+// Milliseconds from starting the child to its end; a failed child is a missed figure.
+double RunTimed(const fs::path& install, const QStringList& args) {
+    QProcess child;
+    child.setWorkingDirectory(QString::fromStdString(install.string()));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
-    QMainWindow window;
-    window.resize(1024, 700);
-    window.show();
-    QCoreApplication::processEvents();
-    std::vector<std::uint8_t> bytes;
-    if (ReadRegularFile(dictionary, std::size_t{0xFFFFFFFFu}, bytes) != FileStatus::Ok) {
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        std::printf("a timed start failed: %s\n", qPrintable(args.join(u' ')));
         g_missed = true;
     }
     return Ms(t);
@@ -90,11 +99,14 @@ void Measure(const fs::path& install, const char* name) {
     std::vector<double> program;
     std::vector<double> bare;
     std::vector<double> check;
-    ProgramStart();  // warm: the first window of a process loads fonts and styles
-    BareStart(dictionary);
+    const QStringList programArgs{QStringLiteral("--program")};
+    const QStringList bareArgs{QStringLiteral("--bare"),
+                               QString::fromStdString(dictionary.string())};
+    RunTimed(install, programArgs);  // warm: the page cache holds both sides' files
+    RunTimed(install, bareArgs);
     for (int run = 0; run < 7; ++run) {
-        program.push_back(ProgramStart());
-        bare.push_back(BareStart(dictionary));
+        program.push_back(RunTimed(install, programArgs));
+        bare.push_back(RunTimed(install, bareArgs));
         QElapsedTimer t;
         t.start();
         DictionarySound(install);
@@ -112,6 +124,10 @@ void Measure(const fs::path& install, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--program" ||
+                      (std::string_view(argv[1]) == "--bare" && argc >= 3))) {
+        return RunChild(argc, argv);
+    }
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const fs::path root =
@@ -132,7 +148,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    QDir::setCurrent(QString::fromStdString(install.string()));
     Measure(install, "default installation");
 
     bench::WordSet huge = bench::MakeWordSet("huge", 0);
@@ -147,7 +162,6 @@ int main(int argc, char** argv) {
         const std::string name = "dictionary of " + std::to_string(huge.words.size()) + " words";
         Measure(install, name.c_str());
     }
-    QDir::setCurrent(QDir::tempPath());
     std::error_code ec;
     fs::remove_all(root, ec);
     return g_missed ? 1 : 0;
