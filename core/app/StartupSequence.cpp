@@ -5,9 +5,8 @@
 #include "app/FileErrors.h"
 #include "app/FileSafety.h"
 #include "app/Paths.h"
+#include "app/Recovery.h"
 #include "app/SettingsFile.h"
-#include "dictionary/DictionaryCheck.h"
-#include "dictionary/DictionaryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
@@ -73,18 +72,29 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
         return out;
     }
 
+    // A missing or unreadable record with a sound backup copy is offered back before anything
+    // else is made of it: a new default record would turn every learner into a free slot.
     bool recordCreated = false;
-    const int check = CheckStartupInfoFile(current);
+    int check = CheckStartupInfoFile(current);
     if (check == file_error::kFileNotFound) {
-        if (!CreateStartupInfoFile(state, prompter)) {
-            return Fatal(ids::kUnableToWriteConfig);
+        if (!OfferRecordRecovery(current, true, prompter)) {
+            if (!CreateStartupInfoFile(state, prompter)) {
+                return Fatal(ids::kUnableToWriteConfig);
+            }
+            recordCreated = true;
         }
-        recordCreated = true;
-    } else if (check != file_error::kNone) {
+        check = CheckStartupInfoFile(current);
+    } else if (check != file_error::kNone && OfferRecordRecovery(current, false, prompter)) {
+        check = CheckStartupInfoFile(current);
+    }
+    if (check != file_error::kNone) {
         return FatalFileError(check);
     }
 
-    const int read = ReadStartupInfo(state, current);
+    int read = ReadStartupInfo(state, current);
+    if ((read == kRecordShort || read == 4) && OfferRecordRecovery(current, false, prompter)) {
+        read = ReadStartupInfo(state, current);
+    }
     if (read == 8) {
         return Fatal(ids::kOutOfMemory);
     }
@@ -110,15 +120,14 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     if (dictionary != file_error::kNone) {
         return FatalFileError(dictionary);
     }
-    // A damaged dictionary is opened read-only for the whole run: changes written into it would
-    // spread the damage (a looping free list hands out live records).
-    if (auto file = DictionaryFile::Open(state)) {
-        const auto bytes = file->LoadAll();
-        if (bytes.empty() || !CheckDictionary(bytes, 1).Sound()) {
-            state.setDictionaryDamaged(true);
-            prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
-                            LoadCaption(ids::kWarning), MessageIcon::Exclamation);
-        }
+    // A damaged dictionary (random bytes, an empty or a cut-short file, a looping chain) is
+    // offered to be restored from the backup copy or rebuilt; left as it is, it is opened
+    // read-only for the whole run: changes written into it would spread the damage (a looping
+    // free list hands out live records).
+    if (!DictionarySound(current) && !OfferDictionaryRecovery(current, prompter)) {
+        state.setDictionaryDamaged(true);
+        prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
+                        LoadCaption(ids::kWarning), MessageIcon::Exclamation);
     }
 
     // Nothing reads this key; it is written for the settings file's other readers.

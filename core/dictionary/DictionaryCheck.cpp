@@ -151,7 +151,9 @@ class Checker {
         const std::string tableName = TableName(tableIndex);
         std::uint32_t link = dict::SlotOf(table, bucketOffset);
         std::uint32_t r = m_reader->U32(link);
-        std::string previous;
+        // Views into the image, which outlives the check: nothing is copied per record.
+        std::string_view previous;
+        auto& tails = m_tails[bucketOffset / 4];
         const std::uint64_t limit = m_bytes.size() / dict::kMinRecordSize + 2;
         for (std::uint64_t steps = 0; r != terminator; ++steps) {
             if (steps > limit) {
@@ -175,21 +177,24 @@ class Checker {
             }
             m_mark[r] = kInChain;
             m_spans.push_back({r, static_cast<std::uint32_t>(dict::kHeadSize + text.size() + 1)});
-            const std::string word = bucket + std::string(text);
+            auto word = [&bucket, text] { return bucket + std::string(text); };
             if (!IsLetterTail(text)) {
                 Add(r, ids::kCheckBadTail, {bucket, tableName});
-            } else if (!previous.empty() && !(previous < std::string(text))) {
-                Add(r, ids::kCheckNotAscending, {bucket, tableName, word, bucket + previous});
+            } else if (!previous.empty() && !(previous < text)) {
+                Add(r, ids::kCheckNotAscending,
+                    {bucket, tableName, word(), bucket + std::string(previous)});
             }
             const unsigned category = head.Category();
             if ((tableIndex == 0) != (category == 0)) {
-                Add(r, ids::kCheckWrongTable, {word, Num(category), tableName});
+                Add(r, ids::kCheckWrongTable, {word(), Num(category), tableName});
             }
-            if (!m_words.insert(word).second) {
-                Add(r, ids::kCheckDuplicateWord, {word});
+            // Each bucket holds the words of its own two first letters, so a word is the same
+            // as another exactly when both bucket and tail are.
+            if (!tails.insert(text).second) {
+                Add(r, ids::kCheckDuplicateWord, {word()});
             }
             (tableIndex == 0 ? m_report.mainWords : m_report.categoryWords)++;
-            previous.assign(text);
+            previous = text;
             link = r;
             r = head.next;
         }
@@ -246,7 +251,8 @@ class Checker {
     const ImageReader* m_reader = nullptr;
     std::vector<std::uint8_t> m_mark;
     std::vector<Span> m_spans;
-    std::unordered_set<std::string> m_words;
+    std::vector<std::unordered_set<std::string_view>> m_tails =
+        std::vector<std::unordered_set<std::string_view>>(dict::kBuckets);
 };
 
 struct RebuiltWord {

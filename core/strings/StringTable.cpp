@@ -16,6 +16,7 @@
 #include "strings/InsightStrings.h"
 #include "strings/MaintenanceStrings.h"
 #include "strings/RecordsStrings.h"
+#include "strings/RecoveryStrings.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/SoundDeviceStrings.h"
@@ -50,6 +51,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &InsightStrings,
     &FileSafetyStrings,
     &TextListStrings,
+    &RecoveryStrings,
 };
 // clang-format on
 

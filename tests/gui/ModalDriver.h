@@ -26,6 +26,8 @@ class ModalDriver : public QObject {
         QString title, text;
     };
     std::vector<Message> messages;
+    // The button a message box that has it is closed with, in place of its first.
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
 
   private:
     void poll() {
@@ -36,8 +38,12 @@ class ModalDriver : public QObject {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages.push_back({box->windowTitle(), box->text()});
             m_handling = box;
+            QAbstractButton* chosen = box->button(answer);
+            if (chosen == nullptr) {
+                chosen = box->buttons().first();
+            }
             QMetaObject::invokeMethod(
-                box, [box] { box->buttons().first()->click(); }, Qt::QueuedConnection);
+                box, [chosen] { chosen->click(); }, Qt::QueuedConnection);
             return;
         }
         m_handling = modal;

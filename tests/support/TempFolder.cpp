@@ -6,6 +6,8 @@
 #include <iterator>
 #include <random>
 
+#include "dictionary/DictionaryFile.h"
+
 namespace tavimo::test {
 
 TempFolder::TempFolder() {
@@ -53,7 +55,8 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
 void MakeInstallationFolders(const std::filesystem::path& root, bool withDictionaryFile) {
     std::filesystem::create_directories(root / "progdata");
     if (withDictionaryFile) {
-        WriteText(root / "progdata" / "sonddict.dis", "");
+        // An empty but sound dictionary: the start-up check offers to repair anything else.
+        WriteBytes(root / "progdata" / "sonddict.dis", EmptyDictionaryImage());
     }
 }
 

@@ -29,7 +29,7 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 std::string ReadText(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, std::string_view text);
 
-// An installation folder with progdata (and an empty placeholder dictionary file when asked).
+// An installation folder with progdata (and an empty, sound dictionary file when asked).
 void MakeInstallationFolders(const std::filesystem::path& root, bool withDictionaryFile);
 
 }  // namespace tavimo::test

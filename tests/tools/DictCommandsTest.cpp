@@ -100,7 +100,8 @@ TEST(AdminDict, DamagedFilesEndEveryCommandQuickly) {
 
 TEST(AdminDict, MissingDictionaryIsReported) {
     test::TempFolder dir;
-    test::MakeInstallationFolders(dir.path(), true);  // an empty placeholder dictionary
+    test::MakeInstallationFolders(dir.path(), false);
+    test::WriteText(dir / "progdata/sonddict.dis", "");  // an empty file, not a dictionary
     ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
     const auto r = RunAdmin(dir.path(), {"dict", "find", "cat"});
     EXPECT_EQ(r.exitCode, 1);

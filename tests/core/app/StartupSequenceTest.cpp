@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/Recovery.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
 #include "dictionary/DictionaryFile.h"
@@ -68,6 +69,7 @@ TEST_F(StartupTest, DamagedDictionaryIsOpenedReadOnly) {
     const std::uint32_t cat = bytes::GetU32(bytes.data() + 20 + 4 * 52);
     bytes::PutU32(bytes.data() + cat, cat);  // the chain of CA loops
     test::WriteBytes(dir / "progdata/sonddict.dis", bytes);
+    prompter = test::ScriptedPrompter({}, Answer::No);  // go on read-only
     for (const bool atStartup : {true, false}) {
         SCOPED_TRACE(atStartup);
         AppState state;
@@ -85,8 +87,169 @@ TEST_F(StartupTest, DamagedDictionaryIsOpenedReadOnly) {
         EXPECT_EQ(InsertWord(*file, CurrentWord{}, "DOG"), DictResult::FileError);
         EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), bytes);
     }
-    ASSERT_FALSE(prompter.shown.empty());
-    EXPECT_NE(prompter.shown[0].text.find("dictionary is damaged"), std::string::npos);
+    ASSERT_GE(prompter.shown.size(), 2u);
+    EXPECT_TRUE(prompter.shown[0].question);
+    EXPECT_NE(prompter.shown[1].text.find("dictionary is damaged"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "progdata/sonddict.dis.damaged-1"));
+}
+
+std::vector<std::uint8_t> DictionaryWith(std::initializer_list<const char*> words) {
+    DictionaryFile file = *DictionaryFile::FromBytes(EmptyDictionaryImage());
+    for (const char* word : words) {
+        CurrentWord w;
+        w.setLanguage(3);
+        EXPECT_EQ(InsertWord(file, w, word), DictResult::Ok);
+    }
+    return {file.bytes().begin(), file.bytes().end()};
+}
+
+bool Finds(AppState& state, const char* word) {
+    auto file = DictionaryFile::Open(state);
+    CurrentWord found;
+    return file && FindWord(*file, found, word) == DictResult::Ok;
+}
+
+// A damaged dictionary offers the backup copy (only when that is sound), a rebuild from every
+// word still reachable, or read-only; a recovery leaves a sound, writable file and keeps the
+// damaged one beside it.
+TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
+    const auto backup = DictionaryWith({"BACKUP", "CAT"});
+    const auto twoWords = DictionaryWith({"APPLE", "ZEBRA"});
+    std::vector<std::uint8_t> looping = DictionaryWith({"CAT", "DOG"});
+    const std::uint32_t cat = bytes::GetU32(looping.data() + 20 + 4 * 52);
+    bytes::PutU32(looping.data() + cat, cat);  // the chain of CA loops
+    std::vector<std::uint8_t> random(3000);
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<std::uint8_t>(i * 7919 % 251);
+    }
+    const std::vector<std::uint8_t> half(twoWords.begin(),
+                                         twoWords.begin() + static_cast<long>(twoWords.size() / 2));
+    enum class Backup { None, Sound, Damaged };
+    enum class Ends { Restored, Rebuilt, ReadOnly };
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> damaged;
+        Backup backup;
+        Answer answer;
+        Ends ends;
+        const char* kept;  // a word the result still holds
+    };
+    const Case cases[] = {
+        {"random bytes, restore", random, Backup::Sound, Answer::Yes, Ends::Restored, "BACKUP"},
+        {"empty file, rebuild", {}, Backup::Sound, Answer::No, Ends::Rebuilt, nullptr},
+        {"looping chain, rebuild", looping, Backup::None, Answer::Yes, Ends::Rebuilt, "CAT"},
+        {"half file, rebuild", half, Backup::Damaged, Answer::Yes, Ends::Rebuilt, nullptr},
+        {"random bytes, read-only", random, Backup::Sound, Answer::Cancel, Ends::ReadOnly, nullptr},
+        {"damaged backup, read-only", half, Backup::Damaged, Answer::No, Ends::ReadOnly, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder install;
+        test::MakeInstallationFolders(install.path(), false);
+        std::filesystem::create_directories(install / "backup");
+        const auto dictionary = install / "progdata/sonddict.dis";
+        test::WriteBytes(dictionary, c.damaged);
+        if (c.backup != Backup::None) {
+            test::WriteBytes(install / "backup/sondback.dis",
+                             c.backup == Backup::Sound ? backup : half);
+        }
+        test::ScriptedPrompter script({c.answer});
+        AppState state;
+        FakeLock lock;
+        ASSERT_TRUE(RunStartup(state, {install.path(), program.path()}, script, lock).ok);
+        ASSERT_FALSE(script.shown.empty());
+        ASSERT_TRUE(script.shown[0].question);
+        // The restore is offered only with a sound backup copy.
+        EXPECT_EQ(script.shown[0].text.find("put back the backup copy") != std::string::npos,
+                  c.backup == Backup::Sound)
+            << script.shown[0].text;
+        const auto keptCopy = install / "progdata/sonddict.dis.damaged-1";
+        if (c.ends == Ends::ReadOnly) {
+            EXPECT_TRUE(state.dictionaryDamaged());
+            EXPECT_EQ(test::ReadBytes(dictionary), c.damaged);
+            EXPECT_FALSE(std::filesystem::exists(keptCopy));
+            continue;
+        }
+        EXPECT_FALSE(state.dictionaryDamaged());
+        EXPECT_TRUE(DictionarySound(install.path()));
+        ASSERT_TRUE(std::filesystem::exists(keptCopy));
+        EXPECT_EQ(test::ReadBytes(keptCopy), c.damaged);
+        if (c.ends == Ends::Restored) {
+            EXPECT_EQ(test::ReadBytes(dictionary), backup);
+        }
+        if (c.kept != nullptr) {
+            EXPECT_TRUE(Finds(state, c.kept));
+        }
+        auto file = DictionaryFile::Open(state);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(InsertWord(*file, CurrentWord{}, "NEWWORD"), DictResult::Ok);
+    }
+}
+
+// A missing, short or unreadable record with a sound backup copy is offered back before a
+// default record is made; the file it replaces is kept. A damaged backup copy is not offered.
+TEST_F(StartupTest, LostRecordOffersTheBackupCopy) {
+    std::vector<std::uint8_t> good;
+    {
+        AppState first;
+        ASSERT_TRUE(Start(first).ok);
+        first.GetStartupInfo()->SetInt(rec::currentCategory, 0, 23);
+        ASSERT_TRUE(RunExit(first, prompter));
+        good = test::ReadBytes(RecordFile());
+    }
+    std::filesystem::create_directories(dir / "backup");
+    const std::vector<std::uint8_t> shortRecord(good.begin(), good.begin() + 100);
+    enum class Spoil { Missing, Short };
+    struct Case {
+        const char* name;
+        Spoil spoil;
+        bool soundBackup;
+        Answer answer;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"missing, restore", Spoil::Missing, true, Answer::Yes, true},
+        {"short, restore", Spoil::Short, true, Answer::Yes, true},
+        {"missing, declined", Spoil::Missing, true, Answer::No, false},
+        {"short, damaged backup", Spoil::Short, false, Answer::Yes, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "progdata")) {
+            if (entry.path().filename().string().starts_with("tvminf32.cfg.damaged")) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        std::filesystem::remove(RecordFile());
+        if (c.spoil == Spoil::Short) {
+            test::WriteBytes(RecordFile(), shortRecord);
+        }
+        test::WriteBytes(dir / "backup/tvminfbk.cfg", c.soundBackup ? good : shortRecord);
+        prompter = test::ScriptedPrompter({c.answer});
+        AppState state;
+        const StartupOutcome out = Start(state);
+        ASSERT_TRUE(out.ok) << out.fatalText;
+        const bool asked = !prompter.shown.empty() && prompter.shown[0].question;
+        EXPECT_EQ(asked, c.soundBackup);
+        const auto kept = dir / "progdata/tvminf32.cfg.damaged-1";
+        if (c.restored) {
+            EXPECT_FALSE(out.recordCreated);
+            EXPECT_EQ(test::ReadBytes(RecordFile()), good);
+            EXPECT_EQ(state.recordShortBy(), 0u);
+            EXPECT_EQ(state.GetStartupInfo()->Int(rec::currentCategory, 0), 23);
+            EXPECT_EQ(std::filesystem::exists(kept), c.spoil == Spoil::Short);
+            if (c.spoil == Spoil::Short) {
+                EXPECT_EQ(test::ReadBytes(kept), shortRecord);
+            }
+        } else if (c.spoil == Spoil::Missing) {
+            EXPECT_TRUE(out.recordCreated);
+            EXPECT_NE(test::ReadBytes(RecordFile()), good);
+        } else {
+            EXPECT_NE(state.recordShortBy(), 0u);
+            EXPECT_EQ(test::ReadBytes(RecordFile()), shortRecord);
+            EXPECT_FALSE(std::filesystem::exists(kept));
+        }
+    }
 }
 
 // The lock fails closed, and a folder the record cannot hold exactly is refused: in both cases

@@ -119,6 +119,9 @@ TEST(DictionaryCheck, SoundFileHasNoViolations) {
     EXPECT_EQ(r.mainWords, 1u);
     EXPECT_EQ(r.categoryWords, 1u);
     EXPECT_EQ(r.freeRecords, 1u);
+    // The same tail under other first letters, in either table, is another word.
+    const DictionaryFile tails = FileWith({{"COT", 0}, {"DOT", 0}, {"HOT", 4}, {"COTE", 4}});
+    EXPECT_TRUE(CheckDictionary(tails.bytes()).Sound());
 }
 
 struct Broken {

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSettings>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -153,6 +153,39 @@ class ShellTest : public QObject {
         }
         app.ExitInstance();
         QVERIFY(test::ReadBytes(m_dir->path() / "progdata/tvminf32.cfg") == before);
+    }
+
+    // A start on a damaged dictionary says so and offers its recovery; Yes puts
+    // back the sound backup copy, keeps the damaged file and leaves the run free to change words.
+    void damagedDictionaryAtStartOffersTheBackupCopy() {
+        {
+            AppState state;
+            state.setCurrentDirectory(m_dir->path());
+            QVERIFY(MakeDefaultStartupInfo(state));
+            QCOMPARE(WriteStartupInfo(state, true), 1);
+        }
+        const auto dictionary = m_dir->path() / "progdata/sonddict.dis";
+        const std::vector<std::uint8_t> backup = test::ReadBytes(dictionary);
+        std::filesystem::create_directories(m_dir->path() / "backup");
+        test::WriteBytes(m_dir->path() / "backup/sondback.dis", backup);
+        const std::vector<std::uint8_t> random(4096, 0xA5);
+        test::WriteBytes(dictionary, random);
+
+        test::ModalDriver driver;
+        driver.answer = QMessageBox::Yes;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        QVERIFY(app.mainFrame() != nullptr);
+        QVERIFY(driver.messages.size() >= 2);
+        QCOMPARE(driver.messages[0].title, QStringLiteral("Damaged file"));
+        QVERIFY(driver.messages[0].text.contains(QStringLiteral("dictionary file is damaged")));
+        QVERIFY(driver.messages[0].text.contains(QStringLiteral("put back the backup copy")));
+        QVERIFY2(driver.messages[1].text.contains(QStringLiteral("has been put back")),
+                 qPrintable(driver.messages[1].text));
+        QVERIFY(!app.state().dictionaryDamaged());
+        QVERIFY(test::ReadBytes(dictionary) == backup);
+        QVERIFY(test::ReadBytes(m_dir->path() / "progdata/sonddict.dis.damaged-1") == random);
+        app.ExitInstance();
     }
 
     void dialogBarChoicesFollowTheRules() {

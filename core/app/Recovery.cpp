@@ -1,0 +1,188 @@
+#include "app/Recovery.h"
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/AtomicFile.h"
+#include "app/Paths.h"
+#include "dictionary/DictionaryCheck.h"
+#include "dictionary/DictionaryFile.h"
+#include "platform/SystemFile.h"
+#include "settings/StartupInfo.h"
+#include "settings/StartupInfoFile.h"
+#include "strings/AppStrings.h"
+#include "strings/RecoveryStrings.h"
+
+namespace tavimo {
+namespace {
+
+constexpr std::size_t kDictionaryCap = 0xFFFFFFFFu;
+
+std::filesystem::path BackupFile(const std::filesystem::path& folder, int nameId) {
+    return DocumentedPath(folder, {LoadString(ids::kBackupFolder), LoadString(nameId)});
+}
+
+bool ImageSound(const std::vector<std::uint8_t>& bytes) {
+    return !bytes.empty() && CheckDictionary(bytes, 1).Sound();
+}
+
+// Copies `path` (when something is there) to its first free damaged-copy name.
+bool KeepCopy(const std::filesystem::path& path, std::filesystem::path& kept) {
+    if (StatusOf(path) == FileStatus::NotFound) {
+        kept.clear();
+        return true;
+    }
+    kept = DamagedCopyPath(path);
+    return ReplaceFileWithCopy(path, kept) == FileStatus::Ok;
+}
+
+// Keeps the file at `target` and writes `image` over it; the outcome says where it was kept.
+RecoveryOutcome Replace(const std::filesystem::path& target,
+                        const std::vector<std::uint8_t>& image) {
+    RecoveryOutcome out;
+    if (!KeepCopy(target, out.kept)) {
+        out.kept.clear();
+        return out;
+    }
+    // A journal left beside the old file belongs to it: rolled back over the new file it would
+    // damage it.
+    std::error_code ec;
+    std::filesystem::remove(DictionaryFile::JournalPathFor(target), ec);
+    out.result = WriteFileAtomically(target, image) ? RecoveryResult::Done : RecoveryResult::Failed;
+    return out;
+}
+
+std::string Kept(const RecoveryOutcome& out) {
+    return out.kept.filename().string();
+}
+
+}  // namespace
+
+bool DictionaryBackupSound(const std::filesystem::path& folder) {
+    std::vector<std::uint8_t> bytes;
+    return ReadRegularFile(BackupFile(folder, ids::kDictionaryBackupName), kDictionaryCap, bytes) ==
+               FileStatus::Ok &&
+           ImageSound(bytes);
+}
+
+bool RecordBackupSound(const std::filesystem::path& folder) {
+    std::vector<std::uint8_t> bytes;
+    return ReadRegularFile(BackupFile(folder, ids::kRecordBackupName), rec::kRecordSize + 1,
+                           bytes) == FileStatus::Ok &&
+           bytes.size() == rec::kRecordSize;
+}
+
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& path) {
+    for (unsigned n = 1;; ++n) {
+        std::filesystem::path candidate = path;
+        candidate += ".damaged-" + std::to_string(n);
+        if (StatusOf(candidate) == FileStatus::NotFound) {
+            return candidate;
+        }
+    }
+}
+
+bool DictionarySound(const std::filesystem::path& folder) {
+    const std::filesystem::path path = DictionaryPath(folder);
+    std::vector<std::uint8_t> bytes;
+    return DictionaryFile::RecoverJournal(path) &&
+           ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+}
+
+RecoveryOutcome RestoreDictionary(const std::filesystem::path& folder) {
+    std::vector<std::uint8_t> backup;
+    if (ReadRegularFile(BackupFile(folder, ids::kDictionaryBackupName), kDictionaryCap, backup) !=
+            FileStatus::Ok ||
+        !ImageSound(backup)) {
+        return {RecoveryResult::NoBackup, {}, 0};
+    }
+    return Replace(DictionaryPath(folder), backup);
+}
+
+RecoveryOutcome RebuildDictionaryFile(const std::filesystem::path& folder) {
+    const std::filesystem::path path = DictionaryPath(folder);
+    // A change a crash left half-done is rolled back first, so the words are read from a whole
+    // file.
+    DictionaryFile::RecoverJournal(path);
+    std::vector<std::uint8_t> old;
+    // Anything that is not a regular file is left alone; a missing or empty file rebuilds empty.
+    const FileStatus read = ReadRegularFile(path, kDictionaryCap, old);
+    if (read != FileStatus::Ok && read != FileStatus::NotFound) {
+        return {};
+    }
+    std::vector<std::uint8_t> image;
+    const RebuildReport report = RebuildDictionaryImage(old, image);
+    if (report.result != DictResult::Ok || !ImageSound(image)) {
+        return {};
+    }
+    RecoveryOutcome out = Replace(path, image);
+    out.words = report.words;
+    return out;
+}
+
+RecoveryOutcome RestoreRecord(const std::filesystem::path& folder) {
+    if (!RecordBackupSound(folder)) {
+        return {RecoveryResult::NoBackup, {}, 0};
+    }
+    std::vector<std::uint8_t> backup;
+    if (ReadRegularFile(BackupFile(folder, ids::kRecordBackupName), rec::kRecordSize + 1, backup) !=
+        FileStatus::Ok) {
+        return {};
+    }
+    return Replace(StartupInfoPath(folder), backup);
+}
+
+bool OfferDictionaryRecovery(const std::filesystem::path& folder, Prompter& prompter) {
+    const std::string caption = LoadCaption(ids::kRecoveryCaption);
+    const bool backup = DictionaryBackupSound(folder);
+    const Answer answer =
+        backup ? prompter.Ask(LoadMessageText(ids::kDictionaryDamagedChoice), caption,
+                              MessageButtons::YesNoCancel, MessageIcon::Exclamation)
+               : prompter.Ask(LoadMessageText(ids::kDictionaryDamagedNoBackup), caption,
+                              MessageButtons::YesNo, MessageIcon::Exclamation);
+    const bool restore = backup && answer == Answer::Yes;
+    const bool rebuild = backup ? answer == Answer::No : answer == Answer::Yes;
+    if (!restore && !rebuild) {
+        return false;
+    }
+    const RecoveryOutcome out = restore ? RestoreDictionary(folder) : RebuildDictionaryFile(folder);
+    if (out.result != RecoveryResult::Done || !DictionarySound(folder)) {
+        prompter.Inform(LoadMessageText(ids::kDictionaryRecoveryFailed), caption,
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    const std::vector<std::string> args =
+        restore ? std::vector<std::string>{Kept(out)}
+                : std::vector<std::string>{std::to_string(out.words), Kept(out)};
+    prompter.Inform(
+        FormatText(LoadMessageText(restore ? ids::kDictionaryRestored : ids::kDictionaryRebuilt),
+                   args),
+        LoadCaption(ids::kInformationCaption), MessageIcon::Information);
+    return true;
+}
+
+bool OfferRecordRecovery(const std::filesystem::path& folder, bool missing, Prompter& prompter) {
+    if (!RecordBackupSound(folder)) {
+        return false;
+    }
+    const std::string caption = LoadCaption(ids::kRecoveryCaption);
+    const std::vector<std::string> args{StartupInfoPath(folder).string()};
+    const std::string text = missing
+                                 ? LoadMessageText(ids::kRecordMissingRestore)
+                                 : FormatText(LoadMessageText(ids::kRecordDamagedRestore), args);
+    if (prompter.Ask(text, caption, MessageButtons::YesNo, MessageIcon::Exclamation) !=
+        Answer::Yes) {
+        return false;
+    }
+    if (RestoreRecord(folder).result != RecoveryResult::Done) {
+        prompter.Inform(LoadMessageText(ids::kRecordRestoreFailed), caption,
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    prompter.Inform(LoadMessageText(ids::kRecordRestored), LoadCaption(ids::kInformationCaption),
+                    MessageIcon::Information);
+    return true;
+}
+
+}  // namespace tavimo
