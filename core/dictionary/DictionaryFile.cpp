@@ -163,6 +163,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_undo = std::move(other.m_undo);
         m_undoBytes = std::move(other.m_undoBytes);
         m_chains = std::move(other.m_chains);
+        m_searches = std::move(other.m_searches);
         m_indexOff = other.m_indexOff;
         m_indexGeneration = other.m_indexGeneration + 1;
         m_lastIndexed = {};
@@ -1097,6 +1098,7 @@ void DictionaryFile::UseChainIndex(bool on) {
 
 void DictionaryFile::DropIndex() {
     m_chains.clear();
+    m_searches.clear();
     m_structural.clear();
     m_structuralMarked = 0;
     ++m_indexGeneration;
@@ -1117,22 +1119,25 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
         tail.find('\0') != std::string_view::npos) {
         return nullptr;
     }
-    if (m_chains.empty()) {
-        m_chains.resize(2 * dict::kBuckets);
-    }
-    ChainIndex& chain = m_chains[(table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4];
-    if (chain.searches < 2) {
+    const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
+    if (m_chains.empty() || m_chains[at].searches < 2) {
         // The first search of a chain walks it as before: an opening for one lookup pays no
-        // more than the walk.
-        if (++chain.searches < 2) {
+        // more than the walk (and a small array of counts).
+        if (m_searches.empty()) {
+            m_searches.resize(2 * dict::kBuckets);
+        }
+        if (++m_searches[at] < 2) {
             return nullptr;
         }
-        if (!BuildIndex(chain, table, bucketOffset)) {
+        if (m_chains.empty()) {
+            m_chains.resize(2 * dict::kBuckets);
+        }
+        if (!BuildIndex(m_chains[at], table, bucketOffset)) {
             DisableIndex();
             return nullptr;
         }
     }
-    return &chain;
+    return &m_chains[at];
 }
 
 bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,

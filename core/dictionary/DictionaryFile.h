@@ -379,7 +379,7 @@ class DictionaryFile {
     // change of the header's tables drops it, and it is built again when next needed.
     struct ChainIndex {
         std::vector<std::uint32_t> records;
-        std::uint8_t searches = 0;  // 0, 1, or 2 when `records` is built
+        std::uint8_t searches = 0;  // 2 when `records` is built
     };
     // Where the last indexed Locate put the tail: which chain and at which position, valid
     // while m_indexGeneration is unchanged.
@@ -555,6 +555,7 @@ class DictionaryFile {
     bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
+    std::vector<std::uint8_t> m_searches;  // searches of each chain so far, up to 2
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;
