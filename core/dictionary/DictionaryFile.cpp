@@ -735,7 +735,9 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         auto& records = indexed.chain->records;
-        records.insert(records.begin() + static_cast<std::ptrdiff_t>(indexed.position), offset);
+        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
+        records.insert(records.begin() + at, offset);
+        indexed.chain->keys.insert(indexed.chain->keys.begin() + at, PrefixKey(tail));
         if (!MarkRecord(offset, true)) {
             DisableIndex();
         }
@@ -777,7 +779,9 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
         auto& records = indexed.chain->records;
-        records.erase(records.begin() + static_cast<std::ptrdiff_t>(indexed.position));
+        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
+        records.erase(records.begin() + at);
+        indexed.chain->keys.erase(indexed.chain->keys.begin() + at);
     }
     // Append to the end of the free list; the header word at offset 8 acts as its first link.
     std::uint32_t last = dict::kFreeHeadField;
@@ -1149,6 +1153,7 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
         return false;
     }
     std::vector<std::uint32_t> records;
+    std::vector<std::uint64_t> keys;
     std::string_view previous;
     const std::uint64_t limit = StepLimit();
     while (r != end) {
@@ -1160,6 +1165,7 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
             return false;
         }
         records.push_back(r);
+        keys.push_back(PrefixKey(tail));
         previous = tail;
         r = bytes::GetU32(head);
     }
@@ -1172,8 +1178,17 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
         }
     }
     chain.records = std::move(records);
+    chain.keys = std::move(keys);
     chain.searches = 2;
     return true;
+}
+
+std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = (key << 8) | (i < tail.size() ? static_cast<unsigned char>(tail[i]) : 0u);
+    }
+    return key;
 }
 
 std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
@@ -1195,11 +1210,20 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
     if (records.size() > StepLimit()) {
         return false;  // the plain walk's step limit decides
     }
+    // The first position whose tail is not below the wanted one. The keys decide unless they
+    // are equal; then a tail of fewer than eight letters is equal, and a longer one is compared
+    // from its ninth letter on in the image.
+    const std::uint64_t key = PrefixKey(tail);
+    const auto& keys = chain.keys;
     std::size_t lo = 0;
     std::size_t hi = records.size();
     while (lo < hi) {
         const std::size_t mid = lo + (hi - lo) / 2;
-        if (IndexedTail(records[mid]) < tail) {
+        const bool below =
+            keys[mid] != key
+                ? keys[mid] < key
+                : tail.size() >= 8 && IndexedTail(records[mid]).substr(8) < tail.substr(8);
+        if (below) {
             lo = mid + 1;
         } else {
             hi = mid;

@@ -379,6 +379,9 @@ class DictionaryFile {
     // change of the header's tables drops it, and it is built again when next needed.
     struct ChainIndex {
         std::vector<std::uint32_t> records;
+        // Each record's first eight tail letters, big-endian and zero-padded: ordered as the
+        // tails are, so most steps of the search compare only these.
+        std::vector<std::uint64_t> keys;
         std::uint8_t searches = 0;  // 2 when `records` is built
     };
     // Where the last indexed Locate put the tail: which chain and at which position, valid
@@ -397,6 +400,7 @@ class DictionaryFile {
     bool LocateIndexed(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
                        std::string_view tail, LocateResult& out);
     std::string_view IndexedTail(std::uint32_t record) const;
+    static std::uint64_t PrefixKey(std::string_view tail);
     // The index entry the last Locate of this chain found or bracketed, or nullptr.
     IndexedAt* LastIndexed(std::uint32_t table, std::uint32_t bucketOffset);
     void DropIndex();

@@ -15,11 +15,19 @@ namespace tavimo {
 namespace {
 
 // Words from a few buckets with short tails over four letters: dense chains, many words of the
-// same length (so removed records are taken again), and neighbours that share prefixes.
+// same length (so removed records are taken again), and neighbours that share prefixes. Some
+// tails share their first seven to nine letters (the index orders by the first eight), and a
+// few have the longest tail, 35 letters.
 std::string RandomWord(std::mt19937& rng) {
     static const char* const kBuckets[] = {"CO", "CA", "AA", "ZZ", "ZY"};
     std::string word = kBuckets[rng() % 5];
-    const std::size_t tail = 1 + rng() % 4;
+    const unsigned shape = rng() % 8;
+    if (shape == 0) {
+        word += std::string(7 + rng() % 3, 'B');
+    } else if (shape == 1) {
+        word += std::string(33, 'C');
+    }
+    const std::size_t tail = (shape == 1 ? 1 : 0) + rng() % (shape == 1 ? 2 : 4) + (shape > 1);
     for (std::size_t i = 0; i < tail; ++i) {
         word += static_cast<char>('A' + rng() % 4);
     }
