@@ -190,12 +190,15 @@ void SqliteOpenFindClose(benchmark::State& state, DataSet& data) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kOpenLookups));
 }
 
-void SqliteInsert(benchmark::State& state, DataSet& data, const std::vector<std::string>& words) {
+// `durable`: SQLite syncing its journal and database at the commit, as the dictionary's commit
+// syncs its journal, folder and file; otherwise synchronous=OFF (the target's reference).
+void SqliteInsert(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+                  bool durable = false) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(data.database, data.workDatabase, fs::copy_options::overwrite_existing);
         SqliteStore db;
-        if (!db.Open(data.workDatabase)) {
+        if (!db.Open(data.workDatabase, durable)) {
             state.SkipWithError("cannot open the database");
             return;
         }
@@ -482,6 +485,12 @@ void RegisterAll() {
         Register(
             "Insert20000", "sqlite", set,
             [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.bigInserts); }, 3);
+        Register(
+            "Insert2000", "sqlitedurable", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.inserts, true); }, 10);
+        Register(
+            "Insert20000", "sqlitedurable", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.bigInserts, true); }, 3);
         Register("Walk", "plainread", set, PlainRead);
         Register("Walk", "sqlite", set, SqliteScan);
         Register("Page1000", "sqlite", set, SqlitePage);
@@ -507,19 +516,28 @@ class RatioReporter : public benchmark::ConsoleReporter {
             double target;  // ours / reference must not exceed this; 0: shown only
         };
         const Pair pairs[] = {
-            {"FindHit", "sqlite", 0.5},       {"FindMiss", "sqlite", 0.5},
-            {"FindHit", "sqliteauto", 0.0},   {"FindMiss", "sqliteauto", 0.0},
-            {"FindHit", "uset", 5.0},         {"FindMiss", "uset", 5.0},
-            {"OpenFindClose", "sqlite", 1.0}, {"Insert2000", "sqlite", 0.5},
-            {"Insert20000", "sqlite", 0.5},   {"Walk", "floor", 1.5},
-            {"Walk", "plainread", 3.0},       {"Walk", "sqlite", 0.0},
-            {"FindHit", "floor", 0.0},        {"FindMiss", "floor", 0.0},
+            {"FindHit", "sqlite", 0.5},
+            {"FindMiss", "sqlite", 0.5},
+            {"FindHit", "sqliteauto", 0.0},
+            {"FindMiss", "sqliteauto", 0.0},
+            {"FindHit", "uset", 5.0},
+            {"FindMiss", "uset", 5.0},
+            {"OpenFindClose", "sqlite", 1.0},
+            {"Insert2000", "sqlite", 0.5},
+            {"Insert20000", "sqlite", 0.5},
+            {"Insert2000", "sqlitedurable", 0.0},
+            {"Insert20000", "sqlitedurable", 0.0},
+            {"Walk", "floor", 1.5},
+            {"Walk", "plainread", 3.0},
+            {"Walk", "sqlite", 0.0},
+            {"FindHit", "floor", 0.0},
+            {"FindMiss", "floor", 0.0},
             {"Page1000", "sqlite", 0.0},
         };
         const auto verdict = [](double ratio, double target, bool ran) -> const char* {
             return !ran ? "(not run)" : target == 0 ? "" : ratio <= target ? "met" : "MISSED";
         };
-        std::printf("\n%-14s %-6s %-10s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
+        std::printf("\n%-14s %-6s %-13s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
                     "ref us", "ratio", "target");
         for (const std::string set : {"10k", "std", "huge"}) {
             for (const Pair& p : pairs) {
@@ -534,7 +552,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 if (p.target > 0) {
                     std::snprintf(target, sizeof target, "<= %g", p.target);
                 }
-                std::printf("%-14s %-6s %-10s %12.1f %12.1f %8.3f %7s %s\n", p.work, set.c_str(),
+                std::printf("%-14s %-6s %-13s %12.1f %12.1f %8.3f %7s %s\n", p.work, set.c_str(),
                             p.reference, dict, ref->second, ratio, target,
                             verdict(ratio, p.target, ours != m_times.end()));
             }
