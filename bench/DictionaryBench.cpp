@@ -1,6 +1,10 @@
-// Dictionary benchmarks. Each piece of work runs on the dictionary file and on the reference
-// (SQLite, or one plain read of the whole file for the walk) in the same run; the ratios are
-// printed after the figures. Data sets: 10k, std (the American and British lists), huge.
+// Dictionary benchmarks. Each piece of work runs on the dictionary file and on the references
+// in the same run; the ratios are printed after the figures, each beside its target. The
+// references: SQLite as a program that looks up many words uses it (one read transaction held
+// for the lookups; autocommit, a lock taken and dropped per lookup, as a second column), SQLite
+// inserting in one transaction, std::unordered_set as the in-memory limit, and one plain read
+// of the whole file or the bare pointer-chasing reader for the walk. Data sets: 10k, std (the
+// American and British lists, about 75k words), huge (about 280k words).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -10,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 #include "DictionaryImage.h"
 #include "SqliteStore.h"
@@ -29,6 +34,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLookups = 1000;     // words per Find iteration
 constexpr std::size_t kOpenLookups = 100;  // words per open+Find+close iteration
 constexpr std::size_t kInserts = 2000;
+constexpr std::size_t kBigInserts = 20000;
 constexpr int kPageSize = 1000;
 constexpr std::size_t kPages = 10;
 
@@ -41,7 +47,8 @@ struct DataSet {
     fs::path workDatabase;
     std::vector<std::string> hits;
     std::vector<std::string> misses;
-    std::vector<std::string> inserts;
+    std::vector<std::string> inserts;     // 2,000 new words
+    std::vector<std::string> bigInserts;  // 20,000 new words
     std::vector<std::string> pageStarts;
     std::size_t walkable = 0;  // words outside bucket ZZ, which the whole-table walk leaves out
     std::size_t pageable = 0;  // words a page may show: main table, American or both
@@ -63,8 +70,8 @@ DataSet* Get(const std::string& name) {
         return slot.get();
     }
     auto data = std::make_unique<DataSet>();
-    data->set = MakeWordSet(name, kLookups + kInserts);
-    if (data->set.words.empty() || data->set.absent.size() < kLookups + kInserts) {
+    data->set = MakeWordSet(name, kLookups + kBigInserts);
+    if (data->set.words.empty() || data->set.absent.size() < kLookups + kBigInserts) {
         return nullptr;
     }
     data->folder = RunFolder() / name;
@@ -84,7 +91,9 @@ DataSet* Get(const std::string& name) {
         data->hits.push_back(words[(i * 104729) % words.size()].text);
         data->misses.push_back(data->set.absent[i]);
     }
-    data->inserts.assign(data->set.absent.begin() + kLookups, data->set.absent.end());
+    const auto firstInsert = data->set.absent.begin() + kLookups;
+    data->inserts.assign(firstInsert, firstInsert + kInserts);
+    data->bigInserts.assign(firstInsert, firstInsert + kBigInserts);
     for (std::size_t i = 0; i < kPages; ++i) {
         data->pageStarts.push_back(words[i * words.size() / kPages].text);
     }
@@ -120,10 +129,12 @@ void Register(const std::string& work, const std::string& impl, const std::strin
     }
 }
 
+// `readTransaction`: the lookups run inside one read transaction, as a program looking up many
+// words holds one; otherwise each lookup is its own (autocommit) transaction.
 void SqliteFind(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
-                bool expectFound) {
+                bool expectFound, bool readTransaction) {
     SqliteStore db;
-    if (!db.Open(data.workDatabase)) {
+    if (!db.Open(data.workDatabase) || (readTransaction && !db.BeginRead())) {
         state.SkipWithError("cannot open the database");
         return;
     }
@@ -133,6 +144,28 @@ void SqliteFind(benchmark::State& state, DataSet& data, const std::vector<std::s
     for (auto _ : state) {
         for (const std::string& w : words) {
             if (db.Find(w, category, language, status) != expectFound) {
+                state.SkipWithError("wrong find result");
+                return;
+            }
+        }
+    }
+    if (readTransaction) {
+        db.EndRead();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * words.size()));
+}
+
+// The in-memory limit: every word in a std::unordered_set, looked up by its text.
+void SetFind(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+             bool expectFound) {
+    std::unordered_set<std::string> set;
+    set.reserve(data.set.words.size());
+    for (const BenchWord& w : data.set.words) {
+        set.insert(w.text);
+    }
+    for (auto _ : state) {
+        for (const std::string& w : words) {
+            if (set.contains(w) != expectFound) {
                 state.SkipWithError("wrong find result");
                 return;
             }
@@ -157,17 +190,20 @@ void SqliteOpenFindClose(benchmark::State& state, DataSet& data) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kOpenLookups));
 }
 
-void SqliteInsert(benchmark::State& state, DataSet& data) {
+// `durable`: SQLite syncing its journal and database at the commit, as the dictionary's commit
+// syncs its journal, folder and file; otherwise synchronous=OFF (the target's reference).
+void SqliteInsert(benchmark::State& state, DataSet& data, const std::vector<std::string>& words,
+                  bool durable = false) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(data.database, data.workDatabase, fs::copy_options::overwrite_existing);
         SqliteStore db;
-        if (!db.Open(data.workDatabase)) {
+        if (!db.Open(data.workDatabase, durable)) {
             state.SkipWithError("cannot open the database");
             return;
         }
         state.ResumeTiming();
-        if (db.InsertAll(data.inserts) != static_cast<int>(data.inserts.size())) {
+        if (db.InsertAll(words) != static_cast<int>(words.size())) {
             state.SkipWithError("an insert failed");
             return;
         }
@@ -278,7 +314,7 @@ void DictOpenFindClose(benchmark::State& state, DataSet& data) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kOpenLookups));
 }
 
-void DictInsert(benchmark::State& state, DataSet& data) {
+void DictInsert(benchmark::State& state, DataSet& data, const std::vector<std::string>& words) {
     ProgramState program(data.folder);
     CurrentWord word;
     word.setKindCode(1);
@@ -295,7 +331,7 @@ void DictInsert(benchmark::State& state, DataSet& data) {
         // As bulk transfer does: the changes collect in the image and reach the file in a few
         // large writes at the commit, which is timed with them.
         file->BeginBatch();
-        for (const std::string& w : data.inserts) {
+        for (const std::string& w : words) {
             if (InsertWord(*file, word, w) != DictResult::Ok) {
                 state.SkipWithError("an insert failed");
                 return;
@@ -417,7 +453,12 @@ void RegisterAll() {
         Register("FindMiss", "dict", set,
                  [](benchmark::State& s, DataSet& d) { DictFind(s, d, d.misses, false); });
         Register("OpenFindClose", "dict", set, DictOpenFindClose);
-        Register("Insert2000", "dict", set, DictInsert, 10);
+        Register(
+            "Insert2000", "dict", set,
+            [](benchmark::State& s, DataSet& d) { DictInsert(s, d, d.inserts); }, 10);
+        Register(
+            "Insert20000", "dict", set,
+            [](benchmark::State& s, DataSet& d) { DictInsert(s, d, d.bigInserts); }, 3);
         Register("Walk", "dict", set, DictWalk);
         Register("Page1000", "dict", set, DictPage);
         Register("FindHit", "floor", set,
@@ -426,11 +467,30 @@ void RegisterAll() {
                  [](benchmark::State& s, DataSet& d) { TightFind(s, d, d.misses, false); });
         Register("Walk", "floor", set, TightWalk);
         Register("FindHit", "sqlite", set,
-                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.hits, true); });
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.hits, true, true); });
         Register("FindMiss", "sqlite", set,
-                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.misses, false); });
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.misses, false, true); });
+        Register("FindHit", "sqliteauto", set,
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.hits, true, false); });
+        Register("FindMiss", "sqliteauto", set,
+                 [](benchmark::State& s, DataSet& d) { SqliteFind(s, d, d.misses, false, false); });
+        Register("FindHit", "uset", set,
+                 [](benchmark::State& s, DataSet& d) { SetFind(s, d, d.hits, true); });
+        Register("FindMiss", "uset", set,
+                 [](benchmark::State& s, DataSet& d) { SetFind(s, d, d.misses, false); });
         Register("OpenFindClose", "sqlite", set, SqliteOpenFindClose);
-        Register("Insert2000", "sqlite", set, SqliteInsert, 10);
+        Register(
+            "Insert2000", "sqlite", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.inserts); }, 10);
+        Register(
+            "Insert20000", "sqlite", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.bigInserts); }, 3);
+        Register(
+            "Insert2000", "sqlitedurable", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.inserts, true); }, 10);
+        Register(
+            "Insert20000", "sqlitedurable", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, d.bigInserts, true); }, 3);
         Register("Walk", "plainread", set, PlainRead);
         Register("Walk", "sqlite", set, SqliteScan);
         Register("Page1000", "sqlite", set, SqlitePage);
@@ -456,13 +516,28 @@ class RatioReporter : public benchmark::ConsoleReporter {
             double target;  // ours / reference must not exceed this; 0: shown only
         };
         const Pair pairs[] = {
-            {"FindHit", "sqlite", 1.0},       {"FindMiss", "sqlite", 1.0},
-            {"OpenFindClose", "sqlite", 1.0}, {"Insert2000", "sqlite", 1.0},
-            {"Walk", "plainread", 3.0},       {"Walk", "sqlite", 0.0},
-            {"FindHit", "floor", 0.0},        {"FindMiss", "floor", 0.0},
-            {"Walk", "floor", 0.0},           {"Page1000", "sqlite", 0.0},
+            {"FindHit", "sqlite", 0.5},
+            {"FindMiss", "sqlite", 0.5},
+            {"FindHit", "sqliteauto", 0.0},
+            {"FindMiss", "sqliteauto", 0.0},
+            {"FindHit", "uset", 5.0},
+            {"FindMiss", "uset", 5.0},
+            {"OpenFindClose", "sqlite", 1.0},
+            {"Insert2000", "sqlite", 0.5},
+            {"Insert20000", "sqlite", 0.5},
+            {"Insert2000", "sqlitedurable", 0.0},
+            {"Insert20000", "sqlitedurable", 0.0},
+            {"Walk", "floor", 1.5},
+            {"Walk", "plainread", 3.0},
+            {"Walk", "sqlite", 0.0},
+            {"FindHit", "floor", 0.0},
+            {"FindMiss", "floor", 0.0},
+            {"Page1000", "sqlite", 0.0},
         };
-        std::printf("\n%-14s %-6s %-10s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
+        const auto verdict = [](double ratio, double target, bool ran) -> const char* {
+            return !ran ? "(not run)" : target == 0 ? "" : ratio <= target ? "met" : "MISSED";
+        };
+        std::printf("\n%-14s %-6s %-13s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
                     "ref us", "ratio", "target");
         for (const std::string set : {"10k", "std", "huge"}) {
             for (const Pair& p : pairs) {
@@ -473,14 +548,33 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 }
                 const double dict = ours == m_times.end() ? 0.0 : ours->second;
                 const double ratio = dict / ref->second;
-                std::printf("%-14s %-6s %-10s %12.1f %12.1f %8.3f %7s %s\n", p.work, set.c_str(),
-                            p.reference, dict, ref->second, ratio,
-                            p.target > 0 ? (p.target == 1.0 ? "<= 1" : "<= 3") : "-",
-                            ours == m_times.end() ? "(not run)"
-                            : p.target == 0       ? ""
-                            : ratio <= p.target   ? "met"
-                                                  : "MISSED");
+                char target[16] = "-";
+                if (p.target > 0) {
+                    std::snprintf(target, sizeof target, "<= %g", p.target);
+                }
+                std::printf("%-14s %-6s %-13s %12.1f %12.1f %8.3f %7s %s\n", p.work, set.c_str(),
+                            p.reference, dict, ref->second, ratio, target,
+                            verdict(ratio, p.target, ours != m_times.end()));
             }
+        }
+        // Growth from 10k to the huge set: the dictionary's lookups may grow no faster than
+        // SQLite's (with its read transaction).
+        std::printf("\n%-14s %12s %12s %7s\n", "growth 10k->huge", "dict", "sqlite", "target");
+        for (const char* work : {"FindHit", "FindMiss"}) {
+            const auto time = [this, work](const char* impl, const char* set) {
+                const auto it = m_times.find(std::string(work) + "/" + impl + "/" + set);
+                return it == m_times.end() ? 0.0 : it->second;
+            };
+            const double dictSmall = time("dict", "10k");
+            const double refSmall = time("sqlite", "10k");
+            if (dictSmall <= 0 || refSmall <= 0 || time("dict", "huge") <= 0 ||
+                time("sqlite", "huge") <= 0) {
+                continue;
+            }
+            const double dictGrowth = time("dict", "huge") / dictSmall;
+            const double refGrowth = time("sqlite", "huge") / refSmall;
+            std::printf("%-16s %10.2fx %11.2fx %7s %s\n", work, dictGrowth, refGrowth, "<= ref",
+                        dictGrowth <= refGrowth ? "met" : "MISSED");
         }
     }
 

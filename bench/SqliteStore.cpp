@@ -48,13 +48,13 @@ bool SqliteStore::Create(const std::filesystem::path& file, const std::vector<Be
     return ok;
 }
 
-bool SqliteStore::Open(const std::filesystem::path& file) {
+bool SqliteStore::Open(const std::filesystem::path& file, bool durable) {
     Close();
     if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         Close();
         return false;
     }
-    if (!Exec(m_db, "PRAGMA synchronous=OFF") ||
+    if (!Exec(m_db, durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF") ||
         sqlite3_prepare_v2(m_db, "SELECT category, language, status FROM words WHERE word = ?1", -1,
                            &m_find, nullptr) != SQLITE_OK) {
         Close();

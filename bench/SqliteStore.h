@@ -24,7 +24,9 @@ class SqliteStore {
     // Makes a new database file holding `words`.
     static bool Create(const std::filesystem::path& file, const std::vector<BenchWord>& words);
 
-    bool Open(const std::filesystem::path& file);
+    // `durable`: SQLite's own default (synchronous=FULL: the rollback journal and the database
+    // synced at each commit, as the dictionary's commits are) instead of synchronous=OFF.
+    bool Open(const std::filesystem::path& file, bool durable = false);
     void Close();
 
     // A read transaction around many lookups, as an application reading in bulk keeps one.

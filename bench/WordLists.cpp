@@ -93,8 +93,9 @@ WordSet MakeWordSet(const std::string& name, std::size_t absentCount) {
 
     // Absent words: real words with a letter changed or added, spread over the whole set.
     std::unordered_set<std::string> seen;
-    for (std::size_t i = 0;
-         set.absent.size() < absentCount && !chosen.empty() && i < chosen.size() * 4; ++i) {
+    for (std::size_t i = 0; set.absent.size() < absentCount && !chosen.empty() &&
+                            i < std::max(chosen.size() * 4, absentCount * 8);
+         ++i) {
         std::string candidate = chosen[(i * 7919) % chosen.size()];
         const std::uint32_t h = Hash(candidate + std::to_string(i));
         if (candidate.size() < 37 && h % 2 == 0) {

@@ -162,6 +162,15 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_damaged = std::exchange(other.m_damaged, nullptr);
         m_undo = std::move(other.m_undo);
         m_undoBytes = std::move(other.m_undoBytes);
+        m_chains = std::move(other.m_chains);
+        m_searches = std::move(other.m_searches);
+        m_indexOff = other.m_indexOff;
+        m_indexGeneration = other.m_indexGeneration + 1;
+        m_lastIndexed = {};
+        m_structural = std::move(other.m_structural);
+        m_structuralMarked = std::exchange(other.m_structuralMarked, 0);
+        m_hasAllowedLink = false;
+        other.DropIndex();
     }
     return *this;
 }
@@ -191,6 +200,7 @@ void DictionaryFile::Close() {
     m_dirty.clear();
     m_undo.clear();
     m_undoBytes.clear();
+    DropIndex();
 }
 
 std::optional<std::filesystem::path> DictionaryFile::PathFor(AppState& state) {
@@ -508,6 +518,13 @@ bool DictionaryFile::ReadRecord(std::uint32_t offset, WordRecord& record) {
 
 LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOffset,
                                     std::string_view tail) {
+    m_lastIndexed = {};
+    if (ChainIndex* chain = IndexFor(table, bucketOffset, tail)) {
+        LocateResult indexed;
+        if (LocateIndexed(*chain, table, bucketOffset, tail, indexed)) {
+            return indexed;
+        }
+    }
     const LocateResult out = LocateIn(table, bucketOffset, tail);
     if (out.kind == LocateResult::Kind::FileError && m_open) {
         NoteDamage();
@@ -516,7 +533,9 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
 }
 
 void DictionaryFile::NoteDamage() {
-    // From here on this opening only reads, and so does every later opening from the state.
+    // From here on this opening only reads, and so does every later opening from the state;
+    // its searches walk the chains record by record.
+    DisableIndex();
     m_readOnly = true;
     if (m_damaged != nullptr) {
         *m_damaged = true;
@@ -632,6 +651,10 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
 
 bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
+    if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
+        const auto& records = at->chain->records;
+        return std::find(records.begin(), records.end(), record) != records.end();
+    }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     std::uint32_t r = 0;
     if (!ReadU32(dict::SlotOf(table, bucketOffset), r)) {
@@ -659,6 +682,8 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         return DictResult::NotFound;
     }
     const LocateResult at = Locate(table, bucketOffset, tail);
+    const IndexedAt* const indexedPtr = LastIndexed(table, bucketOffset);
+    const IndexedAt indexed = indexedPtr != nullptr ? *indexedPtr : IndexedAt{};
     if (at.kind == LocateResult::Kind::Found) {
         return DictResult::AlreadyPresent;
     }
@@ -701,7 +726,23 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         }
         offset = *appended;
     }
-    return WriteU32Retried(at.predecessor, offset) ? DictResult::Ok : DictResult::FileError;
+    m_allowedLink = at.predecessor;
+    m_hasAllowedLink = true;
+    const bool written = WriteU32Retried(at.predecessor, offset);
+    m_hasAllowedLink = false;
+    if (!written) {
+        return DictResult::FileError;
+    }
+    if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
+        auto& records = indexed.chain->records;
+        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
+        records.insert(records.begin() + at, offset);
+        indexed.chain->keys.insert(indexed.chain->keys.begin() + at, PrefixKey(tail));
+        if (!MarkRecord(offset, true)) {
+            DisableIndex();
+        }
+    }
+    return DictResult::Ok;
 }
 
 UnlinkResult DictionaryFile::UnlinkAndFree(std::uint32_t table, std::uint32_t bucketOffset,
@@ -715,6 +756,8 @@ UnlinkResult DictionaryFile::UnlinkAndFree(std::uint32_t table, std::uint32_t bu
 UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,
                                                  std::string_view tail, bool refuseIfSound) {
     const LocateResult at = Locate(table, bucketOffset, tail);
+    const IndexedAt* const indexedPtr = LastIndexed(table, bucketOffset);
+    const IndexedAt indexed = indexedPtr != nullptr ? *indexedPtr : IndexedAt{};
     if (at.kind == LocateResult::Kind::NotFound) {
         return UnlinkResult::NotFound;
     }
@@ -725,8 +768,20 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
     if (refuseIfSound && removed.soundNumber != 0) {
         return UnlinkResult::SoundLinked;
     }
-    if (!WriteU32Retried(at.predecessor, at.successor)) {
+    m_allowedLink = at.predecessor;
+    m_hasAllowedLink = true;
+    const bool unlinked = WriteU32Retried(at.predecessor, at.successor);
+    m_hasAllowedLink = false;
+    if (!unlinked) {
         return UnlinkResult::FileError;
+    }
+    if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
+        // The record has left its chain: its next and text are free to change from here on.
+        MarkRecord(at.record, false);
+        auto& records = indexed.chain->records;
+        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
+        records.erase(records.begin() + at);
+        indexed.chain->keys.erase(indexed.chain->keys.begin() + at);
     }
     // Append to the end of the free list; the header word at offset 8 acts as its first link.
     std::uint32_t last = dict::kFreeHeadField;
@@ -771,6 +826,9 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         }
         MarkDirty(offset, bytes.size());
     }
+    if (m_structuralMarked != 0) {
+        CheckStructuralWrite(offset, bytes);
+    }
     RecordUndo(offset, bytes.size());
     StoreInImage(offset, bytes);
     return true;
@@ -786,6 +844,7 @@ void DictionaryFile::RecordUndo(std::uint64_t offset, std::uint64_t length) {
 }
 
 void DictionaryFile::UndoTo(std::size_t undoMark, std::uint64_t size) {
+    DropIndex();
     while (m_undo.size() > undoMark) {
         const UndoEntry& e = m_undo.back();
         std::copy_n(m_undoBytes.begin() + static_cast<std::ptrdiff_t>(e.at), e.length,
@@ -1027,12 +1086,248 @@ std::optional<std::uint32_t> DictionaryFile::Append(std::span<const std::uint8_t
 void DictionaryFile::StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), m_image.get() + offset);
     if (offset < dict::kFreeHeadField) {
+        DropIndex();
         UpdateTables();
     }
 }
 
 bool DictionaryFile::Flush() {
     return m_open;
+}
+
+void DictionaryFile::UseChainIndex(bool on) {
+    DropIndex();
+    m_indexOff = !on;
+}
+
+void DictionaryFile::DropIndex() {
+    m_chains.clear();
+    m_searches.clear();
+    m_structural.clear();
+    m_structuralMarked = 0;
+    ++m_indexGeneration;
+    m_lastIndexed = {};
+}
+
+void DictionaryFile::DisableIndex() {
+    DropIndex();
+    m_indexOff = true;
+}
+
+DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
+                                                     std::uint32_t bucketOffset,
+                                                     std::string_view tail) {
+    if (m_indexOff || !m_open || !m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
+        bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0 ||
+        tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail ||
+        tail.find('\0') != std::string_view::npos) {
+        return nullptr;
+    }
+    const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
+    if (m_chains.empty() || m_chains[at].searches < 2) {
+        // The first search of a chain walks it as before: an opening for one lookup pays no
+        // more than the walk (and a small array of counts).
+        if (m_searches.empty()) {
+            m_searches.resize(2 * dict::kBuckets);
+        }
+        if (++m_searches[at] < 2) {
+            return nullptr;
+        }
+        if (m_chains.empty()) {
+            m_chains.resize(2 * dict::kBuckets);
+        }
+        if (!BuildIndex(m_chains[at], table, bucketOffset)) {
+            DisableIndex();
+            return nullptr;
+        }
+    }
+    return &m_chains[at];
+}
+
+bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
+                                std::uint32_t bucketOffset) {
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    const std::uint32_t slot = dict::SlotOf(table, bucketOffset);
+    std::uint32_t r = 0;
+    if (!ReadU32(slot, r)) {
+        return false;
+    }
+    std::vector<std::uint32_t> records;
+    std::vector<std::uint64_t> keys;
+    std::string_view previous;
+    const std::uint64_t limit = StepLimit();
+    while (r != end) {
+        const std::uint8_t* head = nullptr;
+        std::string_view tail;
+        // Loading blocks never moves the image, so `previous` stays valid.
+        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail ||
+            (!records.empty() && !(previous < tail))) {
+            return false;
+        }
+        records.push_back(r);
+        keys.push_back(PrefixKey(tail));
+        previous = tail;
+        r = bytes::GetU32(head);
+    }
+    if (!MarkStructural(slot, 4, true)) {
+        return false;
+    }
+    for (const std::uint32_t record : records) {
+        if (!MarkRecord(record, true)) {
+            return false;
+        }
+    }
+    chain.records = std::move(records);
+    chain.keys = std::move(keys);
+    chain.searches = 2;
+    return true;
+}
+
+std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        key = (key << 8) | (i < tail.size() ? static_cast<unsigned char>(tail[i]) : 0u);
+    }
+    return key;
+}
+
+std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
+    const std::uint64_t text = std::uint64_t{record} + dict::kHeadSize;
+    const char* p = reinterpret_cast<const char*>(m_image.get() + text);
+    const std::size_t room =
+        static_cast<std::size_t>(std::min<std::uint64_t>(dict::kMaxTail + 1, m_size - text));
+    std::size_t n = 0;
+    while (n < room && p[n] != 0) {
+        ++n;
+    }
+    return {p, n};
+}
+
+bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
+                                   std::uint32_t bucketOffset, std::string_view tail,
+                                   LocateResult& out) {
+    const auto& records = chain.records;
+    if (records.size() > StepLimit()) {
+        return false;  // the plain walk's step limit decides
+    }
+    // The first position whose tail is not below the wanted one. The keys decide unless they
+    // are equal; then a tail of fewer than eight letters is equal, and a longer one is compared
+    // from its ninth letter on in the image.
+    const std::uint64_t key = PrefixKey(tail);
+    const auto& keys = chain.keys;
+    std::size_t lo = 0;
+    std::size_t hi = records.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        const bool below =
+            keys[mid] != key
+                ? keys[mid] < key
+                : tail.size() >= 8 && IndexedTail(records[mid]).substr(8) < tail.substr(8);
+        if (below) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    const std::uint32_t link = lo == 0 ? dict::SlotOf(table, bucketOffset) : records[lo - 1];
+    const std::uint32_t at = lo < records.size() ? records[lo] : end;
+    // The chain confirms the answer: the link points at the record (or gap), and a found
+    // record's next is the following one.
+    if (bytes::GetU32(m_image.get() + link) != at) {
+        DropIndex();
+        return false;
+    }
+    out = {};
+    if (lo < records.size() && IndexedTail(at) == tail) {
+        const std::uint32_t next = bytes::GetU32(m_image.get() + at);
+        if (next != (lo + 1 < records.size() ? records[lo + 1] : end)) {
+            DropIndex();
+            return false;
+        }
+        out.kind = LocateResult::Kind::Found;
+        out.record = at;
+        out.predecessor = link;
+        out.successor = next;
+    } else {
+        out.kind = LocateResult::Kind::NotFound;
+        out.predecessor = link;
+        out.successor = at;
+    }
+    m_lastIndexed = {&chain, table, bucketOffset, lo, m_indexGeneration};
+    return true;
+}
+
+DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,
+                                                       std::uint32_t bucketOffset) {
+    if (m_lastIndexed.chain == nullptr || m_lastIndexed.generation != m_indexGeneration ||
+        m_lastIndexed.table != table || m_lastIndexed.bucketOffset != bucketOffset) {
+        return nullptr;
+    }
+    return &m_lastIndexed;
+}
+
+bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, bool on) {
+    constexpr std::uint64_t kChunkBytes = std::uint64_t{1} << kStructuralChunkShift;
+    for (std::uint64_t o = offset; o < offset + length; ++o) {
+        const auto chunk = static_cast<std::size_t>(o >> kStructuralChunkShift);
+        if (chunk >= m_structural.size()) {
+            if (!on) {
+                continue;
+            }
+            m_structural.resize(chunk + 1);
+        }
+        auto& bits = m_structural[chunk];
+        if (bits.empty()) {
+            if (!on) {
+                continue;
+            }
+            bits.assign(kChunkBytes / 64, 0);
+            ++m_structuralMarked;
+        }
+        const std::uint64_t bit = o & (kChunkBytes - 1);
+        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+        std::uint64_t& word = bits[static_cast<std::size_t>(bit >> 6)];
+        if (on) {
+            if ((word & mask) != 0) {
+                return false;
+            }
+            word |= mask;
+        } else {
+            word &= ~mask;
+        }
+    }
+    return true;
+}
+
+bool DictionaryFile::MarkRecord(std::uint32_t record, bool on) {
+    const std::size_t tailLength = IndexedTail(record).size();
+    const bool next = MarkStructural(record, 4, on);
+    const bool text = MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
+    return next && text;
+}
+
+bool DictionaryFile::IsStructural(std::uint64_t offset) const {
+    const auto chunk = static_cast<std::size_t>(offset >> kStructuralChunkShift);
+    if (chunk >= m_structural.size() || m_structural[chunk].empty()) {
+        return false;
+    }
+    const std::uint64_t bit = offset & ((std::uint64_t{1} << kStructuralChunkShift) - 1);
+    return (m_structural[chunk][static_cast<std::size_t>(bit >> 6)] >> (bit & 63) & 1u) != 0;
+}
+
+void DictionaryFile::CheckStructuralWrite(std::uint64_t offset,
+                                          std::span<const std::uint8_t> bytes) {
+    for (std::size_t k = 0; k < bytes.size() && offset + k < m_size; ++k) {
+        const std::uint64_t o = offset + k;
+        if (m_hasAllowedLink && o >= m_allowedLink && o < m_allowedLink + 4) {
+            continue;
+        }
+        if (m_image[o] != bytes[k] && IsStructural(o)) {
+            DropIndex();
+            return;
+        }
+    }
 }
 
 std::vector<std::uint8_t> EmptyDictionaryImage() {

@@ -348,6 +348,14 @@ class DictionaryFile {
     // Test hook: the next `count` write attempts (a batch's large writes included) fail as on
     // a full disk.
     void FailNextWrites(int count) { m_failWrites = count; }
+    // Test hook: false makes every search walk its chain record by record, as it does on a
+    // damaged file; true (the default) lets searches use the chain index.
+    void UseChainIndex(bool on);
+    // The number of chains whose index is built now (tests).
+    std::size_t IndexedChains() const {
+        return static_cast<std::size_t>(std::count_if(
+            m_chains.begin(), m_chains.end(), [](const ChainIndex& c) { return c.searches == 2; }));
+    }
 
     // The most steps a chain walk may take in this file before it counts as looping.
     std::uint64_t StepLimit() const { return m_size / dict::kMinRecordSize + 2; }
@@ -359,6 +367,52 @@ class DictionaryFile {
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+
+    // The chain index. For each bucket of each table searched more than once in this opening,
+    // the offsets of its records in chain order; their tails are read from the image, so a
+    // binary search over them gives Locate's answer, and the chain is read only to confirm it.
+    // It is built only from a chain that keeps every invariant (each record readable, tails of
+    // 1 to 35 letters in strictly ascending order, no record overlapping another indexed one);
+    // any damage met turns it off for the rest of the opening, so a damaged file is walked
+    // record by record as before. The link writes of Link in and Unlink and free keep it exact;
+    // any other write that changes a byte it rests on (a slot, a next, a tail), an undo, or a
+    // change of the header's tables drops it, and it is built again when next needed.
+    struct ChainIndex {
+        std::vector<std::uint32_t> records;
+        // Each record's first eight tail letters, big-endian and zero-padded: ordered as the
+        // tails are, so most steps of the search compare only these.
+        std::vector<std::uint64_t> keys;
+        std::uint8_t searches = 0;  // 2 when `records` is built
+    };
+    // Where the last indexed Locate put the tail: which chain and at which position, valid
+    // while m_indexGeneration is unchanged.
+    struct IndexedAt {
+        ChainIndex* chain = nullptr;
+        std::uint32_t table = 0;
+        std::uint32_t bucketOffset = 0;
+        std::size_t position = 0;
+        std::uint64_t generation = 0;
+    };
+    // The built index of the chain, building it on the second search; nullptr for a plain walk.
+    ChainIndex* IndexFor(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    bool BuildIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset);
+    // Locate's answer from the index; false (and the index dropped) when the chain disagrees.
+    bool LocateIndexed(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
+                       std::string_view tail, LocateResult& out);
+    std::string_view IndexedTail(std::uint32_t record) const;
+    static std::uint64_t PrefixKey(std::string_view tail);
+    // The index entry the last Locate of this chain found or bracketed, or nullptr.
+    IndexedAt* LastIndexed(std::uint32_t table, std::uint32_t bucketOffset);
+    void DropIndex();
+    void DisableIndex();
+    // Marks (or clears) the bytes a chain index rests on; false when a byte to mark was already
+    // marked (records overlap).
+    bool MarkStructural(std::uint64_t offset, std::uint64_t length, bool on);
+    bool MarkRecord(std::uint32_t record, bool on);
+    bool IsStructural(std::uint64_t offset) const;
+    // Drops the index when `bytes` at `offset` change a marked byte outside the one link the
+    // current Link in or Unlink and free is writing.
+    void CheckStructuralWrite(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     // A walk met damage: the file becomes read-only, and the state it was opened from is told.
     void NoteDamage();
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
@@ -503,6 +557,19 @@ class DictionaryFile {
     std::vector<UndoEntry> m_undo;
     std::vector<std::uint8_t> m_undoBytes;
     bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
+    // The chain index: 2 x 676 chains (main table, then category table), made at first use.
+    std::vector<ChainIndex> m_chains;
+    std::vector<std::uint8_t> m_searches;  // searches of each chain so far, up to 2
+    bool m_indexOff = false;
+    std::uint64_t m_indexGeneration = 0;  // counts drops
+    IndexedAt m_lastIndexed;
+    // One bit per file byte that an index rests on, in chunks of 64 KiB of the file.
+    static constexpr unsigned kStructuralChunkShift = 16;
+    std::vector<std::vector<std::uint64_t>> m_structural;
+    std::size_t m_structuralMarked = 0;  // chunks in use: none means no check is needed
+    // The link the current Link in / Unlink and free writes (4 bytes), exempt from the check.
+    std::uint64_t m_allowedLink = 0;
+    bool m_hasAllowedLink = false;
 };
 
 // One operation as one change: Finish(result) keeps what it wrote unless the result is

@@ -1,0 +1,221 @@
+// The chain index against the plain chain walk: the same random operations run on two copies
+// of a dictionary, one searching through the index and one walking every chain, and must give
+// the same results, the same current word and the same bytes after every step.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+#include "support/TempFolder.h"
+#include "text/ByteIo.h"
+
+namespace tavimo {
+namespace {
+
+// Words from a few buckets with short tails over four letters: dense chains, many words of the
+// same length (so removed records are taken again), and neighbours that share prefixes. Some
+// tails share their first seven to nine letters (the index orders by the first eight), and a
+// few have the longest tail, 35 letters.
+std::string RandomWord(std::mt19937& rng) {
+    static const char* const kBuckets[] = {"CO", "CA", "AA", "ZZ", "ZY"};
+    std::string word = kBuckets[rng() % 5];
+    const unsigned shape = rng() % 8;
+    if (shape == 0) {
+        word += std::string(7 + rng() % 3, 'B');
+    } else if (shape == 1) {
+        word += std::string(33, 'C');
+    }
+    const std::size_t tail = (shape == 1 ? 1 : 0) + rng() % (shape == 1 ? 2 : 4) + (shape > 1);
+    for (std::size_t i = 0; i < tail; ++i) {
+        word += static_cast<char>('A' + rng() % 4);
+    }
+    return word;
+}
+
+CurrentWord RandomAttributes(std::mt19937& rng) {
+    CurrentWord w;
+    w.setCategory(rng() % 3 == 0 ? 1 + rng() % 5 : 0);
+    w.setLanguage(1 + rng() % 3);
+    w.setKindCode(rng() % 4);
+    w.setSoundOn(rng() % 2);
+    w.setSoundNumber(rng() % 4 == 0 ? static_cast<std::uint16_t>(1 + rng() % 50) : 0);
+    return w;
+}
+
+std::string Describe(const CurrentWord& w) {
+    std::ostringstream out;
+    for (int user = 0; user < CurrentWord::kUsers; ++user) {
+        out << w.status(user);
+    }
+    out << ' ' << w.language() << ' ' << w.category() << ' ' << w.userMark() << ' ' << w.soundOn()
+        << ' ' << w.kindCode() << ' ' << w.soundNumber();
+    return out.str();
+}
+
+// Two copies of one dictionary, the second walking its chains record by record.
+struct Pair {
+    DictionaryFile indexed;
+    DictionaryFile plain;
+    CurrentWord indexedWord;
+    CurrentWord plainWord;
+};
+
+// One random operation on both copies; the results (with the found record and the current
+// word) must agree. The description names the step for a failure message.
+void Step(Pair& p, std::mt19937& rng, std::string& description) {
+    const std::string word = RandomWord(rng);
+    const unsigned op = rng() % 10;
+    std::ostringstream what;
+    std::string a;
+    std::string b;
+    if (op < 3) {
+        const CurrentWord attrs = RandomAttributes(rng);
+        what << "insert " << word << " cat " << attrs.category();
+        a = DictResultName(InsertWord(p.indexed, attrs, word));
+        b = DictResultName(InsertWord(p.plain, attrs, word));
+    } else if (op < 5) {
+        what << "remove " << word;
+        a = DictResultName(RemoveWord(p.indexed, word));
+        b = DictResultName(RemoveWord(p.plain, word));
+    } else if (op < 7) {
+        const CurrentWord attrs = RandomAttributes(rng);
+        const bool withSound = rng() % 2 == 0;
+        what << "amend " << word << " cat " << attrs.category() << " sound " << withSound;
+        a = DictResultName(AmendWord(p.indexed, attrs, word, withSound));
+        b = DictResultName(AmendWord(p.plain, attrs, word, withSound));
+    } else if (op < 9) {
+        // Both hits and misses: the vocabulary is small enough that about half are stored.
+        std::uint32_t atA = 0;
+        std::uint32_t atB = 0;
+        what << "find " << word;
+        a = std::string(DictResultName(FindWord(p.indexed, p.indexedWord, word, &atA))) + " " +
+            std::to_string(atA) + " " + Describe(p.indexedWord);
+        b = std::string(DictResultName(FindWord(p.plain, p.plainWord, word, &atB))) + " " +
+            std::to_string(atB) + " " + Describe(p.plainWord);
+    } else {
+        // A bee's status write on the found word.
+        std::uint32_t atA = 0;
+        std::uint32_t atB = 0;
+        what << "status " << word;
+        const DictResult found = FindWord(p.indexed, p.indexedWord, word, &atA);
+        FindWord(p.plain, p.plainWord, word, &atB);
+        if (found == DictResult::Ok || found == DictResult::FoundInCategory) {
+            const int user = static_cast<int>(rng() % 10);
+            const unsigned status = rng() % 4;
+            p.indexedWord.setStatus(user, status);
+            p.plainWord.setStatus(user, status);
+            a = WriteCurrentStatus(p.indexed, p.indexedWord, atA) ? "written" : "failed";
+            b = WriteCurrentStatus(p.plain, p.plainWord, atB) ? "written" : "failed";
+        }
+    }
+    description = what.str();
+    ASSERT_EQ(a, b) << description;
+}
+
+std::vector<std::uint8_t> Image(DictionaryFile& file) {
+    const auto bytes = file.LoadAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ChainIndex, RandomOperationsInMemoryMatchThePlainWalkByteForByte) {
+    for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+        std::mt19937 rng(seed);
+        Pair p{*DictionaryFile::FromBytes(EmptyDictionaryImage()),
+               *DictionaryFile::FromBytes(EmptyDictionaryImage()),
+               {},
+               {}};
+        p.plain.UseChainIndex(false);
+        std::size_t mostIndexed = 0;
+        for (int step = 0; step < 3000; ++step) {
+            std::string description;
+            ASSERT_NO_FATAL_FAILURE(Step(p, rng, description)) << "seed " << seed;
+            ASSERT_EQ(Image(p.indexed), Image(p.plain))
+                << "seed " << seed << " step " << step << ": " << description;
+            mostIndexed = std::max(mostIndexed, p.indexed.IndexedChains());
+        }
+        // The index was in use (every chain of the vocabulary is searched again and again),
+        // and the plain copy never built one.
+        EXPECT_GE(mostIndexed, 5u) << "seed " << seed;
+        EXPECT_EQ(p.plain.IndexedChains(), 0u);
+    }
+}
+
+// On disk, inside and outside write-back batches, with a write failing now and then: a failed
+// change is undone in the image (and drops the index), a failed commit closes the file.
+TEST(ChainIndex, RandomOperationsOnDiskWithBatchesAndFailuresMatchThePlainWalk) {
+    test::TempFolder folder;
+    for (const unsigned seed : {11u, 12u, 13u}) {
+        std::mt19937 rng(seed);
+        const auto pathA = folder / ("indexed" + std::to_string(seed) + ".dis");
+        const auto pathB = folder / ("plain" + std::to_string(seed) + ".dis");
+        ASSERT_EQ(CreateDictionaryFile(pathA), CreateResult::Created);
+        ASSERT_EQ(CreateDictionaryFile(pathB), CreateResult::Created);
+        for (int round = 0; round < 12; ++round) {
+            Pair p{*DictionaryFile::OpenPath(pathA), *DictionaryFile::OpenPath(pathB), {}, {}};
+            p.plain.UseChainIndex(false);
+            const bool batch = round % 3 != 2;
+            if (batch) {
+                p.indexed.BeginBatch();
+                p.plain.BeginBatch();
+            }
+            for (int step = 0; step < 150; ++step) {
+                if (rng() % 40 == 0) {
+                    const int count = 1 + static_cast<int>(rng() % 2);
+                    p.indexed.FailNextWrites(count);
+                    p.plain.FailNextWrites(count);
+                }
+                std::string description;
+                ASSERT_NO_FATAL_FAILURE(Step(p, rng, description)) << "seed " << seed;
+                ASSERT_EQ(p.indexed.isOpen(), p.plain.isOpen());
+                if (!p.indexed.isOpen()) {
+                    break;
+                }
+                ASSERT_EQ(Image(p.indexed), Image(p.plain))
+                    << "seed " << seed << " round " << round << " step " << step << ": "
+                    << description;
+            }
+            if (rng() % 6 == 0) {
+                p.indexed.FailNextWrites(1);
+                p.plain.FailNextWrites(1);
+            }
+            EXPECT_EQ(p.indexed.CommitBatch(), p.plain.CommitBatch());
+            p.indexed.Close();
+            p.plain.Close();
+            ASSERT_EQ(test::ReadBytes(pathA), test::ReadBytes(pathB))
+                << "seed " << seed << " round " << round;
+        }
+        EXPECT_GT(test::ReadBytes(pathA).size(), dict::kNewFileSize);
+    }
+}
+
+// A chain out of order (damage the plain walk does not notice) is never indexed: the file is
+// searched record by record from then on, with the plain walk's results.
+TEST(ChainIndex, ADamagedChainTurnsTheIndexOffAndKeepsThePlainResults) {
+    auto image = EmptyDictionaryImage();
+    Pair p{*DictionaryFile::FromBytes(image), *DictionaryFile::FromBytes(image), {}, {}};
+    p.plain.UseChainIndex(false);
+    CurrentWord attrs;
+    attrs.setLanguage(3);
+    for (DictionaryFile* f : {&p.indexed, &p.plain}) {
+        for (const char* w : {"COAB", "COBB", "CODD", "CAAA"}) {
+            ASSERT_EQ(InsertWord(*f, attrs, w), DictResult::Ok);
+        }
+        // COAB becomes COZB: first in its chain, but no longer the smallest.
+        const LocateResult at = f->Locate(dict::kNewMainTable, *dict::BucketOfWord("CO"), "AB");
+        ASSERT_EQ(at.kind, LocateResult::Kind::Found);
+        const std::uint8_t z = 'Z';
+        ASSERT_TRUE(f->WriteOnce(at.record + dict::kHeadSize, {&z, 1}));
+    }
+    std::mt19937 rng(7);
+    for (int step = 0; step < 1500; ++step) {
+        std::string description;
+        ASSERT_NO_FATAL_FAILURE(Step(p, rng, description));
+        ASSERT_EQ(Image(p.indexed), Image(p.plain)) << "step " << step << ": " << description;
+    }
+    EXPECT_EQ(p.indexed.IndexedChains(), 0u);
+}
+
+}  // namespace
+}  // namespace tavimo
