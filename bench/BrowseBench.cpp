@@ -20,6 +20,7 @@
 
 #include "InstallationBuilder.h"
 #include "SqliteStore.h"
+#include "TimesReporter.h"
 #include "WordLists.h"
 #include "app/AppState.h"
 #include "bee/SimulatedScheduler.h"
@@ -366,17 +367,8 @@ void RegisterAll() {
 }
 
 // Collects each benchmark's time per iteration for the table of ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void PrintRatios() const {
         std::printf("\n%-16s %-8s %14s %14s %8s %8s\n", "step", "set", "browse us/word",
                     "sqlite us/word", "ratio", "target");
@@ -426,9 +418,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
     double m_sizeRatio = 0;
-
-  private:
-    std::map<std::string, double> m_times;
 };
 
 }  // namespace

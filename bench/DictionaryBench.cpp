@@ -19,6 +19,7 @@
 #include "DictionaryImage.h"
 #include "SqliteStore.h"
 #include "TightReader.h"
+#include "TimesReporter.h"
 #include "WordLists.h"
 #include "app/AppState.h"
 #include "dictionary/DictionaryFile.h"
@@ -498,17 +499,8 @@ void RegisterAll() {
 }
 
 // Collects each benchmark's time per iteration for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void PrintRatios() const {
         struct Pair {
             const char* work;
@@ -577,9 +569,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
                         dictGrowth <= refGrowth ? "met" : "MISSED");
         }
     }
-
-  private:
-    std::map<std::string, double> m_times;
 };
 
 }  // namespace

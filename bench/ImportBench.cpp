@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "InstallationBuilder.h"
+#include "TimesReporter.h"
 #include "app/AppState.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
@@ -225,16 +226,8 @@ double PairedRatio(int pairs) {
     return ratios[ratios.size() / 2];
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
     void PrintRatio(double paired) const {
         const auto ours = m_times.find("Import5000With500Recordings");
         const auto ref = m_times.find("Reference5000InsertsAnd500Copies");
@@ -251,9 +244,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
         std::printf("%-30s %10s %10s %8.3f %7s %s\n", "  median of 21 paired runs", "", "", paired,
                     "<= 1.5", paired <= kTarget ? "met" : "MISSED");
     }
-
-  private:
-    std::map<std::string, double> m_times;
 };
 
 }  // namespace

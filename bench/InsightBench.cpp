@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SqliteAnswerStore.h"
+#include "TimesReporter.h"
 #include "insight/ProgressData.h"
 #include "insight/TroubleWords.h"
 
@@ -241,17 +242,8 @@ void AppendBeeSqlite(benchmark::State& state) {
     sqlite3_close(db);
 }
 
-class TargetReporter : public benchmark::ConsoleReporter {
+class TargetReporter : public TimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                // Real time per iteration in milliseconds (the benchmarks use the ms unit).
-                m_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
     void PrintTargets() const {
         struct Row {
             const char* name;
@@ -263,8 +255,8 @@ class TargetReporter : public benchmark::ConsoleReporter {
         };
         std::printf("\n%-24s %12s %10s\n", "work (1,003,750 answers)", "ms", "target");
         for (const Row& r : rows) {
-            const auto it = m_ms.find(r.name);
-            if (it == m_ms.end()) {
+            const auto it = m_times.find(r.name);
+            if (it == m_times.end()) {
                 std::printf("%-24s %12s\n", r.name, "(not run)");
                 continue;
             }
@@ -276,9 +268,6 @@ class TargetReporter : public benchmark::ConsoleReporter {
             }
         }
     }
-
-  private:
-    std::map<std::string, double> m_ms;
 };
 
 }  // namespace

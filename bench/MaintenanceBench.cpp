@@ -7,6 +7,7 @@
 //     fill through ReadNextWord, the list model and its view drawn once) against reading the
 //     same 10,000 words with ReadNextWord alone. Target: at most 2x.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "TimesReporter.h"
 #include "dictionary/BucketWalk.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordCursor.h"
@@ -278,17 +279,8 @@ void ReaderAlone(benchmark::State& state, DataSet& data) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TimesReporter {
   public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void PrintRatios() const {
         struct Row {
             const char* ours;
@@ -322,9 +314,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
                         ratio <= r.target ? "met" : "MISSED");
         }
     }
-
-  private:
-    std::map<std::string, double> m_times;
 };
 
 }  // namespace
