@@ -13,7 +13,7 @@ endfunction()
 # programs running side by side write never mixes.
 function(tavimo_add_gui_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tavimo_gui_lib Qt6::Test)
+  target_link_libraries(${name} PRIVATE tavimo_gui_lib tavimo_test_support Qt6::Test)
   set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${name})
   file(MAKE_DIRECTORY ${home})
   add_test(NAME ${name} COMMAND ${name})
