@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "app/CTvmmfcverApp.h"
 
@@ -6,6 +7,9 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvail"));
     QApplication::setApplicationName(QStringLiteral("Tavimo"));
+    // The desktop entry and icon that the package installs (resources/desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVIMO_APP_ID)));
     tavimo::CTvmmfcverApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
         return 1;

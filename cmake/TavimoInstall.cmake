@@ -1,0 +1,28 @@
+# The install layout. Everything an installation folder needs beside its programs lives in one
+# program folder, PREFIX/lib/tavimo; the launcher PREFIX/bin/tavimo (packaging/) copies that
+# folder's files into the learner's installation folder, where the programs run.
+include_guard(GLOBAL)
+
+set(TAVIMO_PROGRAM_DESTINATION lib/tavimo CACHE STRING
+  "The program folder below the install prefix: tavimo, tavimo-admin and the modules they load")
+
+# tavimo_install_program_files([TARGETS target...] [FILES file...]): installs programs,
+# libraries (a lazily loaded module is a MODULE library) and plain files into the program
+# folder, so that every installation folder gets them beside tavimo. They keep their names
+# there; a module is found from the program's own folder. A SHARED library that a program links
+# at build time also needs INSTALL_RPATH "$ORIGIN" on that program.
+function(tavimo_install_program_files)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;FILES")
+  if(arg_UNPARSED_ARGUMENTS OR NOT (arg_TARGETS OR arg_FILES))
+    message(FATAL_ERROR "tavimo_install_program_files([TARGETS target...] [FILES file...])")
+  endif()
+  if(arg_TARGETS)
+    install(TARGETS ${arg_TARGETS}
+      RUNTIME DESTINATION ${TAVIMO_PROGRAM_DESTINATION}
+      LIBRARY DESTINATION ${TAVIMO_PROGRAM_DESTINATION}
+      COMPONENT programs)
+  endif()
+  if(arg_FILES)
+    install(FILES ${arg_FILES} DESTINATION ${TAVIMO_PROGRAM_DESTINATION} COMPONENT programs)
+  endif()
+endfunction()
