@@ -13,9 +13,10 @@ struct ProgramResult {
 };
 
 // Runs `program` with `args` (no shell involved), feeding `input` to its standard input, and
-// returns its exit code and what it wrote.
+// returns its exit code and what it wrote. It runs in `workingFolder` when one is given.
 ProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::string& input = {});
+                         const std::string& input = {},
+                         const std::filesystem::path& workingFolder = {});
 
 #ifdef TAVIMO_ADMIN_PATH
 // tavimo-admin --install DIR ARGS...

@@ -60,11 +60,11 @@ TEST(AdminTransfer, OptionsOverTheSettingsFile) {
 
 TEST(AdminTransfer, BadUsageFails) {
     AdminTransfer inst;
-    EXPECT_NE(RunAdmin(inst.folder.path(), {"dict", "transfer", "-"}, "apple").exitCode, 0);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "transfer", "-"}, "apple").exitCode, 2);
     const auto bad = RunAdmin(inst.folder.path(),
                               {"dict", "transfer", "--language", "Welsh", "--user", "0", "-"});
-    EXPECT_NE(bad.exitCode, 0);
-    EXPECT_NE(bad.err.find("--language needs UK|USA|Both"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--language: needs UK|USA|Both"), std::string::npos) << bad.err;
     const auto empty = RunAdmin(inst.folder.path(), {"dict", "transfer", "--user", "0", "-"}, "");
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.out, "Unable to find any words to include in the dictionary\n");
