@@ -10,6 +10,8 @@
 #include "app/FileErrors.h"
 #include "app/Paths.h"
 #include "app/StartupSequence.h"
+#include "lists/TextList.h"
+#include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
@@ -136,6 +138,26 @@ bool Context::ReadInput(const std::string& source, std::string& text) {
     }
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     return !file.bad();
+}
+
+bool Context::PrintListWords(int user, bool text) {
+    LearnerFile file = OpenWordUse(state, user, LearnerFile::kRead, text);
+    std::vector<WordUseRecord> records;
+    if (!file || !ReadListChain(file, records)) {
+        return false;
+    }
+    for (const WordUseRecord& r : records) {
+        out << ForTerminal(r.word) << '\n';
+    }
+    return true;
+}
+
+int Context::ShowMadeTextList(int user, int result) {
+    if (result == text_list::kWritten) {
+        PrintListWords(user, true);
+    }
+    out << "result=" << result << '\n';
+    return result == text_list::kWritten ? kExitDone : kExitFailed;
 }
 
 namespace {

@@ -82,6 +82,13 @@ struct Context {
     // The whole of the file `source`, or of standard input for "-"; false when it cannot be read.
     bool ReadInput(const std::string& source, std::string& text);
 
+    // Prints the words of the learner's list file (the text list when `text`), one a line;
+    // false when the file cannot be read as a list.
+    bool PrintListWords(int user, bool text);
+    // After a text list was made with `result`: its words when it was written, then
+    // "result=N"; the exit code.
+    int ShowMadeTextList(int user, int result);
+
   private:
     bool FinishLoading();
 };

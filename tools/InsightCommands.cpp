@@ -93,17 +93,7 @@ int MakeList(Context& ctx, const UserOption& options) {
     if (result == text_list::kEmptyText) {
         return ctx.Fail(LoadMessageText(ids::kInsightNoTroubleList));
     }
-    if (result == text_list::kWritten) {
-        LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, true);
-        std::vector<WordUseRecord> records;
-        if (file && ReadListChain(file, records)) {
-            for (const WordUseRecord& r : records) {
-                Line(ctx, r.word);
-            }
-        }
-    }
-    ctx.out << "result=" << result << '\n';
-    return result == text_list::kWritten ? 0 : 1;
+    return ctx.ShowMadeTextList(*user, result);
 }
 
 struct ProgressOptions {

@@ -31,13 +31,8 @@ int ListMake(Context& ctx, const UserOption& options) {
     if (count == 0) {
         return ctx.Fail(LoadMessageText(ids::kUnableToGenerateList));
     }
-    LearnerFile file = OpenWordUse(ctx.state, user, LearnerFile::kRead, false);
-    std::vector<WordUseRecord> records;
-    if (!file || !ReadListChain(file, records)) {
+    if (!ctx.PrintListWords(user, false)) {
         return ctx.Fail(LoadMessageText(ids::kListNotValid));
-    }
-    for (const WordUseRecord& r : records) {
-        ctx.out << ForTerminal(r.word) << '\n';
     }
     ctx.out << "count=" << count << '\n';
     return 0;
@@ -64,19 +59,8 @@ int ListText(Context& ctx, const TextOptions& options) {
         const std::string text = FileStatusText(read, options.file);
         return ctx.Fail(text.empty() ? "tavimo-admin: cannot read " + options.file : text);
     }
-    const int result =
-        MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList);
-    if (result == text_list::kWritten) {
-        LearnerFile file = OpenWordUse(ctx.state, user, LearnerFile::kRead, true);
-        std::vector<WordUseRecord> records;
-        if (file && ReadListChain(file, records)) {
-            for (const WordUseRecord& r : records) {
-                ctx.out << ForTerminal(r.word) << '\n';
-            }
-        }
-    }
-    ctx.out << "result=" << result << '\n';
-    return result == text_list::kWritten ? 0 : 1;
+    return ctx.ShowMadeTextList(
+        user, MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList));
 }
 
 struct ShowOptions {

@@ -25,6 +25,14 @@ inline ProgramResult RunAdmin(const std::filesystem::path& install, std::vector<
     args.insert(args.begin(), {"--install", install.string()});
     return RunProgram(TAVIMO_ADMIN_PATH, args, input);
 }
+
+// Makes `install` an installation with progdata, a new empty dictionary and a record, each
+// made by the tool itself; false when a step failed.
+inline bool MakeAdminInstallation(const std::filesystem::path& install) {
+    std::filesystem::create_directories(install / "progdata");
+    return RunAdmin(install, {"dict", "create"}).exitCode == 0 &&
+           RunAdmin(install, {"record", "init"}).exitCode == 0;
+}
 #endif
 
 }  // namespace tavimo::test

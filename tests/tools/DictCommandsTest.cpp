@@ -11,16 +11,9 @@ namespace {
 
 using test::RunAdmin;
 
-// An installation with a record and a new empty dictionary made by the tool itself.
-void MakeInstallation(const test::TempFolder& dir) {
-    test::MakeInstallationFolders(dir.path(), false);
-    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 0);
-    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
-}
-
 TEST(AdminDict, CreateRefusesToReplaceAFile) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     EXPECT_EQ(std::filesystem::file_size(dir / "progdata/sonddict.dis"), 5428u);
     RunAdmin(dir.path(), {"dict", "add", "word"});
     const auto before = test::ReadBytes(dir / "progdata/sonddict.dis");
@@ -32,7 +25,7 @@ TEST(AdminDict, CreateRefusesToReplaceAFile) {
 // InvalidWord for every command.
 TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     auto r = RunAdmin(dir.path(), {"dict", "add", "--category", "5", "--sound-on", "1", "-"},
                       "violin\nab\ncello\r\nviolin\n");
     EXPECT_EQ(r.exitCode, 1);
@@ -77,7 +70,7 @@ TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
 // A looping chain and a slot past the end: every command ends with an error at once.
 TEST(AdminDict, DamagedFilesEndEveryCommandQuickly) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "cat", "car", "dog"}).exitCode, 0);
     auto bytes = test::ReadBytes(dir / "progdata/sonddict.dis");
     const std::uint32_t bucketCA = 20 + 4 * 52;
