@@ -75,7 +75,12 @@ int DictTransfer(Context& ctx, const TransferOptions& options) {
     if (!outcome.report.empty() && outcome.report.back() != '\n') {
         ctx.out << '\n';
     }
-    return outcome.result == kBulkTransferDone ? 0 : 1;
+    // Done only when every word of the text went into the category; the entries that are no
+    // words (too short, not letters) are left out by the transfer's rules, not failures.
+    const BulkTransferCounts& counts = outcome.counts;
+    const bool allPlaced =
+        counts.notMoved == 0 && counts.soundLinked == 0 && counts.otherErrors == 0;
+    return outcome.result == kBulkTransferDone && allPlaced ? 0 : 1;
 }
 
 const Registrar kRegistrar{
