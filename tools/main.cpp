@@ -23,21 +23,30 @@ using namespace tavimo::admin;
 
 constexpr std::size_t kHelpWidth = 80;
 
-// `text` broken into lines of at most `width` characters at blanks (a longer word stays whole).
-std::string Wrap(const std::string& text, std::size_t width) {
+// `items` joined by blanks into lines of at most `width` characters (a longer item stays whole).
+std::string Wrap(const std::vector<std::string>& items, std::size_t width) {
     std::string out;
     std::size_t lineStart = 0;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
-        if (out.size() > lineStart && out.size() - lineStart + 1 + word.size() > width) {
+    for (const std::string& item : items) {
+        if (out.size() > lineStart && out.size() - lineStart + 1 + item.size() > width) {
             out += '\n';
             lineStart = out.size();
         } else if (out.size() > lineStart) {
             out += ' ';
         }
-        out += word;
+        out += item;
     }
     return out;
+}
+
+// `text` broken into lines of at most `width` characters at blanks.
+std::string Wrap(const std::string& text, std::size_t width) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return Wrap(words, width);
 }
 
 // The help of tavimo-admin: texts wrapped to 80 columns, the usage line naming every option of
@@ -87,7 +96,7 @@ class AdminFormatter final : public CLI::Formatter {
     }
 
     std::string make_usage(const CLI::App* app, std::string name) const override {
-        std::string usage = name;
+        std::vector<std::string> items{name};
         for (const CLI::Option* opt : app->get_options()) {
             if (opt->get_positional() || opt == app->get_help_ptr() || opt->get_lnames().empty()) {
                 continue;
@@ -96,26 +105,25 @@ class AdminFormatter final : public CLI::Formatter {
             if (opt->get_type_size() != 0 && !opt->get_type_name().empty()) {
                 text += ' ' + opt->get_type_name();
             }
-            usage += ' ' + (opt->get_required() ? text : '[' + text + ']');
+            items.push_back(opt->get_required() ? text : '[' + text + ']');
         }
         for (const CLI::Option* opt : app->get_options()) {
             if (opt->get_positional()) {
-                usage += ' ' + make_option_usage(opt);
+                items.push_back(make_option_usage(opt));
             }
         }
         if (!app->get_subcommands({}).empty()) {
-            const bool optional = app->get_require_subcommand_min() == 0;
-            usage +=
-                optional ? " [" + get_label("SUBCOMMAND") + ']' : ' ' + get_label("SUBCOMMAND");
+            const std::string command = get_label("SUBCOMMAND");
+            items.push_back(app->get_require_subcommand_min() == 0 ? '[' + command + ']' : command);
         }
         // Continued lines start under the command's name.
         const std::string head = get_label("Usage") + ": ";
-        std::string wrapped = Wrap(usage, kHelpWidth - head.size());
+        const std::string indent(head.size() + 2, ' ');
         std::string out = head;
-        for (const char c : wrapped) {
+        for (const char c : Wrap(items, kHelpWidth - indent.size())) {
             out += c;
             if (c == '\n') {
-                out += std::string(head.size() + 2, ' ');
+                out += indent;
             }
         }
         return out + '\n';
