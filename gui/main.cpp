@@ -1,17 +1,54 @@
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/CTvmmfcverApp.h"
 
+#ifndef TAVIMO_VERSION
+#error "TAVIMO_VERSION is set by the build"
+#endif
+
+namespace {
+
+// True when the command line asks only for a text (--help, --version): it is answered without
+// a window, so without a display too.
+bool AsksForTextOnly(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0) {
+            return false;  // what follows is file names
+        }
+        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(a, option) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Norvail"));
-    QApplication::setApplicationName(QStringLiteral("Tavimo"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvail"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavimo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMO_VERSION));
+    const std::unique_ptr<QCoreApplication> qt =
+        AsksForTextOnly(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
+                                    : std::make_unique<QApplication>(argc, argv);
+    const tavimo::CommandLine line =
+        tavimo::CTvmmfcverApp::ReadCommandLine(QCoreApplication::arguments());
+    if (line.exitCode || qobject_cast<QApplication*>(qt.get()) == nullptr) {
+        std::fputs(line.text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
+        return line.exitCode.value_or(2);
+    }
     // The desktop entry and icon that the package installs (resources/desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVIMO_APP_ID)));
     tavimo::CTvmmfcverApp app;
-    if (!app.InitInstance(QApplication::arguments().mid(1))) {
+    if (!app.InitInstance(line.files)) {
         return 1;
     }
     const int code = QApplication::exec();

@@ -1,11 +1,17 @@
 #include "AdminCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "app/FileErrors.h"
 #include "app/Paths.h"
 #include "app/StartupSequence.h"
+#include "lists/TextList.h"
+#include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
@@ -34,9 +40,22 @@ Answer ConsolePrompter::Ask(std::string_view text, std::string_view, MessageButt
     return m_answer;
 }
 
+void ConfirmedPrompter::Inform(std::string_view text, std::string_view, MessageIcon) {
+    m_out << ForTerminal(text) << '\n';
+}
+
+Answer ConfirmedPrompter::Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) {
+    return Answer::Yes;
+}
+
 int Context::Fail(std::string_view message) {
     err << ForTerminal(message) << '\n';
-    return 1;
+    return kExitFailed;
+}
+
+int Context::UsageError(std::string_view message) {
+    err << ForTerminal(message) << '\n';
+    return kExitUsage;
 }
 
 bool Context::LoadRecord() {
@@ -83,63 +102,16 @@ bool Context::FinishLoading() {
     return true;
 }
 
-std::optional<std::string> Context::TakeOption(std::string_view name) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == name) {
-            if (i + 1 >= args.size()) {
-                args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
-                return std::string();
-            }
-            std::string value = args[i + 1];
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
-bool Context::TakeFlag(std::string_view name) {
-    const auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) {
-        return false;
-    }
-    args.erase(it);
-    return true;
-}
-
-std::optional<int> Context::TakeIntOption(std::string_view name, int lo, int hi, bool& error) {
-    const auto text = TakeOption(name);
-    if (!text) {
-        return std::nullopt;
-    }
-    const bool digits = !text->empty() && std::all_of(text->begin(), text->end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '-';
-    });
-    const int value = TextToNumber(*text);
-    if (!digits || value < lo || value > hi) {
-        err << "tavimo-admin: " << name << " needs a number from " << lo << " to " << hi << '\n';
-        error = true;
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<int> Context::TakeUserOption() {
-    bool bad = false;
-    const auto user = TakeIntOption("--user", 0, 9, bad);
-    if (bad) {
-        return std::nullopt;
-    }
+int Context::UseUser(const std::optional<int>& user) {
     if (user) {
         state.SetCurrentUser(*user);
     }
     return state.GetCurrentUser();
 }
 
-std::vector<std::string> Context::Words() {
+std::vector<std::string> Context::Words(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
     if (args.size() == 1 && args[0] == "-") {
-        std::vector<std::string> words;
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') {
@@ -149,11 +121,129 @@ std::vector<std::string> Context::Words() {
         }
         return words;
     }
-    std::vector<std::string> words;
     for (const std::string& a : args) {
         words.push_back(Utf8ToCp1252(a));
     }
     return words;
+}
+
+bool Context::ReadInput(const std::string& source, std::string& text) {
+    if (source == "-") {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool Context::PrintListWords(int user, bool text) {
+    LearnerFile file = OpenWordUse(state, user, LearnerFile::kRead, text);
+    std::vector<WordUseRecord> records;
+    if (!file || !ReadListChain(file, records)) {
+        return false;
+    }
+    for (const WordUseRecord& r : records) {
+        out << ForTerminal(r.word) << '\n';
+    }
+    return true;
+}
+
+int Context::ShowMadeTextList(int user, int result) {
+    if (result == text_list::kWritten) {
+        PrintListWords(user, true);
+    }
+    out << "result=" << result << '\n';
+    return result == text_list::kWritten ? kExitDone : kExitFailed;
+}
+
+namespace {
+
+std::string CheckNumber(const std::string& text, long long lo, long long hi) {
+    long long value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || error != std::errc() || end != last || value < lo || value > hi) {
+        return "needs a number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    }
+    return {};
+}
+
+CLI::Validator ChoiceValidator(const std::vector<std::string>& choices) {
+    return CLI::Validator(
+        [choices](const std::string& text) -> std::string {
+            if (std::find(choices.begin(), choices.end(), text) != choices.end()) {
+                return {};
+            }
+            return "needs " + CLI::detail::join(choices, "|");
+        },
+        "");
+}
+
+}  // namespace
+
+CLI::Validator NumberIn(long long lo, long long hi) {
+    return CLI::Validator([lo, hi](const std::string& text) { return CheckNumber(text, lo, hi); },
+                          "");
+}
+
+CLI::Validator NotEmpty(const std::string& what) {
+    return CLI::Validator(
+        [what](const std::string& text) { return text.empty() ? "needs " + what : std::string(); },
+        "");
+}
+
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, std::optional<int>& value, int lo,
+                       int hi, const std::string& help) {
+    return app.add_option(name, value, help)->type_name("N")->check(NumberIn(lo, hi));
+}
+
+CLI::Option* AddChoice(CLI::App& app, const std::string& name, std::optional<std::string>& value,
+                       const std::vector<std::string>& choices, const std::string& help) {
+    return app.add_option(name, value, help)
+        ->type_name(CLI::detail::join(choices, "|"))
+        ->check(ChoiceValidator(choices));
+}
+
+CLI::Option* AddChoiceArgument(CLI::App& app, const std::string& name, std::string& value,
+                               const std::vector<std::string>& choices, const std::string& help) {
+    return app.add_option(name, value, help + ": " + CLI::detail::join(choices, ", "))
+        ->required()
+        ->check(ChoiceValidator(choices));
+}
+
+CLI::Option* AddCategoryArgument(CLI::App& app, const std::string& name, int& value,
+                                 const std::string& help) {
+    return app.add_option(name, value, help + ", 0 to 63")->required()->check(NumberIn(0, 63));
+}
+
+CLI::Option* AddInputArgument(CLI::App& app, const std::string& name, std::string& value,
+                              const std::string& help) {
+    return app.add_option(name, value, help + ", or - for standard input")->required();
+}
+
+void UserOption::Declare(CLI::App& app, bool required) {
+    CLI::Option* option = AddNumber(app, "--user", user, 0, 9,
+                                    required ? "the learner's slot, 0 to 9"
+                                             : "the learner's slot, 0 to 9 (default: the "
+                                               "learner the program starts with)");
+    option->required(required);
+}
+
+void WordArguments::Declare(CLI::App& app) {
+    app.add_option("WORD", words, "the words, or - to read them one a line from standard input")
+        ->required();
+}
+
+void AddSimulatedTime(CLI::App& app, bool& simulated) {
+    app.add_flag("--simulated-time,--simulate", simulated,
+                 "simulated time: every wait and sound is over at once (--simulate is the "
+                 "earlier name); the results are kept all the same");
 }
 
 namespace {
@@ -163,11 +253,16 @@ std::vector<Command>& Registry() {
 }
 }  // namespace
 
-void RegisterCommand(const Command& command) {
-    Registry().push_back(command);
+void RegisterCommand(Command command) {
+    Registry().push_back(std::move(command));
 }
 const std::vector<Command>& Commands() {
     return Registry();
+}
+
+Command Define(std::string_view group, std::string_view name, std::string_view help, Access access,
+               int (*run)(Context&)) {
+    return {group, name, help, access, [run](CLI::App&) -> CommandRun { return run; }};
 }
 
 }  // namespace tavimo::admin

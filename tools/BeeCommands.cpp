@@ -1,4 +1,5 @@
 // bee: the spelling bee in a terminal, through the same engine as the bee window.
+#include <CLI/CLI.hpp>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -18,37 +19,45 @@
 namespace tavimo::admin {
 namespace {
 
-int Bee(Context& ctx) {
-    const bool text = ctx.TakeFlag("--text");
-    const bool simulate = ctx.TakeFlag("--simulate");
-    const bool repeat = ctx.TakeFlag("--repeat");
-    const bool learn = ctx.TakeFlag("--learn");
-    bool bad = false;
-    const auto user = ctx.TakeIntOption("--user", 0, 9, bad);
-    const auto answer = ctx.TakeOption("--answer");
-    if (bad || !user || !ctx.args.empty() || (answer && *answer != "yes" && *answer != "no")) {
-        return ctx.Fail(
-            "usage: tavimo-admin bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] "
-            "--user N\n  standard input: one answer per line; a line !again says the word again "
-            "(F5)");
+struct BeeOptions {
+    bool text = false;
+    bool simulated = false;
+    bool repeat = false;
+    bool learn = false;
+    std::optional<std::string> answer;
+    UserOption user;
+    void Declare(CLI::App& app) {
+        app.add_flag("--text", text, "a bee of the learner's text list");
+        AddSimulatedTime(app, simulated);
+        app.add_flag("--repeat", repeat, "repeat the last list (Repeat) instead of Start");
+        app.add_flag("--learn", learn, "press Learn first");
+        AddChoice(app, "--answer", answer, {"yes", "no"},
+                  "the answer to the bee's Yes/No questions (default: yes)");
+        user.Declare(app, true);
+        app.footer(
+            "Standard input: one answer per line; a line !again says the word again (F5); the "
+            "end of input presses Stop.");
     }
+};
+
+int Bee(Context& ctx, const BeeOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    ctx.state.SetCurrentUser(*user);
+    ctx.state.SetCurrentUser(*options.user.user);
 
-    TerminalSession session(ctx, simulate);
+    TerminalSession session(ctx, options.simulated);
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
-    TranscriptPrompter prompter(transcript, {},
-                                answer && *answer == "no" ? Answer::No : Answer::Yes);
+    TranscriptPrompter prompter(transcript, {}, options.answer == "no" ? Answer::No : Answer::Yes);
     TranscriptView view(transcript, clock);
     SoundPlayer player(PlayerKind::Bee, session.wave(), prompter);
     session.ChooseSoundDevice(player, ctx.state);
 
     std::unique_ptr<StdRandom> random =
         ctx.seed ? std::make_unique<StdRandom>(*ctx.seed) : std::make_unique<StdRandom>();
-    BeeEngine engine(ctx.state, text, view, session.scheduler(), clock, *random, prompter, player);
+    BeeEngine engine(ctx.state, options.text, view, session.scheduler(), clock, *random, prompter,
+                     player);
     // Without a log (it cannot be opened) the bee runs as it would without insight.
     const std::unique_ptr<SqliteAnswerStore> answerLog = OpenAnswerLog(ctx.state);
     engine.SetAnswerStore(answerLog.get());
@@ -85,10 +94,10 @@ int Bee(Context& ctx) {
     const auto run = [&] { session.Run(); };
     run();
     transcript.Restart();
-    if (learn) {
+    if (options.learn) {
         engine.LearnButton();
     }
-    if (repeat) {
+    if (options.repeat) {
         engine.Repeat();
     } else {
         engine.Start();
@@ -104,10 +113,10 @@ int Bee(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"", "bee",
-     "bee [--text] [--simulate] [--repeat] [--learn] [--answer yes|no] --user N   a spelling bee, "
-     "one answer per input line (a line !again says the word again)",
-     true, &Bee},
+    Define<BeeOptions>("", "bee",
+                       "a spelling bee in the terminal, one answer per input line; its results "
+                       "are kept as the bee window keeps them",
+                       Access::ChangesOrDryRun, &Bee),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // browse: browsing the dictionary in a terminal, through the same engine as the browse dialog.
+#include <CLI/CLI.hpp>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -16,9 +17,6 @@
 
 namespace tavimo::admin {
 namespace {
-
-constexpr std::string_view kUsage =
-    "usage: tavimo-admin browse [--simulate] [--from WORD] --user N";
 
 // Runs one command line; false for a line that is not a command.
 bool RunLine(const std::string& line, BrowseEngine& engine, BrowseTranscriptView& view,
@@ -84,23 +82,32 @@ bool RunLine(const std::string& line, BrowseEngine& engine, BrowseTranscriptView
     return true;
 }
 
-int Browse(Context& ctx) {
-    const bool simulate = ctx.TakeFlag("--simulate");
-    bool bad = false;
-    const auto user = ctx.TakeIntOption("--user", 0, 9, bad);
-    const auto from = ctx.TakeOption("--from");
-    if (bad || !user || !ctx.args.empty()) {
-        return ctx.Fail(kUsage);
+struct BrowseOptions {
+    bool simulated = false;
+    std::optional<std::string> from;
+    UserOption user;
+    void Declare(CLI::App& app) {
+        AddSimulatedTime(app, simulated);
+        app.add_option("--from", from, "the word to start browsing at")->type_name("WORD");
+        user.Declare(app, true);
+        app.footer(
+            "Standard input: one command per line: play, fast, single, stop, bee, rev, toggle, "
+            "again, faster, slower, sound, save, slider P, category N, type TEXT, enter, wait MS, "
+            "close. The end of input closes the dialog.");
     }
+};
+
+int Browse(Context& ctx, const BrowseOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    ctx.state.SetCurrentUser(*user);
-    if (from) {
-        ctx.state.GetStartupInfo()->SetText(rec::browseWord, *user, Utf8ToCp1252(*from));
+    const int user = *options.user.user;
+    ctx.state.SetCurrentUser(user);
+    if (options.from) {
+        ctx.state.GetStartupInfo()->SetText(rec::browseWord, user, Utf8ToCp1252(*options.from));
     }
 
-    TerminalSession session(ctx, simulate);
+    TerminalSession session(ctx, options.simulated);
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {}, Answer::Ok);
@@ -147,12 +154,10 @@ int Browse(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"", "browse",
-     "browse [--simulate] [--from WORD] --user N   browse the dictionary, one command per input "
-     "line (play fast single stop bee rev toggle again faster slower sound save, slider P, "
-     "category N, "
-     "type TEXT, enter, wait MS, close)",
-     true, &Browse},
+    Define<BrowseOptions>("", "browse",
+                          "browse the dictionary, one command per input line; the browse "
+                          "position and the category are kept in the record",
+                          Access::Changes, &Browse),
 };
 
 }  // namespace

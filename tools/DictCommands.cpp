@@ -1,6 +1,5 @@
 // dict create, find, add, remove, amend, set-status, list, check, rebuild.
-#include <fstream>
-#include <iterator>
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <system_error>
 
@@ -21,7 +20,7 @@ namespace {
 // WORD as the scripts see it: upper-cased when valid, else the input as given.
 std::string Shown(const std::string& input) {
     std::string word = input;
-    return Cp1252ToUtf8(word.size() <= kMaxWordLength && ValidateWord(word) ? word : input);
+    return Cp1252ToUtf8(ValidateWord(word) ? word : input);
 }
 
 std::filesystem::path DictionaryPathOf(const std::filesystem::path& install) {
@@ -40,67 +39,79 @@ std::optional<DictionaryFile> OpenDictionary(Context& ctx) {
     return file;
 }
 
-// The attribute options shared by add and amend; false after printing a bad value.
+// The words of a batch command and the dictionary they are looked up in, both ready.
+struct Batch {
+    std::vector<std::string> words;
+    DictionaryFile file;
+};
+
+// Nothing (with the failure printed) when there are no words or the dictionary does not open.
+std::optional<Batch> OpenBatch(Context& ctx, const WordArguments& args) {
+    std::vector<std::string> words = ctx.Words(args.words);
+    if (words.empty()) {
+        ctx.Fail("tavimo-admin: no words given (use - to read them from standard input)");
+        return std::nullopt;
+    }
+    auto file = OpenDictionary(ctx);
+    if (!file) {
+        return std::nullopt;
+    }
+    return Batch{std::move(words), std::move(*file)};
+}
+
+// Applies `change` to every word as one batch, which reaches the file in one journalled commit:
+// a kill or a full disk leaves all of the words changed or none. A word ValidateWord rejects is
+// InvalidWord without being tried, as dict find says. The results are printed once the batch
+// is in the file (every one FileError when the commit failed), so an Ok line is true. Exit 0
+// only when every word was changed.
+template <class Fn>
+int ChangeEach(Context& ctx, const WordArguments& args, Fn change) {
+    auto batch = OpenBatch(ctx, args);
+    if (!batch) {
+        return 1;
+    }
+    DictionaryFile& file = batch->file;
+    file.BeginBatch();
+    std::vector<DictResult> results;
+    results.reserve(batch->words.size());
+    for (const std::string& w : batch->words) {
+        std::string checked = w;
+        results.push_back(ValidateWord(checked) ? change(file, w) : DictResult::InvalidWord);
+    }
+    const bool committed = file.CommitBatch();
+    int status = 0;
+    for (std::size_t i = 0; i < batch->words.size(); ++i) {
+        const DictResult r = committed ? results[i] : DictResult::FileError;
+        ctx.out << Shown(batch->words[i]) << ' ' << DictResultName(r) << '\n';
+        status |= r != DictResult::Ok;
+    }
+    return status;
+}
+
+// The attribute options shared by add and amend.
 struct AttributeOptions {
     std::optional<int> category;
     std::optional<int> language;
     std::optional<int> soundOn;
+    WordArguments words;
+    void Declare(CLI::App& app) {
+        AddNumber(app, "--category", category, 0, 63, "the category, 0 to 63");
+        AddNumber(app, "--language", language, 1, 3, "1: UK, 2: USA, 3: both");
+        AddNumber(app, "--sound-on", soundOn, 0, 1, "the word's sound switch, 0 or 1");
+        words.Declare(app);
+    }
+    void Apply(CurrentWord& word) const {
+        if (category) {
+            word.setCategory(static_cast<unsigned>(*category));
+        }
+        if (language) {
+            word.setLanguage(static_cast<unsigned>(*language));
+        }
+        if (soundOn) {
+            word.setSoundOn(static_cast<unsigned>(*soundOn));
+        }
+    }
 };
-
-bool TakeAttributes(Context& ctx, AttributeOptions& options) {
-    bool error = false;
-    options.category = ctx.TakeIntOption("--category", 0, 63, error);
-    options.language = ctx.TakeIntOption("--language", 1, 3, error);
-    options.soundOn = ctx.TakeIntOption("--sound-on", 0, 1, error);
-    return !error;
-}
-
-void Apply(const AttributeOptions& options, CurrentWord& word) {
-    if (options.category) {
-        word.setCategory(static_cast<unsigned>(*options.category));
-    }
-    if (options.language) {
-        word.setLanguage(static_cast<unsigned>(*options.language));
-    }
-    if (options.soundOn) {
-        word.setSoundOn(static_cast<unsigned>(*options.soundOn));
-    }
-}
-
-std::vector<std::string> WordsOrFail(Context& ctx, bool& ok) {
-    std::vector<std::string> words = ctx.Words();
-    ok = !words.empty();
-    if (!ok) {
-        ctx.Fail("tavimo-admin: no words given (use - to read them from standard input)");
-    }
-    return words;
-}
-
-void PrintResult(Context& ctx, const std::string& word, DictResult result) {
-    ctx.out << Shown(word) << ' ' << DictResultName(result) << '\n';
-}
-
-// Applies `change` to every word as one batch, which reaches the file in one journalled commit:
-// a kill or a full disk leaves all of the words changed or none. The results are printed once
-// the batch is in the file (every one FileError when the commit failed), so an Ok line is true.
-template <class Fn>
-int ChangeEach(Context& ctx, DictionaryFile& file, const std::vector<std::string>& words,
-               Fn change) {
-    file.BeginBatch();
-    std::vector<DictResult> results;
-    results.reserve(words.size());
-    for (const std::string& w : words) {
-        results.push_back(change(w));
-    }
-    const bool committed = file.CommitBatch();
-    int status = 0;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const DictResult r = committed ? results[i] : DictResult::FileError;
-        PrintResult(ctx, words[i], r);
-        status |= r == DictResult::FileError;
-    }
-    return status;
-}
 
 int DictCreate(Context& ctx) {
     const std::filesystem::path path = DictionaryPathOf(ctx.install);
@@ -118,20 +129,16 @@ int DictCreate(Context& ctx) {
     return ctx.Fail(LoadMessageText(ids::kUnableToOpenDictionaryFile));
 }
 
-int DictFind(Context& ctx) {
-    bool ok = false;
-    const auto words = WordsOrFail(ctx, ok);
-    if (!ok) {
-        return 1;
-    }
-    auto file = OpenDictionary(ctx);
-    if (!file) {
+// Looks every word up and prints what it finds; exit 1 only when the file fails.
+int DictFind(Context& ctx, const WordArguments& args) {
+    auto batch = OpenBatch(ctx, args);
+    if (!batch) {
         return 1;
     }
     int status = 0;
-    for (const std::string& w : words) {
+    for (const std::string& w : batch->words) {
         CurrentWord& cw = ctx.state.currentWord();
-        const DictResult r = FindWord(*file, cw, w);
+        const DictResult r = FindWord(batch->file, cw, w);
         ctx.out << Shown(w) << ' ' << DictResultName(r);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
             ctx.out << ' ' << cw.category() << ' ' << cw.language() << ' ' << cw.soundNumber()
@@ -146,113 +153,77 @@ int DictFind(Context& ctx) {
     return status;
 }
 
-int DictAdd(Context& ctx) {
-    AttributeOptions options;
-    if (!TakeAttributes(ctx, options)) {
-        return 1;
-    }
-    bool ok = false;
-    const auto words = WordsOrFail(ctx, ok);
-    if (!ok) {
-        return 1;
-    }
-    auto file = OpenDictionary(ctx);
-    if (!file) {
-        return 1;
-    }
+int DictAdd(Context& ctx, const AttributeOptions& options) {
     CurrentWord attributes;
     attributes.setCategory(0);
     attributes.setLanguage(kLanguageBoth);
     attributes.setSoundOn(0);
     attributes.setKindCode(1);
-    Apply(options, attributes);
-    return ChangeEach(ctx, *file, words,
-                      [&](const std::string& w) { return InsertWord(*file, attributes, w); });
+    options.Apply(attributes);
+    return ChangeEach(ctx, options.words, [&](DictionaryFile& file, const std::string& w) {
+        return InsertWord(file, attributes, w);
+    });
 }
 
-int DictRemove(Context& ctx) {
-    bool ok = false;
-    const auto words = WordsOrFail(ctx, ok);
-    if (!ok) {
-        return 1;
-    }
-    auto file = OpenDictionary(ctx);
-    if (!file) {
-        return 1;
-    }
-    return ChangeEach(ctx, *file, words,
-                      [&](const std::string& w) { return RemoveWord(*file, w); });
+int DictRemove(Context& ctx, const WordArguments& args) {
+    return ChangeEach(
+        ctx, args, [](DictionaryFile& file, const std::string& w) { return RemoveWord(file, w); });
 }
 
 // As the editor amends: find the word, keep what the options leave alone, write kindCode 1
 // and userMark 1, with the found sound number.
-int DictAmend(Context& ctx) {
-    AttributeOptions options;
-    if (!TakeAttributes(ctx, options)) {
-        return 1;
-    }
-    bool ok = false;
-    const auto words = WordsOrFail(ctx, ok);
-    if (!ok) {
-        return 1;
-    }
-    auto file = OpenDictionary(ctx);
-    if (!file) {
-        return 1;
-    }
-    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
+int DictAmend(Context& ctx, const AttributeOptions& options) {
+    return ChangeEach(ctx, options.words, [&](DictionaryFile& file, const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
-        DictResult r = FindWord(*file, cw, w);
+        DictResult r = FindWord(file, cw, w);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
-            Apply(options, cw);
+            options.Apply(cw);
             cw.setKindCode(1);
             cw.setUserMark(1);
-            r = AmendWord(*file, cw, w, true);
-        } else if (r != DictResult::FileError) {
-            r = DictResult::NotFound;
+            r = AmendWord(file, cw, w, true);
         }
         return r;
     });
 }
 
-int DictSetStatus(Context& ctx) {
-    bool error = false;
-    const auto user = ctx.TakeIntOption("--user", 0, 9, error);
-    const auto value = ctx.TakeIntOption("--status", 0, 3, error);
-    if (error || !user || !value) {
-        return error ? 1 : ctx.Fail("tavimo-admin: dict set-status needs --user N --status S");
+struct SetStatusOptions {
+    UserOption user;
+    std::optional<int> status;
+    WordArguments words;
+    void Declare(CLI::App& app) {
+        user.Declare(app, true);
+        AddNumber(app, "--status", status, 0, 3, "the status, 0 to 3")->required();
+        words.Declare(app);
     }
-    bool ok = false;
-    const auto words = WordsOrFail(ctx, ok);
-    if (!ok) {
-        return 1;
-    }
-    auto file = OpenDictionary(ctx);
-    if (!file) {
-        return 1;
-    }
-    return ChangeEach(ctx, *file, words, [&](const std::string& w) {
+};
+
+int DictSetStatus(Context& ctx, const SetStatusOptions& options) {
+    const int user = *options.user.user;
+    const auto value = static_cast<unsigned>(*options.status);
+    return ChangeEach(ctx, options.words, [&](DictionaryFile& file, const std::string& w) {
         CurrentWord& cw = ctx.state.currentWord();
         std::uint32_t at = 0;
-        DictResult r = FindWord(*file, cw, w, &at);
+        DictResult r = FindWord(file, cw, w, &at);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
-            cw.setStatus(*user, static_cast<unsigned>(*value));
-            r = WriteCurrentStatus(*file, cw, at) ? DictResult::Ok : DictResult::FileError;
+            cw.setStatus(user, value);
+            r = WriteCurrentStatus(file, cw, at) ? DictResult::Ok : DictResult::FileError;
         }
         return r;
     });
 }
 
-int DictList(Context& ctx) {
-    bool error = false;
-    const auto category = ctx.TakeIntOption("--category", 0, 63, error);
-    const auto table = ctx.TakeOption("--table");
-    if (error) {
-        return 1;
+struct ListOptions {
+    std::optional<std::string> table;
+    std::optional<int> category;
+    void Declare(CLI::App& app) {
+        AddChoice(app, "--table", table, {"main", "category"}, "walk only this table");
+        AddNumber(app, "--category", category, 0, 63, "list only this category's words, 0 to 63");
     }
-    if (table && *table != "main" && *table != "category") {
-        return ctx.Fail("tavimo-admin: --table is main or category");
-    }
+};
+
+int DictList(Context& ctx, const ListOptions& options) {
+    const auto& table = options.table;
+    const auto& category = options.category;
     auto file = OpenDictionary(ctx);
     if (!file) {
         return 1;
@@ -320,11 +291,15 @@ int DictCheck(Context& ctx) {
     return 1;
 }
 
-int DictRebuild(Context& ctx) {
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("tavimo-admin: dict rebuild needs the new file's name");
+struct RebuildArguments {
+    std::string out;
+    void Declare(CLI::App& app) {
+        app.add_option("OUT", out, "the new file (an existing file is not replaced)")->required();
     }
-    const std::filesystem::path out = std::filesystem::absolute(ctx.args[0]);
+};
+
+int DictRebuild(Context& ctx, const RebuildArguments& args) {
+    const std::filesystem::path out = std::filesystem::absolute(args.out);
     if (!ctx.LoadRecord()) {
         return 1;
     }
@@ -343,24 +318,26 @@ int DictRebuild(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"dict", "create",
-     "dict create            make an empty progdata/sonddict.dis (never replaces one)", true,
-     &DictCreate},
-    {"dict", "find",
-     "dict find WORD...|-    WORD RESULT [CATEGORY LANGUAGE SOUND SOUNDON MARK KIND S0..S9]", false,
-     &DictFind},
-    {"dict", "add", "dict add [--category N] [--language 1|2|3] [--sound-on 0|1] WORD...|-", true,
-     &DictAdd},
-    {"dict", "remove", "dict remove WORD...|-", true, &DictRemove},
-    {"dict", "amend", "dict amend [--category N] [--language L] [--sound-on B] WORD...|-", true,
-     &DictAmend},
-    {"dict", "set-status", "dict set-status --user N --status S WORD...|-", true, &DictSetStatus},
-    {"dict", "list", "dict list [--table main|category] [--category N]   the whole-table walk",
-     false, &DictList},
-    {"dict", "check", "dict check             the integrity check (exit 1 when damaged)", false,
-     &DictCheck},
-    {"dict", "rebuild", "dict rebuild OUT       write every reachable word into a new file OUT",
-     false, &DictRebuild},
+    Define("dict", "create", "make an empty progdata/sonddict.dis (never replaces one)",
+           Access::Changes, &DictCreate),
+    Define<WordArguments>("dict", "find",
+                          "one line a word: WORD RESULT [CATEGORY LANGUAGE SOUND SOUNDON MARK "
+                          "KIND S0..S9]",
+                          Access::Reads, &DictFind),
+    Define<AttributeOptions>("dict", "add",
+                             "add the words (category 0, both languages, sound off unless told)",
+                             Access::Changes, &DictAdd),
+    Define<WordArguments>("dict", "remove", "remove the words", Access::Changes, &DictRemove),
+    Define<AttributeOptions>("dict", "amend",
+                             "change the words' category, language or sound switch",
+                             Access::Changes, &DictAmend),
+    Define<SetStatusOptions>("dict", "set-status", "set the learner's status of the words",
+                             Access::Changes, &DictSetStatus),
+    Define<ListOptions>("dict", "list", "the whole-table walk, one word a line", Access::Reads,
+                        &DictList),
+    Define("dict", "check", "the integrity check (exit 1 when damaged)", Access::Reads, &DictCheck),
+    Define<RebuildArguments>("dict", "rebuild", "write every reachable word into a new file OUT",
+                             Access::Reads, &DictRebuild),
 };
 
 }  // namespace

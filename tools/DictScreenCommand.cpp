@@ -1,7 +1,6 @@
 // dict screen: the dictionary's words that appear in a given word list (such as the exclusion
 // lists in installation/data), listed or removed.
-#include <fstream>
-#include <iterator>
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <set>
 
@@ -20,17 +19,8 @@ namespace {
 // word once in the order of the list. False when the file cannot be read.
 bool ReadScreenList(Context& ctx, const std::string& source, std::vector<std::string>& words) {
     std::string text;
-    if (source == "-") {
-        text.assign(std::istreambuf_iterator<char>(ctx.in), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(source, std::ios::binary);
-        if (!in) {
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) {
-            return false;
-        }
+    if (!ctx.ReadInput(source, text)) {
+        return false;
     }
     std::set<std::string> seen;
     for (std::string& w : installation::ParseWordList(text)) {
@@ -51,16 +41,21 @@ struct Screened {
 // With --remove: WORD Ok for each one removed, WORD SoundLinked for one that keeps its place
 // because a recording is linked to it (as dict remove refuses). The removals collect in one
 // write-back batch that reaches the file at the end.
-int DictScreen(Context& ctx) {
-    const bool remove = ctx.TakeFlag("--remove");
-    if (ctx.args.size() != 1) {
-        return ctx.Fail(
-            "tavimo-admin: dict screen needs one word list (a file, or - for standard "
-            "input)");
+struct ScreenOptions {
+    bool remove = false;
+    std::string list;
+    void Declare(CLI::App& app) {
+        app.add_flag("--remove", remove,
+                     "remove the words found (a word with a linked recording stays)");
+        AddInputArgument(app, "FILE", list, "the word list, one word a line");
     }
+};
+
+int DictScreen(Context& ctx, const ScreenOptions& options) {
+    const bool remove = options.remove;
     std::vector<std::string> words;
-    if (!ReadScreenList(ctx, ctx.args[0], words)) {
-        return ctx.Fail("tavimo-admin: cannot read " + ctx.args[0]);
+    if (!ReadScreenList(ctx, options.list, words)) {
+        return ctx.Fail("tavimo-admin: cannot read " + options.list);
     }
     if (!ctx.LoadRecord()) {
         return 1;
@@ -119,13 +114,17 @@ int DictScreen(Context& ctx) {
         ctx.out << ", " << removed << " removed, " << refused << " kept (a recording is linked)";
     }
     ctx.out << '\n';
-    return failed ? ctx.Fail(DictResultName(DictResult::FileError)) : 0;
+    if (failed) {
+        return ctx.Fail(DictResultName(DictResult::FileError));
+    }
+    return refused > 0 ? 1 : 0;  // not every word found could be removed
 }
 
 const Registrar kRegistrar{
-    {"dict", "screen",
-     "dict screen [--remove] FILE|-   the dictionary's words that the list (one per line) names",
-     true, &DictScreen},
+    Define<ScreenOptions>("dict", "screen",
+                          "the dictionary's words that a list names (one a line), listed or "
+                          "with --remove removed",
+                          Access::Changes, &DictScreen),
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 // download [--all] [--active]: the download of bee files with the settings of Tvmix.ini,
 // printing each status line and the two counts.
+#include <CLI/CLI.hpp>
 #include <atomic>
 #include <ostream>
 
@@ -44,13 +45,20 @@ class MessagePrompter final : public Prompter {
     std::ostream& m_out;
 };
 
-int Download(Context& ctx) {
-    DownloadOptions options;
-    options.newOnly = !ctx.TakeFlag("--all");
-    options.passive = !ctx.TakeFlag("--active");
-    if (!ctx.args.empty()) {
-        return ctx.Fail("usage: tavimo-admin download [--all] [--active]");
+struct DownloadFlags {
+    bool all = false;
+    bool active = false;
+    void Declare(CLI::App& app) {
+        app.add_flag("--all", all, "fetch every file, overwriting the files there");
+        app.add_flag("--active", active,
+                     "active FTP (the server connects back) instead of passive");
     }
+};
+
+int Download(Context& ctx, const DownloadFlags& flags) {
+    DownloadOptions options;
+    options.newOnly = !flags.all;
+    options.passive = !flags.active;
     if (!ctx.LoadRecord()) {
         return 1;
     }
@@ -68,10 +76,10 @@ int Download(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"", "download",
-     "download [--all] [--active]  fetch the bee files of the download site into "
-     "mydata/beefiles (--all: overwrite existing files)",
-     true, &Download},
+    Define<DownloadFlags>("", "download",
+                          "fetch the bee files of the download site (Tvmix.ini) into "
+                          "mydata/beefiles",
+                          Access::Changes, &Download),
 };
 
 }  // namespace

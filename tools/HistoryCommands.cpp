@@ -1,4 +1,5 @@
 // history create, history show: the Generate steps of the history dialog and the history ring.
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,35 +13,42 @@
 namespace tavimo::admin {
 namespace {
 
-int HistoryCreate(Context& ctx) {
+struct CreateOptions {
+    UserOption user;
+    std::string count;
+    bool keep = false;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        // The count is checked as the dialog checks its box, with the dialog's message.
+        app.add_option("--count", count, "how many bees the file holds")
+            ->type_name("K")
+            ->required();
+        app.add_flag("--keep", keep, "keep the newest bees of the file");
+    }
+};
+
+int HistoryCreate(Context& ctx, const CreateOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const bool keep = ctx.TakeFlag("--keep");
-    if (!ctx.TakeUserOption()) {
-        return 1;
-    }
-    const auto count = ctx.TakeOption("--count");
-    if (!count) {
-        return ctx.Fail("tavimo-admin: history create needs --count K");
-    }
+    ctx.UseUser(options.user.user);
     SystemClock clock;
     ConsolePrompter prompter(ctx.out, Answer::Ok);
-    return GenerateHistory(ctx.state, prompter, clock, *count, keep, false) ==
+    return GenerateHistory(ctx.state, prompter, clock, options.count, options.keep, false) ==
                    GenerateResult::Created
                ? 0
                : 1;
 }
 
-int HistoryShow(Context& ctx) {
+constexpr std::string_view kShowHeader =
+    "FINISHED|SCORE|LISTLENGTH|MINLEN|MAXLEN|PROGRESS|KIND|LEVEL|AUTOMATIC";
+
+int HistoryShow(Context& ctx, const UserOption& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    if (!user) {
-        return 1;
-    }
-    LearnerFile file = OpenHistory(ctx.state, *user, LearnerFile::kRead);
+    const int user = ctx.UseUser(options.user);
+    LearnerFile file = OpenHistory(ctx.state, user, LearnerFile::kRead);
     if (!file) {
         return ctx.Fail(FileErrorText(file_error::kFileNotFound));
     }
@@ -48,6 +56,7 @@ int HistoryShow(Context& ctx) {
     if (!ReadHistoryRecords(file, true, records)) {
         return ctx.Fail("tavimo-admin: the history file is damaged");
     }
+    ctx.out << kShowHeader << '\n';
     for (const HistoryRecord& r : records) {
         std::string finished = r.finished;
         if (!finished.empty() && finished.back() == '\n') {
@@ -61,13 +70,11 @@ int HistoryShow(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"history", "create",
-     "history create [--user N] --count K [--keep]   make the user's history file anew", true,
-     &HistoryCreate},
-    {"history", "show",
-     "history show [--user N]   FINISHED|SCORE|LISTLENGTH|MINLEN|MAXLEN|PROGRESS|KIND|LEVEL|"
-     "AUTOMATIC, oldest first",
-     false, &HistoryShow},
+    Define<CreateOptions>("history", "create", "make the learner's history file anew",
+                          Access::Changes, &HistoryCreate),
+    Define<UserOption>("history", "show",
+                       "a header line, then one line a finished bee, oldest first", Access::Reads,
+                       &HistoryShow),
 };
 
 }  // namespace

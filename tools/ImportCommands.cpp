@@ -1,5 +1,6 @@
 // import list, import PACKAGE: the import wizard's choices as options, printing the program's
 // messages. The command itself is the confirmation the wizard's Start asks for.
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -11,21 +12,6 @@
 
 namespace tavimo::admin {
 namespace {
-
-// Prints every message on standard output, answers every question with Yes.
-class ConfirmedPrompter final : public Prompter {
-  public:
-    explicit ConfirmedPrompter(std::ostream& out) : m_out(out) {}
-    void Inform(std::string_view text, std::string_view, MessageIcon) override {
-        m_out << ForTerminal(text) << '\n';
-    }
-    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
-        return Answer::Yes;
-    }
-
-  private:
-    std::ostream& m_out;
-};
 
 // Keeps the messages of reading a package's configuration, to print them beside its name.
 class CollectingPrompter final : public Prompter {
@@ -40,9 +26,6 @@ class CollectingPrompter final : public Prompter {
 };
 
 int List(Context& ctx) {
-    if (!ctx.args.empty()) {
-        return ctx.Fail("usage: tavimo-admin import list");
-    }
     if (!ctx.LoadRecord()) {
         return 1;
     }
@@ -66,43 +49,37 @@ int List(Context& ctx) {
     return 0;
 }
 
-// "yes" or "no" for --NAME; `fallback` when absent; nothing (failure printed) otherwise.
-std::optional<bool> YesNoOption(Context& ctx, std::string_view name, bool fallback) {
-    const auto text = ctx.TakeOption(name);
-    if (!text) {
-        return fallback;
+struct ImportOptions {
+    std::string package;
+    std::optional<int> destination;
+    std::optional<std::string> move;
+    std::optional<std::string> overwrite;
+    void Declare(CLI::App& app) {
+        // Not required while the command line is read: "import list" goes through here too.
+        app.add_option("PACKAGE", package, "the package's folder name in importdr");
+        AddNumber(app, "--destination", destination, 0, 63,
+                  "the category the words go to, 0 to 63");
+        AddChoice(app, "--move", move, {"yes", "no"},
+                  "move words the dictionary has into the category (default: yes)");
+        AddChoice(app, "--overwrite", overwrite, {"yes", "no"},
+                  "replace recordings the installation has (default: yes)");
     }
-    if (*text == "yes" || *text == "no") {
-        return *text == "yes";
-    }
-    ctx.Fail("tavimo-admin: " + std::string(name) + " needs yes or no");
-    return std::nullopt;
-}
+};
 
-int Import(Context& ctx) {
-    bool bad = false;
-    const auto destination = ctx.TakeIntOption("--destination", 0, 63, bad);
-    if (bad) {
-        return 1;
-    }
-    const auto move = YesNoOption(ctx, "--move", true);
-    const auto overwrite = YesNoOption(ctx, "--overwrite", true);
-    if (!move || !overwrite) {
-        return 1;
-    }
-    if (!destination || ctx.args.size() != 1) {
-        return ctx.Fail(
-            "usage: tavimo-admin import PACKAGE --destination C [--move yes|no] "
-            "[--overwrite yes|no]");
+int Import(Context& ctx, const ImportOptions& options) {
+    if (options.package.empty() || !options.destination) {
+        return ctx.UsageError(
+            "tavimo-admin: import needs PACKAGE and --destination C (see tavimo-admin import "
+            "--help)");
     }
     if (!ctx.LoadRecord()) {
         return 1;
     }
     ConfirmedPrompter prompter(ctx.out);
-    const std::string package = Utf8ToCp1252(ctx.args[0]);
+    const std::string package = Utf8ToCp1252(options.package);
     const auto packages = ListImportPackages(ctx.state, prompter);
     if (std::find(packages.begin(), packages.end(), package) == packages.end()) {
-        return ctx.Fail("tavimo-admin: there is no import package " + ctx.args[0]);
+        return ctx.Fail("tavimo-admin: there is no import package " + options.package);
     }
     ImportWizardState wizard;
     wizard.Reset();
@@ -110,9 +87,9 @@ int Import(Context& ctx) {
     if (ReadPackageCategoryName(wizard, prompter) != PackageConfigRead::Ok) {
         return 1;
     }
-    SelectDestination(ctx.state, wizard, *destination);
-    wizard.moveExisting = *move;
-    wizard.overwriteSounds = *overwrite;
+    SelectDestination(ctx.state, wizard, *options.destination);
+    wizard.moveExisting = options.move != "no";
+    wizard.overwriteSounds = options.overwrite != "no";
     StdRandom random = ctx.seed ? StdRandom(*ctx.seed) : StdRandom();
     const ImportStartOutcome outcome = StartImport(ctx.state, prompter, random, wizard);
     if (outcome.renamed) {
@@ -126,12 +103,11 @@ int Import(Context& ctx) {
 
 // "import list" comes first: the one-word "import" would otherwise take "list" as a package.
 const Registrar kRegistrar{
-    {"import", "list", "import list            the import packages and their category names", false,
-     &List},
-    {"", "import",
-     "import PACKAGE --destination C [--move yes|no] [--overwrite yes|no]  import a package's "
-     "words and recordings into category C",
-     true, &Import},
+    Define("import", "list", "the import packages and their category names", Access::Reads, &List),
+    Define<ImportOptions>("", "import",
+                          "import a package's words and recordings into category C (the "
+                          "dictionary, the category's name and the recordings change)",
+                          Access::Changes, &Import),
 };
 
 }  // namespace

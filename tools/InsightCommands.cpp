@@ -1,5 +1,6 @@
 // insight trouble|progress|diff|make-list: the answer log's insight, as the insight windows show
 // it.
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -31,11 +32,11 @@ void Line(Context& ctx, const std::string& text) {
 }
 
 // The record loaded and --user applied.
-std::optional<int> Prepare(Context& ctx) {
+std::optional<int> Prepare(Context& ctx, const UserOption& options) {
     if (!ctx.LoadRecord()) {
         return std::nullopt;
     }
-    return ctx.TakeUserOption();
+    return ctx.UseUser(options.user);
 }
 
 // The installation's answer log; an installation that never kept one reads as an empty log.
@@ -60,10 +61,10 @@ std::string UserName(Context& ctx, int user) {
     return info != nullptr ? info->Text(rec::userName, user) : std::string();
 }
 
-int Trouble(Context& ctx) {
-    const auto user = Prepare(ctx);
-    if (!user || !ctx.args.empty()) {
-        return user ? ctx.Fail("tavimo-admin: insight trouble takes no words") : 1;
+int Trouble(Context& ctx, const UserOption& options) {
+    const auto user = Prepare(ctx, options);
+    if (!user) {
+        return 1;
     }
     const auto log = OpenLog(ctx);
     std::vector<std::string> lines;
@@ -79,8 +80,8 @@ int Trouble(Context& ctx) {
     return 0;
 }
 
-int MakeList(Context& ctx) {
-    const auto user = Prepare(ctx);
+int MakeList(Context& ctx, const UserOption& options) {
+    const auto user = Prepare(ctx, options);
     if (!user) {
         return 1;
     }
@@ -92,22 +93,21 @@ int MakeList(Context& ctx) {
     if (result == text_list::kEmptyText) {
         return ctx.Fail(LoadMessageText(ids::kInsightNoTroubleList));
     }
-    if (result == text_list::kWritten) {
-        LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, true);
-        std::vector<WordUseRecord> records;
-        if (file && ReadListChain(file, records)) {
-            for (const WordUseRecord& r : records) {
-                Line(ctx, r.word);
-            }
-        }
-    }
-    ctx.out << "result=" << result << '\n';
-    return result == text_list::kWritten ? 0 : 1;
+    return ctx.ShowMadeTextList(*user, result);
 }
 
-int Progress(Context& ctx) {
-    const bool csv = ctx.TakeFlag("--csv");
-    const auto user = Prepare(ctx);
+struct ProgressOptions {
+    UserOption user;
+    bool csv = false;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        app.add_flag("--csv", csv, "the chart's figures as CSV lines");
+    }
+};
+
+int Progress(Context& ctx, const ProgressOptions& options) {
+    const bool csv = options.csv;
+    const auto user = Prepare(ctx, options.user);
     if (!user) {
         return 1;
     }
@@ -156,12 +156,18 @@ int Progress(Context& ctx) {
     return 0;
 }
 
-int Diff(Context& ctx) {
-    if (ctx.args.size() != 2) {
-        return ctx.Fail("tavimo-admin: insight diff needs RIGHT and ANSWER");
+struct DiffArguments {
+    std::string right;
+    std::string answer;
+    void Declare(CLI::App& app) {
+        app.add_option("RIGHT", right, "the word as it is spelt")->required();
+        app.add_option("ANSWER", answer, "the answer")->required();
     }
-    const std::string right = ToUpper1252(Utf8ToCp1252(ctx.args[0]));
-    const std::string answer = ToUpper1252(Utf8ToCp1252(ctx.args[1]));
+};
+
+int Diff(Context& ctx, const DiffArguments& args) {
+    const std::string right = ToUpper1252(Utf8ToCp1252(args.right));
+    const std::string answer = ToUpper1252(Utf8ToCp1252(args.answer));
     if (right == answer) {
         Line(ctx, LoadString(ids::kInsightDiffSpeltRight));
         return 0;
@@ -193,18 +199,16 @@ int Diff(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"insight", "trouble",
-     "insight trouble [--user N]            the words the user missed most in the last bees", false,
-     &Trouble},
-    {"insight", "progress",
-     "insight progress [--user N] [--csv]   every bee of the user from the answer log", false,
-     &Progress},
-    {"insight", "diff",
-     "insight diff RIGHT ANSWER             the answer marked letter by letter against RIGHT",
-     false, &Diff},
-    {"insight", "make-list",
-     "insight make-list [--user N]          the user's text list made from the trouble words", true,
-     &MakeList},
+    Define<UserOption>("insight", "trouble", "the words the learner missed most in the last bees",
+                       Access::Reads, &Trouble),
+    Define<ProgressOptions>("insight", "progress", "every bee of the learner from the answer log",
+                            Access::Reads, &Progress),
+    Define<DiffArguments>("insight", "diff", "the answer marked letter by letter against RIGHT",
+                          Access::Reads, &Diff),
+    Define<UserOption>("insight", "make-list",
+                       "the learner's text list made from the trouble words (replaces the "
+                       "learner's text list)",
+                       Access::Changes, &MakeList),
 };
 
 }  // namespace

@@ -10,9 +10,6 @@ namespace tavimo::admin {
 namespace {
 
 int MakeInstallation(Context& ctx) {
-    if (!ctx.args.empty()) {
-        return ctx.Fail("make-installation takes no arguments");
-    }
     installation::BuildOptions options;
     if (ctx.seed) {
         options.seed = *ctx.seed;
@@ -46,11 +43,10 @@ int MakeInstallation(Context& ctx) {
     return 0;
 }
 
-// The folder is new, so no running program can hold it; the command takes no lock.
 const Registrar kRegistrar{
-    {"", "make-installation",
-     "make-installation      lay out a new installation in DIR (missing or empty)", false,
-     &MakeInstallation},
+    Define("", "make-installation",
+           "lay out a new installation in the --install folder (missing or empty)", Access::Creates,
+           &MakeInstallation),
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 // list make, list text, list show: the bee's dictionary list, a text list, and a list file.
-#include <fstream>
-#include <iterator>
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,75 +20,64 @@ StdRandom MakeRandom(const Context& ctx) {
     return ctx.seed ? StdRandom(*ctx.seed) : StdRandom();
 }
 
-int ListMake(Context& ctx) {
+int ListMake(Context& ctx, const UserOption& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    if (!user) {
-        return 1;
-    }
+    const int user = ctx.UseUser(options.user);
     StdRandom random = MakeRandom(ctx);
-    ListRequest request = BeeListRequest(ctx.state, *user);
+    ListRequest request = BeeListRequest(ctx.state, user);
     const int count = GenerateBeeList(ctx.state, random, request, false, nullptr, nullptr);
     if (count == 0) {
         return ctx.Fail(LoadMessageText(ids::kUnableToGenerateList));
     }
-    LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, false);
-    std::vector<WordUseRecord> records;
-    if (!file || !ReadListChain(file, records)) {
+    if (!ctx.PrintListWords(user, false)) {
         return ctx.Fail(LoadMessageText(ids::kListNotValid));
-    }
-    for (const WordUseRecord& r : records) {
-        ctx.out << ForTerminal(r.word) << '\n';
     }
     ctx.out << "count=" << count << '\n';
     return 0;
 }
 
-int ListText(Context& ctx) {
+struct TextOptions {
+    UserOption user;
+    std::string file;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        app.add_option("FILE", file, "the text the words are taken from")->required();
+    }
+};
+
+int ListText(Context& ctx, const TextOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    if (!user) {
-        return 1;
-    }
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("tavimo-admin: list text needs one FILE");
-    }
+    const int user = ctx.UseUser(options.user.user);
     // A regular file of at most 8 MiB: never a FIFO or device, never more than that in memory.
     TextWindowContent window;
-    const FileStatus read = ReadRegularFile(ctx.args[0], kMaxTextListBytes, window.text);
+    const FileStatus read = ReadRegularFile(options.file, kMaxTextListBytes, window.text);
     if (read != FileStatus::Ok) {
-        const std::string text = FileStatusText(read, ctx.args[0]);
-        return ctx.Fail(text.empty() ? "tavimo-admin: cannot read " + ctx.args[0] : text);
+        const std::string text = FileStatusText(read, options.file);
+        return ctx.Fail(text.empty() ? "tavimo-admin: cannot read " + options.file : text);
     }
-    const int result =
-        MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList);
-    if (result == text_list::kWritten) {
-        LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, true);
-        std::vector<WordUseRecord> records;
-        if (file && ReadListChain(file, records)) {
-            for (const WordUseRecord& r : records) {
-                ctx.out << ForTerminal(r.word) << '\n';
-            }
-        }
-    }
-    ctx.out << "result=" << result << '\n';
-    return result == text_list::kWritten ? 0 : 1;
+    return ctx.ShowMadeTextList(
+        user, MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList));
 }
 
-int ListShow(Context& ctx) {
+struct ShowOptions {
+    UserOption user;
+    bool text = false;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        app.add_flag("--text", text, "the text list instead of the dictionary list");
+    }
+};
+
+int ListShow(Context& ctx, const ShowOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const bool text = ctx.TakeFlag("--text");
-    const auto user = ctx.TakeUserOption();
-    if (!user) {
-        return 1;
-    }
-    LearnerFile file = OpenWordUse(ctx.state, *user, LearnerFile::kRead, text);
+    const int user = ctx.UseUser(options.user.user);
+    LearnerFile file = OpenWordUse(ctx.state, user, LearnerFile::kRead, options.text);
     WordUseHeader header;
     if (!file || !ReadWordUseHeaderFields(file, header)) {
         return ctx.Fail(LoadMessageText(ids::kListNotValid));
@@ -109,15 +97,17 @@ int ListShow(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"list", "make",
-     "list make [--user N]   draw the user's dictionary list as the bee's Start does", true,
-     &ListMake},
-    {"list", "text", "list text [--user N] FILE   make the user's text list from FILE", true,
-     &ListText},
-    {"list", "show",
-     "list show [--user N] [--text]   header, then WORD|ANSWER|RESULT|REPEATS|POSITION|"
-     "REQUESTED|SOUNDNUMBER",
-     false, &ListShow},
+    Define<UserOption>("list", "make",
+                       "draw the learner's dictionary list as the bee's Start does (it replaces "
+                       "the learner's last list)",
+                       Access::ChangesOrDryRun, &ListMake),
+    Define<TextOptions>("list", "text",
+                        "make the learner's text list from FILE (it replaces the text list)",
+                        Access::Changes, &ListText),
+    Define<ShowOptions>("list", "show",
+                        "the list file's header, then "
+                        "WORD|ANSWER|RESULT|REPEATS|POSITION|REQUESTED|SOUNDNUMBER a line",
+                        Access::Reads, &ListShow),
 };
 
 }  // namespace

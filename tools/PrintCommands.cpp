@@ -4,6 +4,7 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "reports/DictionaryReport.h"
 
+#include <CLI/CLI.hpp>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -60,46 +61,57 @@ int PrintToPdf(Context& ctx, const std::string& pdf, const std::function<int(QPr
 }
 
 // The --pdf option, required.
-std::optional<std::string> TakePdf(Context& ctx) {
-    auto pdf = ctx.TakeOption("--pdf");
-    if (!pdf || pdf->empty()) {
-        ctx.Fail("tavimo-admin: print needs --pdf OUT");
-        return std::nullopt;
-    }
-    return pdf;
+void AddPdf(CLI::App& app, std::string& pdf) {
+    app.add_option("--pdf", pdf, "the PDF file to print into")
+        ->type_name("OUT")
+        ->required()
+        ->check(NotEmpty("a file name"));
 }
 
-int PrintText(Context& ctx) {
-    const auto pdf = TakePdf(ctx);
-    if (!pdf) {
-        return 1;
+struct TextOptions {
+    std::string file;
+    std::string pdf;
+    void Declare(CLI::App& app) {
+        app.add_option("FILE", file, "the text list")->required();
+        AddPdf(app, pdf);
     }
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("tavimo-admin: print text takes one FILE");
-    }
+};
+
+int PrintText(Context& ctx, const TextOptions& options) {
     PrintingApplication app;
-    QFile file(QString::fromStdString(ctx.args[0]));
+    QFile file(QString::fromStdString(options.file));
     if (!file.open(QIODevice::ReadOnly)) {
-        return ctx.Fail("tavimo-admin: cannot read " + ctx.args[0]);
+        return ctx.Fail("tavimo-admin: cannot read " + options.file);
     }
     const QByteArray bytes = file.readAll();
     const QString text = Utf8(bytes.toStdString());
-    return PrintToPdf(ctx, *pdf, [&](QPrinter& printer) {
+    return PrintToPdf(ctx, options.pdf, [&](QPrinter& printer) {
         return PrintTextDocument(printer, text, QGuiApplication::font());
     });
 }
 
-int PrintReport(Context& ctx) {
-    const auto pdf = TakePdf(ctx);
-    if (!pdf || !ctx.LoadRecord() || !ctx.TakeUserOption()) {
+struct ReportOptions {
+    std::string name;
+    UserOption user;
+    std::string pdf;
+    void Declare(CLI::App& app) {
+        AddChoiceArgument(app, "NAME", name,
+                          {"history", "history-all", "last-list", "last-list-attempts", "last-text",
+                           "last-text-attempts", "dictionary", "status"},
+                          "the report");
+        user.Declare(app);
+        AddPdf(app, pdf);
+    }
+};
+
+int PrintReport(Context& ctx, const ReportOptions& options) {
+    if (!ctx.LoadRecord()) {
         return 1;
     }
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("tavimo-admin: print report takes one NAME");
-    }
+    ctx.UseUser(options.user.user);
     SystemClock clock;
     AppState& state = ctx.state;
-    const std::string& name = ctx.args[0];
+    const std::string& name = options.name;
     std::vector<std::string> texts;
     int messageId = 0;
     if (name == "history") {
@@ -124,7 +136,7 @@ int PrintReport(Context& ctx) {
     for (const std::string& text : texts) {
         pages << Utf8(text);
     }
-    const int result = PrintToPdf(ctx, *pdf, [&](QPrinter& printer) {
+    const int result = PrintToPdf(ctx, options.pdf, [&](QPrinter& printer) {
         return PrintTextDocuments(printer, pages, ReportFont());
     });
     if (result == 0 && messageId != 0) {
@@ -133,41 +145,41 @@ int PrintReport(Context& ctx) {
     return result;
 }
 
-int PrintScrapPad(Context& ctx) {
-    const auto pdf = TakePdf(ctx);
-    if (!pdf || !ctx.LoadRecord()) {
+struct ScrapPadOptions {
+    UserOption user;
+    std::optional<int> page;
+    std::string pdf;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        AddNumber(app, "--page", page, 1, 2, "the page, 1 (default) or 2");
+        AddPdf(app, pdf);
+    }
+};
+
+int PrintScrapPad(Context& ctx, const ScrapPadOptions& options) {
+    if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    bool bad = false;
-    const auto page = ctx.TakeIntOption("--page", 1, 2, bad);
-    if (!user || bad) {
-        return 1;
-    }
-    if (!ctx.args.empty()) {
-        return ctx.Fail("tavimo-admin: print scrappad takes no words");
-    }
-    const int pageNumber = page.value_or(pad_page::kPage1);
-    const PadPage loaded = LoadScrapPadPage(ctx.state, *user, pageNumber);
+    const int user = ctx.UseUser(options.user.user);
+    const int pageNumber = options.page.value_or(pad_page::kPage1);
+    const PadPage loaded = LoadScrapPadPage(ctx.state, user, pageNumber);
     if (loaded.status != PadLoad::Loaded) {
         return ctx.Fail("tavimo-admin: no page: " +
-                        ScrapPadPath(ctx.state, *user, pageNumber).string());
+                        ScrapPadPath(ctx.state, user, pageNumber).string());
     }
     PrintingApplication app;
     const QString text = Utf8(loaded.text);
-    return PrintToPdf(ctx, *pdf,
+    return PrintToPdf(ctx, options.pdf,
                       [&](QPrinter& printer) { return PrintScrapPadPage(printer, text); });
 }
 
 const Registrar kRegistrar{
-    {"print", "text", "print text FILE --pdf OUT             a text list as its window prints it",
-     false, &PrintText},
-    {"print", "report",
-     "print report NAME [--user N] --pdf OUT a report (NAME as for report) as its window prints it",
-     false, &PrintReport},
-    {"print", "scrappad",
-     "print scrappad [--user N] [--page 1|2] --pdf OUT  a scrap pad page as the pad prints it",
-     false, &PrintScrapPad},
+    Define<TextOptions>("print", "text", "a text list printed as its window prints it",
+                        Access::Reads, &PrintText),
+    Define<ReportOptions>("print", "report", "a report printed as its window prints it",
+                          Access::Reads, &PrintReport),
+    Define<ScrapPadOptions>("print", "scrappad", "a scrap pad page printed as the pad prints it",
+                            Access::Reads, &PrintScrapPad),
 };
 
 }  // namespace

@@ -77,13 +77,12 @@ int Backup(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"record", "init",
-     "record init            make progdata/tvminf32.cfg with the defaults when missing", true,
-     &RecordInit},
-    {"record", "show", "record show            print every lasting field of the record", false,
-     &RecordShow},
-    {"", "backup", "backup                 copy the dictionary and the record into backup/", true,
-     &Backup},
+    Define("record", "init", "make progdata/tvminf32.cfg with the defaults when it is missing",
+           Access::Changes, &RecordInit),
+    Define("record", "show", "print every lasting field of the record", Access::Reads, &RecordShow),
+    Define("", "backup",
+           "copy the dictionary and the record into backup/ (replacing the copies there)",
+           Access::Changes, &Backup),
 };
 
 }  // namespace

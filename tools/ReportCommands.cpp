@@ -1,6 +1,8 @@
 // report history|history-all|last-list|last-list-attempts|last-text|last-text-attempts|
 // dictionary|status: the text each report window shows.
+#include <CLI/CLI.hpp>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "AdminCommand.h"
@@ -16,9 +18,13 @@
 namespace tavimo::admin {
 namespace {
 
-// Loads the record and applies --user; false (with the failure printed) when either fails.
-bool Prepare(Context& ctx) {
-    return ctx.LoadRecord() && ctx.TakeUserOption().has_value();
+// Loads the record and applies --user; false (with the failure printed) when that fails.
+bool Prepare(Context& ctx, const UserOption& options) {
+    if (!ctx.LoadRecord()) {
+        return false;
+    }
+    ctx.UseUser(options.user);
+    return true;
 }
 
 int Print(Context& ctx, const std::string& text) {
@@ -29,8 +35,8 @@ int Print(Context& ctx, const std::string& text) {
     return 0;
 }
 
-int History(Context& ctx) {
-    if (!Prepare(ctx)) {
+int History(Context& ctx, const UserOption& options) {
+    if (!Prepare(ctx, options)) {
         return 1;
     }
     SystemClock clock;
@@ -44,8 +50,8 @@ int History(Context& ctx) {
     return 0;
 }
 
-int HistoryAll(Context& ctx) {
-    if (!Prepare(ctx)) {
+int HistoryAll(Context& ctx, const UserOption& options) {
+    if (!Prepare(ctx, options)) {
         return 1;
     }
     SystemClock clock;
@@ -56,20 +62,28 @@ int HistoryAll(Context& ctx) {
     return 0;
 }
 
-int LastList(Context& ctx, bool text, bool attempts) {
-    if (!Prepare(ctx)) {
+int LastList(Context& ctx, const UserOption& options, bool text, bool attempts) {
+    if (!Prepare(ctx, options)) {
         return 1;
     }
     return Print(ctx, BuildLastListReport(ctx.state, text, attempts));
 }
 
-int Dictionary(Context& ctx, bool userOnly) {
-    if (!Prepare(ctx)) {
+int Dictionary(Context& ctx, const UserOption& options, bool userOnly) {
+    if (!Prepare(ctx, options)) {
         return 1;
     }
     SystemClock clock;
     const DictionaryReport report = BuildDictionaryReport(ctx.state, clock, userOnly);
-    Print(ctx, report.text);
+    // The progress lines the window shows while it counts go to standard error, so that
+    // standard output holds the report alone.
+    std::istringstream progress(ForTerminal(report.text.substr(0, report.progressLength)));
+    for (std::string line; std::getline(progress, line);) {
+        if (!line.empty()) {
+            ctx.err << line << '\n';
+        }
+    }
+    Print(ctx, report.text.substr(report.progressLength));
     if (report.messageId != 0) {
         return ctx.Fail(ForTerminal(LoadString(report.messageId)));
     }
@@ -77,26 +91,27 @@ int Dictionary(Context& ctx, bool userOnly) {
 }
 
 const Registrar kRegistrar{
-    {"report", "history", "report history [--user N]            the history report of the user",
-     false, &History},
-    {"report", "history-all",
-     "report history-all                    the history report of every slot 0..9", false,
-     &HistoryAll},
-    {"report", "last-list",
-     "report last-list [--user N]          the words of the user's last dictionary list", false,
-     [](Context& ctx) { return LastList(ctx, false, false); }},
-    {"report", "last-list-attempts",
-     "report last-list-attempts [--user N] the last dictionary list with the answers", false,
-     [](Context& ctx) { return LastList(ctx, false, true); }},
-    {"report", "last-text", "report last-text [--user N]          the words of the last text list",
-     false, [](Context& ctx) { return LastList(ctx, true, false); }},
-    {"report", "last-text-attempts",
-     "report last-text-attempts [--user N] the last text list with the answers", false,
-     [](Context& ctx) { return LastList(ctx, true, true); }},
-    {"report", "dictionary", "report dictionary                     the dictionary report", false,
-     [](Context& ctx) { return Dictionary(ctx, false); }},
-    {"report", "status", "report status [--user N]             the user's dictionary status", false,
-     [](Context& ctx) { return Dictionary(ctx, true); }},
+    Define<UserOption>("report", "history", "the history report of the learner", Access::Reads,
+                       &History),
+    Define<UserOption>("report", "history-all", "the history report of every slot 0..9",
+                       Access::Reads, &HistoryAll),
+    Define<UserOption>(
+        "report", "last-list", "the words of the learner's last dictionary list", Access::Reads,
+        [](Context& ctx, const UserOption& o) { return LastList(ctx, o, false, false); }),
+    Define<UserOption>(
+        "report", "last-list-attempts", "the last dictionary list with the answers", Access::Reads,
+        [](Context& ctx, const UserOption& o) { return LastList(ctx, o, false, true); }),
+    Define<UserOption>(
+        "report", "last-text", "the words of the last text list", Access::Reads,
+        [](Context& ctx, const UserOption& o) { return LastList(ctx, o, true, false); }),
+    Define<UserOption>(
+        "report", "last-text-attempts", "the last text list with the answers", Access::Reads,
+        [](Context& ctx, const UserOption& o) { return LastList(ctx, o, true, true); }),
+    Define<UserOption>(
+        "report", "dictionary", "the dictionary report (its progress lines on standard error)",
+        Access::Reads, [](Context& ctx, const UserOption& o) { return Dictionary(ctx, o, false); }),
+    Define<UserOption>("report", "status", "the learner's dictionary status", Access::Reads,
+                       [](Context& ctx, const UserOption& o) { return Dictionary(ctx, o, true); }),
 };
 
 }  // namespace

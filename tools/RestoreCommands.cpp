@@ -1,5 +1,6 @@
 // restore: puts back the dictionary and the start-up information file from the installation's
 // backup copies, keeping the files they replace.
+#include <CLI/CLI.hpp>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,19 @@
 namespace tavimo::admin {
 namespace {
 
-int Restore(Context& ctx) {
-    bool dictionary = ctx.TakeFlag("--dictionary");
-    bool record = ctx.TakeFlag("--record");
-    if (!ctx.args.empty()) {
-        return ctx.Fail("tavimo-admin: restore takes only --dictionary and --record");
+struct RestoreFlags {
+    bool dictionary = false;
+    bool record = false;
+    void Declare(CLI::App& app) {
+        app.add_flag("--dictionary", dictionary, "put back backup/sondback.dis");
+        app.add_flag("--record", record, "put back backup/tvminfbk.cfg");
+        app.footer("Without a flag both are put back.");
     }
+};
+
+int Restore(Context& ctx, const RestoreFlags& flags) {
+    bool dictionary = flags.dictionary;
+    bool record = flags.record;
     if (!dictionary && !record) {
         dictionary = record = true;
     }
@@ -52,9 +60,9 @@ int Restore(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"", "restore",
-     "restore [--dictionary] [--record]   put back the backup copies (both without a flag)", true,
-     &Restore},
+    Define<RestoreFlags>("", "restore",
+                         "put back the backup copies, keeping the files they replace",
+                         Access::Changes, &Restore),
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // scrappad show, scrappad add, scrappad copy: a learner's two scrap pad pages.
+#include <CLI/CLI.hpp>
 #include <ostream>
 #include <string>
 
@@ -10,37 +11,50 @@
 namespace tavimo::admin {
 namespace {
 
-// The --page option: 1 or 2, or nothing for both pages (`both` allowed) or page 1.
-std::optional<int> TakePage(Context& ctx, bool bothAllowed, bool& error) {
-    const auto page = ctx.TakeIntOption("--page", 1, 2, error);
-    if (error) {
-        return std::nullopt;
+struct PageOptions {
+    UserOption user;
+    std::optional<int> page;
+    void Declare(CLI::App& app, const std::string& pageHelp) {
+        user.Declare(app);
+        AddNumber(app, "--page", page, 1, 2, pageHelp);
     }
-    if (!page && !bothAllowed) {
-        return pad_page::kPage1;
-    }
-    return page;
-}
+};
 
-int ScrapPadShow(Context& ctx) {
+struct ShowOptions : PageOptions {
+    void Declare(CLI::App& app) { PageOptions::Declare(app, "only this page, 1 or 2"); }
+};
+
+struct AddOptions : PageOptions {
+    WordArguments words;
+    void Declare(CLI::App& app) {
+        PageOptions::Declare(app, "the page, 1 (default) or 2");
+        words.Declare(app);
+    }
+};
+
+struct CopyOptions {
+    UserOption user;
+    bool found = false;
+    bool missing = false;
+    void Declare(CLI::App& app) {
+        user.Declare(app);
+        CLI::Option* f = app.add_flag("--found", found, "copy the words the dictionary holds");
+        app.add_flag("--missing", missing, "copy the words the dictionary lacks")->excludes(f);
+    }
+};
+
+int ScrapPadShow(Context& ctx, const ShowOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    bool bad = false;
-    const auto page = TakePage(ctx, true, bad);
-    if (!user || bad) {
-        return 1;
-    }
-    if (!ctx.args.empty()) {
-        return ctx.Fail("tavimo-admin: scrappad show takes no words");
-    }
+    const int user = ctx.UseUser(options.user.user);
+    const std::optional<int>& page = options.page;
     bool missing = false;
     for (int p = pad_page::kPage1; p <= pad_page::kPage2; ++p) {
         if (page && *page != p) {
             continue;
         }
-        const PadPage loaded = LoadScrapPadPage(ctx.state, *user, p);
+        const PadPage loaded = LoadScrapPadPage(ctx.state, user, p);
         if (!page) {
             ctx.out << "[page " << p << "]\n";
         }
@@ -54,23 +68,19 @@ int ScrapPadShow(Context& ctx) {
             missing = true;
             ctx.err << "tavimo-admin: "
                     << (loaded.status == PadLoad::TooLarge ? "page file too large: " : "no page: ")
-                    << ScrapPadPath(ctx.state, *user, p).string() << '\n';
+                    << ScrapPadPath(ctx.state, user, p).string() << '\n';
         }
     }
     return missing ? 1 : 0;
 }
 
-int ScrapPadAdd(Context& ctx) {
+int ScrapPadAdd(Context& ctx, const AddOptions& options) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    bool bad = false;
-    const auto page = TakePage(ctx, false, bad);
-    if (!user || bad) {
-        return 1;
-    }
-    const std::vector<std::string> words = ctx.Words();
+    const int user = ctx.UseUser(options.user.user);
+    const int page = options.page.value_or(pad_page::kPage1);
+    const std::vector<std::string> words = ctx.Words(options.words.words);
     if (words.empty()) {
         return ctx.Fail("tavimo-admin: scrappad add needs WORD... or -");
     }
@@ -82,13 +92,13 @@ int ScrapPadAdd(Context& ctx) {
     }
     // Page 1 with a file takes the lines the bee and browse append to a closed pad; a page
     // without a file is made the way the pad window stores it.
-    const PadPage old = LoadScrapPadPage(ctx.state, *user, *page);
+    const PadPage old = LoadScrapPadPage(ctx.state, user, page);
     if (old.status == PadLoad::TooLarge) {
         return ctx.Fail("tavimo-admin: page file too large");
     }
-    if (*page == pad_page::kPage1 && old.status == PadLoad::Loaded) {
+    if (page == pad_page::kPage1 && old.status == PadLoad::Loaded) {
         for (const std::string& w : words) {
-            if (!AppendToScrapPadFile(ctx.state, *user, w)) {
+            if (!AppendToScrapPadFile(ctx.state, user, w)) {
                 return ctx.Fail(LoadMessageText(ids::kNoScrapPad));
             }
         }
@@ -97,30 +107,26 @@ int ScrapPadAdd(Context& ctx) {
         for (const std::string& w : words) {
             text += ScrapPadFileLine(w);
         }
-        if (!StoreScrapPadPage(ctx.state, *user, *page, text)) {
+        if (!StoreScrapPadPage(ctx.state, user, page, text)) {
             return ctx.Fail(LoadMessageText(ids::kNoScrapPad));
         }
     }
-    ctx.out << "added " << words.size() << " to page " << *page << ": "
-            << ScrapPadPath(ctx.state, *user, *page).string() << '\n';
+    ctx.out << "added " << words.size() << " to page " << page << ": "
+            << ScrapPadPath(ctx.state, user, page).string() << '\n';
     return 0;
 }
 
-int ScrapPadCopy(Context& ctx) {
+int ScrapPadCopy(Context& ctx, const CopyOptions& options) {
+    const bool found = options.found;
+    if (!found && !options.missing) {
+        return ctx.UsageError("tavimo-admin: scrappad copy needs --found or --missing");
+    }
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const auto user = ctx.TakeUserOption();
-    if (!user) {
-        return 1;
-    }
-    const bool found = ctx.TakeFlag("--found");
-    const bool missing = ctx.TakeFlag("--missing");
-    if (found == missing || !ctx.args.empty()) {
-        return ctx.Fail("tavimo-admin: scrappad copy needs --found or --missing");
-    }
-    const PadPage page1 = LoadScrapPadPage(ctx.state, *user, pad_page::kPage1);
-    const PadPage page2 = LoadScrapPadPage(ctx.state, *user, pad_page::kPage2);
+    const int user = ctx.UseUser(options.user.user);
+    const PadPage page1 = LoadScrapPadPage(ctx.state, user, pad_page::kPage1);
+    const PadPage page2 = LoadScrapPadPage(ctx.state, user, pad_page::kPage2);
     if (page2.status == PadLoad::TooLarge) {
         return ctx.Fail("tavimo-admin: page file too large");
     }
@@ -135,7 +141,7 @@ int ScrapPadCopy(Context& ctx) {
     if (result.outcome != CopyOutcome::Done) {
         return 1;
     }
-    if (result.copied > 0 && !StoreScrapPadPage(ctx.state, *user, pad_page::kPage2, target.text)) {
+    if (result.copied > 0 && !StoreScrapPadPage(ctx.state, user, pad_page::kPage2, target.text)) {
         return ctx.Fail(LoadMessageText(ids::kNoScrapPad));
     }
     ctx.out << "copied " << result.copied << " to page 2\n";
@@ -143,17 +149,13 @@ int ScrapPadCopy(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"scrappad", "show",
-     "scrappad show [--user N] [--page 1|2]   print the learner's scrap pad pages", false,
-     &ScrapPadShow},
-    {"scrappad", "add",
-     "scrappad add [--user N] [--page 1|2] WORD...|-   add \" WORD\" lines to a page (page 1 "
-     "by default)",
-     true, &ScrapPadAdd},
-    {"scrappad", "copy",
-     "scrappad copy [--user N] --found|--missing   copy page 1 words the dictionary holds or "
-     "lacks to page 2",
-     true, &ScrapPadCopy},
+    Define<ShowOptions>("scrappad", "show", "print the learner's scrap pad pages", Access::Reads,
+                        &ScrapPadShow),
+    Define<AddOptions>("scrappad", "add", "add \" WORD\" lines to a page (page 1 by default)",
+                       Access::Changes, &ScrapPadAdd),
+    Define<CopyOptions>("scrappad", "copy",
+                        "copy the page 1 words the dictionary holds or lacks to page 2",
+                        Access::Changes, &ScrapPadCopy),
 };
 
 }  // namespace

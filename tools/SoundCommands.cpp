@@ -1,5 +1,6 @@
 // sound devices, sound play, sound record, sound say: the sound system as the program's dialogs use
 // it.
+#include <CLI/CLI.hpp>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -74,14 +75,35 @@ int Devices(Context& ctx) {
     return 0;
 }
 
-int Play(Context& ctx) {
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("usage: tavimo-admin sound play FILE");
+// A relative FILE that is not in the current directory is looked for in the installation, so
+// that "sound play progdata/aplease.wav" plays the installation's sound from anywhere.
+std::filesystem::path SoundFile(const Context& ctx, const std::string& given) {
+    const std::filesystem::path path(given);
+    std::error_code ec;
+    if (path.is_relative() && !std::filesystem::exists(path, ec) &&
+        std::filesystem::exists(ctx.install / path, ec)) {
+        return ctx.install / path;
     }
+    return std::filesystem::absolute(path, ec);
+}
+
+constexpr std::string_view kSoundOff = "sound is switched off for the current user: nothing played";
+
+struct PlayArguments {
+    std::string file;
+    void Declare(CLI::App& app) {
+        app.add_option("FILE", file,
+                       "the wave file (a relative name not found here is looked for in the "
+                       "installation)")
+            ->required();
+    }
+};
+
+int Play(Context& ctx, const PlayArguments& args) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const std::filesystem::path file = std::filesystem::absolute(ctx.args[0]);
+    const std::filesystem::path file = SoundFile(ctx, args.file);
     ConsoleQtApplication qt;
     sound::QtSoundSystem system;
     sound::QtWaveOutput output(system);
@@ -92,8 +114,7 @@ int Play(Context& ctx) {
     player.setSoundEnabled(soundOn);
     player.ChooseSoundDevice(system, notice, ctx.state);
     if (!soundOn) {
-        ctx.out << "sound is switched off for the current user: nothing played\n";
-        return 0;
+        return ctx.Fail(kSoundOff);
     }
     if (player.noDevice()) {
         return 1;
@@ -108,16 +129,17 @@ int Play(Context& ctx) {
     return 0;
 }
 
-int Record(Context& ctx) {
-    bool bad = false;
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("usage: tavimo-admin sound record SECONDS");
+struct RecordArguments {
+    int seconds = 0;
+    void Declare(CLI::App& app) {
+        app.add_option("SECONDS", seconds, "the length of the recording, 1 to 600")
+            ->required()
+            ->check(NumberIn(1, 600));
     }
-    ctx.args.insert(ctx.args.begin(), "--seconds");
-    const auto seconds = ctx.TakeIntOption("--seconds", 1, 600, bad);
-    if (bad || !seconds) {
-        return 1;
-    }
+};
+
+int Record(Context& ctx, const RecordArguments& args) {
+    const int seconds = args.seconds;
     if (!ctx.LoadRecord()) {
         return 1;
     }
@@ -133,7 +155,7 @@ int Record(Context& ctx) {
     recorder.ChooseInputDevice(system, SettingsFile(SettingsFilePath(ctx.state)));
     const RecordingSettings settings = recorder.settings();
     // The recording ends by itself after the asked length, so the file holds exactly that.
-    input.setFrameLimit(static_cast<std::int64_t>(*seconds) * settings.sampleRate);
+    input.setFrameLimit(static_cast<std::int64_t>(seconds) * settings.sampleRate);
 
     QEventLoop loop;
     recorder.setEndedHandler([&loop] { loop.quit(); });
@@ -142,7 +164,7 @@ int Record(Context& ctx) {
         return 1;
     }
     // A device that stops delivering data must not keep the command waiting for ever.
-    QTimer::singleShot((*seconds + 10) * 1000, &loop, &QEventLoop::quit);
+    QTimer::singleShot((seconds + 10) * 1000, &loop, &QEventLoop::quit);
     loop.exec();
     if (recorder.recording()) {
         recorder.RecordButton();
@@ -159,17 +181,31 @@ int Record(Context& ctx) {
 
 // Speaks a word through the player's device, or writes its speech as a wave file in the
 // recording format, ready to be linked to the word as its recording.
-int Say(Context& ctx) {
-    const bool uk = ctx.TakeFlag("--uk");
-    const bool us = ctx.TakeFlag("--us");
-    const auto wav = ctx.TakeOption("--wav");
-    if (ctx.args.size() != 1 || ctx.args[0].empty() || (uk && us) || (wav && wav->empty())) {
-        return ctx.Fail(LoadString(ids::kSayUsage));
+struct SayOptions {
+    std::string word;
+    bool uk = false;
+    bool us = false;
+    std::optional<std::string> wav;
+    void Declare(CLI::App& app) {
+        app.add_option("WORD", word, "the word")->required();
+        CLI::Option* ukFlag = app.add_flag("--uk", uk, "in UK English");
+        app.add_flag("--us", us, "in US English")->excludes(ukFlag);
+        app.add_option("--wav", wav, "write the speech to this wave file instead of playing it")
+            ->type_name("OUT");
+    }
+};
+
+int Say(Context& ctx, const SayOptions& options) {
+    const bool uk = options.uk;
+    const bool us = options.us;
+    const auto& wav = options.wav;
+    if (options.word.empty() || (wav && wav->empty())) {
+        return ctx.UsageError(LoadString(ids::kSayUsage));
     }
     if (!ctx.LoadRecord()) {
         return 1;
     }
-    const std::string word = Utf8ToCp1252(ctx.args[0]);
+    const std::string word = Utf8ToCp1252(options.word);
     bool englishUK = uk;
     if (!uk && !us) {
         const StartupInfo* info = ctx.state.GetStartupInfo();
@@ -203,8 +239,7 @@ int Say(Context& ctx) {
     player.setSoundEnabled(soundOn);
     player.ChooseSoundDevice(system, notice, ctx.state);
     if (!soundOn) {
-        ctx.out << "sound is switched off for the current user: nothing played\n";
-        return 0;
+        return ctx.Fail(kSoundOff);
     }
     if (player.noDevice()) {
         return 1;
@@ -219,18 +254,17 @@ int Say(Context& ctx) {
 }
 
 const Registrar kRegistrar{
-    {"sound", "devices",
-     "sound devices          list the output and input devices with their quality test", false,
-     &Devices},
-    {"sound", "play",
-     "sound play FILE        play a wave file through the device the player chooses", false, &Play},
-    {"sound", "record",
-     "sound record SECONDS   record into mydata/newwave/recorded.wav as Tvmix.ini sets", true,
-     &Record},
-    {"sound", "say",
-     "sound say WORD [--uk|--us] [--wav OUT]   speak a word (the current user's English unless "
-     "told), or write its speech to OUT in Tvmix.ini's recording format",
-     false, &Say},
+    Define("sound", "devices", "list the output and input devices with their quality test",
+           Access::Reads, &Devices),
+    Define<PlayArguments>("sound", "play", "play a wave file through the device the player chooses",
+                          Access::Reads, &Play),
+    Define<RecordArguments>("sound", "record",
+                            "record into mydata/newwave/recorded.wav as Tvmix.ini sets",
+                            Access::Changes, &Record),
+    Define<SayOptions>("sound", "say",
+                       "speak a word (in the learner's English unless told), or write its speech "
+                       "in Tvmix.ini's recording format",
+                       Access::Reads, &Say),
 };
 
 }  // namespace

@@ -1,8 +1,7 @@
 // dict transfer: the bulk transfer of a text's words into the current user's category, printing
 // the report window's text.
+#include <CLI/CLI.hpp>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "AdminCommand.h"
@@ -13,58 +12,49 @@
 namespace tavimo::admin {
 namespace {
 
-// The value's index in `names`; false (with the failure printed) for any other value.
-bool TakeChoice(Context& ctx, std::string_view option,
-                std::initializer_list<std::string_view> names,
-                std::optional<std::uint16_t>& value) {
-    const auto text = ctx.TakeOption(option);
-    if (!text) {
-        return true;
+// The choice's index among `names`; nothing when it was not given.
+std::optional<std::uint16_t> IndexOf(const std::optional<std::string>& choice,
+                                     const std::vector<std::string>& names) {
+    if (!choice) {
+        return std::nullopt;
     }
-    std::uint16_t index = 0;
-    for (std::string_view name : names) {
-        if (*text == name) {
-            value = index;
-            return true;
-        }
-        ++index;
-    }
-    std::string allowed;
-    for (std::string_view name : names) {
-        allowed += (allowed.empty() ? "" : "|") + std::string(name);
-    }
-    ctx.err << "tavimo-admin: " << option << " needs " << allowed << '\n';
-    return false;
+    return static_cast<std::uint16_t>(std::find(names.begin(), names.end(), *choice) -
+                                      names.begin());
 }
 
-int DictTransfer(Context& ctx) {
-    std::optional<std::uint16_t> type;
-    std::optional<std::uint16_t> language;
-    std::optional<std::uint16_t> lock;
-    if (!TakeChoice(ctx, "--type", {"New", "All"}, type) ||
-        !TakeChoice(ctx, "--language", {"UK", "USA", "Both"}, language) ||
-        !TakeChoice(ctx, "--lock", {"No", "Yes"}, lock)) {
+// The choices in the order of the settings' values.
+const std::vector<std::string> kTypes = {"New", "All"};
+const std::vector<std::string> kLanguages = {"UK", "USA", "Both"};
+const std::vector<std::string> kLocks = {"No", "Yes"};
+
+struct TransferOptions {
+    std::optional<std::string> type;
+    std::optional<std::string> language;
+    std::optional<std::string> lock;
+    UserOption user;
+    std::string source;
+    void Declare(CLI::App& app) {
+        AddChoice(app, "--type", type, kTypes, "transfer only new words, or all");
+        AddChoice(app, "--language", language, kLanguages, "the words' language");
+        AddChoice(app, "--lock", lock, kLocks, "lock the words that have a recording");
+        user.Declare(app, true);
+        AddInputArgument(app, "FILE", source, "the text");
+        app.footer(
+            "Options left out are taken from Tvmix.ini, as the bulk transfer dialog has them.");
+    }
+};
+
+int DictTransfer(Context& ctx, const TransferOptions& options) {
+    const auto type = IndexOf(options.type, kTypes);
+    const auto language = IndexOf(options.language, kLanguages);
+    const auto lock = IndexOf(options.lock, kLocks);
+    if (!ctx.LoadRecord()) {
         return 1;
     }
-    const bool userGiven = std::find(ctx.args.begin(), ctx.args.end(), "--user") != ctx.args.end();
-    if (!userGiven) {
-        return ctx.Fail("tavimo-admin: dict transfer needs --user N");
-    }
-    if (!ctx.LoadRecord() || !ctx.TakeUserOption()) {
-        return 1;
-    }
-    if (ctx.args.size() != 1) {
-        return ctx.Fail("tavimo-admin: dict transfer needs one text file, or - for standard input");
-    }
+    ctx.UseUser(options.user.user);
     std::string text;
-    if (ctx.args[0] == "-") {
-        text.assign(std::istreambuf_iterator<char>(ctx.in), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(ctx.args[0], std::ios::binary);
-        if (!file) {
-            return ctx.Fail("tavimo-admin: cannot read " + ctx.args[0]);
-        }
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!ctx.ReadInput(options.source, text)) {
+        return ctx.Fail("tavimo-admin: cannot read " + options.source);
     }
 
     // Without all three options the settings file fills in the rest, repaired to its defaults
@@ -85,13 +75,18 @@ int DictTransfer(Context& ctx) {
     if (!outcome.report.empty() && outcome.report.back() != '\n') {
         ctx.out << '\n';
     }
-    return outcome.result == kBulkTransferDone ? 0 : 1;
+    // Done only when every word of the text went into the category; the entries that are no
+    // words (too short, not letters) are left out by the transfer's rules, not failures.
+    const BulkTransferCounts& counts = outcome.counts;
+    const bool allPlaced =
+        counts.notMoved == 0 && counts.soundLinked == 0 && counts.otherErrors == 0;
+    return outcome.result == kBulkTransferDone && allPlaced ? 0 : 1;
 }
 
 const Registrar kRegistrar{
-    {"dict", "transfer",
-     "dict transfer [--type New|All] [--language UK|USA|Both] [--lock Yes|No] --user N FILE|-",
-     true, &DictTransfer},
+    Define<TransferOptions>("dict", "transfer",
+                            "the bulk transfer of a text's words into the learner's category",
+                            Access::Changes, &DictTransfer),
 };
 
 }  // namespace

@@ -155,14 +155,17 @@ DictionaryReport BuildDictionaryReport(AppState& state, Clock& clock, bool userO
     stats.date = date;
     if (!tables || !CountTable(*file, tables->first, false, stats)) {
         report.messageId = ids::kReportUnableToFindStats;
+        report.progressLength = report.text.size();
         return report;
     }
     report.text += crlf + LoadString(ids::kReportCollectingCategories);
     if (!CountTable(*file, tables->second, true, stats)) {
         report.messageId = ids::kReportUnableToCollectStats;
+        report.progressLength = report.text.size();
         return report;
     }
     file->Close();
+    report.progressLength = report.text.size();
     PrintReport(*info, state.GetCurrentUser(), userOnly, stats, report.text);
     return report;
 }

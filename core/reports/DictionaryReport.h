@@ -36,6 +36,8 @@ bool CountTable(DictionaryFile& file, std::uint32_t table, bool isCategoryTable,
 struct DictionaryReport {
     std::string text;   // code page 1252 with "\r\n" line ends
     int messageId = 0;  // 0, or the warning to show (caption ids::kReportWarningCaption)
+    // The first `progressLength` bytes of `text` are the progress lines; the report follows.
+    std::size_t progressLength = 0;
 };
 
 // Builds the report text: the progress lines, then, when both tables could be counted, the

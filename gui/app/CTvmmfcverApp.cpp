@@ -1,6 +1,7 @@
 #include "app/CTvmmfcverApp.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "ProgramLocation.h"
 #include "app/CHelpWindow.h"
@@ -24,6 +25,38 @@ CTvmmfcverApp::CTvmmfcverApp() {
         {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
     m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),
                           ScrapPadMaker(m_state, m_prompter)});
+}
+
+CommandLine CTvmmfcverApp::ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tavimo, the spelling-bee trainer. It works on the installation folder it is started "
+        "in."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A text file to open as a text list."),
+                                 QStringLiteral("[FILE...]"));
+    CommandLine line;
+    if (!parser.parse(arguments)) {
+        line.exitCode = 2;
+        line.text =
+            QStringLiteral("tavimo: %1\nRun \"tavimo --help\" for more.\n").arg(parser.errorText());
+        return line;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        line.exitCode = 0;
+        line.text = parser.helpText();
+        return line;
+    }
+    if (parser.isSet(version)) {
+        line.exitCode = 0;
+        line.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return line;
+    }
+    line.files = parser.positionalArguments();
+    return line;
 }
 
 CTvmmfcverApp::~CTvmmfcverApp() {

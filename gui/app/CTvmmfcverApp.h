@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "FileInstanceLock.h"
 #include "SystemClock.h"
@@ -14,6 +15,14 @@ namespace tavimo {
 class CMainFrame;
 class HelpKeyFilter;
 
+// What the command line asks of the program: the files to open as text lists, or an answer to
+// print instead of starting (--help, --version, a mistake).
+struct CommandLine {
+    QStringList files;
+    std::optional<int> exitCode;  // the program ends at once with it, after printing `text`
+    QString text;                 // for standard output when exitCode is 0, else standard error
+};
+
 // The application object: registers the three document templates, runs the start-up sequence,
 // shows its fatal message or the welcome dialog, creates and shows the main frame, opens a
 // file named on the command line as a text list, and runs the exit sequence when the frame
@@ -22,6 +31,11 @@ class CTvmmfcverApp {
   public:
     CTvmmfcverApp();
     ~CTvmmfcverApp();
+
+    // Reads the program's arguments (its name first, Qt's own options already taken out):
+    // --help, --version and FILE..., each file opened as a text list. An unknown option is a
+    // mistake, exit code 2.
+    static CommandLine ReadCommandLine(const QStringList& arguments);
 
     // False when start-up stopped (its message has been shown); no main window exists then.
     // `files` are the file names given on the command line.

@@ -318,6 +318,7 @@ TEST(NoDevice, PlayerTellsOnlyWithTheSoundSwitchOnAndStaysSilent) {
 struct AdminRun {
     int code = -1;
     std::string out;
+    std::string err;
 };
 
 AdminRun Admin(const std::filesystem::path& install, const QStringList& args) {
@@ -332,6 +333,7 @@ AdminRun Admin(const std::filesystem::path& install, const QStringList& args) {
     }
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput().toStdString();
+    r.err = p.readAllStandardError().toStdString();
     return r;
 }
 
@@ -341,6 +343,21 @@ void SetSoundSwitch(const std::filesystem::path& install, bool on) {
     record[rec::userSoundOn.offset] = on ? 1 : 0;
     record[rec::userSoundOn.offset + 1] = 0;
     test::WriteBytes(install / "progdata" / "tvminf32.cfg", record);
+}
+
+// A relative name that the current directory does not have is the installation's file.
+TEST(SoundBackend, AdminPlaysARelativeFileOfTheInstallation) {
+    test::TempFolder install;
+    std::filesystem::create_directories(install / "progdata");
+    ASSERT_EQ(Admin(install.path(), {"record", "init"}).code, 0);
+    SetSoundSwitch(install.path(), true);
+    WriteTone(install / "progdata" / "tone.wav", 22050, 1, 0.2, 440);
+    const AdminRun play = Admin(install.path(), {"sound", "play", "progdata/tone.wav"});
+    EXPECT_EQ(play.code, 0) << play.err;
+    EXPECT_NE(play.out.find("played " + (install / "progdata" / "tone.wav").string() + " on "),
+              std::string::npos)
+        << play.out;
+    EXPECT_EQ(Admin(install.path(), {"sound", "play", "progdata/none.wav"}).code, 1);
 }
 
 TEST(NoDevice, AdminCommandsSayWhyAndEnd) {
@@ -356,10 +373,14 @@ TEST(NoDevice, AdminCommandsSayWhyAndEnd) {
     EXPECT_EQ(play.code, 1);
     EXPECT_NE(play.out.find(sorry), std::string::npos) << play.out;
 
+    // Nothing played: not what was asked, so a failure with its reason.
     SetSoundSwitch(install.path(), false);
     play = Admin(install.path(), {"sound", "play", "tone.wav"});
-    EXPECT_EQ(play.code, 0);
+    EXPECT_EQ(play.code, 1);
     EXPECT_EQ(play.out.find("Sorry"), std::string::npos) << play.out;
+    EXPECT_NE(play.err.find("sound is switched off for the current user: nothing played"),
+              std::string::npos)
+        << play.err;
 
     const AdminRun record = Admin(install.path(), {"sound", "record", "1"});
     EXPECT_EQ(record.code, 1);

@@ -13,7 +13,7 @@
 namespace tavimo::test {
 
 ProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
-                         const std::string& input) {
+                         const std::string& input, const std::filesystem::path& workingFolder) {
     TempFolder io;
     const auto in = io / "in";
     const auto out = io / "out";
@@ -29,6 +29,9 @@ ProgramResult RunProgram(const std::filesystem::path& program, const std::vector
         dup2(fin, 0);
         dup2(fout, 1);
         dup2(ferr, 2);
+        if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) {
+            _exit(126);
+        }
         std::vector<char*> argv;
         std::string name = program.string();
         argv.push_back(name.data());

@@ -52,6 +52,22 @@ void WriteText(const std::filesystem::path& path, std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
+std::map<std::string, std::vector<std::uint8_t>> TreeContents(const std::filesystem::path& root) {
+    std::map<std::string, std::vector<std::uint8_t>> tree;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().lexically_relative(root).string();
+        if (entry.is_symlink()) {
+            const std::string target = std::filesystem::read_symlink(entry.path()).string();
+            tree[name + " ->"] = {target.begin(), target.end()};
+        } else if (entry.is_directory()) {
+            tree[name + "/"] = {};
+        } else {
+            tree[name] = ReadBytes(entry.path());
+        }
+    }
+    return tree;
+}
+
 void MakeInstallationFolders(const std::filesystem::path& root, bool withDictionaryFile) {
     std::filesystem::create_directories(root / "progdata");
     if (withDictionaryFile) {

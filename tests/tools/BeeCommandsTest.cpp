@@ -100,11 +100,50 @@ TEST(AdminBeeCommand, EndOfInputStops) {
     EXPECT_TRUE(used.empty());
 }
 
+// The scratch folder a dry run names in its last line.
+std::filesystem::path ScratchFolderOf(const std::string& out) {
+    const std::string in = "files in ";
+    const auto from = out.rfind(in);
+    const auto to = out.rfind(", now removed\n");
+    if (from == std::string::npos || to == std::string::npos || to < from) {
+        return {};
+    }
+    return out.substr(from + in.size(), to - from - in.size());
+}
+
+// A dry run takes the whole bee on a copy of the installation's files (the learner's name and
+// words come from them) and leaves every file of the installation as it was; the same bee
+// without it keeps its results.
+TEST(AdminBeeCommand, DryRunChangesNoFileOfTheInstallation) {
+    AdminBee inst;
+    const auto before = test::TreeContents(inst.folder.path());
+    const auto dry = RunAdmin(
+        inst.folder.path(), {"bee", "--dry-run", "--simulated-time", "--user", "2"}, "cat\ncat\n");
+    ASSERT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(AdminBee::Lines(dry.out, "display").at(1),
+              "0 Bo   get ready to spell the following... ");
+    EXPECT_NE(dry.out.find(" display Finished.\n"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("dry run: nothing in " + inst.folder.path().string() + " was changed"),
+              std::string::npos)
+        << dry.out;
+    const std::filesystem::path scratch = ScratchFolderOf(dry.out);
+    ASSERT_FALSE(scratch.empty()) << dry.out;
+    EXPECT_FALSE(std::filesystem::exists(scratch));
+    EXPECT_EQ(test::TreeContents(inst.folder.path()), before);
+
+    const auto real =
+        RunAdmin(inst.folder.path(), {"bee", "--simulated-time", "--user", "2"}, "cat\ncat\n");
+    ASSERT_EQ(real.exitCode, 0) << real.err;
+    EXPECT_EQ(real.out.find("dry run"), std::string::npos);
+    EXPECT_NE(test::TreeContents(inst.folder.path()), before);
+}
+
 TEST(AdminBeeCommand, RefusesAMissingUser) {
     AdminBee inst;
     const auto r = RunAdmin(inst.folder.path(), {"bee", "--simulate"});
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("usage"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--user is required"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: tavimo-admin bee "), std::string::npos) << r.err;
 }
 
 }  // namespace

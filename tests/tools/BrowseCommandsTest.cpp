@@ -113,7 +113,7 @@ TEST(AdminBrowseCommand, BeeTestAnswersFromTheBox) {
 TEST(AdminBrowseCommand, RefusesAMissingUserAndReportsUnknownCommands) {
     AdminBrowse inst;
     const auto usage = RunAdmin(inst.folder.path(), {"browse", "--simulate"});
-    EXPECT_NE(usage.exitCode, 0);
+    EXPECT_EQ(usage.exitCode, 2);
     EXPECT_NE(usage.err.find("usage"), std::string::npos);
     const auto unknown =
         RunAdmin(inst.folder.path(), {"browse", "--simulate", "--user", "1"}, "jump\n");

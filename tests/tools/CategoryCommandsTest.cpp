@@ -67,16 +67,20 @@ TEST(AdminCategory, NewAndRenamePrintTheRefusals) {
 
 TEST(AdminCategory, BadArgumentsFail) {
     AdminCategories inst;
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"category", "move", "5"},
-                                                 {"category", "move", "5", "64"},
-                                                 {"category", "delete", "x"},
-                                                 {"category", "delete", "0"},
-                                                 {"category", "new", "7"},
-                                                 {"reset-status", "--user", "10", "--level", "1"},
-                                                 {"reset-status", "--user", "1", "--level", "3"},
-                                                 {"reset-status", "--user", "1"}}) {
+    // A mistake on the command line is 2; a selection the category setup refuses is 1.
+    const std::vector<std::pair<std::vector<std::string>, int>> cases = {
+        {{"category", "move", "5"}, 2},
+        {{"category", "move", "5", "64"}, 2},
+        {{"category", "delete", "x"}, 2},
+        {{"category", "delete", "0"}, 1},
+        {{"category", "new", "7"}, 2},
+        {{"reset-status", "--user", "10", "--level", "1"}, 2},
+        {{"reset-status", "--user", "1", "--level", "3"}, 2},
+        {{"reset-status", "--user", "1"}, 2},
+    };
+    for (const auto& [args, code] : cases) {
         const auto r = RunAdmin(inst.folder.path(), args);
-        EXPECT_EQ(r.exitCode, 1) << args.back();
+        EXPECT_EQ(r.exitCode, code) << args.back();
         EXPECT_FALSE(r.err.empty()) << args.back();
     }
     EXPECT_EQ(inst.SavedName(5), "Birds");

@@ -11,16 +11,9 @@ namespace {
 
 using test::RunAdmin;
 
-// An installation with a record and a new empty dictionary made by the tool itself.
-void MakeInstallation(const test::TempFolder& dir) {
-    test::MakeInstallationFolders(dir.path(), false);
-    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 0);
-    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
-}
-
 TEST(AdminDict, CreateRefusesToReplaceAFile) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     EXPECT_EQ(std::filesystem::file_size(dir / "progdata/sonddict.dis"), 5428u);
     RunAdmin(dir.path(), {"dict", "add", "word"});
     const auto before = test::ReadBytes(dir / "progdata/sonddict.dis");
@@ -28,21 +21,27 @@ TEST(AdminDict, CreateRefusesToReplaceAFile) {
     EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), before);
 }
 
+// A change command exits 0 only when every word was changed; a word that is no word is
+// InvalidWord for every command.
 TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     auto r = RunAdmin(dir.path(), {"dict", "add", "--category", "5", "--sound-on", "1", "-"},
                       "violin\nab\ncello\r\nviolin\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "VIOLIN Ok\nab NotFound\nCELLO Ok\nVIOLIN AlreadyPresent\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "VIOLIN Ok\nab InvalidWord\nCELLO Ok\nVIOLIN AlreadyPresent\n");
     r = RunAdmin(dir.path(), {"dict", "add", "--language", "1", "zzz", "apple"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "ZZZ Ok\nAPPLE Ok\n");
 
     r = RunAdmin(dir.path(), {"dict", "set-status", "--user", "9", "--status", "0", "apple"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "APPLE Ok\n");
     r = RunAdmin(dir.path(), {"dict", "amend", "--category", "0", "violin", "nothere", "x"});
-    EXPECT_EQ(r.out, "VIOLIN Ok\nNOTHERE NotFound\nx NotFound\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "VIOLIN Ok\nNOTHERE NotFound\nx InvalidWord\n");
     r = RunAdmin(dir.path(), {"dict", "find", "violin", "apple", "cello", "nothere", "a-b"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;  // every word looked up: a word not found is an answer
     EXPECT_EQ(r.out,
               "VIOLIN Ok 0 3 0 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
               "APPLE Ok 0 1 0 0 1 1 1 1 1 1 1 1 1 1 1 0\n"
@@ -56,6 +55,7 @@ TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
     EXPECT_EQ(RunAdmin(dir.path(), {"dict", "list", "--category", "4"}).out, "");
 
     r = RunAdmin(dir.path(), {"dict", "remove", "cello", "cello", "zzz"});
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "CELLO Ok\nCELLO NotFound\nZZZ Ok\n");
     r = RunAdmin(dir.path(), {"dict", "check"});
     EXPECT_EQ(r.exitCode, 0) << r.out;
@@ -70,7 +70,7 @@ TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
 // A looping chain and a slot past the end: every command ends with an error at once.
 TEST(AdminDict, DamagedFilesEndEveryCommandQuickly) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "cat", "car", "dog"}).exitCode, 0);
     auto bytes = test::ReadBytes(dir / "progdata/sonddict.dis");
     const std::uint32_t bucketCA = 20 + 4 * 52;

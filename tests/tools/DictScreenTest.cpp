@@ -58,8 +58,9 @@ TEST(AdminDictScreen, RemoveTakesOutAllButRecordedWordsAndInvalidatesSavedLists)
     ASSERT_EQ(RunAdmin(inst.folder.path(), {"list", "show", "--user", "0"}).out.substr(0, 8),
               "state=1 ");
 
+    // A word kept because a recording is linked: not all was removed, exit 1.
     auto r = RunAdmin(inst.folder.path(), {"dict", "screen", "--remove", inst.list().string()});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out,
               "WHORE Ok\n"
               "PISS SoundLinked\n"
@@ -93,8 +94,8 @@ TEST(AdminDictScreen, RefusesAMissingListAndWrongArguments) {
     auto r = RunAdmin(inst.folder.path(), {"dict", "screen", "--remove", "nothere.txt"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("cannot read nothere.txt"), std::string::npos) << r.err;
-    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen"}).exitCode, 1);
-    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen", "a.txt", "b.txt"}).exitCode, 1);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen"}).exitCode, 2);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen", "a.txt", "b.txt"}).exitCode, 2);
     EXPECT_EQ(test::ReadBytes(inst.dictionaryPath()), before);
 }
 

@@ -57,7 +57,8 @@ TEST(AdminDownloadCommand, NoServerFailsWithTheMessage) {
               "Closed connection to ftp site\nSuccessfully downloaded: 0\n"
               "Files not overwritten: 0\n");
     const auto bad = RunAdmin(d.install.path(), {"download", "--everything"});
-    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("unknown option --everything"), std::string::npos) << bad.err;
 }
 
 }  // namespace

@@ -14,16 +14,10 @@ namespace {
 
 using test::RunAdmin;
 
-void MakeInstallation(const test::TempFolder& dir) {
-    test::MakeInstallationFolders(dir.path(), false);
-    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "create"}).exitCode, 0);
-    ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
-}
-
 // Making or removing files in progdata while the lock is held lets no second writer in.
 TEST(InstallationLock, HoldsTheFolderItselfNotAFileInIt) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     FileInstanceLock running;
     ASSERT_EQ(running.Acquire(dir.path()), LockResult::Acquired);
     // Files made and removed in progdata (the name of an old lock file among them).
@@ -66,7 +60,7 @@ TEST(InstallationLock, FailsClosedWithAMessageNamingTheFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder dir;
-        MakeInstallation(dir);
+        ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
         c.spoil(dir);
         const auto before = test::ReadBytes(dir / "elsewhere/sonddict.dis");
         const auto r = RunAdmin(dir.path(), {"dict", "add", "word"});
@@ -110,7 +104,7 @@ TEST(SpecialFiles, AreRefusedPromptly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder dir;
-        MakeInstallation(dir);
+        ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
         std::filesystem::remove(dir / c.file);
         c.place(dir / c.file);
         std::vector<std::string> args = c.args;
@@ -150,7 +144,7 @@ TEST(InstallationFolder, ThatTheRecordCannotHoldIsRefusedBeforeWriting) {
 // A record cut short is reported; nothing works from it and nothing is saved over it.
 TEST(ShortRecord, IsReportedAndNotSavedOver) {
     test::TempFolder dir;
-    MakeInstallation(dir);
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
     auto record = test::ReadBytes(dir / "progdata/tvminf32.cfg");
     record.resize(3000);
     test::WriteBytes(dir / "progdata/tvminf32.cfg", record);

@@ -84,16 +84,17 @@ TEST_F(AdminImport, NewWordsAreCountedSuccessful) {
 }
 
 TEST_F(AdminImport, RefusesBadArguments) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"import", "Number words"},
-        {"import", "Number words", "--destination", "64"},
-        {"import", "Number words", "--destination", "3", "--move", "maybe"},
-        {"import", "Nothing here", "--destination", "3"},
-        {"import", "../importdr/Number words", "--destination", "3"},
+    // A mistake on the command line is 2, a package that is not there 1.
+    const std::vector<std::pair<std::vector<std::string>, int>> bad = {
+        {{"import", "Number words"}, 2},
+        {{"import", "Number words", "--destination", "64"}, 2},
+        {{"import", "Number words", "--destination", "3", "--move", "maybe"}, 2},
+        {{"import", "Nothing here", "--destination", "3"}, 1},
+        {{"import", "../importdr/Number words", "--destination", "3"}, 1},
     };
-    for (const auto& args : bad) {
+    for (const auto& [args, code] : bad) {
         const auto r = RunAdmin(install(), args);
-        EXPECT_EQ(r.exitCode, 1) << args.back();
+        EXPECT_EQ(r.exitCode, code) << args.back();
         EXPECT_FALSE(r.err.empty()) << args.back();
     }
 }

@@ -124,7 +124,7 @@ TEST(AdminInsightCommand, DiffMarksTheAnswerAndNamesNearMisses) {
     EXPECT_EQ(r.out.find("Near miss"), std::string::npos);
     r = RunAdmin(folder.path(), {"insight", "diff", "cat", "CAT"});
     EXPECT_EQ(r.out, "Spelt right.\n");
-    EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "cat"}).exitCode, 1);
+    EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "cat"}).exitCode, 2);
 }
 
 TEST(AdminInsightCommand, DamagedLogIsReportedNotHidden) {

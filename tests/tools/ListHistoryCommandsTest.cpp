@@ -54,8 +54,13 @@ struct AdminLists : test::LearnerInstallation {
 
 TEST(AdminList, MakeDrawsWithTheUsersSettingsAndShowPrintsTheFile) {
     AdminLists inst;
+    // A dry run draws the same list and leaves the installation without it.
+    auto r = RunAdmin(inst.folder.path(), {"list", "make", "--dry-run", "--user", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("STAB\nSTEM\nSTIR\ncount=3\ndry run: nothing in ", 0), 0u) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(inst.progdata("worduse2.wrd")));
     // USA English, not Mastered: STAR (Mastered) and STOP (UK only) are left out.
-    auto r = RunAdmin(inst.folder.path(), {"list", "make", "--user", "2"});
+    r = RunAdmin(inst.folder.path(), {"list", "make", "--user", "2"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "STAB\nSTEM\nSTIR\ncount=3\n");
     r = RunAdmin(inst.folder.path(), {"list", "show", "--user", "2"});
@@ -139,9 +144,11 @@ TEST(AdminHistory, CreateShowAndKeepTheNewest) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "Successful history file creation\n");
     EXPECT_EQ(test::ReadBytes(inst.progdata("histuse1.his")).size(), 56u * 61);
+    constexpr const char* kHeader =
+        "FINISHED|SCORE|LISTLENGTH|MINLEN|MAXLEN|PROGRESS|KIND|LEVEL|AUTOMATIC\n";
     r = RunAdmin(inst.folder.path(), {"history", "show", "--user", "1"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, kHeader);
 
     {
         LearnerFile f = OpenHistory(inst.state, 1, LearnerFile::kUpdate);
@@ -155,8 +162,10 @@ TEST(AdminHistory, CreateShowAndKeepTheNewest) {
                  {"history", "create", "--user", "1", "--count", "20", "--keep"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     r = RunAdmin(inst.folder.path(), {"history", "show", "--user", "1"});
-    const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 20u);
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_EQ(lines.front() + '\n', kHeader);
+    lines.erase(lines.begin());
     EXPECT_EQ(lines.front(), "Fri Dec 18 15:30:26 2026|3|26|4|8|40|1|1|1");
     EXPECT_EQ(lines.back(), "Fri Dec 18 15:30:45 2026|3|45|4|8|40|1|1|1");
 }

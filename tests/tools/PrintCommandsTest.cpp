@@ -81,11 +81,11 @@ TEST(AdminPrint, ReportsPrintTheirBuildersText) {
     EXPECT_NE(PdfText(inst.pdf).find("Main Dictionary total"), std::string::npos);
 
     r = RunAdmin(inst.folder.path(), {"print", "report", "nonsense", "--pdf", inst.pdf.string()});
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("unknown report"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("NAME: needs history|history-all|"), std::string::npos) << r.err;
     r = RunAdmin(inst.folder.path(), {"print", "report", "history"});
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("--pdf"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--pdf is required"), std::string::npos) << r.err;
 }
 
 TEST(AdminPrint, ScrapPadPagePrintsOnTheSheetsItsLinesNeed) {

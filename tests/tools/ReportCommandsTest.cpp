@@ -45,6 +45,15 @@ TEST(AdminReportCommand, PrintsReportsInUtf8AndFailsWithTheProgramsMessage) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find(" Ren\xC3\xA9\n Failed =     0    Default =     1"), std::string::npos);
 
+    // The progress lines the window shows while it counts go to standard error.
+    r = RunAdmin(inst.folder.path(), {"report", "dictionary"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("  ______", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(" Main Dictionary total      =      1\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err,
+              "Working...\nCollecting information on Main dictionary... \n"
+              "Collecting information on dictionary categories...\n");
+
     r = RunAdmin(inst.folder.path(), {"report", "last-list", "--user", "2"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.out, "");
@@ -55,7 +64,8 @@ TEST(AdminReportCommand, PrintsReportsInUtf8AndFailsWithTheProgramsMessage) {
     EXPECT_NE(r.err.find("Unable to open dictionary"), std::string::npos);
 
     r = RunAdmin(inst.folder.path(), {"report", "history", "--user", "12"});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("--user: needs a number from 0 to 9"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(AdminRestore, RefusesUnsoundCopiesAndARunningProgram) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("already running"), std::string::npos) << r.err;
     EXPECT_EQ(test::ReadText(dir / "progdata/sonddict.dis"), "damaged");
-    EXPECT_EQ(RunAdmin(dir.path(), {"restore", "--bogus"}).exitCode, 1);
+    EXPECT_EQ(RunAdmin(dir.path(), {"restore", "--bogus"}).exitCode, 2);
 }
 
 }  // namespace

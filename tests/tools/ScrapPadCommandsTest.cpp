@@ -45,9 +45,9 @@ TEST(AdminScrapPad, RefusesBadInputAndReportsMissingPages) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("no page"), std::string::npos);
     r = RunAdmin(inst.folder.path(), {"scrappad", "add", "--page", "3", "cat"});
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 2);
     r = RunAdmin(inst.folder.path(), {"scrappad", "add", std::string(39, 'a')});
-    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(inst.progdata("spaduse0.pad")));
 }
 
@@ -63,7 +63,7 @@ TEST(AdminScrapPad, CopySendsFoundOrMissingPage1WordsToPage2) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(ReadText(inst.progdata("spadusp0.pad")), "old\r\nCat\r\ndog\r\nXQZT\r\n");
     EXPECT_EQ(ReadText(inst.progdata("spaduse0.pad")), "Cat, dog! cat XQZT");
-    EXPECT_NE(RunAdmin(inst.folder.path(), {"scrappad", "copy"}).exitCode, 0);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"scrappad", "copy"}).exitCode, 2);
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ TEST(AdminSpeech, SayWritesTheWordInTheRecordingFormatInEitherVoice) {
           std::vector<std::string>{"sound", "say", "a", "b"},
           std::vector<std::string>{"sound", "say", "colour", "--uk", "--us"}}) {
         const auto r = RunAdmin(inst.folder.path(), bad);
-        EXPECT_NE(r.exitCode, 0);
-        EXPECT_NE(r.err.find("usage: tavimo-admin sound say WORD"), std::string::npos) << r.err;
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.err.find("usage: tavimo-admin sound say "), std::string::npos) << r.err;
     }
 }
 

@@ -49,8 +49,14 @@ TEST(AdminTransfer, PrintsTheReportAndRepairsTheSettingsFile) {
 TEST(AdminTransfer, OptionsOverTheSettingsFile) {
     AdminTransfer inst;
     test::WriteText(inst.folder / "text.txt", "robin wren");
-    const auto r =
-        RunAdmin(inst.folder.path(), {"dict", "transfer", "--type", "All", "--lock", "No", "--user",
+    // A word kept where it is because its recording is locked: not all was done, exit 1.
+    auto r = RunAdmin(inst.folder.path(), {"dict", "transfer", "--type", "All", "--lock", "Yes",
+                                           "--user", "2", (inst.folder / "text.txt").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("Sound linked to word - not moved!  = 1\n"), std::string::npos) << r.out;
+    EXPECT_EQ(inst.Fields("ROBIN").category(), 0u);
+
+    r = RunAdmin(inst.folder.path(), {"dict", "transfer", "--type", "All", "--lock", "No", "--user",
                                       "2", (inst.folder / "text.txt").string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Moved word to required category    = 2\n"), std::string::npos) << r.out;
@@ -60,11 +66,11 @@ TEST(AdminTransfer, OptionsOverTheSettingsFile) {
 
 TEST(AdminTransfer, BadUsageFails) {
     AdminTransfer inst;
-    EXPECT_NE(RunAdmin(inst.folder.path(), {"dict", "transfer", "-"}, "apple").exitCode, 0);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "transfer", "-"}, "apple").exitCode, 2);
     const auto bad = RunAdmin(inst.folder.path(),
                               {"dict", "transfer", "--language", "Welsh", "--user", "0", "-"});
-    EXPECT_NE(bad.exitCode, 0);
-    EXPECT_NE(bad.err.find("--language needs UK|USA|Both"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("--language: needs UK|USA|Both"), std::string::npos) << bad.err;
     const auto empty = RunAdmin(inst.folder.path(), {"dict", "transfer", "--user", "0", "-"}, "");
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.out, "Unable to find any words to include in the dictionary\n");

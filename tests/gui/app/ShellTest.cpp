@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -73,6 +74,50 @@ class ShellTest : public QObject {
     void cleanup() {
         QDir::setCurrent(m_home);
         m_dir.reset();
+    }
+
+    // Files become text lists; --help and --version are answered instead of a start; an
+    // unknown option is a mistake.
+    void commandLineGivesFilesOrAnAnswer() {
+        QCoreApplication::setApplicationName(QStringLiteral("Tavimo"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("9.8"));
+        const auto read = [](QStringList args) {
+            args.prepend(QStringLiteral("tavimo"));
+            return CTvmmfcverApp::ReadCommandLine(args);
+        };
+        CommandLine line = read({QStringLiteral("a.txt"), QStringLiteral("b c.txt")});
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.files, (QStringList{QStringLiteral("a.txt"), QStringLiteral("b c.txt")}));
+        line = read({QStringLiteral("--"), QStringLiteral("--odd.txt")});
+        QVERIFY(!line.exitCode);
+        QCOMPARE(line.files, QStringList{QStringLiteral("--odd.txt")});
+
+        line = read({QStringLiteral("--version"), QStringLiteral("a.txt")});
+        QCOMPARE(line.exitCode, std::optional<int>(0));
+        QCOMPARE(line.text, QStringLiteral("Tavimo 9.8\n"));
+        line = read({QStringLiteral("-h")});
+        QCOMPARE(line.exitCode, std::optional<int>(0));
+        QVERIFY2(line.text.contains(QStringLiteral("[FILE...]")), qPrintable(line.text));
+        QVERIFY2(line.text.contains(QStringLiteral("--version")), qPrintable(line.text));
+        line = read({QStringLiteral("--bogus"), QStringLiteral("a.txt")});
+        QCOMPARE(line.exitCode, std::optional<int>(2));
+        QVERIFY2(line.text.contains(QStringLiteral("Unknown option 'bogus'")),
+                 qPrintable(line.text));
+        QVERIFY(line.files.isEmpty());
+    }
+
+    // The program answers --version without a display: no window system is started for it.
+    void versionNeedsNoDisplay() {
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TAVIMO_PATH), {QStringLiteral("--version")});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("Tavimo " TAVIMO_VERSION "\n"));
     }
 
     void firstStartAsksForTheLanguageOfAllSlots() {
