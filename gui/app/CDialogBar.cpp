@@ -9,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/MainFrameRules.h"
+#include "app/NumberBox.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
@@ -21,12 +22,6 @@ QComboBox* MakeBox(const char* id, QWidget* parent) {
     box->setObjectName(QString::fromLatin1(id));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
-}
-
-void AddNumbers(QComboBox* box, int first, int count) {
-    for (int i = 0; i < count; ++i) {
-        box->addItem(QString::number(first + i));
-    }
 }
 
 }  // namespace
@@ -53,9 +48,9 @@ void CDialogBar::createWidgets() {
     m_listSize = MakeBox("1250", this);
     m_minimum = MakeBox("1251", this);
     m_maximum = MakeBox("1252", this);
-    AddNumbers(m_listSize, 1, kListSizeRows);
-    AddNumbers(m_minimum, kFirstLetterCount, kMinimumRows);
-    AddNumbers(m_maximum, kFirstLetterCount, kMaximumRows);
+    FillNumberBox(m_listSize, kListSizeLimit);
+    FillNumberBox(m_minimum, kMinLettersLimit);
+    FillNumberBox(m_maximum, kMaxLettersLimit);
     labelled(ids::kBarCategory, m_category);
     labelled(ids::kBarUser, m_user);
     labelled(ids::kBarListSize, m_listSize);

@@ -15,6 +15,7 @@
 #include "SqliteAnswerStore.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/NumberBox.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/BeeEngine.h"
@@ -224,7 +225,7 @@ void CDictBeeDlg::createWidgets() {
 
     m_slider = new CBeeSlider(this);
     m_slider->setObjectName(Id(ctl::kSlider));
-    m_slider->setRange(0, 50);
+    m_slider->setRange(0, kListSizeLimit.hi);
 
     const auto label = [this](int id, const QString& text) {
         auto* l = new QLabel(text, this);
@@ -406,26 +407,20 @@ void CDictBeeDlg::connectWidgets() {
         });
     };
     onChoice(
-        m_listSizeBox, [&e](int row) { return e.ChangeListSize(row); }, 1);
+        m_listSizeBox, [&e](int row) { return e.ChangeListSize(row); }, kListSizeLimit.lo);
     onChoice(
-        m_minimumBox, [&e](int row) { return e.ChangeMinLetters(row); }, 3);
+        m_minimumBox, [&e](int row) { return e.ChangeMinLetters(row); }, kMinLettersLimit.lo);
     onChoice(
-        m_maximumBox, [&e](int row) { return e.ChangeMaxLetters(row); }, 3);
+        m_maximumBox, [&e](int row) { return e.ChangeMaxLetters(row); }, kMaxLettersLimit.lo);
     onChoice(
         m_categoryBox, [&e](int row) { return e.ChangeCategory(row); }, 0);
 }
 
 void CDictBeeDlg::loadFromRecord() {
     if (!m_textMode) {
-        for (int i = 1; i <= 50; ++i) {
-            m_listSizeBox->addItem(QString::number(i));
-        }
-        for (int i = 3; i <= 12; ++i) {
-            m_minimumBox->addItem(QString::number(i));
-        }
-        for (int i = 3; i <= 37; ++i) {
-            m_maximumBox->addItem(QString::number(i));
-        }
+        FillNumberBox(m_listSizeBox, kListSizeLimit);
+        FillNumberBox(m_minimumBox, kMinLettersLimit);
+        FillNumberBox(m_maximumBox, kMaxLettersLimit);
         if (const StartupInfo* info = m_state.GetStartupInfo()) {
             for (int i = 0; i < kCategories; ++i) {
                 m_categoryBox->addItem(FromCore(info->Text(rec::categoryName, i)));
@@ -581,9 +576,9 @@ void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
 }
 
 void CDictBeeDlg::ShowListValues(int listSize, int minLetters, int maxLetters, int category) {
-    selectRow(m_listSizeBox, listSize - 1);
-    selectRow(m_minimumBox, minLetters - 3);
-    selectRow(m_maximumBox, maxLetters - 3);
+    selectRow(m_listSizeBox, listSize - kListSizeLimit.lo);
+    selectRow(m_minimumBox, minLetters - kMinLettersLimit.lo);
+    selectRow(m_maximumBox, maxLetters - kMaxLettersLimit.lo);
     selectRow(m_categoryBox, category);
 }
 
