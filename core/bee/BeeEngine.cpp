@@ -545,26 +545,7 @@ void BeeEngine::Step(int step, int pass) {
             }
             PlayFeedback(m_player, m_state.DataFolder(), FeedbackSound::Please,
                          m_settings.englishUK, m_random);
-            SetLightState(light::kAmber);
-            m_lastWord = m_nextRecord == -1;
-            if (m_stopRequested) {
-                return;
-            }
-            // Learning shows the word, so dictation goes without it.
-            if (!m_learnOn || Dictating()) {
-                ShowWord();
-                m_displaySeconds = m_settings.showTime;
-            } else {
-                StartLearning(0);
-                // Flash and Ripple go on through learn steps (or were stopped).
-                if (m_learnKind != LearnValues::kContinuous) {
-                    return;
-                }
-                ShowWord();
-            }
-            m_view.SetAnswerText(" ");
-            m_view.LockAnswerBox();
-            PostStep(kShowWordTimer, 0);
+            PresentWord(0);
             return;
         }
         case kTakeAnswer:
@@ -625,23 +606,7 @@ void BeeEngine::Step(int step, int pass) {
                 PostStep(kReset, 0);
                 return;
             }
-            SetLightState(light::kAmber);
-            m_lastWord = m_nextRecord == -1;
-            if (m_stopRequested) {
-                return;
-            }
-            if (!m_learnOn || Dictating()) {
-                ShowWord();
-                m_displaySeconds = m_settings.showTime;
-            } else {
-                StartLearning(1);
-                if (m_learnKind != LearnValues::kContinuous) {
-                    return;
-                }
-                ShowWord();
-            }
-            m_view.LockAnswerBox();
-            PostStep(kShowWordTimer, 1);
+            PresentWord(1);
             return;
         }
         case kMarkRepeat: {
@@ -661,6 +626,32 @@ void BeeEngine::Step(int step, int pass) {
         default:
             return;
     }
+}
+
+void BeeEngine::PresentWord(int pass) {
+    SetLightState(light::kAmber);
+    m_lastWord = m_nextRecord == -1;
+    if (m_stopRequested) {
+        return;
+    }
+    // Learning shows the word, so dictation goes without it.
+    if (!m_learnOn || Dictating()) {
+        ShowWord();
+        m_displaySeconds = m_settings.showTime;
+    } else {
+        StartLearning(pass);
+        // Flash and Ripple go on through learn steps (or were stopped).
+        if (m_learnKind != LearnValues::kContinuous) {
+            return;
+        }
+        ShowWord();
+    }
+    // The first pass blanks the answer box first; the repeat pass leaves it as it was.
+    if (pass == 0) {
+        m_view.SetAnswerText(" ");
+    }
+    m_view.LockAnswerBox();
+    PostStep(kShowWordTimer, pass);
 }
 
 void BeeEngine::TakeWord() {
