@@ -613,18 +613,16 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     }
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (kind == DocKind::TextList) {
-        ++m_state.OpenTextLists;
+        m_state.TextListWindowOpened();
     } else if (kind == DocKind::ScrapPad) {
-        m_state.ScrapPadOpen = true;
+        m_state.ScrapPadWindowOpened();
     }
     // The counts follow the window, whichever way it is closed.
     connect(sub, &QObject::destroyed, this, [this, kind] {
         if (kind == DocKind::TextList) {
-            m_state.TextListReady = false;
-            m_state.OpenTextLists = std::max(0, m_state.OpenTextLists - 1);
+            m_state.TextListWindowClosed();
         } else if (kind == DocKind::ScrapPad) {
-            m_state.ScrapPadOpen = false;
-            m_state.PadListReady = false;
+            m_state.ScrapPadWindowClosed();
         }
         updateCommandUi();
     });
