@@ -8,6 +8,7 @@
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/MainFrameRules.h"
 #include "app/NumberBox.h"
 #include "app/UiText.h"
@@ -17,9 +18,9 @@
 namespace tavimo {
 namespace {
 
-QComboBox* MakeBox(const char* id, QWidget* parent) {
+QComboBox* MakeBox(int id, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(id));
+    box->setObjectName(ctl::Name(id));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
@@ -28,7 +29,7 @@ QComboBox* MakeBox(const char* id, QWidget* parent) {
 
 CDialogBar::CDialogBar(AppState& state, Prompter& prompter, QWidget* parent)
     : QToolBar(UiText(ids::kDialogBarName), parent), m_state(state), m_prompter(prompter) {
-    setObjectName(QStringLiteral("777"));
+    setObjectName(ctl::Name(ctl::frame::kDialogBar));
     createWidgets();
     connectWidgets();
 }
@@ -40,14 +41,14 @@ void CDialogBar::createWidgets() {
         addWidget(label);
         addWidget(box);
     };
-    m_category = MakeBox("1090", this);
+    m_category = MakeBox(ctl::frame::kCategory, this);
     m_category->setMinimumContentsLength(16);
     m_category->setMaxVisibleItems(20);
-    m_user = MakeBox("1091", this);
+    m_user = MakeBox(ctl::frame::kUser, this);
     m_user->setMinimumContentsLength(12);
-    m_listSize = MakeBox("1250", this);
-    m_minimum = MakeBox("1251", this);
-    m_maximum = MakeBox("1252", this);
+    m_listSize = MakeBox(ctl::frame::kListSize, this);
+    m_minimum = MakeBox(ctl::frame::kMinimum, this);
+    m_maximum = MakeBox(ctl::frame::kMaximum, this);
     FillNumberBox(m_listSize, kListSizeLimit);
     FillNumberBox(m_minimum, kMinLettersLimit);
     FillNumberBox(m_maximum, kMaxLettersLimit);

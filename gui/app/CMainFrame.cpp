@@ -23,6 +23,7 @@
 #include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
@@ -270,7 +271,7 @@ void CMainFrame::createMenus() {
 
 void CMainFrame::createToolBars() {
     m_largeBar = new QToolBar(UiText(ids::kLargeToolbarName), this);
-    m_largeBar->setObjectName(QStringLiteral("231"));
+    m_largeBar->setObjectName(ctl::Name(ctl::frame::kLargeToolBar));
     m_largeBar->setMovable(false);
     m_largeBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_largeBar->setIconSize(QSize(32, 32));
@@ -294,7 +295,7 @@ void CMainFrame::createToolBars() {
     addToolBarBreak(Qt::TopToolBarArea);
 
     m_mainBar = new QToolBar(UiText(ids::kMainToolbarName), this);
-    m_mainBar->setObjectName(QStringLiteral("124"));
+    m_mainBar->setObjectName(ctl::Name(ctl::frame::kMainToolBar));
     m_mainBar->setIconSize(QSize(20, 20));
     for (int id : MainToolbarButtons()) {
         if (id == 0) {

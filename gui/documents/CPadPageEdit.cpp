@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "app/ControlIds.h"
+
 namespace tavimo {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr int kMarginX = 3;
 }  // namespace
 
 CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), m_page(page) {
-    setObjectName(QString::number(page == 0 ? 181 : 182));
+    setObjectName(ctl::Name(page == 0 ? ctl::scrap_pad::kPage1 : ctl::scrap_pad::kPage2));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves between the pages, so both can be reached from the keyboard.
     setTabChangesFocus(true);

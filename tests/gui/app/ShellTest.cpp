@@ -25,6 +25,7 @@
 #include "app/CWelcomeDlg.h"
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "gui/ModalDriver.h"
 #include "settings/CNewUserWizard.h"
@@ -91,7 +92,7 @@ class ShellTest : public QObject {
                 // The first learner is named right after the language question, in an empty box.
                 wizardAfterWelcome = welcomed;
                 wizard->next();
-                auto* name = wizard->findChild<QLineEdit*>(QStringLiteral("180"));
+                auto* name = wizard->findChild<QLineEdit*>(ctl::Name(ctl::new_user_wizard::kName));
                 offeredName = name->text();
                 QTest::keyClicks(name, QStringLiteral("Ann"));
                 wizard->button(QWizard::FinishButton)->click();
@@ -103,8 +104,8 @@ class ShellTest : public QObject {
                 qobject_cast<QDialog*>(dialog)->reject();
                 return;
             }
-            auto* us = welcome->findChild<QRadioButton*>(QStringLiteral("1259"));
-            auto* uk = welcome->findChild<QRadioButton*>(QStringLiteral("1258"));
+            auto* us = welcome->findChild<QRadioButton*>(ctl::Name(ctl::new_user_wizard::kUs));
+            auto* uk = welcome->findChild<QRadioButton*>(ctl::Name(ctl::new_user_wizard::kUk));
             usFirst = us->isChecked();  // a new record is U.S. in slot 0
             uk->click();
             ukClicked = uk->isChecked();
@@ -515,7 +516,7 @@ class ShellTest : public QObject {
             }
             return QString();
         };
-        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("57670")), Qt::LeftButton);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(ctl::Name(ctl::kHelp)), Qt::LeftButton);
         QCOMPARE(helpPage(), QStringLiteral("qrc:/help/usersetup.html"));
         ShowHelpTopic(QStringLiteral("index"));
         QCOMPARE(helpPage(), QStringLiteral("qrc:/help/index.html"));

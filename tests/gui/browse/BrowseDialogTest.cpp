@@ -17,6 +17,7 @@
 
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
+#include "app/ControlIds.h"
 #include "bee/CAnswerEdit.h"
 #include "browse/CBrowseDlg.h"
 #include "browse/CBrowseStrip.h"
@@ -60,7 +61,7 @@ QString Box(CBrowseDlg& dialog) {
 }
 
 QString DisplayLine(CBrowseDlg& dialog) {
-    return dialog.findChild<QLabel*>(QStringLiteral("210"))->text();
+    return dialog.findChild<QLabel*>(ctl::Name(ctl::browse::kDisplay))->text();
 }
 
 }  // namespace
@@ -144,7 +145,7 @@ class BrowseDialogTest : public QObject {
         QVERIFY(Box(dialog).startsWith(QLatin1Char('S')));
 
         // Countries while the dialog is open.
-        auto* category = dialog.findChild<QComboBox*>(QStringLiteral("1236"));
+        auto* category = dialog.findChild<QComboBox*>(ctl::Name(ctl::browse::kCategory));
         QCOMPARE(category->itemText(kCountries), QStringLiteral("Countries"));
         category->setCurrentIndex(kCountries);
         emit category->activated(kCountries);

@@ -21,6 +21,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -399,12 +400,14 @@ class ScrapPadWindowTest : public QObject {
                 qobject_cast<QDialog*>(window)->reject();
                 return;
             }
-            auto* light = bee->findChild<CTrafficLight*>(QStringLiteral("1043"));
-            auto* display = bee->findChild<QLabel*>(QStringLiteral("1034"));
+            auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+            auto* display = bee->findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
             QTRY_COMPARE_WITH_TIMEOUT(
                 display->text(), QStringLiteral("Press the start or Repeat Buttons."), kTimeoutMs);
-            QTest::mouseClick(bee->findChild<QWidget*>(QStringLiteral("1030")), Qt::LeftButton);
-            QTest::mouseClick(bee->findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
+            QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kFailures)),
+                              Qt::LeftButton);
+            QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kStart)),
+                              Qt::LeftButton);
             if (QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs)) {
                 QTest::keyClicks(bee->answerBox(), QStringLiteral("dgo"));
                 QTest::keyClick(bee->answerBox(), Qt::Key_Return);
@@ -461,8 +464,8 @@ class ScrapPadWindowTest : public QObject {
             cscappadVIEW pad(state, prompter, row.screenWidth, 1);
             QCOMPARE(pad.page(0)->geometry(), row.page1);
             QCOMPARE(pad.page(1)->geometry(), row.page2);
-            QCOMPARE(pad.page(0)->objectName(), QStringLiteral("181"));
-            QCOMPARE(pad.page(1)->objectName(), QStringLiteral("182"));
+            QCOMPARE(pad.page(0)->objectName(), ctl::Name(ctl::scrap_pad::kPage1));
+            QCOMPARE(pad.page(1)->objectName(), ctl::Name(ctl::scrap_pad::kPage2));
         }
         // No pad files: each view warned once.
         QCOMPARE(prompter.shown.size(), std::size_t(3));
