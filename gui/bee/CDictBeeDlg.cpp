@@ -226,7 +226,8 @@ void CDictBeeDlg::createWidgets() {
     again->setToolTip(UiText(ids::kSayAgainTip));
     again->setMinimumSize(84, 48);
     again->setAutoDefault(false);
-    again->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus in the answer box.
+    again->setFocusPolicy(Qt::TabFocus);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);

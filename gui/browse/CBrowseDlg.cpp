@@ -184,7 +184,8 @@ void CBrowseDlg::createWidgets() {
     again->setText(UiText(ids::kSayAgainButton));
     again->setToolTip(UiText(ids::kSayAgainTip));
     again->setAutoDefault(false);
-    again->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus in the box.
+    again->setFocusPolicy(Qt::TabFocus);
     again->setFixedSize(kPictureSize);
     const QFont font = this->font();
     const auto picture = [font](bool pressed) {

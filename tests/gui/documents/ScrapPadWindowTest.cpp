@@ -247,6 +247,12 @@ class ScrapPadWindowTest : public QObject {
         QApplication::clipboard()->clear();
         Focus(frame, pad->page(0));
         QCOMPARE(pad->activePage(), 0);
+        // A screen reader names each page and tells which one is active.
+        QCOMPARE(pad->page(0)->accessibleName(), QStringLiteral("Page 1"));
+        QCOMPARE(pad->page(1)->accessibleName(), QStringLiteral("Page 2"));
+        QCOMPARE(pad->page(0)->accessibleDescription(),
+                 QStringLiteral("The active page: Make list and Print use it"));
+        QCOMPARE(pad->page(1)->accessibleDescription(), QString());
         for (int id : {cmd::kCut, cmd::kCopy, cmd::kClear, cmd::kPaste, cmd::kUndo}) {
             QVERIFY2(!Enabled(frame, id), qPrintable(QString::number(id)));
         }
@@ -273,6 +279,8 @@ class ScrapPadWindowTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), pad->page(1));
         QCOMPARE(pad->activePage(), 1);
+        QCOMPARE(pad->page(0)->accessibleDescription(), QString());
+        QVERIFY(pad->page(1)->accessibleDescription().startsWith(QStringLiteral("The active")));
         QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("alpha beta"));
         const QImage after = pad->grab().toImage();
         for (const QPoint& at :
