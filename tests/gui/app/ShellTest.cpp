@@ -495,9 +495,25 @@ class ShellTest : public QObject {
                      .value(QStringLiteral("Window size/max"))
                      .toInt(),
                  1);
+        {
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            QVERIFY(app.mainFrame()->isMaximized());
+            app.ExitInstance();
+        }
+        // A placement stored on a screen that is no longer there (a second monitor taken
+        // away) opens on the primary screen, at its stored size.
+        {
+            QSettings stored(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
+            stored.setValue(QStringLiteral("Window size/Rect"),
+                            QStringLiteral("3000 2000 3500 2400"));
+            stored.setValue(QStringLiteral("Window size/max"), 0);
+        }
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
-        QVERIFY(app.mainFrame()->isMaximized());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(app.mainFrame()->geometry(),
+                 QRect(screen.left() + 10, screen.top() + 10, 500, 400));
         app.ExitInstance();
     }
 
