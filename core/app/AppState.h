@@ -65,10 +65,28 @@ class AppState {
     // shown once), and whether the last device search found no working output device.
     bool noDeviceNoticeShown = false;
     bool soundDeviceMissing = false;
+    // The document windows' flags and count, kept by the window bookkeeping below whichever
+    // way a window opens or closes.
     bool ScrapPadOpen = false;
     bool PadListReady = false;
     bool TextListReady = false;
     int OpenTextLists = 0;
+    // A text-list window opened: one more is counted.
+    void TextListWindowOpened() { ++OpenTextLists; }
+    // A text-list window closed (not cancelled): TextListReady false, the count down by one
+    // while above 0.
+    void TextListWindowClosed() {
+        TextListReady = false;
+        if (OpenTextLists > 0) {
+            --OpenTextLists;
+        }
+    }
+    void ScrapPadWindowOpened() { ScrapPadOpen = true; }
+    // The pad closed: ScrapPadOpen and PadListReady false.
+    void ScrapPadWindowClosed() {
+        ScrapPadOpen = false;
+        PadListReady = false;
+    }
 
   private:
     std::unique_ptr<StartupInfo> m_record;

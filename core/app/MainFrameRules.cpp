@@ -27,6 +27,11 @@ int RowIn(int row, int rows) {
     return InRange(row, 0, rows - 1) ? row : -1;
 }
 
+// The row of a number box that shows `value`, or -1 when it shows no such value.
+int RowOf(int value, const ListLimit& limit) {
+    return limit.Holds(value) ? value - limit.lo : -1;
+}
+
 int CategoryOf(StartupInfo& info, int slot) {
     int category = info.Int(rec::currentCategory, slot);
     if (!InRange(category, 0, rec::kCategories - 1)) {
@@ -47,11 +52,11 @@ DialogBarSelection FillDialogBar(AppState& state) {
     }
     const int slot = state.GetCurrentUser();
     sel.category = CategoryOf(*info, slot);
-    sel.listSize = RowIn(StoredOr(*info, rec::listSize, slot, 10) - 1, kListSizeRows);
+    sel.listSize = RowOf(StoredOr(*info, rec::listSize, slot, 10), kListSizeLimit);
     const int minimum = StoredOr(*info, rec::minLetters, slot, 3);
-    sel.minimum = (InRange(minimum, 3, 12) ? minimum : 5) - kFirstLetterCount;
+    sel.minimum = (kMinLettersLimit.Holds(minimum) ? minimum : 5) - kMinLettersLimit.lo;
     const int maximum = StoredOr(*info, rec::maxLetters, slot, 9);
-    sel.maximum = (InRange(maximum, 3, 37) ? maximum : 9) - kFirstLetterCount;
+    sel.maximum = (kMaxLettersLimit.Holds(maximum) ? maximum : 9) - kMaxLettersLimit.lo;
     return sel;
 }
 
@@ -65,16 +70,16 @@ DialogBarSelection ResyncDialogBar(AppState& state) {
     const int slot = state.GetCurrentUser();
     sel.category = CategoryOf(*info, slot);
     const int size = info->Number(rec::listSize, slot);
-    if (InRange(size, 0, kListSizeRows)) {
-        sel.listSize = size - 1;
+    if (InRange(size, 0, kListSizeLimit.hi)) {
+        sel.listSize = size - kListSizeLimit.lo;
     } else {
         info->SetNumber(rec::listSize, slot, 10);
         sel.listSize = 9;
     }
     const int minimum = StoredOr(*info, rec::minLetters, slot, 3);
-    sel.minimum = InRange(minimum, 3, 12) ? minimum - kFirstLetterCount : 0;
+    sel.minimum = kMinLettersLimit.Holds(minimum) ? minimum - kMinLettersLimit.lo : 0;
     const int maximum = StoredOr(*info, rec::maxLetters, slot, 5);
-    sel.maximum = InRange(maximum, 3, 37) ? maximum - kFirstLetterCount : 2;
+    sel.maximum = kMaxLettersLimit.Holds(maximum) ? maximum - kMaxLettersLimit.lo : 2;
     return sel;
 }
 
@@ -98,11 +103,11 @@ int ChooseListSize(AppState& state, int row) {
         return -1;
     }
     const int slot = state.GetCurrentUser();
-    if (InRange(row, 0, kListSizeRows - 1)) {
-        info->SetNumber(rec::listSize, slot, row + 1);
+    if (InRange(row, 0, kListSizeLimit.Count() - 1)) {
+        info->SetNumber(rec::listSize, slot, row + kListSizeLimit.lo);
         return row;
     }
-    return RowIn(StoredOr(*info, rec::listSize, slot, 10) - 1, kListSizeRows);
+    return RowOf(StoredOr(*info, rec::listSize, slot, 10), kListSizeLimit);
 }
 
 int ChooseMinimum(AppState& state, int row) {
@@ -111,12 +116,12 @@ int ChooseMinimum(AppState& state, int row) {
         return -1;
     }
     const int slot = state.GetCurrentUser();
-    const int value = row + kFirstLetterCount;
-    if (InRange(value, 3, 12) && value <= StoredOr(*info, rec::maxLetters, slot, 10)) {
+    const int value = row + kMinLettersLimit.lo;
+    if (kMinLettersLimit.Holds(value) && value <= StoredOr(*info, rec::maxLetters, slot, 10)) {
         info->SetNumber(rec::minLetters, slot, value);
         return row;
     }
-    return RowIn(StoredOr(*info, rec::minLetters, slot, 3) - kFirstLetterCount, kMinimumRows);
+    return RowOf(StoredOr(*info, rec::minLetters, slot, 3), kMinLettersLimit);
 }
 
 int ChooseMaximum(AppState& state, int row) {
@@ -125,12 +130,12 @@ int ChooseMaximum(AppState& state, int row) {
         return -1;
     }
     const int slot = state.GetCurrentUser();
-    const int value = row + kFirstLetterCount;
-    if (InRange(value, 3, 37) && value >= StoredOr(*info, rec::minLetters, slot, 3)) {
+    const int value = row + kMaxLettersLimit.lo;
+    if (kMaxLettersLimit.Holds(value) && value >= StoredOr(*info, rec::minLetters, slot, 3)) {
         info->SetNumber(rec::maxLetters, slot, value);
         return row;
     }
-    return RowIn(StoredOr(*info, rec::maxLetters, slot, 10) - kFirstLetterCount, kMaximumRows);
+    return RowOf(StoredOr(*info, rec::maxLetters, slot, 10), kMaxLettersLimit);
 }
 
 UserChoice ChooseUser(AppState& state, int row, Prompter& prompter) {

@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "platform/Prompter.h"
+#include "settings/ListLimits.h"
 #include "settings/StartupInfo.h"
 
 // The rules of the main frame that do not need a window: how the dialog bar's boxes are filled,
@@ -12,12 +13,8 @@
 // texts of the status panes, which commands are enabled and whether a text list is available.
 namespace tavimo {
 
-// Combo box rows: the list-size box holds "1".."50", the minimum box "3".."12" and the maximum
-// box "3".."37".
-inline constexpr int kListSizeRows = 50;
-inline constexpr int kMinimumRows = 10;
-inline constexpr int kMaximumRows = 35;
-inline constexpr int kFirstLetterCount = 3;
+// The dialog bar's number boxes hold one row for each value of their limits (ListLimits.h):
+// the list-size box "1".."50", the minimum box "3".."12" and the maximum box "3".."37".
 
 // The row each box selects; -1 is no selection.
 struct DialogBarSelection {

@@ -11,6 +11,7 @@
 #include "insight/LetterAlignment.h"
 #include "lists/ListGeneration.h"
 #include "scoring/Scoring.h"
+#include "settings/ListLimits.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/InsightStrings.h"
@@ -87,7 +88,7 @@ void BeeEngine::Open() {
     m_player.setSoundEnabled(!UserSoundOn(m_state));
     SoundButton();
 
-    m_view.SetSliderRange(0, 50);
+    m_view.SetSliderRange(0, kListSizeLimit.hi);
     m_view.SetSliderPosition(1);
     m_view.ShowColourScheme(m_colourScheme);
     m_random.Reseed();
@@ -100,9 +101,9 @@ void BeeEngine::Open() {
         m_view.SetTextMode(LoadString(ids::kBeeTextTitle));
     } else {
         const int minShown =
-            m_settings.minLetters >= 3 && m_settings.minLetters <= 12 ? m_settings.minLetters : 5;
+            kMinLettersLimit.Holds(m_settings.minLetters) ? m_settings.minLetters : 5;
         const int maxShown =
-            m_settings.maxLetters >= 3 && m_settings.maxLetters <= 37 ? m_settings.maxLetters : 9;
+            kMaxLettersLimit.Holds(m_settings.maxLetters) ? m_settings.maxLetters : 9;
         m_view.ShowListValues(m_settings.listSize, minShown, maxShown, m_category);
         m_view.SetSliderRange(1, m_settings.listSize);
         m_view.SetSliderPosition(1);
@@ -544,26 +545,7 @@ void BeeEngine::Step(int step, int pass) {
             }
             PlayFeedback(m_player, m_state.DataFolder(), FeedbackSound::Please,
                          m_settings.englishUK, m_random);
-            SetLightState(light::kAmber);
-            m_lastWord = m_nextRecord == -1;
-            if (m_stopRequested) {
-                return;
-            }
-            // Learning shows the word, so dictation goes without it.
-            if (!m_learnOn || Dictating()) {
-                ShowWord();
-                m_displaySeconds = m_settings.showTime;
-            } else {
-                StartLearning(0);
-                // Flash and Ripple go on through learn steps (or were stopped).
-                if (m_learnKind != LearnValues::kContinuous) {
-                    return;
-                }
-                ShowWord();
-            }
-            m_view.SetAnswerText(" ");
-            m_view.LockAnswerBox();
-            PostStep(kShowWordTimer, 0);
+            PresentWord(0);
             return;
         }
         case kTakeAnswer:
@@ -624,23 +606,7 @@ void BeeEngine::Step(int step, int pass) {
                 PostStep(kReset, 0);
                 return;
             }
-            SetLightState(light::kAmber);
-            m_lastWord = m_nextRecord == -1;
-            if (m_stopRequested) {
-                return;
-            }
-            if (!m_learnOn || Dictating()) {
-                ShowWord();
-                m_displaySeconds = m_settings.showTime;
-            } else {
-                StartLearning(1);
-                if (m_learnKind != LearnValues::kContinuous) {
-                    return;
-                }
-                ShowWord();
-            }
-            m_view.LockAnswerBox();
-            PostStep(kShowWordTimer, 1);
+            PresentWord(1);
             return;
         }
         case kMarkRepeat: {
@@ -660,6 +626,32 @@ void BeeEngine::Step(int step, int pass) {
         default:
             return;
     }
+}
+
+void BeeEngine::PresentWord(int pass) {
+    SetLightState(light::kAmber);
+    m_lastWord = m_nextRecord == -1;
+    if (m_stopRequested) {
+        return;
+    }
+    // Learning shows the word, so dictation goes without it.
+    if (!m_learnOn || Dictating()) {
+        ShowWord();
+        m_displaySeconds = m_settings.showTime;
+    } else {
+        StartLearning(pass);
+        // Flash and Ripple go on through learn steps (or were stopped).
+        if (m_learnKind != LearnValues::kContinuous) {
+            return;
+        }
+        ShowWord();
+    }
+    // The first pass blanks the answer box first; the repeat pass leaves it as it was.
+    if (pass == 0) {
+        m_view.SetAnswerText(" ");
+    }
+    m_view.LockAnswerBox();
+    PostStep(kShowWordTimer, pass);
 }
 
 void BeeEngine::TakeWord() {
@@ -1149,7 +1141,9 @@ int BeeEngine::ChangeListSize(int position) {
     if (passRunning() || info == nullptr) {
         return m_settings.listSize;
     }
-    const int size = position >= 0 && position <= 49 ? position + 1 : 1;
+    const int size = position >= 0 && position < kListSizeLimit.Count()
+                         ? position + kListSizeLimit.lo
+                         : kListSizeLimit.lo;
     info->SetNumber(rec::listSize, m_user, size);
     m_settings.listSize = size;
     return size;
@@ -1157,8 +1151,8 @@ int BeeEngine::ChangeListSize(int position) {
 
 int BeeEngine::ChangeMinLetters(int position) {
     StartupInfo* info = m_state.GetStartupInfo();
-    const int value = position + 3;
-    if (passRunning() || info == nullptr || value < 3 || value > 12 ||
+    const int value = position + kMinLettersLimit.lo;
+    if (passRunning() || info == nullptr || !kMinLettersLimit.Holds(value) ||
         value > m_settings.maxLetters) {
         return m_settings.minLetters;
     }
@@ -1169,8 +1163,8 @@ int BeeEngine::ChangeMinLetters(int position) {
 
 int BeeEngine::ChangeMaxLetters(int position) {
     StartupInfo* info = m_state.GetStartupInfo();
-    const int value = position + 3;
-    if (passRunning() || info == nullptr || value < 3 || value > 37 ||
+    const int value = position + kMaxLettersLimit.lo;
+    if (passRunning() || info == nullptr || !kMaxLettersLimit.Holds(value) ||
         value < m_settings.minLetters) {
         return m_settings.maxLetters;
     }

@@ -153,6 +153,9 @@ class BeeEngine final : public ScheduledEngine {
     // 1 a word was taken, 0 no more words, -1 a read failed.
     int FetchRepeatPass();
     void TakeWord();
+    // The word fetched for `pass` (0 first, 1 repeat) is shown or taught, then the show timer
+    // runs; nothing more when Stop was asked for meanwhile.
+    void PresentWord(int pass);
     void ShowWord();
     void PlayRecording();
     // The current word's sound number: the record's in dictionary mode, the dictionary's in

@@ -10,6 +10,7 @@ namespace tavimo {
 
 // Control ids of the browse dialog (template 136) that the engine names.
 namespace browse_ctl {
+inline constexpr int kDialog = 136;
 inline constexpr int kPlay = 194;
 inline constexpr int kFast = 196;
 inline constexpr int kBee = 198;

@@ -7,14 +7,12 @@
 #include "dictionary/CurrentWord.h"
 #include "dictionary/DictResult.h"
 #include "dictionary/DictionaryFile.h"
+#include "dictionary/WordLength.h"
 
 // The word-level operations on an open dictionary file. They exchange a word's attributes
 // through CurrentWord (the state's `currentWord()`): callers set what they want before Insert
 // or Amend, and a successful Find fills it. None shows a message; callers map the result.
 namespace tavimo {
-
-inline constexpr std::size_t kMinWordLength = 3;
-inline constexpr std::size_t kMaxWordLength = 37;
 
 // WordStatus values (two bits per user and word).
 inline constexpr unsigned kStatusFailure = 0;

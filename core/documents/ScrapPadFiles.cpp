@@ -154,8 +154,7 @@ bool StoreScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::
 bool CloseScrapPad(AppState& state, int slot, const ScrapPadPages& opened, std::string_view page1,
                    std::string_view page2, Prompter& prompter) {
     const bool allStored = StoreScrapPad(state, slot, opened, page1, page2, prompter);
-    state.ScrapPadOpen = false;
-    state.PadListReady = false;
+    state.ScrapPadWindowClosed();
     return allStored;
 }
 

@@ -34,17 +34,6 @@ void ApplyTextListResult(AppState& state, int result) {
     }
 }
 
-void TextListOpened(AppState& state) {
-    ++state.OpenTextLists;
-}
-
-void TextListClosed(AppState& state) {
-    state.TextListReady = false;
-    if (state.OpenTextLists > 0) {
-        --state.OpenTextLists;
-    }
-}
-
 std::filesystem::path ProposedTextListPath(const std::filesystem::path& programFolder, int number) {
     const std::string name = LoadString(ids::kTextListDocName) + std::to_string(number) +
                              LoadString(ids::kTextListExtension);

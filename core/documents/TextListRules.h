@@ -24,13 +24,6 @@ PadListOutcome ApplyPadListResult(AppState& state, int result);
 // true and PadListReady false; anything else clears TextListReady. Nothing is shown.
 void ApplyTextListResult(AppState& state, int result);
 
-// New List and Open List count the text-list windows (New List counts even when no document
-// could be made).
-void TextListOpened(AppState& state);
-// A text-list window that closed (not cancelled): TextListReady false, the count down by one
-// while above 0.
-void TextListClosed(AppState& state);
-
 // The file a new text list proposes for its first Save: programFolder/mydata/beefiles/
 // "Text List<number>.txt", the number counting the new lists of this run from 1.
 std::filesystem::path ProposedTextListPath(const std::filesystem::path& programFolder, int number);

@@ -7,11 +7,12 @@
 #include "lists/ListRequest.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "settings/ListLimits.h"
 
 namespace tavimo {
 
 // Most words one list holds.
-inline constexpr int kMaxListWords = 50;
+inline constexpr int kMaxListWords = kListSizeLimit.hi;
 
 // The bee dialog's side of a list run: told, synchronously, how many words have been drawn.
 class ListBuildOwner {

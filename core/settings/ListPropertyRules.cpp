@@ -86,7 +86,7 @@ ListSetupView LeaveListSetupPage(const ListSetupView& entered, ListSetup& copy,
     ListSetupView shown = entered;
     const int minimum = TextToNumber(entered.minimum);
     const int maximum = TextToNumber(entered.maximum);
-    if (minimum <= maximum && InRange(minimum, 3, 12) && InRange(maximum, 3, 37)) {
+    if (minimum <= maximum && kMinLettersLimit.Holds(minimum) && kMaxLettersLimit.Holds(maximum)) {
         copy.SetNumber(rec::minLetters, 0, minimum);
         copy.SetNumber(rec::maxLetters, 0, maximum);
         shown.minimum = NumberToText(minimum);

@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "platform/Prompter.h"
+#include "settings/ListLimits.h"
 #include "settings/StartupInfo.h"
 
 // The rules of the list property sheet's five pages: spin ranges, the value shown for a stored
@@ -28,9 +29,11 @@ std::string ShownNumber(int value, const NumberRule& rule);
 
 // ---- User List Setup -------------------------------------------------------------------
 
-inline constexpr NumberRule kMinLettersRule{rec::minLetters, 3, 12, 4};
-inline constexpr NumberRule kMaxLettersRule{rec::maxLetters, 3, 37, 10};
-inline constexpr NumberRule kListSizeRule{rec::listSize, 1, 50, 6};
+inline constexpr NumberRule kMinLettersRule{rec::minLetters, kMinLettersLimit.lo,
+                                            kMinLettersLimit.hi, 4};
+inline constexpr NumberRule kMaxLettersRule{rec::maxLetters, kMaxLettersLimit.lo,
+                                            kMaxLettersLimit.hi, 10};
+inline constexpr NumberRule kListSizeRule{rec::listSize, kListSizeLimit.lo, kListSizeLimit.hi, 6};
 inline constexpr int kMinLettersMaxChars = 12;
 inline constexpr int kMaxLettersMaxChars = 37;
 inline constexpr int kPredefinedMaxChars = 11;

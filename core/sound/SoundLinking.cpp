@@ -116,6 +116,44 @@ void DropLink(DictionaryFile& file, AppState& state, Prompter& prompter, const B
     SetSoundStatus(out, box, 0);
 }
 
+// A word of the dictionary with a linked sound, as Unlink and Unlink and delete start from.
+struct LinkedWord {
+    DictionaryFile file;
+    BoxWord box;
+    unsigned number;
+};
+
+// Their first steps: the word box read, the dictionary opened and the word found (telling
+// `notFoundId` when it is not there) with a sound (telling `noSoundId`, unless 0, when it has
+// none). Nothing when a step fails.
+std::optional<LinkedWord> FindLinkedWord(AppState& state, Prompter& prompter,
+                                         std::string_view wordBox, int notFoundId, int noSoundId,
+                                         SoundLinkOutcome& out) {
+    const auto box = ReadWordBox(wordBox);
+    if (!box) {
+        return std::nullopt;
+    }
+    auto file = DictionaryFile::Open(state);
+    if (!file) {
+        return std::nullopt;
+    }
+    const Lookup lookup = FindBoxWord(*file, state, *box, out);
+    if (lookup == Lookup::NotFound) {
+        Tell(prompter, notFoundId);
+    }
+    if (lookup != Lookup::Found) {
+        return std::nullopt;
+    }
+    const unsigned number = state.currentWord().soundNumber();
+    if (number == 0) {
+        if (noSoundId != 0) {
+            Tell(prompter, noSoundId);
+        }
+        return std::nullopt;
+    }
+    return LinkedWord{std::move(*file), *box, number};
+}
+
 }  // namespace
 
 SoundLinkOutcome LinkSound(AppState& state, Prompter& prompter, Random& random,
@@ -191,36 +229,18 @@ SoundLinkOutcome LinkSound(AppState& state, Prompter& prompter, Random& random,
 
 SoundLinkOutcome UnlinkSound(AppState& state, Prompter& prompter, std::string_view wordBox) {
     SoundLinkOutcome out;
-    const auto box = ReadWordBox(wordBox);
-    if (!box) {
+    auto linked =
+        FindLinkedWord(state, prompter, wordBox, ids::kFirstAddWord, ids::kNoSoundToUnlink, out);
+    if (!linked || !AskYes(prompter, LoadMessageText(ids::kUnlinkQuestion),
+                           LoadCaption(ids::kWarningCaption))) {
         return out;
     }
-    auto file = DictionaryFile::Open(state);
-    if (!file) {
-        return out;
-    }
-    const Lookup lookup = FindBoxWord(*file, state, *box, out);
-    if (lookup == Lookup::NotFound) {
-        Tell(prompter, ids::kFirstAddWord);
-    }
-    if (lookup != Lookup::Found) {
-        return out;
-    }
-    const unsigned number = state.currentWord().soundNumber();
-    if (number == 0) {
-        Tell(prompter, ids::kNoSoundToUnlink);
-        return out;
-    }
-    if (!AskYes(prompter, LoadMessageText(ids::kUnlinkQuestion),
-                LoadCaption(ids::kWarningCaption))) {
-        return out;
-    }
-    const fs::path linked = LinkedSoundPath(state.DataFolder(), box->word, number);
-    if (linked.empty()) {
+    const fs::path path = LinkedSoundPath(state.DataFolder(), linked->box.word, linked->number);
+    if (path.empty()) {
         Tell(prompter, ids::kNoValidFileName, ids::kWarningCaption);
         return out;
     }
-    const auto name = BuildSoundFileName(box->prefix, number);
+    const auto name = BuildSoundFileName(linked->box.prefix, linked->number);
     if (!name) {
         Tell(prompter, ids::kNoValidFileName);
         return out;
@@ -228,49 +248,34 @@ SoundLinkOutcome UnlinkSound(AppState& state, Prompter& prompter, std::string_vi
     const fs::path oldwave = DocumentedPath(
         state.DataFolder(), {LoadString(ids::kMydataFolder), LoadString(ids::kOldwaveFolder)});
     std::error_code ec;
-    if (!MoveFile(linked, oldwave / PathFromRecordText(*name), ec)) {
+    if (!MoveFile(path, oldwave / PathFromRecordText(*name), ec)) {
         TellMoveFailure(prompter, ec);
         return out;
     }
-    DropLink(*file, state, prompter, *box, out);
+    DropLink(linked->file, state, prompter, linked->box, out);
     return out;
 }
 
 SoundLinkOutcome UnlinkAndDeleteSound(AppState& state, Prompter& prompter,
                                       std::string_view wordBox) {
     SoundLinkOutcome out;
-    const auto box = ReadWordBox(wordBox);
-    if (!box) {
+    auto linked = FindLinkedWord(state, prompter, wordBox, ids::kNoWordToDeleteSound, 0, out);
+    if (!linked) {
         return out;
     }
-    auto file = DictionaryFile::Open(state);
-    if (!file) {
-        return out;
-    }
-    const Lookup lookup = FindBoxWord(*file, state, *box, out);
-    if (lookup == Lookup::NotFound) {
-        Tell(prompter, ids::kNoWordToDeleteSound);
-    }
-    if (lookup != Lookup::Found) {
-        return out;
-    }
-    const unsigned number = state.currentWord().soundNumber();
-    if (number == 0) {
-        return out;
-    }
-    const fs::path linked = LinkedSoundPath(state.DataFolder(), box->word, number);
+    const fs::path path = LinkedSoundPath(state.DataFolder(), linked->box.word, linked->number);
     if (!AskYes(prompter, LoadMessageText(ids::kDeleteSoundQuestion),
                 LoadCaption(ids::kWarningCaption))) {
         return out;
     }
     std::error_code ec;
-    if (linked.empty() || !fs::remove(linked, ec) || ec) {
+    if (path.empty() || !fs::remove(path, ec) || ec) {
         if (!AskYes(prompter, LoadMessageText(ids::kRemoveSoundFailedContinue),
                     LoadCaption(ids::kWarningCaption))) {
             return out;
         }
     }
-    DropLink(*file, state, prompter, *box, out);
+    DropLink(linked->file, state, prompter, linked->box, out);
     return out;
 }
 

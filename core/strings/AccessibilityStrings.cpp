@@ -14,6 +14,14 @@ constexpr StringEntry kEntries[] = {
     {kAccBeeProgressValue, "Word %s of %s"},
     {kAccSwitchOn, "On"},
     {kAccSwitchOff, "Off"},
+    {kAccLetterSlider, "Dictionary letters"},
+    {kAccLetterSliderValue, "Words beginning %s"},
+    {kAccStrip, "Status strip"},
+    {kAccStripGreen, "Green: the words are being shown"},
+    {kAccStripYellow, "Yellow: bee mode is on, ready for a test"},
+    {kAccStripBlack, "Black: stopped"},
+    {kAccPadPage, "Page %s"},
+    {kAccPadActivePage, "The active page: Make list and Print use it"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/CommandIcons.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
@@ -13,7 +14,7 @@
 namespace tavimo {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("100"));
+    setObjectName(ctl::Name(ctl::about::kDialog));
     setWindowTitle(UiText(ids::kAboutTitle));
     setProperty("helpTopic", QStringLiteral("about"));
     auto* layout = new QVBoxLayout(this);

@@ -8,7 +8,9 @@
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/MainFrameRules.h"
+#include "app/NumberBox.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
@@ -16,24 +18,18 @@
 namespace tavimo {
 namespace {
 
-QComboBox* MakeBox(const char* id, QWidget* parent) {
+QComboBox* MakeBox(int id, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(id));
+    box->setObjectName(ctl::Name(id));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
-}
-
-void AddNumbers(QComboBox* box, int first, int count) {
-    for (int i = 0; i < count; ++i) {
-        box->addItem(QString::number(first + i));
-    }
 }
 
 }  // namespace
 
 CDialogBar::CDialogBar(AppState& state, Prompter& prompter, QWidget* parent)
     : QToolBar(UiText(ids::kDialogBarName), parent), m_state(state), m_prompter(prompter) {
-    setObjectName(QStringLiteral("777"));
+    setObjectName(ctl::Name(ctl::frame::kDialogBar));
     createWidgets();
     connectWidgets();
 }
@@ -45,17 +41,17 @@ void CDialogBar::createWidgets() {
         addWidget(label);
         addWidget(box);
     };
-    m_category = MakeBox("1090", this);
+    m_category = MakeBox(ctl::frame::kCategory, this);
     m_category->setMinimumContentsLength(16);
     m_category->setMaxVisibleItems(20);
-    m_user = MakeBox("1091", this);
+    m_user = MakeBox(ctl::frame::kUser, this);
     m_user->setMinimumContentsLength(12);
-    m_listSize = MakeBox("1250", this);
-    m_minimum = MakeBox("1251", this);
-    m_maximum = MakeBox("1252", this);
-    AddNumbers(m_listSize, 1, kListSizeRows);
-    AddNumbers(m_minimum, kFirstLetterCount, kMinimumRows);
-    AddNumbers(m_maximum, kFirstLetterCount, kMaximumRows);
+    m_listSize = MakeBox(ctl::frame::kListSize, this);
+    m_minimum = MakeBox(ctl::frame::kMinimum, this);
+    m_maximum = MakeBox(ctl::frame::kMaximum, this);
+    FillNumberBox(m_listSize, kListSizeLimit);
+    FillNumberBox(m_minimum, kMinLettersLimit);
+    FillNumberBox(m_maximum, kMaxLettersLimit);
     labelled(ids::kBarCategory, m_category);
     labelled(ids::kBarUser, m_user);
     labelled(ids::kBarListSize, m_listSize);

@@ -23,6 +23,7 @@
 #include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
@@ -55,6 +56,56 @@ std::pair<QString, QString> SplitMenuText(const QString& text) {
         return {text, {}};
     }
     return {text.left(tab), text.mid(tab + 1)};
+}
+
+// The commands that have a standard key of the platform: it takes the place of the key the
+// menu text names (the same on most desktops) and brings the platform's other keys for the
+// command (Shift+Del for Cut, Alt+Backspace for Undo ...).
+struct StandardKeyRow {
+    int command;
+    QKeySequence::StandardKey key;
+};
+constexpr StandardKeyRow kStandardKeys[] = {
+    {cmd::kNewList, QKeySequence::New},
+    {cmd::kOpenList, QKeySequence::Open},
+    {cmd::kSave, QKeySequence::Save},
+    {cmd::kSaveAs, QKeySequence::SaveAs},
+    {cmd::kCloseActive, QKeySequence::Close},
+    {cmd::kPrint, QKeySequence::Print},
+    {cmd::kExit, QKeySequence::Quit},
+    {cmd::kUndo, QKeySequence::Undo},
+    {cmd::kCut, QKeySequence::Cut},
+    {cmd::kCopy, QKeySequence::Copy},
+    {cmd::kPaste, QKeySequence::Paste},
+    {cmd::kSelectAll, QKeySequence::SelectAll},
+    {cmd::kHelpTopics, QKeySequence::HelpContents},
+    {cmd::kContextHelp, QKeySequence::WhatsThis},
+};
+
+// The keys of `command`: the platform's standard ones where it has them, else the key its menu
+// text names (`tableKey`, after the tab), else none.
+QList<QKeySequence> CommandKeys(int command, const QString& tableKey) {
+    for (const StandardKeyRow& row : kStandardKeys) {
+        if (row.command == command) {
+            const QList<QKeySequence> keys = QKeySequence::keyBindings(row.key);
+            if (!keys.isEmpty()) {
+                return keys;
+            }
+        }
+    }
+    if (tableKey.isEmpty()) {
+        return {};
+    }
+    return {QKeySequence(tableKey)};
+}
+
+// Commands whose keys another part of the program already takes, so that the menu only names
+// them: the help keys work in every window through the application's filter (HelpKeyFilter),
+// and each document window closes itself on the platform's Close keys, by the same path as
+// Close active window.
+bool KeysTakenElsewhere(int command) {
+    return command == cmd::kHelpTopics || command == cmd::kContextHelp ||
+           command == cmd::kCloseActive;
 }
 
 QString PlainText(QString text) {
@@ -118,11 +169,17 @@ QLabel* CMainFrame::pane(int id) const {
 
 void CMainFrame::createActions() {
     for (const CommandRow& row : Commands()) {
-        const auto [text, shortcut] = SplitMenuText(UiText(row.textId));
+        const auto [text, tableKey] = SplitMenuText(UiText(row.textId));
         auto* act = new QAction(text, this);
         act->setObjectName(QString::number(row.id));
-        if (!shortcut.isEmpty()) {
-            act->setShortcut(QKeySequence(shortcut));
+        const QList<QKeySequence> keys = CommandKeys(row.id, tableKey);
+        if (KeysTakenElsewhere(row.id)) {
+            if (!keys.isEmpty()) {
+                act->setText(text + QLatin1Char('\t') +
+                             keys.first().toString(QKeySequence::NativeText));
+            }
+        } else {
+            act->setShortcuts(keys);
         }
         QString tip = PlainText(text);
         if (row.promptId != 0) {
@@ -133,25 +190,10 @@ void CMainFrame::createActions() {
         }
         act->setToolTip(tip);
         act->setIcon(CommandIcon(row.id));
-        act->setIconVisibleInMenu(false);
         const int id = row.id;
         connect(act, &QAction::triggered, this, [this, id] { runCommand(id); });
         m_actions[row.id] = act;
     }
-    // The other keys of the accelerator table.
-    action(cmd::kUndo)
-        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Z")),
-                        QKeySequence(QStringLiteral("Alt+Backspace"))});
-    action(cmd::kCut)->setShortcuts(
-        {QKeySequence(QStringLiteral("Ctrl+X")), QKeySequence(QStringLiteral("Shift+Del"))});
-    action(cmd::kCopy)
-        ->setShortcuts(
-            {QKeySequence(QStringLiteral("Ctrl+C")), QKeySequence(QStringLiteral("Ctrl+Ins"))});
-    action(cmd::kPaste)
-        ->setShortcuts(
-            {QKeySequence(QStringLiteral("Ctrl+V")), QKeySequence(QStringLiteral("Shift+Ins"))});
-    // F1 and Shift+F1 are the application's help keys (HelpKeyFilter); the menu shows them.
-    action(cmd::kContextHelp)->setShortcut(QKeySequence());
     action(cmd::kToggleToolbars)->setCheckable(true);
     action(cmd::kStatusBar)->setCheckable(true);
     action(cmd::kSoundOnOff)->setCheckable(true);
@@ -229,7 +271,7 @@ void CMainFrame::createMenus() {
 
 void CMainFrame::createToolBars() {
     m_largeBar = new QToolBar(UiText(ids::kLargeToolbarName), this);
-    m_largeBar->setObjectName(QStringLiteral("231"));
+    m_largeBar->setObjectName(ctl::Name(ctl::frame::kLargeToolBar));
     m_largeBar->setMovable(false);
     m_largeBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_largeBar->setIconSize(QSize(32, 32));
@@ -253,7 +295,7 @@ void CMainFrame::createToolBars() {
     addToolBarBreak(Qt::TopToolBarArea);
 
     m_mainBar = new QToolBar(UiText(ids::kMainToolbarName), this);
-    m_mainBar->setObjectName(QStringLiteral("124"));
+    m_mainBar->setObjectName(ctl::Name(ctl::frame::kMainToolBar));
     m_mainBar->setIconSize(QSize(20, 20));
     for (int id : MainToolbarButtons()) {
         if (id == 0) {
@@ -572,18 +614,16 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     }
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (kind == DocKind::TextList) {
-        ++m_state.OpenTextLists;
+        m_state.TextListWindowOpened();
     } else if (kind == DocKind::ScrapPad) {
-        m_state.ScrapPadOpen = true;
+        m_state.ScrapPadWindowOpened();
     }
     // The counts follow the window, whichever way it is closed.
     connect(sub, &QObject::destroyed, this, [this, kind] {
         if (kind == DocKind::TextList) {
-            m_state.TextListReady = false;
-            m_state.OpenTextLists = std::max(0, m_state.OpenTextLists - 1);
+            m_state.TextListWindowClosed();
         } else if (kind == DocKind::ScrapPad) {
-            m_state.ScrapPadOpen = false;
-            m_state.PadListReady = false;
+            m_state.ScrapPadWindowClosed();
         }
         updateCommandUi();
     });

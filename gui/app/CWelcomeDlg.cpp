@@ -9,6 +9,7 @@
 
 #include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
+#include "app/ControlIds.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
 #include "settings/LanguageVariant.h"
@@ -18,7 +19,7 @@
 namespace tavimo {
 
 CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
-    setObjectName(QStringLiteral("237"));
+    setObjectName(ctl::Name(ctl::welcome::kDialog));
     setProperty("helpTopic", QStringLiteral("welcome"));
     setWindowIcon(QIcon(ProgramPicture(64)));
     createWidgets();
@@ -33,9 +34,9 @@ void CWelcomeDlg::createWidgets() {
     auto* text = new QLabel(FromCore(LoadString(ids::kWelcomeText)), group);
     text->setWordWrap(true);
     m_uk = new QRadioButton(UiText(ids::kEnglishUKWide), group);
-    m_uk->setObjectName(QStringLiteral("1258"));
+    m_uk->setObjectName(ctl::Name(ctl::welcome::kUk));
     m_us = new QRadioButton(UiText(ids::kEnglishUSAWide), group);
-    m_us->setObjectName(QStringLiteral("1259"));
+    m_us->setObjectName(ctl::Name(ctl::welcome::kUs));
     groupLayout->addWidget(text);
     groupLayout->addWidget(m_uk);
     groupLayout->addWidget(m_us);
@@ -44,7 +45,7 @@ void CWelcomeDlg::createWidgets() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     auto* help = buttons->addButton(UiText(ids::kHelpButton).remove(QLatin1Char('&')),
                                     QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("1274"));
+    help->setObjectName(ctl::Name(ctl::welcome::kHelp));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
     layout->addWidget(buttons);

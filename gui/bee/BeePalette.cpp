@@ -1,5 +1,7 @@
 #include "bee/BeePalette.h"
 
+#include "settings/ListLimits.h"
+
 namespace tavimo {
 namespace {
 
@@ -50,7 +52,7 @@ std::vector<int> SliderNumbers(int maximum) {
     for (int k = 1; k <= 10; ++k) {
         numbers.push_back(k);
     }
-    for (int k = 15; k <= 50 && k < maximum; k += 5) {
+    for (int k = 15; k <= kListSizeLimit.hi && k < maximum; k += 5) {
         numbers.push_back(k);
     }
     numbers.push_back(maximum);

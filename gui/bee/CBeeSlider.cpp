@@ -2,10 +2,9 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <array>
 #include <string>
 
-#include "app/UiText.h"
+#include "app/AccessibleState.h"
 #include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
@@ -25,11 +24,13 @@ CBeeSlider::CBeeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setPageStep(1);
+    // It shows the bee's progress and takes no input: neither the keyboard focus nor the mouse.
     setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     setAccessibleName(UiText(ids::kAccBeeProgress));
     const auto describe = [this] {
-        const std::array<std::string, 2> at{std::to_string(value()), std::to_string(maximum())};
-        setAccessibleDescription(FromCore(FormatText(LoadString(ids::kAccBeeProgressValue), at)));
+        DescribeState(this, UiFormat(ids::kAccBeeProgressValue,
+                                     {std::to_string(value()), std::to_string(maximum())}));
     };
     connect(this, &QSlider::valueChanged, this, describe);
     connect(this, &QSlider::rangeChanged, this, describe);

@@ -15,6 +15,8 @@
 #include "SqliteAnswerStore.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
+#include "app/NumberBox.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/BeeEngine.h"
@@ -36,50 +38,8 @@
 namespace tavimo {
 namespace {
 
-// Control ids of dialog 140.
-namespace ctl {
-constexpr int kStart = 1024;
-constexpr int kStop = 1025;
-constexpr int kRepeat = 1026;
-constexpr int kSound = 1028;
-constexpr int kFailures = 1030;
-constexpr int kChange = 1031;
-constexpr int kLearn = 1032;
-constexpr int kAnswer = 1033;
-constexpr int kDisplay = 1034;
-constexpr int kLearnName = 1035;
-constexpr int kLevelProgress = 1036;
-constexpr int kLevelName = 1037;
-constexpr int kScore = 1040;
-constexpr int kListSizeLabel = 1041;
-constexpr int kLight = 1043;
-constexpr int kBlank = 1048;
-constexpr int kSelectAudio = 1232;
-constexpr int kOk = 1238;
-constexpr int kEnter = 1239;
-constexpr int kSlider = 1240;
-constexpr int kCategory = 1241;
-constexpr int kListSize = 1242;
-constexpr int kMinimum = 1243;
-constexpr int kMaximum = 1244;
-constexpr int kListSizeCaption = 1245;
-constexpr int kMinimumCaption = 1246;
-constexpr int kMaximumCaption = 1247;
-constexpr int kCategoryCaption = 1248;
-constexpr int kLevelSetAt = 1249;
-constexpr int kPercent = 1250;
-constexpr int kDefault = 1;
-constexpr int kHelp = 9;
-// "Say it again" (F5), beside Enter; not a control of the classic dialog.
-constexpr int kSayAgain = 1290;
-}  // namespace ctl
-
 const QColor kButtonFace(0xe8, 0xec, 0xf2);
 constexpr int kCategories = 64;
-
-QString Id(int id) {
-    return QString::number(id);
-}
 
 QString Plain(QString text) {
     return text.remove(QLatin1Char('&'));
@@ -108,7 +68,7 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
       m_clock(clock),
       m_textMode(options.textMode),
       m_poorDeviceNotices(options.poorDeviceNotices) {
-    setObjectName(QStringLiteral("140"));
+    setObjectName(ctl::Name(ctl::bee::kDialog));
     setProperty("helpTopic", UiText(ids::kBeeWinHelpTopic));
     setWindowTitle(UiText(ids::kBeeDictionaryTitle));
     // No close box: the window closes through OK, Quit or Escape.
@@ -142,14 +102,14 @@ int CDictBeeDlg::poorDeviceNotices() const {
 }
 
 QWidget* CDictBeeDlg::stopButton() const {
-    return m_buttons.at(ctl::kStop);
+    return m_buttons.at(ctl::bee::kStop);
 }
 
 // ---- building -------------------------------------------------------------------------------
 
 CTwoStateButton* CDictBeeDlg::addButton(int id, int captionId, int onCaptionId, int symbol) {
     auto* button = new CTwoStateButton(this);
-    button->setObjectName(Id(id));
+    button->setObjectName(ctl::Name(id));
     button->setText(UiText(captionId));
     const bool latched = onCaptionId != 0;
     button->SetLatched(latched);
@@ -194,7 +154,7 @@ void CDictBeeDlg::createWidgets() {
     m_displayFont.setPixelSize(std::max(pixels, 8));
 
     m_display = new QLabel(this);
-    m_display->setObjectName(Id(ctl::kDisplay));
+    m_display->setObjectName(ctl::Name(ctl::bee::kDisplay));
     m_display->setFont(m_displayFont);
     m_display->setAlignment(Qt::AlignCenter);
     m_display->setFrameShape(QFrame::Panel);
@@ -213,74 +173,77 @@ void CDictBeeDlg::createWidgets() {
     m_marks->setMinimumHeight(QFontMetrics(m_displayFont).height() * 2);
 
     m_light = new CTrafficLight(this);
-    m_light->setObjectName(Id(ctl::kLight));
+    m_light->setObjectName(ctl::Name(ctl::bee::kLight));
     m_light->setToolTip(UiText(ids::kBeeWinDummyLight));
 
     m_answer = new CAnswerEdit(m_clock, this);
-    m_answer->setObjectName(Id(ctl::kAnswer));
+    m_answer->setObjectName(ctl::Name(ctl::bee::kAnswer));
     m_answer->setFont(m_displayFont);
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setMinimumWidth(420);
 
     m_slider = new CBeeSlider(this);
-    m_slider->setObjectName(Id(ctl::kSlider));
-    m_slider->setRange(0, 50);
+    m_slider->setObjectName(ctl::Name(ctl::bee::kSlider));
+    m_slider->setRange(0, kListSizeLimit.hi);
 
     const auto label = [this](int id, const QString& text) {
         auto* l = new QLabel(text, this);
-        l->setObjectName(Id(id));
+        l->setObjectName(ctl::Name(id));
         return l;
     };
-    m_learnName = label(ctl::kLearnName, QString());
-    m_score = label(ctl::kScore, QStringLiteral("0"));
-    m_listSize = label(ctl::kListSizeLabel, QStringLiteral("0"));
-    m_levelProgress = label(ctl::kLevelProgress, QStringLiteral("0"));
-    m_levelName = label(ctl::kLevelName, QString());
+    m_learnName = label(ctl::bee::kLearnName, QString());
+    m_score = label(ctl::bee::kScore, QStringLiteral("0"));
+    m_listSize = label(ctl::bee::kListSizeLabel, QStringLiteral("0"));
+    m_levelProgress = label(ctl::bee::kLevelProgress, QStringLiteral("0"));
+    m_levelName = label(ctl::bee::kLevelName, QString());
     for (QLabel* l : {m_score, m_listSize, m_levelProgress}) {
         l->setMinimumWidth(24);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // Push buttons (their pressed picture flashes for 350 ms) and the four switches.
-    addButton(ctl::kStart, ids::kBeeWinStart, 0, sym(Symbol::Play));
-    addButton(ctl::kRepeat, ids::kBeeWinRepeat, 0, sym(Symbol::Repeat));
-    addButton(ctl::kStop, ids::kBeeWinStop, 0, sym(Symbol::Stop));
-    addButton(ctl::kEnter, ids::kBeeWinEnter, 0, sym(Symbol::Next));
-    addButton(ctl::kOk, ids::kBeeWinOk, 0, sym(Symbol::None));
-    addButton(ctl::kHelp, ids::kBeeWinHelp, 0, sym(Symbol::None));
-    addButton(ctl::kSelectAudio, ids::kBeeWinSelectAudio, 0, sym(Symbol::None));
-    addButton(ctl::kChange, ids::kBeeWinChangeColours, 0, sym(Symbol::None));
-    addButton(ctl::kLearn, ids::kBeeWinLearnOff, ids::kBeeWinLearnOn, sym(Symbol::Learn));
-    addButton(ctl::kSound, ids::kBeeWinSoundOff, ids::kBeeWinSoundOn, sym(Symbol::Sound));
-    addButton(ctl::kFailures, ids::kBeeWinFailuresOff, ids::kBeeWinFailuresOn, sym(Symbol::None));
-    addButton(ctl::kBlank, ids::kBeeWinBlankOff, ids::kBeeWinBlankOn, sym(Symbol::None));
-    for (int id : {ctl::kOk, ctl::kHelp}) {
+    addButton(ctl::bee::kStart, ids::kBeeWinStart, 0, sym(Symbol::Play));
+    addButton(ctl::bee::kRepeat, ids::kBeeWinRepeat, 0, sym(Symbol::Repeat));
+    addButton(ctl::bee::kStop, ids::kBeeWinStop, 0, sym(Symbol::Stop));
+    addButton(ctl::bee::kEnter, ids::kBeeWinEnter, 0, sym(Symbol::Next));
+    addButton(ctl::bee::kOk, ids::kBeeWinOk, 0, sym(Symbol::None));
+    addButton(ctl::bee::kHelp, ids::kBeeWinHelp, 0, sym(Symbol::None));
+    addButton(ctl::bee::kSelectAudio, ids::kBeeWinSelectAudio, 0, sym(Symbol::None));
+    addButton(ctl::bee::kChange, ids::kBeeWinChangeColours, 0, sym(Symbol::None));
+    addButton(ctl::bee::kLearn, ids::kBeeWinLearnOff, ids::kBeeWinLearnOn, sym(Symbol::Learn));
+    addButton(ctl::bee::kSound, ids::kBeeWinSoundOff, ids::kBeeWinSoundOn, sym(Symbol::Sound));
+    addButton(ctl::bee::kFailures, ids::kBeeWinFailuresOff, ids::kBeeWinFailuresOn,
+              sym(Symbol::None));
+    addButton(ctl::bee::kBlank, ids::kBeeWinBlankOff, ids::kBeeWinBlankOn, sym(Symbol::None));
+    for (int id : {ctl::bee::kOk, ctl::bee::kHelp}) {
         m_buttons[id]->setMinimumSize(84, 40);
     }
-    m_buttons[ctl::kEnter]->setMinimumSize(84, 48);
-    m_buttons[ctl::kEnter]->setAutoDefault(false);
-    CTwoStateButton* again = addButton(ctl::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
+    m_buttons[ctl::bee::kEnter]->setMinimumSize(84, 48);
+    m_buttons[ctl::bee::kEnter]->setAutoDefault(false);
+    CTwoStateButton* again =
+        addButton(ctl::bee::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
     again->setObjectName(QStringLiteral("sayAgain"));
     again->setToolTip(UiText(ids::kSayAgainTip));
     again->setMinimumSize(84, 48);
     again->setAutoDefault(false);
-    again->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus in the answer box.
+    again->setFocusPolicy(Qt::TabFocus);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(UiText(ids::kBeeWinDefaultO), this);
-    m_default->setObjectName(Id(ctl::kDefault));
+    m_default->setObjectName(ctl::Name(ctl::bee::kDefault));
     m_default->setDefault(true);
     m_default->hide();
 
     const auto combo = [this](int id) {
         auto* box = new QComboBox(this);
-        box->setObjectName(Id(id));
+        box->setObjectName(ctl::Name(id));
         return box;
     };
-    m_listSizeBox = combo(ctl::kListSize);
-    m_minimumBox = combo(ctl::kMinimum);
-    m_maximumBox = combo(ctl::kMaximum);
-    m_categoryBox = combo(ctl::kCategory);
+    m_listSizeBox = combo(ctl::bee::kListSize);
+    m_minimumBox = combo(ctl::bee::kMinimum);
+    m_maximumBox = combo(ctl::bee::kMaximum);
+    m_categoryBox = combo(ctl::bee::kCategory);
     m_categoryBox->setMinimumContentsLength(16);
 
     // Layout: the display with the light beside it, the answer box with Enter, the slider, the
@@ -291,8 +254,8 @@ void CDictBeeDlg::createWidgets() {
     auto* answerRow = new QHBoxLayout;
     answerRow->addStretch();
     answerRow->addWidget(m_answer, 2);
-    answerRow->addWidget(m_buttons[ctl::kEnter]);
-    answerRow->addWidget(m_buttons[ctl::kSayAgain]);
+    answerRow->addWidget(m_buttons[ctl::bee::kEnter]);
+    answerRow->addWidget(m_buttons[ctl::bee::kSayAgain]);
     answerRow->addStretch();
 
     auto* labels = new QHBoxLayout;
@@ -301,20 +264,20 @@ void CDictBeeDlg::createWidgets() {
     labels->addWidget(new QLabel(UiText(ids::kBeeWinOutOf), this));
     labels->addWidget(m_listSize);
     labels->addSpacing(24);
-    labels->addWidget(label(ctl::kLevelSetAt, UiText(ids::kBeeWinLevelSetAt)));
+    labels->addWidget(label(ctl::bee::kLevelSetAt, UiText(ids::kBeeWinLevelSetAt)));
     labels->addWidget(m_levelName);
     labels->addSpacing(8);
     labels->addWidget(m_levelProgress);
-    labels->addWidget(label(ctl::kPercent, UiText(ids::kBeeWinPercent)));
+    labels->addWidget(label(ctl::bee::kPercent, UiText(ids::kBeeWinPercent)));
     labels->addStretch();
     labels->addWidget(new QLabel(UiText(ids::kBeeWinLearnMode), this));
     labels->addWidget(m_learnName);
 
     auto* lists = new QHBoxLayout;
-    const std::pair<int, QComboBox*> boxes[] = {{ctl::kListSizeCaption, m_listSizeBox},
-                                                {ctl::kMinimumCaption, m_minimumBox},
-                                                {ctl::kMaximumCaption, m_maximumBox},
-                                                {ctl::kCategoryCaption, m_categoryBox}};
+    const std::pair<int, QComboBox*> boxes[] = {{ctl::bee::kListSizeCaption, m_listSizeBox},
+                                                {ctl::bee::kMinimumCaption, m_minimumBox},
+                                                {ctl::bee::kMaximumCaption, m_maximumBox},
+                                                {ctl::bee::kCategoryCaption, m_categoryBox}};
     const int captions[] = {ids::kBeeWinListSize, ids::kBeeWinMinimum, ids::kBeeWinMaximum,
                             ids::kBeeWinCategory};
     for (int i = 0; i < 4; ++i) {
@@ -326,18 +289,19 @@ void CDictBeeDlg::createWidgets() {
     }
 
     auto* run = new QHBoxLayout;
-    for (int id : {ctl::kStart, ctl::kRepeat, ctl::kStop, ctl::kLearn, ctl::kSound}) {
+    for (int id : {ctl::bee::kStart, ctl::bee::kRepeat, ctl::bee::kStop, ctl::bee::kLearn,
+                   ctl::bee::kSound}) {
         run->addWidget(m_buttons[id]);
     }
     run->addStretch();
-    run->addWidget(m_buttons[ctl::kHelp]);
-    run->addWidget(m_buttons[ctl::kOk]);
+    run->addWidget(m_buttons[ctl::bee::kHelp]);
+    run->addWidget(m_buttons[ctl::bee::kOk]);
 
     auto* options = new QGridLayout;
-    options->addWidget(m_buttons[ctl::kFailures], 0, 0);
-    options->addWidget(m_buttons[ctl::kBlank], 0, 1);
-    options->addWidget(m_buttons[ctl::kChange], 0, 2);
-    options->addWidget(m_buttons[ctl::kSelectAudio], 0, 3);
+    options->addWidget(m_buttons[ctl::bee::kFailures], 0, 0);
+    options->addWidget(m_buttons[ctl::bee::kBlank], 0, 1);
+    options->addWidget(m_buttons[ctl::bee::kChange], 0, 2);
+    options->addWidget(m_buttons[ctl::bee::kSelectAudio], 0, 3);
 
     // The end-of-pass summary sits under the answer box and is hidden while empty.
     m_summary = new QLabel(this);
@@ -369,26 +333,26 @@ void CDictBeeDlg::onClick(int id, std::function<void()> action) {
 
 void CDictBeeDlg::connectWidgets() {
     BeeEngine& e = *m_engine;
-    onClick(ctl::kStart, [&e] { e.Start(); });
-    onClick(ctl::kRepeat, [&e] { e.Repeat(); });
-    onClick(ctl::kStop, [&e] { e.Stop(); });
-    onClick(ctl::kEnter, [&e] { e.EnterButton(); });
-    onClick(ctl::kOk, [&e] { e.OkButton(); });
-    onClick(ctl::kLearn, [&e] { e.LearnButton(); });
-    onClick(ctl::kSound, [&e] { e.SoundButton(); });
-    onClick(ctl::kBlank, [&e] { e.BlankButton(); });
-    onClick(ctl::kFailures, [&e] { e.FailuresButton(); });
-    onClick(ctl::kChange, [&e] { e.ChangeColours(); });
-    onClick(ctl::kSayAgain, [&e] { e.SayAgain(); });
+    onClick(ctl::bee::kStart, [&e] { e.Start(); });
+    onClick(ctl::bee::kRepeat, [&e] { e.Repeat(); });
+    onClick(ctl::bee::kStop, [&e] { e.Stop(); });
+    onClick(ctl::bee::kEnter, [&e] { e.EnterButton(); });
+    onClick(ctl::bee::kOk, [&e] { e.OkButton(); });
+    onClick(ctl::bee::kLearn, [&e] { e.LearnButton(); });
+    onClick(ctl::bee::kSound, [&e] { e.SoundButton(); });
+    onClick(ctl::bee::kBlank, [&e] { e.BlankButton(); });
+    onClick(ctl::bee::kFailures, [&e] { e.FailuresButton(); });
+    onClick(ctl::bee::kChange, [&e] { e.ChangeColours(); });
+    onClick(ctl::bee::kSayAgain, [&e] { e.SayAgain(); });
     auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(sayAgainKey, &QShortcut::activated, this,
             [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
-    onClick(ctl::kHelp, [this, &e] {
+    onClick(ctl::bee::kHelp, [this, &e] {
         if (e.HelpButton()) {
             ShowHelpFor(this);
         }
     });
-    onClick(ctl::kSelectAudio, [this, &e] {
+    onClick(ctl::bee::kSelectAudio, [this, &e] {
         CPlaybackDeviceDlg dialog(*m_system, m_prompter, m_player->chosenDevice(), this);
         if (dialog.exec() == QDialog::Accepted) {
             e.DeviceChosen(dialog.index());
@@ -406,26 +370,20 @@ void CDictBeeDlg::connectWidgets() {
         });
     };
     onChoice(
-        m_listSizeBox, [&e](int row) { return e.ChangeListSize(row); }, 1);
+        m_listSizeBox, [&e](int row) { return e.ChangeListSize(row); }, kListSizeLimit.lo);
     onChoice(
-        m_minimumBox, [&e](int row) { return e.ChangeMinLetters(row); }, 3);
+        m_minimumBox, [&e](int row) { return e.ChangeMinLetters(row); }, kMinLettersLimit.lo);
     onChoice(
-        m_maximumBox, [&e](int row) { return e.ChangeMaxLetters(row); }, 3);
+        m_maximumBox, [&e](int row) { return e.ChangeMaxLetters(row); }, kMaxLettersLimit.lo);
     onChoice(
         m_categoryBox, [&e](int row) { return e.ChangeCategory(row); }, 0);
 }
 
 void CDictBeeDlg::loadFromRecord() {
     if (!m_textMode) {
-        for (int i = 1; i <= 50; ++i) {
-            m_listSizeBox->addItem(QString::number(i));
-        }
-        for (int i = 3; i <= 12; ++i) {
-            m_minimumBox->addItem(QString::number(i));
-        }
-        for (int i = 3; i <= 37; ++i) {
-            m_maximumBox->addItem(QString::number(i));
-        }
+        FillNumberBox(m_listSizeBox, kListSizeLimit);
+        FillNumberBox(m_minimumBox, kMinLettersLimit);
+        FillNumberBox(m_maximumBox, kMaxLettersLimit);
         if (const StartupInfo* info = m_state.GetStartupInfo()) {
             for (int i = 0; i < kCategories; ++i) {
                 m_categoryBox->addItem(FromCore(info->Text(rec::categoryName, i)));
@@ -438,7 +396,7 @@ void CDictBeeDlg::loadFromRecord() {
     m_player->ChooseSoundDevice(*m_system, notice, m_state);
     m_poorDeviceNotices = m_state.poorDeviceNotices;
 
-    m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::bee::kStop));
     m_scheduler->Run([this] { m_engine->Open(); });
 }
 
@@ -535,7 +493,7 @@ void CDictBeeDlg::FocusAnswerBox() {
 }
 
 void CDictBeeDlg::FocusStopButton() {
-    m_buttons.at(ctl::kStop)->setFocus();
+    m_buttons.at(ctl::bee::kStop)->setFocus();
 }
 
 void CDictBeeDlg::SetDefaultCaption(std::string_view caption) {
@@ -554,19 +512,19 @@ void CDictBeeDlg::ShowLearnMode(std::string_view name) {
 }
 
 void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
-    int id = ctl::kLearn;
+    int id = ctl::bee::kLearn;
     switch (which) {
         case BeeSwitch::Learn:
-            id = ctl::kLearn;
+            id = ctl::bee::kLearn;
             break;
         case BeeSwitch::Sound:
-            id = ctl::kSound;
+            id = ctl::bee::kSound;
             break;
         case BeeSwitch::FailuresToPad:
-            id = ctl::kFailures;
+            id = ctl::bee::kFailures;
             break;
         case BeeSwitch::BlankWord:
-            id = ctl::kBlank;
+            id = ctl::bee::kBlank;
             break;
     }
     CTwoStateButton* button = m_buttons.at(id);
@@ -581,9 +539,9 @@ void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
 }
 
 void CDictBeeDlg::ShowListValues(int listSize, int minLetters, int maxLetters, int category) {
-    selectRow(m_listSizeBox, listSize - 1);
-    selectRow(m_minimumBox, minLetters - 3);
-    selectRow(m_maximumBox, maxLetters - 3);
+    selectRow(m_listSizeBox, listSize - kListSizeLimit.lo);
+    selectRow(m_minimumBox, minLetters - kMinLettersLimit.lo);
+    selectRow(m_maximumBox, maxLetters - kMaxLettersLimit.lo);
     selectRow(m_categoryBox, category);
 }
 
@@ -599,9 +557,9 @@ void CDictBeeDlg::SetTextMode(std::string_view title) {
         w->setEnabled(false);
         w->hide();
     }
-    for (int id : {ctl::kListSizeCaption, ctl::kMinimumCaption, ctl::kMaximumCaption,
-                   ctl::kCategoryCaption, ctl::kLevelSetAt, ctl::kPercent}) {
-        if (auto* w = findChild<QLabel*>(Id(id))) {
+    for (int id : {ctl::bee::kListSizeCaption, ctl::bee::kMinimumCaption, ctl::bee::kMaximumCaption,
+                   ctl::bee::kCategoryCaption, ctl::bee::kLevelSetAt, ctl::bee::kPercent}) {
+        if (auto* w = findChild<QLabel*>(ctl::Name(id))) {
             w->hide();
         }
     }

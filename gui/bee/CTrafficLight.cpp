@@ -1,10 +1,9 @@
 #include "bee/CTrafficLight.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
-#include "app/UiText.h"
+#include "app/AccessibleState.h"
 #include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
@@ -26,10 +25,8 @@ void CTrafficLight::SetState(int state) {
 
 void CTrafficLight::describeState() {
     const int text[] = {ids::kAccLightRed, ids::kAccLightAmber, ids::kAccLightGreen};
-    setAccessibleDescription(UiText(text[std::clamp(m_state, 0, 2)]));
     // A screen reader announces the new colour as it changes.
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    DescribeState(this, UiText(text[std::clamp(m_state, 0, 2)]));
 }
 
 void CTrafficLight::paintEvent(QPaintEvent*) {

@@ -3,13 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/ControlIds.h"
 #include "browse/BrowseView.h"
 #include "maintenance/CTwoStateButton.h"
 
 namespace tavimo {
 namespace {
-
-namespace ctl = browse_ctl;
 
 const QColor kFace(0xe6, 0xee, 0xe9);
 const QColor kInk(0x18, 0x20, 0x1c);
@@ -120,33 +119,33 @@ struct Look {
 
 Look LookOf(int id) {
     switch (id) {
-        case ctl::kPlay:
+        case ctl::browse::kPlay:
             return {QStringLiteral("Play")};
-        case ctl::kFast:
+        case ctl::browse::kFast:
             return {QStringLiteral("Fast")};
-        case ctl::kBee:
+        case ctl::browse::kBee:
             return {QStringLiteral("Bee")};
-        case ctl::kStop:
+        case ctl::browse::kStop:
             return {QStringLiteral("Stop")};
-        case ctl::kSingle:
+        case ctl::browse::kSingle:
             return {QStringLiteral("Single")};
-        case ctl::kSaveToPad:
+        case ctl::browse::kSaveToPad:
             return {QStringLiteral("Save to Scrap Pad")};
-        case ctl::kIncrease:
+        case ctl::browse::kIncrease:
             return {QStringLiteral("I"), true};
-        case ctl::kDecrease:
+        case ctl::browse::kDecrease:
             return {QStringLiteral("D"), true};
-        case ctl::kHelp:
+        case ctl::browse::kHelp:
             return {QStringLiteral("Help")};
-        case ctl::kOff:
+        case ctl::browse::kOff:
             return {QStringLiteral("Off")};
-        case ctl::kRev:
+        case ctl::browse::kRev:
             return {QStringLiteral("Rev")};
-        case ctl::kSound:
+        case ctl::browse::kSound:
             return {QStringLiteral("K"), true};
-        case ctl::kToggle:
+        case ctl::browse::kToggle:
             return {QStringLiteral("T"), true};
-        case ctl::kSelectAudio:
+        case ctl::browse::kSelectAudio:
             return {QStringLiteral("Select audio Device")};
         default:
             return {};
@@ -169,12 +168,12 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
     const QColor lit = imageA ? kGreen : kInk;
 
     switch (id) {
-        case ctl::kPlay:
+        case ctl::browse::kPlay:
             p.setPen(Qt::NoPen);
             p.setBrush(lit);
             p.drawPath(Triangle(icon.adjusted(w * 0.2, w * 0.1, -w * 0.1, -w * 0.1), true));
             break;
-        case ctl::kFast:
+        case ctl::browse::kFast:
             p.setPen(Qt::NoPen);
             p.setBrush(lit);
             p.drawPath(
@@ -182,29 +181,29 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             p.drawPath(Triangle(
                 QRectF(icon.left() + w * 0.48, icon.top() + w * 0.15, w * 0.5, w * 0.7), true));
             break;
-        case ctl::kBee:
+        case ctl::browse::kBee:
             Bee(p, icon);
             break;
-        case ctl::kStop:
+        case ctl::browse::kStop:
             p.setPen(Qt::NoPen);
             p.setBrush(imageA ? kDarkRed : kInk);
             p.drawRect(icon.adjusted(w * 0.18, w * 0.18, -w * 0.18, -w * 0.18));
             break;
-        case ctl::kSingle:
+        case ctl::browse::kSingle:
             p.setPen(Qt::NoPen);
             p.setBrush(lit);
             p.drawPath(Triangle(
                 QRectF(icon.left() + w * 0.1, icon.top() + w * 0.15, w * 0.55, w * 0.7), true));
             p.drawRect(QRectF(icon.left() + w * 0.7, icon.top() + w * 0.15, w * 0.15, w * 0.7));
             break;
-        case ctl::kRev:
+        case ctl::browse::kRev:
             p.setPen(Qt::NoPen);
             p.setBrush(lit);
             p.drawRect(QRectF(icon.left() + w * 0.12, icon.top() + w * 0.15, w * 0.15, w * 0.7));
             p.drawPath(Triangle(
                 QRectF(icon.left() + w * 0.32, icon.top() + w * 0.15, w * 0.55, w * 0.7), false));
             break;
-        case ctl::kSaveToPad: {
+        case ctl::browse::kSaveToPad: {
             const QRectF pad = icon.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08);
             p.setPen(QPen(kInk, 1));
             p.setBrush(imageA ? QColor(0xff, 0xf6, 0xb0) : QColor(Qt::white));
@@ -217,14 +216,14 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             }
             break;
         }
-        case ctl::kIncrease:
-        case ctl::kDecrease:
+        case ctl::browse::kIncrease:
+        case ctl::browse::kDecrease:
             p.setPen(Qt::NoPen);
             p.setBrush(lit);
-            p.drawPath(
-                UpDown(icon.adjusted(w * 0.1, w * 0.2, -w * 0.1, -w * 0.2), id == ctl::kIncrease));
+            p.drawPath(UpDown(icon.adjusted(w * 0.1, w * 0.2, -w * 0.1, -w * 0.2),
+                              id == ctl::browse::kIncrease));
             break;
-        case ctl::kHelp: {
+        case ctl::browse::kHelp: {
             QFont big = font;
             big.setBold(true);
             big.setPixelSize(static_cast<int>(w * 0.9));
@@ -233,7 +232,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             p.drawText(icon, Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
-        case ctl::kOff: {
+        case ctl::browse::kOff: {
             const QRectF ring = icon.adjusted(w * 0.15, w * 0.15, -w * 0.15, -w * 0.15);
             p.setPen(QPen(imageA ? kRed : kInk, std::max<qreal>(1.5, w / 9), Qt::SolidLine,
                           Qt::RoundCap));
@@ -243,7 +242,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
                        QPointF(ring.center().x(), ring.center().y()));
             break;
         }
-        case ctl::kSound:
+        case ctl::browse::kSound:
             Speaker(p, icon, kInk);
             if (imageA) {
                 p.setPen(QPen(kRed, std::max<qreal>(2, w / 7), Qt::SolidLine, Qt::RoundCap));
@@ -253,7 +252,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
                            icon.topRight() + QPointF(-w * 0.05, w * 0.1));
             }
             break;
-        case ctl::kToggle: {
+        case ctl::browse::kToggle: {
             const qreal pen = std::max<qreal>(1.5, w / 10);
             if (!imageA) {
                 // A closed loop of arrows: in order.
@@ -278,7 +277,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             }
             break;
         }
-        case ctl::kSelectAudio: {
+        case ctl::browse::kSelectAudio: {
             p.setPen(QPen(kInk, 1.2));
             for (int i = 0; i < 3; ++i) {
                 const qreal x = icon.left() + w * (0.2 + 0.3 * i);
@@ -292,7 +291,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
         default:
             break;
     }
-    if (id == ctl::kBee && imageA) {
+    if (id == ctl::browse::kBee && imageA) {
         p.setPen(QPen(QColor(0xf5, 0xc4, 0x10), 3));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(all.adjusted(2, 2, -2, -2), 4, 4);
@@ -307,7 +306,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
         captionFont.setPixelSize(static_cast<int>(std::clamp<qreal>(all.height() * 0.32, 9, 13)));
     }
     p.setFont(captionFont);
-    p.setPen(id == ctl::kSound && imageA ? kRed : kInk);
+    p.setPen(id == ctl::browse::kSound && imageA ? kRed : kInk);
     const QRectF text(icon.right() + 3, all.top() + 2 + shift, all.right() - icon.right() - 6,
                       all.height() - 4);
     p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, look.caption);

@@ -16,6 +16,7 @@
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/CAnswerEdit.h"
@@ -36,16 +37,10 @@
 namespace tavimo {
 namespace {
 
-namespace ctl = browse_ctl;
-
 const QColor kBackground(206, 223, 214);
 const QColor kThumb(90, 140, 106);
 const QSize kPictureSize(76, 34);
 const QSize kWidePictureSize(104, 34);
-
-QString Id(int id) {
-    return QString::number(id);
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
       m_prompter(prompter),
       m_clock(clock),
       m_poorDeviceNotices(options.poorDeviceNotices) {
-    setObjectName(QStringLiteral("136"));
+    setObjectName(ctl::Name(ctl::browse::kDialog));
     setProperty("helpTopic", UiText(ids::kBrowseHelpTopic));
     setWindowTitle(UiText(ids::kBrowseTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -87,15 +82,16 @@ void CBrowseDlg::setScrapPadSink(std::function<bool(const std::string&)> sink) {
 
 CTwoStateButton* CBrowseDlg::addButton(int id, int captionId, bool latched) {
     auto* button = new CTwoStateButton(this);
-    button->setObjectName(Id(id));
+    button->setObjectName(ctl::Name(id));
     // The caption is not painted; it gives the button its mnemonic and its accessible name.
     button->setText(UiText(captionId));
     button->setToolTip(UiText(captionId).remove(QLatin1Char('&')));
     button->setAutoDefault(false);
     button->SetLatched(latched);
     button->SetState(2);
-    button->setFixedSize(id == ctl::kSaveToPad || id == ctl::kSelectAudio ? kWidePictureSize
-                                                                          : kPictureSize);
+    button->setFixedSize(id == ctl::browse::kSaveToPad || id == ctl::browse::kSelectAudio
+                             ? kWidePictureSize
+                             : kPictureSize);
     const QFont font = this->font();
     button->SetImages([id, font](const QSize& s) { return BrowsePicture(id, false, s, font); },
                       [id, font](const QSize& s) { return BrowsePicture(id, true, s, font); });
@@ -104,20 +100,20 @@ CTwoStateButton* CBrowseDlg::addButton(int id, int captionId, bool latched) {
 }
 
 void CBrowseDlg::createWidgets() {
-    addButton(ctl::kPlay, ids::kBrowsePlay, true);
-    addButton(ctl::kFast, ids::kBrowseFast, true);
-    addButton(ctl::kBee, ids::kBrowseBee, true);
-    addButton(ctl::kStop, ids::kBrowseStop, false);
-    addButton(ctl::kSingle, ids::kBrowseSingle, false);
-    addButton(ctl::kSaveToPad, ids::kBrowseSaveToPad, false);
-    addButton(ctl::kIncrease, ids::kBrowseIncrease, false);
-    addButton(ctl::kDecrease, ids::kBrowseDecrease, false);
-    addButton(ctl::kHelp, ids::kBrowseHelp, false);
-    addButton(ctl::kOff, ids::kBrowseOff, false);
-    addButton(ctl::kRev, ids::kBrowseRev, false);
-    addButton(ctl::kSound, ids::kBrowseSound, true);
-    addButton(ctl::kToggle, ids::kBrowseToggle, true);
-    addButton(ctl::kSelectAudio, ids::kBrowseSelectAudio, false);
+    addButton(ctl::browse::kPlay, ids::kBrowsePlay, true);
+    addButton(ctl::browse::kFast, ids::kBrowseFast, true);
+    addButton(ctl::browse::kBee, ids::kBrowseBee, true);
+    addButton(ctl::browse::kStop, ids::kBrowseStop, false);
+    addButton(ctl::browse::kSingle, ids::kBrowseSingle, false);
+    addButton(ctl::browse::kSaveToPad, ids::kBrowseSaveToPad, false);
+    addButton(ctl::browse::kIncrease, ids::kBrowseIncrease, false);
+    addButton(ctl::browse::kDecrease, ids::kBrowseDecrease, false);
+    addButton(ctl::browse::kHelp, ids::kBrowseHelp, false);
+    addButton(ctl::browse::kOff, ids::kBrowseOff, false);
+    addButton(ctl::browse::kRev, ids::kBrowseRev, false);
+    addButton(ctl::browse::kSound, ids::kBrowseSound, true);
+    addButton(ctl::browse::kToggle, ids::kBrowseToggle, true);
+    addButton(ctl::browse::kSelectAudio, ids::kBrowseSelectAudio, false);
 
     // The display and box font: fixed pitch, as in the bee window.
     QFont wordFont(UiText(ids::kBeeWinDisplayFont));
@@ -127,10 +123,10 @@ void CBrowseDlg::createWidgets() {
     wordFont.setPixelSize(20);
 
     m_strip = new CBrowseStrip(this);
-    m_strip->setObjectName(Id(ctl::kStrip));
+    m_strip->setObjectName(ctl::Name(ctl::browse::kStrip));
 
     m_display = new QLabel(this);
-    m_display->setObjectName(Id(ctl::kDisplay));
+    m_display->setObjectName(ctl::Name(ctl::browse::kDisplay));
     m_display->setFont(wordFont);
     m_display->setAlignment(Qt::AlignCenter);
     m_display->setFrameShape(QFrame::Panel);
@@ -139,14 +135,14 @@ void CBrowseDlg::createWidgets() {
     m_display->setMinimumSize(CBrowseStrip::kWidth + 2, 34);
 
     m_box = new CAnswerEdit(m_clock, this);
-    m_box->setObjectName(Id(ctl::kBox));
+    m_box->setObjectName(ctl::Name(ctl::browse::kBox));
     m_box->setFont(wordFont);
     m_box->setAlignment(Qt::AlignCenter);
     m_box->setMaxLength(39);
     m_box->setMinimumWidth(CBrowseStrip::kWidth + 2);
 
     m_speed = new QLabel(this);
-    m_speed->setObjectName(Id(ctl::kSpeed));
+    m_speed->setObjectName(ctl::Name(ctl::browse::kSpeed));
     m_speed->setAlignment(Qt::AlignCenter);
     QFont speedFont = font();
     speedFont.setPixelSize(22);
@@ -154,20 +150,20 @@ void CBrowseDlg::createWidgets() {
     m_speed->setFont(speedFont);
 
     m_slider = new CLetterSliderCtrl(this);
-    m_slider->setObjectName(Id(ctl::kSlider));
+    m_slider->setObjectName(ctl::Name(ctl::browse::kSlider));
     m_slider->SetColours(kBackground, Qt::black);
     m_slider->SetThumbColour(kThumb);
     m_slider->setMinimumWidth(700);
 
     m_category = new QComboBox(this);
-    m_category->setObjectName(Id(ctl::kCategory));
+    m_category->setObjectName(ctl::Name(ctl::browse::kCategory));
     m_category->setMinimumContentsLength(18);
     m_category->setToolTip(UiText(ids::kBrowseCategory));
     m_category->setMaxVisibleItems(16);
 
     // The hidden default button that receives Enter.
     m_default = new QPushButton(QStringLiteral("OK"), this);
-    m_default->setObjectName(Id(ctl::kDefault));
+    m_default->setObjectName(ctl::Name(ctl::browse::kDefault));
     m_default->setDefault(true);
     m_default->hide();
 
@@ -175,9 +171,9 @@ void CBrowseDlg::createWidgets() {
     // category list, Help and Off on the right; the slider; the transport buttons and the rest.
     auto* speedGroup = new QGroupBox(UiText(ids::kBrowseSpeedGroup), this);
     auto* speedLayout = new QVBoxLayout(speedGroup);
-    speedLayout->addWidget(m_buttons[ctl::kIncrease]);
+    speedLayout->addWidget(m_buttons[ctl::browse::kIncrease]);
     speedLayout->addWidget(m_speed);
-    speedLayout->addWidget(m_buttons[ctl::kDecrease]);
+    speedLayout->addWidget(m_buttons[ctl::browse::kDecrease]);
 
     auto* middle = new QVBoxLayout;
     middle->addWidget(m_strip, 0, Qt::AlignHCenter);
@@ -188,7 +184,8 @@ void CBrowseDlg::createWidgets() {
     again->setText(UiText(ids::kSayAgainButton));
     again->setToolTip(UiText(ids::kSayAgainTip));
     again->setAutoDefault(false);
-    again->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus in the box.
+    again->setFocusPolicy(Qt::TabFocus);
     again->setFixedSize(kPictureSize);
     const QFont font = this->font();
     const auto picture = [font](bool pressed) {
@@ -218,8 +215,8 @@ void CBrowseDlg::createWidgets() {
     right->addWidget(m_category);
     right->addStretch();
     auto* helpOff = new QHBoxLayout;
-    helpOff->addWidget(m_buttons[ctl::kHelp]);
-    helpOff->addWidget(m_buttons[ctl::kOff]);
+    helpOff->addWidget(m_buttons[ctl::browse::kHelp]);
+    helpOff->addWidget(m_buttons[ctl::browse::kOff]);
     right->addLayout(helpOff);
 
     auto* top = new QHBoxLayout;
@@ -230,11 +227,13 @@ void CBrowseDlg::createWidgets() {
     top->addLayout(right);
 
     auto* transport = new QHBoxLayout;
-    for (int id : {ctl::kPlay, ctl::kFast, ctl::kBee, ctl::kStop, ctl::kSingle, ctl::kRev}) {
+    for (int id : {ctl::browse::kPlay, ctl::browse::kFast, ctl::browse::kBee, ctl::browse::kStop,
+                   ctl::browse::kSingle, ctl::browse::kRev}) {
         transport->addWidget(m_buttons[id]);
     }
     transport->addStretch();
-    for (int id : {ctl::kToggle, ctl::kSound, ctl::kSaveToPad, ctl::kSelectAudio}) {
+    for (int id : {ctl::browse::kToggle, ctl::browse::kSound, ctl::browse::kSaveToPad,
+                   ctl::browse::kSelectAudio}) {
         transport->addWidget(m_buttons[id]);
     }
 
@@ -257,9 +256,11 @@ void CBrowseDlg::createWidgets() {
 
     // The tab order follows the layout.
     QWidget* previous = m_category;
-    for (int id : {ctl::kPlay, ctl::kFast, ctl::kBee, ctl::kStop, ctl::kSingle, ctl::kRev,
-                   ctl::kToggle, ctl::kSound, ctl::kSaveToPad, ctl::kSelectAudio, ctl::kIncrease,
-                   ctl::kDecrease, ctl::kHelp, ctl::kOff}) {
+    for (int id :
+         {ctl::browse::kPlay, ctl::browse::kFast, ctl::browse::kBee, ctl::browse::kStop,
+          ctl::browse::kSingle, ctl::browse::kRev, ctl::browse::kToggle, ctl::browse::kSound,
+          ctl::browse::kSaveToPad, ctl::browse::kSelectAudio, ctl::browse::kIncrease,
+          ctl::browse::kDecrease, ctl::browse::kHelp, ctl::browse::kOff}) {
         setTabOrder(previous, m_buttons[id]);
         previous = m_buttons[id];
     }
@@ -274,32 +275,32 @@ void CBrowseDlg::onClick(int id, std::function<void()> action) {
 
 void CBrowseDlg::connectWidgets() {
     BrowseEngine& e = *m_engine;
-    onClick(ctl::kPlay, [&e] { e.Play(); });
-    onClick(ctl::kFast, [&e] { e.Fast(); });
-    onClick(ctl::kBee, [&e] { e.Bee(); });
-    onClick(ctl::kStop, [&e] { e.Stop(); });
-    onClick(ctl::kSingle, [&e] { e.Single(); });
-    onClick(ctl::kSaveToPad, [&e] { e.SaveToPad(); });
-    onClick(ctl::kIncrease, [&e] { e.Increase(); });
-    onClick(ctl::kDecrease, [&e] { e.Decrease(); });
-    onClick(ctl::kOff, [&e] { e.Off(); });
-    onClick(ctl::kRev, [&e] { e.Rev(); });
-    onClick(ctl::kSound, [this, &e] {
+    onClick(ctl::browse::kPlay, [&e] { e.Play(); });
+    onClick(ctl::browse::kFast, [&e] { e.Fast(); });
+    onClick(ctl::browse::kBee, [&e] { e.Bee(); });
+    onClick(ctl::browse::kStop, [&e] { e.Stop(); });
+    onClick(ctl::browse::kSingle, [&e] { e.Single(); });
+    onClick(ctl::browse::kSaveToPad, [&e] { e.SaveToPad(); });
+    onClick(ctl::browse::kIncrease, [&e] { e.Increase(); });
+    onClick(ctl::browse::kDecrease, [&e] { e.Decrease(); });
+    onClick(ctl::browse::kOff, [&e] { e.Off(); });
+    onClick(ctl::browse::kRev, [&e] { e.Rev(); });
+    onClick(ctl::browse::kSound, [this, &e] {
         e.SoundButton();
         update();
     });
-    onClick(ctl::kToggle, [&e] { e.Toggle(); });
+    onClick(ctl::browse::kToggle, [&e] { e.Toggle(); });
     connect(m_sayAgain, &QPushButton::clicked, this,
             [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
     auto* sayAgainKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(sayAgainKey, &QShortcut::activated, this,
             [this, &e] { m_scheduler->Run([&e] { e.SayAgain(); }); });
-    onClick(ctl::kHelp, [this, &e] {
+    onClick(ctl::browse::kHelp, [this, &e] {
         if (e.Help()) {
             ShowHelpFor(this);
         }
     });
-    onClick(ctl::kSelectAudio, [this, &e] {
+    onClick(ctl::browse::kSelectAudio, [this, &e] {
         if (!e.SelectAudio()) {
             return;
         }
@@ -321,7 +322,7 @@ void CBrowseDlg::connectWidgets() {
 
 void CBrowseDlg::loadFromRecord() {
     // The engine reads the record when it opens (start()).
-    m_scheduler->SetWindow(this, m_buttons.at(ctl::kStop));
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::browse::kStop));
 }
 
 void CBrowseDlg::saveToRecord() {
@@ -416,7 +417,8 @@ void CBrowseDlg::ShowSpeed(int speed) {
 }
 
 void CBrowseDlg::ShowTransport(int, int play, int fast, int bee, int stripColour) {
-    const std::pair<int, int> states[] = {{ctl::kPlay, play}, {ctl::kFast, fast}, {ctl::kBee, bee}};
+    const std::pair<int, int> states[] = {
+        {ctl::browse::kPlay, play}, {ctl::browse::kFast, fast}, {ctl::browse::kBee, bee}};
     for (const auto& [id, state] : states) {
         m_buttons.at(id)->SetState(state);
         m_buttons.at(id)->repaint();
@@ -458,7 +460,7 @@ void CBrowseDlg::Repaint() {
 }
 
 void CBrowseDlg::Focus(int id) {
-    if (id == ctl::kBox) {
+    if (id == ctl::browse::kBox) {
         m_box->setFocus();
     } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
         it->second->setFocus();

@@ -3,16 +3,28 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <algorithm>
+
+#include "app/AccessibleState.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 
 CBrowseStrip::CBrowseStrip(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
+    setAccessibleName(UiText(ids::kAccStrip));
+    describeColour();
 }
 
 void CBrowseStrip::SetColour(int colour) {
     m_colour = colour;
+    describeColour();
     update();
+}
+
+void CBrowseStrip::describeColour() {
+    const int text[] = {ids::kAccStripGreen, ids::kAccStripYellow, ids::kAccStripBlack};
+    DescribeState(this, UiText(text[std::clamp(m_colour, 0, 2)]));
 }
 
 QPixmap CBrowseStrip::Picture(int colour) {

@@ -27,6 +27,8 @@ class CBrowseStrip : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void describeColour();
+
     int m_colour = 2;
 };
 

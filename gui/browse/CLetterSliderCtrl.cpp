@@ -1,3 +1,6 @@
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+
 #include "browse/CLetterSliderCtrl.h"
 
 #include <QBitmap>
@@ -6,6 +9,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QWheelEvent>
+
+#include "app/AccessibleState.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 namespace {
@@ -42,6 +48,16 @@ CLetterSliderCtrl::CLetterSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, 
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetThumbColour(m_thumb);
+    // A screen reader hears the two first letters of the words at the thumb, not a number.
+    setAccessibleName(UiText(ids::kAccLetterSlider));
+    const auto describe = [this] {
+        const auto letters = dict::LettersOfBucket(static_cast<std::uint32_t>(value()) * 4);
+        DescribeState(this, letters ? UiFormat(ids::kAccLetterSliderValue,
+                                               {std::string(letters->begin(), letters->end())})
+                                    : QString());
+    };
+    connect(this, &QSlider::valueChanged, this, describe);
+    describe();
 }
 
 void CLetterSliderCtrl::SetColours(const QColor& background, const QColor& text) {

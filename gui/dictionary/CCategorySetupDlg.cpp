@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "dictionary/Categories.h"
 #include "settings/UserRules.h"
@@ -17,28 +18,11 @@
 #include "strings/MaintenanceStrings.h"
 
 namespace tavimo {
-namespace {
-
-namespace ctl {
-constexpr int kFrom = 1162;
-constexpr int kTo = 1163;
-constexpr int kNew = 1164;
-constexpr int kRename = 1165;
-constexpr int kCombine = 1166;
-constexpr int kMove = 1167;
-constexpr int kDelete = 1168;
-constexpr int kHelp = 1169;
-}  // namespace ctl
-
-QString Id(int id) {
-    return QString::number(id);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CCategorySetupDlg::CCategorySetupDlg(AppState& state, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter) {
-    setObjectName(Id(126));
+    setObjectName(ctl::Name(ctl::category_setup::kDialog));
     setWindowTitle(UiText(ids::kCategorySetupTitle));
     setProperty("helpTopic", QStringLiteral("categorysetup"));
     createWidgets();
@@ -48,13 +32,13 @@ CCategorySetupDlg::CCategorySetupDlg(AppState& state, Prompter& prompter, QWidge
 
 void CCategorySetupDlg::createWidgets() {
     m_from = new QComboBox(this);
-    m_from->setObjectName(Id(ctl::kFrom));
+    m_from->setObjectName(ctl::Name(ctl::category_setup::kFrom));
     m_from->setEditable(true);
     m_from->setInsertPolicy(QComboBox::NoInsert);
     m_from->lineEdit()->setMaxLength(static_cast<int>(kCategoryNameMax) + 8);
     m_from->setMaxVisibleItems(16);
     m_to = new QComboBox(this);
-    m_to->setObjectName(Id(ctl::kTo));
+    m_to->setObjectName(ctl::Name(ctl::category_setup::kTo));
     m_to->setMaxVisibleItems(16);
 
     auto* grid = new QGridLayout;
@@ -71,18 +55,19 @@ void CCategorySetupDlg::createWidgets() {
     grid->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
-    for (const auto& [id, text] :
-         {std::pair{ctl::kNew, ids::kSetupNew}, std::pair{ctl::kRename, ids::kSetupRename},
-          std::pair{ctl::kCombine, ids::kSetupCombine}, std::pair{ctl::kMove, ids::kSetupMove},
-          std::pair{ctl::kDelete, ids::kSetupDelete}}) {
+    for (const auto& [id, text] : {std::pair{ctl::category_setup::kNew, ids::kSetupNew},
+                                   std::pair{ctl::category_setup::kRename, ids::kSetupRename},
+                                   std::pair{ctl::category_setup::kCombine, ids::kSetupCombine},
+                                   std::pair{ctl::category_setup::kMove, ids::kSetupMove},
+                                   std::pair{ctl::category_setup::kDelete, ids::kSetupDelete}}) {
         auto* b = new QPushButton(UiText(text), this);
-        b->setObjectName(Id(id));
+        b->setObjectName(ctl::Name(id));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     auto* help = box->addButton(UiText(ids::kSetupHelp), QDialogButtonBox::HelpRole);
-    help->setObjectName(Id(ctl::kHelp));
+    help->setObjectName(ctl::Name(ctl::category_setup::kHelp));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
@@ -97,8 +82,10 @@ void CCategorySetupDlg::createWidgets() {
 void CCategorySetupDlg::connectWidgets() {
     connect(m_from, &QComboBox::activated, this, [this](int row) { m_fromIndex = row; });
     connect(m_to, &QComboBox::activated, this, [this](int row) { m_toIndex = row; });
-    for (int id : {ctl::kNew, ctl::kRename, ctl::kCombine, ctl::kMove, ctl::kDelete}) {
-        connect(findChild<QPushButton*>(Id(id)), &QPushButton::clicked, this,
+    for (int id :
+         {ctl::category_setup::kNew, ctl::category_setup::kRename, ctl::category_setup::kCombine,
+          ctl::category_setup::kMove, ctl::category_setup::kDelete}) {
+        connect(findChild<QPushButton*>(ctl::Name(id)), &QPushButton::clicked, this,
                 [this, id] { run(id); });
     }
 }
@@ -125,19 +112,19 @@ void CCategorySetupDlg::loadFromRecord() {
 void CCategorySetupDlg::run(int button) {
     const std::string text = ToCore(m_from->currentText());
     switch (button) {
-        case ctl::kNew:
+        case ctl::category_setup::kNew:
             NewCategory(m_state, m_prompter, m_fromIndex, text);
             break;
-        case ctl::kRename:
+        case ctl::category_setup::kRename:
             RenameCategory(m_state, m_prompter, m_fromIndex, text);
             break;
-        case ctl::kMove:
+        case ctl::category_setup::kMove:
             MoveCategory(m_state, m_prompter, m_fromIndex, m_toIndex, text);
             break;
-        case ctl::kCombine:
+        case ctl::category_setup::kCombine:
             CombineCategories(m_state, m_prompter, m_fromIndex, m_toIndex, text);
             break;
-        case ctl::kDelete:
+        case ctl::category_setup::kDelete:
             DeleteCategory(m_state, m_prompter, m_fromIndex, text);
             break;
         default:

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/CategoryStrings.h"
@@ -12,13 +13,13 @@
 namespace tavimo {
 
 CInputCategoryDlg::CInputCategoryDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("112"));
+    setObjectName(ctl::Name(ctl::input_category::kDialog));
     setWindowTitle(UiText(ids::kInputCategoryTitle));
     setProperty("helpTopic", QStringLiteral("usersetup"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(UiText(ids::kInputCategoryPrompt), this);
     m_edit = new QLineEdit(this);
-    m_edit->setObjectName(QStringLiteral("1160"));
+    m_edit->setObjectName(ctl::Name(ctl::input_category::kName));
     m_edit->setMaxLength(kMaxCategoryNameLength);
     label->setBuddy(m_edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "dictionary/StatusReset.h"
 #include "strings/CategoryStrings.h"
@@ -19,7 +20,7 @@ namespace tavimo {
 CResetStatusDlg::CResetStatusDlg(AppState& state, Prompter& prompter, const QString& userName,
                                  int slot, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter), m_userName(userName), m_slot(slot) {
-    setObjectName(QStringLiteral("139"));
+    setObjectName(ctl::Name(ctl::reset_status::kDialog));
     setWindowTitle(UiText(ids::kResetDialogTitle));
     setProperty("helpTopic", QStringLiteral("resetstatus"));
     createWidgets();
@@ -29,26 +30,26 @@ CResetStatusDlg::CResetStatusDlg(AppState& state, Prompter& prompter, const QStr
 
 void CResetStatusDlg::createWidgets() {
     m_user = new QLabel(this);
-    m_user->setObjectName(QStringLiteral("1152"));
+    m_user->setObjectName(ctl::Name(ctl::reset_status::kUser));
     auto* userRow = new QHBoxLayout;
     userRow->addWidget(new QLabel(UiText(ids::kResetForLabel), this));
     userRow->addWidget(m_user, 1);
 
     auto* group = new QGroupBox(UiText(ids::kResetLevelGroup), this);
     m_default = new QRadioButton(UiText(ids::kResetDefaultLevelCaption), group);
-    m_default->setObjectName(QStringLiteral("1154"));
+    m_default->setObjectName(ctl::Name(ctl::reset_status::kDefault));
     m_success = new QRadioButton(UiText(ids::kResetSuccessLevelCaption), group);
-    m_success->setObjectName(QStringLiteral("1155"));
+    m_success->setObjectName(ctl::Name(ctl::reset_status::kSuccessful));
     auto* levels = new QVBoxLayout(group);
     levels->addWidget(m_default);
     levels->addWidget(m_success);
 
     auto* reset = new QPushButton(UiText(ids::kResetButton), this);
-    reset->setObjectName(QStringLiteral("1153"));
+    reset->setObjectName(ctl::Name(ctl::reset_status::kReset));
     reset->setAutoDefault(false);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     auto* help = box->addButton(UiText(ids::kResetHelp), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("57670"));
+    help->setObjectName(ctl::Name(ctl::kHelp));
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
@@ -63,10 +64,11 @@ void CResetStatusDlg::createWidgets() {
 }
 
 void CResetStatusDlg::connectWidgets() {
-    connect(findChild<QPushButton*>(QStringLiteral("1153")), &QPushButton::clicked, this, [this] {
-        ResetUserStatus(m_state, m_prompter, m_slot,
-                        m_default->isChecked() ? kResetDefaultLevel : kResetSuccessLevel);
-    });
+    connect(findChild<QPushButton*>(ctl::Name(ctl::reset_status::kReset)), &QPushButton::clicked,
+            this, [this] {
+                ResetUserStatus(m_state, m_prompter, m_slot,
+                                m_default->isChecked() ? kResetDefaultLevel : kResetSuccessLevel);
+            });
 }
 
 void CResetStatusDlg::loadFromRecord() {

@@ -7,6 +7,10 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "app/AccessibleState.h"
+#include "app/ControlIds.h"
+#include "strings/AccessibilityStrings.h"
+
 namespace tavimo {
 namespace {
 
@@ -18,7 +22,8 @@ constexpr int kMarginX = 3;
 }  // namespace
 
 CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), m_page(page) {
-    setObjectName(QString::number(page == 0 ? 181 : 182));
+    setObjectName(ctl::Name(page == 0 ? ctl::scrap_pad::kPage1 : ctl::scrap_pad::kPage2));
+    setAccessibleName(UiFormat(ids::kAccPadPage, {std::to_string(page + 1)}));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab moves between the pages, so both can be reached from the keyboard.
     setTabChangesFocus(true);

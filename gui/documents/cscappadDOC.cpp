@@ -34,8 +34,7 @@ bool cscappadDOC::Store(std::string_view page1, std::string_view page2) {
 
 void cscappadDOC::Close(std::string_view page1, std::string_view page2) {
     Store(page1, page2);
-    m_state.ScrapPadOpen = false;
-    m_state.PadListReady = false;
+    m_state.ScrapPadWindowClosed();
 }
 
 }  // namespace tavimo

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "app/AccessibleState.h"
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/PrintPreview.h"
@@ -18,6 +19,7 @@
 #include "lists/ListRequest.h"
 #include "printing/TextPrinting.h"
 #include "records/WordUseFile.h"
+#include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
 namespace {
@@ -64,6 +66,7 @@ cscappadVIEW::cscappadVIEW(AppState& state, Prompter& prompter, int screenWidth,
     setProperty("helpTopic", QStringLiteral("scrappad"));
     createWidgets();
     loadFromRecord();
+    setActivePage(0);
 }
 
 void cscappadVIEW::createWidgets() {
@@ -159,6 +162,10 @@ QString cscappadVIEW::plainText() const {
 
 void cscappadVIEW::setActivePage(int index) {
     m_activePage = index == 0 ? 0 : 1;
+    // The marker beside the active page, in words.
+    for (int i = 0; i < 2; ++i) {
+        DescribeState(m_pages[i], i == m_activePage ? UiText(ids::kAccPadActivePage) : QString());
+    }
     update(markerRect(0));
     update(markerRect(1));
 }

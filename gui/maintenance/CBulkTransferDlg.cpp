@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "strings/MaintenanceStrings.h"
@@ -18,7 +19,7 @@ namespace tavimo {
 
 CBulkTransferDlg::CBulkTransferDlg(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("138"));
+    setObjectName(ctl::Name(ctl::bulk_transfer::kDialog));
     setWindowTitle(UiText(ids::kBulkTitle));
     setProperty("helpTopic", QStringLiteral("bulktransfer"));
     createWidgets();
@@ -26,40 +27,40 @@ CBulkTransferDlg::CBulkTransferDlg(AppState& state, QWidget* parent)
 }
 
 void CBulkTransferDlg::createWidgets() {
-    const auto radio = [](QWidget* parent, const char* id, int textId) {
+    const auto radio = [](QWidget* parent, int id, int textId) {
         auto* r = new QRadioButton(UiText(textId), parent);
-        r->setObjectName(QString::fromLatin1(id));
+        r->setObjectName(ctl::Name(id));
         return r;
     };
     auto* type = new QGroupBox(UiText(ids::kBulkTypeGroup), this);
-    m_onlyNew = radio(type, "1081", ids::kBulkOnlyNew);
-    m_moveExisting = radio(type, "1082", ids::kBulkMoveExisting);
+    m_onlyNew = radio(type, ctl::bulk_transfer::kOnlyNew, ids::kBulkOnlyNew);
+    m_moveExisting = radio(type, ctl::bulk_transfer::kMoveExisting, ids::kBulkMoveExisting);
     m_lock = new QCheckBox(UiText(ids::kBulkLockSounded), type);
-    m_lock->setObjectName(QStringLiteral("1083"));
+    m_lock->setObjectName(ctl::Name(ctl::bulk_transfer::kLockSounded));
     auto* typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(m_onlyNew);
     typeLayout->addWidget(m_moveExisting);
     typeLayout->addWidget(m_lock);
 
     auto* language = new QGroupBox(UiText(ids::kBulkLanguageGroup), this);
-    m_uk = radio(language, "1085", ids::kBulkUk);
-    m_usa = radio(language, "1086", ids::kBulkUsa);
-    m_both = radio(language, "1087", ids::kBulkBoth);
+    m_uk = radio(language, ctl::bulk_transfer::kUk, ids::kBulkUk);
+    m_usa = radio(language, ctl::bulk_transfer::kUsa, ids::kBulkUsa);
+    m_both = radio(language, ctl::bulk_transfer::kBoth, ids::kBulkBoth);
     auto* languageLayout = new QVBoxLayout(language);
     languageLayout->addWidget(m_uk);
     languageLayout->addWidget(m_usa);
     languageLayout->addWidget(m_both);
 
     m_category = new QLabel(this);
-    m_category->setObjectName(QStringLiteral("1088"));
+    m_category->setObjectName(ctl::Name(ctl::bulk_transfer::kCategory));
 
     auto* box = new QDialogButtonBox(this);
     auto* ok = box->addButton(UiText(ids::kBulkOk), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
+    ok->setObjectName(ctl::Name(ctl::kOk));
     ok->setDefault(true);
     box->addButton(QDialogButtonBox::Cancel);
     auto* help = box->addButton(UiText(ids::kBulkHelp), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("57670"));
+    help->setObjectName(ctl::Name(ctl::kHelp));
     connect(box, &QDialogButtonBox::accepted, this, &CBulkTransferDlg::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });

@@ -24,6 +24,7 @@
 #include "QtWaveOutput.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
@@ -42,46 +43,8 @@
 namespace tavimo {
 namespace {
 
-// Control ids of dialog 128.
-namespace ctl {
-constexpr int kDone = 1;
-constexpr int kSoundOff = 1184;
-constexpr int kSoundOn = 1185;
-constexpr int kLanguageUk = 1187;
-constexpr int kLanguageUsa = 1188;
-constexpr int kLanguageBoth = 1189;
-constexpr int kUser = 1190;
-constexpr int kWordList = 1191;
-constexpr int kStatus = 1192;
-constexpr int kMessage = 1193;
-constexpr int kWord = 1194;
-constexpr int kCategory = 1195;
-constexpr int kWave = 1196;
-constexpr int kPlayLinked = 1197;
-constexpr int kLink = 1200;
-constexpr int kAdd = 1201;
-constexpr int kSearch = 1202;
-constexpr int kAmend = 1203;
-constexpr int kErase = 1204;
-constexpr int kRecord = 1205;
-constexpr int kUnlink = 1206;
-constexpr int kUnlinkDelete = 1207;
-constexpr int kOpenFile = 1208;
-constexpr int kPlaySelected = 1209;
-constexpr int kSetCategory = 1210;
-constexpr int kSoundStatus = 1211;
-constexpr int kMarker = 1223;
-constexpr int kRecordSetup = 1225;
-constexpr int kSetPlayback = 1227;
-constexpr int kHelp = 57670;
-}  // namespace ctl
-
 constexpr QSize kRecordPicture(185, 24);
 constexpr int kStartDelayMs = 30;
-
-QString Id(int id) {
-    return QString::number(id);
-}
 
 // A record button picture: a square of `mark` beside the caption on `ground`.
 QPixmap RecordPicture(const QSize& size, const QString& caption, const QColor& ground,
@@ -126,7 +89,7 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
       m_state(state),
       m_prompter(prompter),
       m_poorDeviceNotices(options.poorDeviceNotices) {
-    setObjectName(Id(128));
+    setObjectName(ctl::Name(ctl::editor::kDialog));
     setWindowTitle(UiText(ids::kEditorTitle));
     setProperty("helpTopic", UiText(ids::kEditorHelpTopic));
 
@@ -160,61 +123,61 @@ int CDictEditorDlg::poorDeviceNotices() const {
 void CDictEditorDlg::createWidgets() {
     const auto button = [this](int id, int textId) {
         auto* b = new QPushButton(UiText(textId), this);
-        b->setObjectName(Id(id));
+        b->setObjectName(ctl::Name(id));
         b->setAutoDefault(false);
         return b;
     };
     const auto label = [this](int id, const QString& text = QString()) {
         auto* l = new QLabel(text, this);
-        l->setObjectName(Id(id));
+        l->setObjectName(ctl::Name(id));
         return l;
     };
 
     m_word = new QLineEdit(this);
-    m_word->setObjectName(Id(ctl::kWord));
+    m_word->setObjectName(ctl::Name(ctl::editor::kWord));
     m_word->setMaxLength(255);
     auto* wordLabel = new QLabel(UiText(ids::kEditorWordLabel), this);
     wordLabel->setBuddy(m_word);
-    m_message = label(ctl::kMessage);
+    m_message = label(ctl::editor::kMessage);
     m_message->setMinimumWidth(320);
     m_message->setFrameShape(QFrame::StyledPanel);
     m_message->setFrameShadow(QFrame::Sunken);
-    m_marker = label(ctl::kMarker);
+    m_marker = label(ctl::editor::kMarker);
     m_marker->hide();
 
-    auto* search = button(ctl::kSearch, ids::kEditorSearch);
+    auto* search = button(ctl::editor::kSearch, ids::kEditorSearch);
     search->setDefault(true);
     auto* wordButtons = new QHBoxLayout;
     wordButtons->addWidget(search);
-    wordButtons->addWidget(button(ctl::kAdd, ids::kEditorAddWord));
-    wordButtons->addWidget(button(ctl::kAmend, ids::kEditorAmendStatus));
-    wordButtons->addWidget(button(ctl::kErase, ids::kEditorEraseWord));
+    wordButtons->addWidget(button(ctl::editor::kAdd, ids::kEditorAddWord));
+    wordButtons->addWidget(button(ctl::editor::kAmend, ids::kEditorAmendStatus));
+    wordButtons->addWidget(button(ctl::editor::kErase, ids::kEditorEraseWord));
 
     m_category = new QComboBox(this);
-    m_category->setObjectName(Id(ctl::kCategory));
+    m_category->setObjectName(ctl::Name(ctl::editor::kCategory));
     m_category->setMaxVisibleItems(16);
     auto* categoryRow = new QHBoxLayout;
     categoryRow->addWidget(m_category, 1);
-    categoryRow->addWidget(button(ctl::kSetCategory, ids::kEditorSetCategory));
+    categoryRow->addWidget(button(ctl::editor::kSetCategory, ids::kEditorSetCategory));
 
     auto* languageBox = new QGroupBox(UiText(ids::kEditorLanguageGroup), this);
     auto* languageLayout = new QVBoxLayout(languageBox);
     m_language = new QButtonGroup(this);
-    for (const auto& [id, text] : {std::pair{ctl::kLanguageUk, ids::kLanguageUk},
-                                   std::pair{ctl::kLanguageUsa, ids::kLanguageUsa},
-                                   std::pair{ctl::kLanguageBoth, ids::kLanguageBoth}}) {
+    for (const auto& [id, text] : {std::pair{ctl::editor::kLanguageUk, ids::kLanguageUk},
+                                   std::pair{ctl::editor::kLanguageUsa, ids::kLanguageUsa},
+                                   std::pair{ctl::editor::kLanguageBoth, ids::kLanguageBoth}}) {
         auto* radio = new QRadioButton(UiText(text), languageBox);
-        radio->setObjectName(Id(id));
+        radio->setObjectName(ctl::Name(id));
         m_language->addButton(radio, id);
         languageLayout->addWidget(radio);
     }
     auto* soundBox = new QGroupBox(UiText(ids::kEditorSoundGroup), this);
     auto* soundLayout = new QVBoxLayout(soundBox);
     m_sound = new QButtonGroup(this);
-    for (const auto& [id, text] : {std::pair{ctl::kSoundOff, ids::kEditorSoundOff},
-                                   std::pair{ctl::kSoundOn, ids::kEditorSoundOn}}) {
+    for (const auto& [id, text] : {std::pair{ctl::editor::kSoundOff, ids::kEditorSoundOff},
+                                   std::pair{ctl::editor::kSoundOn, ids::kEditorSoundOn}}) {
         auto* radio = new QRadioButton(UiText(text), soundBox);
-        radio->setObjectName(Id(id));
+        radio->setObjectName(ctl::Name(id));
         m_sound->addButton(radio, id);
         soundLayout->addWidget(radio);
     }
@@ -224,8 +187,8 @@ void CDictEditorDlg::createWidgets() {
     radios->addWidget(soundBox, 2);
 
     m_user = new QComboBox(this);
-    m_user->setObjectName(Id(ctl::kUser));
-    m_status = label(ctl::kStatus);
+    m_user->setObjectName(ctl::Name(ctl::editor::kUser));
+    m_status = label(ctl::editor::kStatus);
 
     auto* left = new QVBoxLayout;
     auto* wordRow = new QHBoxLayout;
@@ -246,7 +209,7 @@ void CDictEditorDlg::createWidgets() {
 
     m_model = new EditorWordListModel(this);
     m_list = new QListView(this);
-    m_list->setObjectName(Id(ctl::kWordList));
+    m_list->setObjectName(ctl::Name(ctl::editor::kWordList));
     m_list->setModel(m_model);
     m_list->setUniformItemSizes(true);
     // Ten thousand rows are laid out in batches, so the first rows show at once.
@@ -260,15 +223,15 @@ void CDictEditorDlg::createWidgets() {
 
     auto* soundFiles = new QGroupBox(UiText(ids::kEditorSoundFilesGroup), this);
     auto* sf = new QGridLayout(soundFiles);
-    m_soundStatus = label(ctl::kSoundStatus);
+    m_soundStatus = label(ctl::editor::kSoundStatus);
     m_soundStatus->setMinimumWidth(120);
     m_wave = new QLineEdit(soundFiles);
-    m_wave->setObjectName(Id(ctl::kWave));
+    m_wave->setObjectName(ctl::Name(ctl::editor::kWave));
     m_wave->setMaxLength(260);
     auto* waveLabel = new QLabel(UiText(ids::kEditorWaveformLabel), soundFiles);
     waveLabel->setBuddy(m_wave);
     m_record = new CTwoStateButton(soundFiles);
-    m_record->setObjectName(Id(ctl::kRecord));
+    m_record->setObjectName(ctl::Name(ctl::editor::kRecord));
     m_record->setText(UiText(ids::kEditorStartRecording));
     m_record->setFixedSize(kRecordPicture);
     m_record->setAutoDefault(false);
@@ -295,30 +258,30 @@ void CDictEditorDlg::createWidgets() {
     speak->setAutoDefault(false);
     connect(speak, &QPushButton::clicked, this, [this] { m_editor->Speak(wordBox()); });
     auto* playRow = new QHBoxLayout;
-    playRow->addWidget(button(ctl::kPlayLinked, ids::kEditorPlayLinked), 1);
+    playRow->addWidget(button(ctl::editor::kPlayLinked, ids::kEditorPlayLinked), 1);
     playRow->addWidget(speak);
     sf->addLayout(playRow, 0, 0);
     sf->addWidget(m_soundStatus, 0, 1);
-    sf->addWidget(button(ctl::kUnlink, ids::kEditorUnlinkSound), 1, 0);
-    sf->addWidget(button(ctl::kUnlinkDelete, ids::kEditorUnlinkDelete), 1, 1);
-    sf->addWidget(button(ctl::kOpenFile, ids::kEditorOpenSoundFile), 2, 0);
-    sf->addWidget(button(ctl::kPlaySelected, ids::kEditorPlaySelected), 2, 1);
-    sf->addWidget(button(ctl::kLink, ids::kEditorLinkSound), 3, 0, 1, 2);
+    sf->addWidget(button(ctl::editor::kUnlink, ids::kEditorUnlinkSound), 1, 0);
+    sf->addWidget(button(ctl::editor::kUnlinkDelete, ids::kEditorUnlinkDelete), 1, 1);
+    sf->addWidget(button(ctl::editor::kOpenFile, ids::kEditorOpenSoundFile), 2, 0);
+    sf->addWidget(button(ctl::editor::kPlaySelected, ids::kEditorPlaySelected), 2, 1);
+    sf->addWidget(button(ctl::editor::kLink, ids::kEditorLinkSound), 3, 0, 1, 2);
     auto* waveRow = new QHBoxLayout;
     waveRow->addWidget(waveLabel);
     waveRow->addWidget(m_wave, 1);
     sf->addLayout(waveRow, 4, 0, 1, 2);
     auto* recordRow = new QHBoxLayout;
     recordRow->addWidget(m_record);
-    recordRow->addWidget(button(ctl::kRecordSetup, ids::kEditorRecordSetup));
-    recordRow->addWidget(button(ctl::kSetPlayback, ids::kEditorSetPlayback));
+    recordRow->addWidget(button(ctl::editor::kRecordSetup, ids::kEditorRecordSetup));
+    recordRow->addWidget(button(ctl::editor::kSetPlayback, ids::kEditorSetPlayback));
     recordRow->addStretch();
     sf->addLayout(recordRow, 5, 0, 1, 2);
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(button(ctl::kDone, ids::kEditorDone));
-    bottom->addWidget(button(ctl::kHelp, ids::kEditorHelp));
+    bottom->addWidget(button(ctl::editor::kDone, ids::kEditorDone));
+    bottom->addWidget(button(ctl::editor::kHelp, ids::kEditorHelp));
 
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);
@@ -338,23 +301,23 @@ void CDictEditorDlg::whenIdle(const std::function<void()>& action) {
 void CDictEditorDlg::connectWidgets() {
     DictEditor& e = *m_editor;
     const auto onClick = [this](int id, std::function<void()> action) {
-        auto* b = findChild<QAbstractButton*>(Id(id));
+        auto* b = findChild<QAbstractButton*>(ctl::Name(id));
         connect(b, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
     };
-    onClick(ctl::kSearch, [this, &e] { e.Search(wordBox()); });
-    onClick(ctl::kAdd, [this, &e] { e.Add(wordBox(), radios()); });
-    onClick(ctl::kAmend, [this, &e] { e.Amend(wordBox(), radios()); });
-    onClick(ctl::kErase, [this, &e] { e.Erase(wordBox()); });
-    onClick(ctl::kSetCategory,
+    onClick(ctl::editor::kSearch, [this, &e] { e.Search(wordBox()); });
+    onClick(ctl::editor::kAdd, [this, &e] { e.Add(wordBox(), radios()); });
+    onClick(ctl::editor::kAmend, [this, &e] { e.Amend(wordBox(), radios()); });
+    onClick(ctl::editor::kErase, [this, &e] { e.Erase(wordBox()); });
+    onClick(ctl::editor::kSetCategory,
             [this, &e] { e.SetCategory(wordBox(), m_category->currentIndex()); });
-    onClick(ctl::kPlayLinked, [&e] { e.PlayLinked(); });
-    onClick(ctl::kOpenFile, [this] { whenIdle([this] { chooseSoundFile(); }); });
-    onClick(ctl::kPlaySelected, [this, &e] { e.PlaySelected(wavePath()); });
-    onClick(ctl::kLink, [this, &e] { e.Link(wordBox(), wavePath()); });
-    onClick(ctl::kUnlink, [this, &e] { e.Unlink(wordBox()); });
-    onClick(ctl::kUnlinkDelete, [this, &e] { e.UnlinkAndDelete(wordBox()); });
-    onClick(ctl::kRecord, [&e] { e.RecordButton(); });
-    onClick(ctl::kRecordSetup, [this, &e] {
+    onClick(ctl::editor::kPlayLinked, [&e] { e.PlayLinked(); });
+    onClick(ctl::editor::kOpenFile, [this] { whenIdle([this] { chooseSoundFile(); }); });
+    onClick(ctl::editor::kPlaySelected, [this, &e] { e.PlaySelected(wavePath()); });
+    onClick(ctl::editor::kLink, [this, &e] { e.Link(wordBox(), wavePath()); });
+    onClick(ctl::editor::kUnlink, [this, &e] { e.Unlink(wordBox()); });
+    onClick(ctl::editor::kUnlinkDelete, [this, &e] { e.UnlinkAndDelete(wordBox()); });
+    onClick(ctl::editor::kRecord, [&e] { e.RecordButton(); });
+    onClick(ctl::editor::kRecordSetup, [this, &e] {
         whenIdle([this, &e] {
             CRecordSetupDlg dialog(m_state, this);
             if (dialog.exec() == QDialog::Accepted) {
@@ -362,7 +325,7 @@ void CDictEditorDlg::connectWidgets() {
             }
         });
     });
-    onClick(ctl::kSetPlayback, [this, &e] {
+    onClick(ctl::editor::kSetPlayback, [this, &e] {
         whenIdle([this, &e] {
             CPlaybackDeviceDlg dialog(*m_system, m_prompter, e.player().chosenDevice(), this);
             if (dialog.exec() == QDialog::Accepted) {
@@ -370,8 +333,8 @@ void CDictEditorDlg::connectWidgets() {
             }
         });
     });
-    onClick(ctl::kDone, [this] { accept(); });
-    onClick(ctl::kHelp, [this] { ShowHelpFor(this); });
+    onClick(ctl::editor::kDone, [this] { accept(); });
+    onClick(ctl::editor::kHelp, [this] { ShowHelpFor(this); });
 
     connect(m_category, &QComboBox::activated, this, [this, &e](int row) {
         whenIdle([this, &e, row] { e.ChooseCategory(row, CInputCategoryDlg::Asker(this)); });
@@ -432,7 +395,7 @@ EditorRadios CDictEditorDlg::radios() const {
         r.language = static_cast<unsigned>(m_language->checkedId() - 1186);
     }
     if (m_sound->checkedId() > 0) {
-        r.soundOn = static_cast<unsigned>(m_sound->checkedId() - ctl::kSoundOff);
+        r.soundOn = static_cast<unsigned>(m_sound->checkedId() - ctl::editor::kSoundOff);
     }
     return r;
 }
@@ -509,7 +472,7 @@ void CDictEditorDlg::ShowLanguage(unsigned language) {
 }
 
 void CDictEditorDlg::ShowSoundOn(unsigned soundOn) {
-    Check(m_sound, ctl::kSoundOff + static_cast<int>(soundOn));
+    Check(m_sound, ctl::editor::kSoundOff + static_cast<int>(soundOn));
 }
 
 void CDictEditorDlg::ShowMarker(std::string_view text) {

@@ -1,12 +1,11 @@
 #include "maintenance/CTwoStateButton.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "app/UiText.h"
+#include "app/AccessibleState.h"
 #include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
@@ -59,11 +58,7 @@ void CTwoStateButton::describeState() {
     // Its picture shows a latched button's state; a screen reader is told it in words.
     const QString text =
         m_latched ? UiText(m_state == 1 ? ids::kAccSwitchOn : ids::kAccSwitchOff) : QString();
-    if (text != accessibleDescription()) {
-        setAccessibleDescription(text);
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    DescribeState(this, text);
 }
 
 CTwoStateButton::Image CTwoStateButton::shownImage() const {

@@ -10,6 +10,7 @@
 
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "records/GenerateHistory.h"
 #include "strings/ShellStrings.h"
@@ -19,7 +20,7 @@ namespace tavimo {
 CGenerateHistoryDlg::CGenerateHistoryDlg(AppState& state, Prompter& prompter, Clock& clock,
                                          QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock) {
-    setObjectName(QStringLiteral("141"));
+    setObjectName(ctl::Name(ctl::generate_history::kDialog));
     setWindowTitle(UiText(ids::kGenerateHistoryTitle));
     setProperty("helpTopic", QStringLiteral("generatehistory"));
     m_slot = state.GetCurrentUser();
@@ -27,7 +28,7 @@ CGenerateHistoryDlg::CGenerateHistoryDlg(AppState& state, Prompter& prompter, Cl
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_user = new QLabel(this);
-    m_user->setObjectName(QStringLiteral("1266"));
+    m_user->setObjectName(ctl::Name(ctl::generate_history::kUser));
     if (const StartupInfo* info = state.GetStartupInfo()) {
         m_user->setText(FromCore(info->Text(rec::userName, m_slot)));
     }
@@ -36,23 +37,23 @@ CGenerateHistoryDlg::CGenerateHistoryDlg(AppState& state, Prompter& prompter, Cl
     m_user->setFont(bold);
     form->addRow(UiText(ids::kUserNameLabel), m_user);
     m_count = new QLineEdit(QStringLiteral("60"), this);
-    m_count->setObjectName(QStringLiteral("1050"));
+    m_count->setObjectName(ctl::Name(ctl::generate_history::kCount));
     m_count->setMaxLength(12);
     form->addRow(UiText(ids::kRecordsPerFile), m_count);
     auto* note = new QLabel(UiText(ids::kRecordsNote), this);
     form->addRow(QString(), note);
     layout->addLayout(form);
     m_keepOld = new QCheckBox(UiText(ids::kKeepOldRecords), this);
-    m_keepOld->setObjectName(QStringLiteral("1267"));
+    m_keepOld->setObjectName(ctl::Name(ctl::generate_history::kKeepOld));
     m_keepOld->setChecked(true);
     layout->addWidget(m_keepOld);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* generate =
         buttons->addButton(UiText(ids::kGenerateButton), QDialogButtonBox::ActionRole);
-    generate->setObjectName(QStringLiteral("1051"));
+    generate->setObjectName(ctl::Name(ctl::generate_history::kGenerate));
     QPushButton* help = buttons->addButton(UiText(ids::kHelpButton), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("57670"));
+    help->setObjectName(ctl::Name(ctl::kHelp));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(generate, &QPushButton::clicked, this, &CGenerateHistoryDlg::generate);

@@ -5,6 +5,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
@@ -13,11 +14,11 @@ namespace tavimo {
 
 CWorkingDlg::CWorkingDlg(const QString& text, int milliseconds, QWidget* parent)
     : QDialog(parent), m_text(text), m_milliseconds(milliseconds) {
-    setObjectName(QStringLiteral("115"));
+    setObjectName(ctl::Name(ctl::working::kDialog));
     setWindowTitle(UiText(ids::kWorkingTitle));
     auto* layout = new QVBoxLayout(this);
     m_label = new QLabel(UiText(ids::kWarning), this);
-    m_label->setObjectName(QStringLiteral("1235"));
+    m_label->setObjectName(ctl::Name(ctl::working::kText));
     m_label->setWordWrap(true);
     m_label->setMinimumWidth(280);
     layout->addWidget(m_label);

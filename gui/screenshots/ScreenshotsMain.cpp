@@ -13,7 +13,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
@@ -79,6 +81,31 @@ void Save(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
     w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The main window with one of its menus open under its title, as one picture (a menu is a
+// window of its own, so it is drawn onto the frame's picture where it opened).
+void SaveWithMenu(QMainWindow* frame, QAction* title, QMenu* menu, const QString& name) {
+    QMenuBar* bar = frame->menuBar();
+    bar->setActiveAction(title);
+    QApplication::processEvents();
+    if (!menu->isVisible()) {
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(title).bottomLeft()));
+    }
+    QApplication::processEvents();
+    const QPoint at = frame->mapFromGlobal(menu->mapToGlobal(QPoint(0, 0)));
+    const QPixmap window = frame->grab();
+    const QPixmap open = menu->grab();
+    QPixmap picture(window.size().expandedTo(QSize(at.x() + open.width(), at.y() + open.height())));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, window);
+    painter.drawPixmap(at, open);
+    painter.end();
+    picture.save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    menu->hide();
+    bar->setActiveAction(nullptr);
+    QApplication::processEvents();
 }
 
 // Lets the event loop run for `ms` (timers of a running dialog included).
@@ -152,6 +179,8 @@ void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // Each run starts as a first start: no placement kept from an earlier run.
+    QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
     g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(g_out);
 
@@ -185,8 +214,20 @@ int main(int argc, char** argv) {
         SystemClock clock;
 
         CMainFrame frame(state, prompter, templates);
-        frame.resize(1100, 640);
+        // At the size of a first start; with no document window, the commands that need one
+        // show their disabled look on the toolbars.
+        frame.ActivateFrame();
         Save(&frame, QStringLiteral("main-window"));
+        for (QAction* title : frame.menuBar()->actions()) {
+            if (QMenu* menu = title->menu()) {
+                SaveWithMenu(&frame, title, menu,
+                             QStringLiteral("main-window-menu-") +
+                                 title->text()
+                                     .remove(QLatin1Char('&'))
+                                     .toLower()
+                                     .replace(QLatin1Char(' '), QLatin1Char('-')));
+            }
+        }
 
         {
             // A text list and a report in the main frame at the size a first start gives it.

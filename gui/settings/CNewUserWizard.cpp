@@ -11,6 +11,7 @@
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
@@ -19,11 +20,11 @@ namespace tavimo {
 
 cnewuserwizp1::cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter) {
-    setObjectName(QStringLiteral("101"));
+    setObjectName(ctl::Name(ctl::new_user_wizard::kSlotPage));
     setTitle(UiText(ids::kSelectSlotTitle));
     auto* layout = new QHBoxLayout(this);
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("135"));
+    picture->setObjectName(ctl::Name(ctl::new_user_wizard::kPicture));
     picture->setPixmap(ProgramPicture(96));
     picture->setAlignment(Qt::AlignTop);
     layout->addWidget(picture);
@@ -36,7 +37,7 @@ cnewuserwizp1::cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* paren
     auto* text = new QLabel(UiText(ids::kWizardSelectFreeSlot).trimmed(), this);
     text->setWordWrap(true);
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("178"));
+    m_list->setObjectName(ctl::Name(ctl::new_user_wizard::kSlots));
     column->addWidget(welcome);
     column->addWidget(text);
     column->addWidget(m_list, 1);
@@ -68,20 +69,20 @@ bool cnewuserwizp1::validatePage() {
 cnewuserwizep2::cnewuserwizep2(AppState& state, Prompter& prompter, const cnewuserwizp1& first,
                                QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_first(first) {
-    setObjectName(QStringLiteral("190"));
+    setObjectName(ctl::Name(ctl::new_user_wizard::kNamePage));
     setTitle(UiText(ids::kInputNameTitle));
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(UiText(ids::kWizardLanguageGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     m_uk = new QRadioButton(UiText(ids::kEnglishUKWide), group);
-    m_uk->setObjectName(QStringLiteral("1258"));
+    m_uk->setObjectName(ctl::Name(ctl::new_user_wizard::kUk));
     m_us = new QRadioButton(UiText(ids::kEnglishUSAWide), group);
-    m_us->setObjectName(QStringLiteral("1259"));
+    m_us->setObjectName(ctl::Name(ctl::new_user_wizard::kUs));
     groupLayout->addWidget(m_uk);
     groupLayout->addWidget(m_us);
     auto* label = new QLabel(UiText(ids::kWizardNameLabel), this);
     m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("180"));
+    m_name->setObjectName(ctl::Name(ctl::new_user_wizard::kName));
     m_name->setMaxLength(kMaxNameLength);
     label->setBuddy(m_name);
     layout->addWidget(group);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/CPropertyPage.h"
 #include "strings/ShellStrings.h"
@@ -22,7 +23,7 @@ CPropertySheet::CPropertySheet(const QString& title, const QString& helpTopic, Q
     layout->addWidget(m_tabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* help = buttons->addButton(UiText(ids::kHelpButton), QDialogButtonBox::HelpRole);
-    help->setObjectName(QStringLiteral("57670"));
+    help->setObjectName(ctl::Name(ctl::kHelp));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
@@ -21,16 +22,17 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     : CPropertyPage(UiText(ids::kDisplayPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
       m_stored(stored) {
-    setObjectName(QStringLiteral("105"));
+    setObjectName(ctl::Name(ctl::list_setup::kDisplayPage));
     auto* layout = new QVBoxLayout(this);
     auto* timings = new QGroupBox(UiText(ids::kTimingsGroup), this);
     auto* form = new QFormLayout(timings);
-    const char* boxIds[] = {"1104", "1105", "1106", "1107"};
+    const int boxIds[] = {ctl::list_setup::kShowTime, ctl::list_setup::kInputDelay,
+                          ctl::list_setup::kAnswerTime, ctl::list_setup::kPauseTime};
     const int labels[] = {ids::kShowTimeLabel, ids::kInputDelayLabel, ids::kAnswerTimeLabel,
                           ids::kPauseTimeLabel};
     for (int i = 0; i < 4; ++i) {
         m_numbers[i] = new CSpinEdit(kDisplayRules[i].lo, kDisplayRules[i].hi, 14, timings);
-        m_numbers[i]->setObjectName(QString::fromLatin1(boxIds[i]));
+        m_numbers[i]->setObjectName(ctl::Name(boxIds[i]));
         // The timings are whole seconds; the unit stands beside each box.
         auto* row = new QHBoxLayout;
         row->addWidget(m_numbers[i]);
@@ -43,9 +45,9 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     auto* caseLayout = new QHBoxLayout(caseGroup);
     m_case = new QButtonGroup(this);
     auto* upper = new QRadioButton(UiText(ids::kUpperCase), caseGroup);
-    upper->setObjectName(QStringLiteral("1112"));
+    upper->setObjectName(ctl::Name(ctl::list_setup::kUpperCase));
     auto* lower = new QRadioButton(UiText(ids::kLowerCase), caseGroup);
-    lower->setObjectName(QStringLiteral("1113"));
+    lower->setObjectName(ctl::Name(ctl::list_setup::kLowerCase));
     m_case->addButton(upper, 0);
     m_case->addButton(lower, 1);
     caseLayout->addWidget(upper);
@@ -53,7 +55,7 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     caseLayout->addStretch(1);
     layout->addWidget(caseGroup);
     m_blank = new QCheckBox(UiText(ids::kBlankIfSound), this);
-    m_blank->setObjectName(QStringLiteral("1265"));
+    m_blank->setObjectName(ctl::Name(ctl::list_setup::kBlankIfSound));
     layout->addWidget(m_blank);
     layout->addStretch(1);
 }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
@@ -21,23 +22,26 @@ PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
       m_copy(copy),
       m_stored(stored),
       m_options(options) {
-    setObjectName(QStringLiteral("110"));
+    setObjectName(ctl::Name(ctl::list_setup::kLearnPage));
     auto* layout = new QVBoxLayout(this);
     auto* modeBox = new QGroupBox(UiText(ids::kLearnModeGroup), this);
     auto* modeLayout = new QVBoxLayout(modeBox);
     m_mode = new QButtonGroup(this);
-    const std::pair<const char*, int> modes[] = {
-        {"1124", ids::kLearnFlash}, {"1125", ids::kLearnRipple}, {"1126", ids::kLearnMoreTime}};
+    const std::pair<int, int> modes[] = {{ctl::list_setup::kFlash, ids::kLearnFlash},
+                                         {ctl::list_setup::kRipple, ids::kLearnRipple},
+                                         {ctl::list_setup::kMoreTime, ids::kLearnMoreTime}};
     int row = 0;
     for (const auto& [id, text] : modes) {
         auto* radio = new QRadioButton(UiText(text), modeBox);
-        radio->setObjectName(QString::fromLatin1(id));
+        radio->setObjectName(ctl::Name(id));
         m_mode->addButton(radio, row++);
         modeLayout->addWidget(radio);
     }
     layout->addWidget(modeBox);
 
-    const char* boxIds[] = {"1127", "1129", "1132", "1133", "1135"};
+    const int boxIds[] = {ctl::list_setup::kExtraTime, ctl::list_setup::kFlashDuration,
+                          ctl::list_setup::kFlashCount, ctl::list_setup::kRippleDuration,
+                          ctl::list_setup::kRippleCount};
     const QString ms = QStringLiteral(" (") + UiText(ids::kMilliseconds) + QStringLiteral(")");
     const QString labels[] = {UiText(ids::kExtraTimeLabel), UiText(ids::kFlashDurationLabel) + ms,
                               UiText(ids::kFlashCountLabel), UiText(ids::kRippleDurationLabel) + ms,
@@ -49,7 +53,7 @@ PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
     for (int i = 0; i < 5; ++i) {
         QWidget* owner = i == 0 ? extra : timings;
         m_numbers[i] = new CSpinEdit(kLearnRules[i].lo, kLearnRules[i].hi, 14, owner);
-        m_numbers[i]->setObjectName(QString::fromLatin1(boxIds[i]));
+        m_numbers[i]->setObjectName(ctl::Name(boxIds[i]));
         (i == 0 ? extraForm : form)->addRow(labels[i], m_numbers[i]);
     }
     layout->addWidget(extra);

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/ListPropertyRules.h"
 #include "strings/ShellStrings.h"
@@ -14,21 +15,27 @@ namespace tavimo {
 PropPageListOptions::PropPageListOptions(ListOptions& copy, QWidget* parent)
     : CPropertyPage(UiText(ids::kListOptionsPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy) {
-    setObjectName(QStringLiteral("107"));
+    setObjectName(ctl::Name(ctl::list_setup::kOptionsPage));
     auto* layout = new QVBoxLayout(this);
     struct Group {
         int title;
-        std::vector<std::pair<const char*, int>> buttons;
+        std::vector<std::pair<int, int>> buttons;
     };
     const Group groups[] = {
         {ids::kModeGroup,
-         {{"2110", ids::kModePractice}, {"2111", ids::kModeManual}, {"2122", ids::kModeAutomatic}}},
-        {ids::kRepeatGroup, {{"2124", ids::kRepeatAll}, {"2125", ids::kRepeatFailures}}},
+         {{ctl::list_setup::kPractice, ids::kModePractice},
+          {ctl::list_setup::kManual, ids::kModeManual},
+          {ctl::list_setup::kAutomatic, ids::kModeAutomatic}}},
+        {ids::kRepeatGroup,
+         {{ctl::list_setup::kRepeatAll, ids::kRepeatAll},
+          {ctl::list_setup::kRepeatFailures, ids::kRepeatFailures}}},
         {ids::kLevelGroup,
-         {{"2127", ids::kLevelElementary},
-          {"2128", ids::kLevelIntermediate},
-          {"2129", ids::kLevelAdvanced}}},
-        {ids::kLanguageGroup, {{"2131", ids::kLanguageUK}, {"2132", ids::kLanguageUS}}},
+         {{ctl::list_setup::kElementary, ids::kLevelElementary},
+          {ctl::list_setup::kIntermediate, ids::kLevelIntermediate},
+          {ctl::list_setup::kAdvanced, ids::kLevelAdvanced}}},
+        {ids::kLanguageGroup,
+         {{ctl::list_setup::kLanguageUk, ids::kLanguageUK},
+          {ctl::list_setup::kLanguageUs, ids::kLanguageUS}}},
     };
     for (int g = 0; g < 4; ++g) {
         auto* box = new QGroupBox(UiText(groups[g].title), this);
@@ -37,7 +44,7 @@ PropPageListOptions::PropPageListOptions(ListOptions& copy, QWidget* parent)
         int row = 0;
         for (const auto& [id, text] : groups[g].buttons) {
             auto* radio = new QRadioButton(UiText(text).trimmed(), box);
-            radio->setObjectName(QString::fromLatin1(id));
+            radio->setObjectName(ctl::Name(id));
             m_groups[g]->addButton(radio, row++);
             boxLayout->addWidget(radio);
         }

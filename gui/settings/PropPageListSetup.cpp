@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
@@ -37,20 +38,20 @@ PropPageListSetup::PropPageListSetup(ListSetup& copy, const ListSetup& stored, Q
     : CPropertyPage(UiText(ids::kListSetupPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
       m_stored(stored) {
-    setObjectName(QStringLiteral("109"));
+    setObjectName(ctl::Name(ctl::list_setup::kListPage));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_min = new CSpinEdit(kMinLettersRule.lo, kMinLettersRule.hi, kMinLettersMaxChars, this);
-    m_min->setObjectName(QStringLiteral("1092"));
+    m_min->setObjectName(ctl::Name(ctl::list_setup::kMinimum));
     m_max = new CSpinEdit(kMaxLettersRule.lo, kMaxLettersRule.hi, kMaxLettersMaxChars, this);
-    m_max->setObjectName(QStringLiteral("1093"));
+    m_max->setObjectName(ctl::Name(ctl::list_setup::kMaximum));
     m_size = new CSpinEdit(kListSizeRule.lo, kListSizeRule.hi, 14, this);
-    m_size->setObjectName(QStringLiteral("1094"));
+    m_size->setObjectName(ctl::Name(ctl::list_setup::kSize));
     m_letter = new QLineEdit(this);
-    m_letter->setObjectName(QStringLiteral("1095"));
+    m_letter->setObjectName(ctl::Name(ctl::list_setup::kStartLetter));
     m_letter->setMaxLength(14);
     m_start = new QLineEdit(this);
-    m_start->setObjectName(QStringLiteral("1096"));
+    m_start->setObjectName(ctl::Name(ctl::list_setup::kPredefinedStart));
     m_start->setMaxLength(14);
     MakeUpperCaseEdit(m_letter);
     MakeUpperCaseEdit(m_start);
@@ -64,14 +65,14 @@ PropPageListSetup::PropPageListSetup(ListSetup& copy, const ListSetup& stored, Q
     auto* group = new QGroupBox(UiText(ids::kListTypeGroup), this);
     auto* groupLayout = new QVBoxLayout(group);
     m_type = new QButtonGroup(this);
-    const std::pair<const char*, int> buttons[] = {{"1097", ids::kTypeFailures},
-                                                   {"1098", ids::kTypePredefined},
-                                                   {"1099", ids::kTypeOneLetter},
-                                                   {"1100", ids::kTypeRandom}};
+    const std::pair<int, int> buttons[] = {{ctl::list_setup::kFailuresOnly, ids::kTypeFailures},
+                                           {ctl::list_setup::kPredefined, ids::kTypePredefined},
+                                           {ctl::list_setup::kOneLetter, ids::kTypeOneLetter},
+                                           {ctl::list_setup::kRandom, ids::kTypeRandom}};
     int row = 0;
     for (const auto& [id, text] : buttons) {
         auto* radio = new QRadioButton(UiText(text), group);
-        radio->setObjectName(QString::fromLatin1(id));
+        radio->setObjectName(ctl::Name(id));
         m_type->addButton(radio, row++);
         groupLayout->addWidget(radio);
     }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
@@ -16,14 +17,14 @@ bordlg_autostart::bordlg_autostart(AppState& state, Prompter& prompter, QWidget*
     : CPropertyPage(UiText(ids::kStartupUserTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
-    setObjectName(QStringLiteral("130"));
+    setObjectName(ctl::Name(ctl::user_setup::kStartupPage));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(UiText(ids::kStartupUserLabel), this);
     m_box = new QListWidget(this);
-    m_box->setObjectName(QStringLiteral("1140"));
+    m_box->setObjectName(ctl::Name(ctl::user_setup::kStartupUser));
     label->setBuddy(m_box);
     m_lastUser = new QCheckBox(UiText(ids::kLastUserStartsCheck), this);
-    m_lastUser->setObjectName(QStringLiteral("1249"));
+    m_lastUser->setObjectName(ctl::Name(ctl::user_setup::kLastUser));
     layout->addWidget(label);
     layout->addWidget(m_box);
     layout->addWidget(m_lastUser);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "settings/UserRules.h"
@@ -17,12 +18,12 @@ bordlg_changecat::bordlg_changecat(AppState& state, Prompter& prompter, QWidget*
     : CPropertyPage(UiText(ids::kCategoryPageTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
-    setObjectName(QStringLiteral("132"));
+    setObjectName(ctl::Name(ctl::user_setup::kCategoryPage));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(UiText(ids::kCategoryLabel), this);
     label->setWordWrap(true);
     m_box = new QListWidget(this);
-    m_box->setObjectName(QStringLiteral("1142"));
+    m_box->setObjectName(ctl::Name(ctl::user_setup::kCategories));
     label->setBuddy(m_box);
     layout->addWidget(label);
     layout->addWidget(m_box);

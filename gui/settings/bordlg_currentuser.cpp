@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
@@ -16,11 +17,11 @@ bordlg_currentuser::bordlg_currentuser(AppState& state, Prompter& prompter, QWid
     : CPropertyPage(UiText(ids::kChangeUserTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
-    setObjectName(QStringLiteral("131"));
+    setObjectName(ctl::Name(ctl::user_setup::kChangeUserPage));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(UiText(ids::kChangeUserLabel), this);
     m_box = new QListWidget(this);
-    m_box->setObjectName(QStringLiteral("1141"));
+    m_box->setObjectName(ctl::Name(ctl::user_setup::kUsers));
     label->setBuddy(m_box);
     layout->addWidget(label);
     layout->addWidget(m_box);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/GuidanceStrings.h"
@@ -18,7 +19,7 @@ bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* par
     : CPropertyPage(UiText(ids::kNewUserPageTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
-    setObjectName(QStringLiteral("129"));
+    setObjectName(ctl::Name(ctl::user_setup::kNewUserPage));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(UiText(ids::kRenameSlotNote), this);
     note->setObjectName(QStringLiteral("renameNote"));
@@ -26,14 +27,14 @@ bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* par
     layout->addWidget(note);
     auto* form = new QFormLayout;
     m_current = new QLabel(this);
-    m_current->setObjectName(QStringLiteral("1137"));
+    m_current->setObjectName(ctl::Name(ctl::user_setup::kCurrentName));
     m_edit = new QLineEdit(this);
-    m_edit->setObjectName(QStringLiteral("1138"));
+    m_edit->setObjectName(ctl::Name(ctl::user_setup::kNewName));
     m_edit->setMaxLength(kMaxNameLength);
     form->addRow(UiText(ids::kCurrentNameLabel), m_current);
     form->addRow(UiText(ids::kNewNameLabel), m_edit);
     auto* button = new QPushButton(UiText(ids::kConfirmNewUser), this);
-    button->setObjectName(QStringLiteral("1139"));
+    button->setObjectName(ctl::Name(ctl::user_setup::kRename));
     button->setAutoDefault(false);
     layout->addLayout(form);
     layout->addWidget(button, 0, Qt::AlignLeft);

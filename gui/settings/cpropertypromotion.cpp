@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/CSpinEdit.h"
 #include "strings/ShellStrings.h"
@@ -18,7 +19,7 @@ cpropertypromotion::cpropertypromotion(std::string& promotion, std::string& demo
       m_promotionCopy(promotion),
       m_demotionCopy(demotion),
       m_soundsCopy(sounds) {
-    setObjectName(QStringLiteral("106"));
+    setObjectName(ctl::Name(ctl::list_setup::kPromotionPage));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(UiText(ids::kPromotionOnlyAutomatic).trimmed(), this);
     QFont bold = note->font();
@@ -31,15 +32,15 @@ cpropertypromotion::cpropertypromotion(std::string& promotion, std::string& demo
     auto* group = new QGroupBox(UiText(ids::kSetLevelGroup), this);
     auto* form = new QFormLayout(group);
     m_promotion = new CSpinEdit(kPromotionLo, kPromotionHi, kThresholdMaxChars, group);
-    m_promotion->setObjectName(QStringLiteral("1156"));
+    m_promotion->setObjectName(ctl::Name(ctl::list_setup::kPromotion));
     m_demotion = new CSpinEdit(kDemotionLo, kDemotionHi, kThresholdMaxChars, group);
-    m_demotion->setObjectName(QStringLiteral("1157"));
+    m_demotion->setObjectName(ctl::Name(ctl::list_setup::kDemotion));
     const QString percent = QStringLiteral(" ") + UiText(ids::kPercent);
     form->addRow(UiText(ids::kPromotionLabel) + percent, m_promotion);
     form->addRow(UiText(ids::kDemotionLabel) + percent, m_demotion);
     layout->addWidget(group);
     m_sounds = new QCheckBox(UiText(ids::kPromotionSoundsCheck).trimmed(), this);
-    m_sounds->setObjectName(QStringLiteral("1270"));
+    m_sounds->setObjectName(ctl::Name(ctl::list_setup::kPromotionSounds));
     layout->addWidget(m_sounds);
     layout->addStretch(1);
 }

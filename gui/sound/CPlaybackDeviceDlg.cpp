@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "strings/SoundDeviceStrings.h"
 
@@ -15,7 +16,7 @@ namespace tavimo {
 CPlaybackDeviceDlg::CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, std::uint32_t index,
                                        QWidget* parent)
     : QDialog(parent), m_system(system), m_prompter(prompter), m_choice(index) {
-    setObjectName(QStringLiteral("114"));
+    setObjectName(ctl::Name(ctl::playback_device::kDialog));
     setWindowTitle(UiText(ids::kPlaybackDlgTitle));
     createWidgets();
     connectWidgets();
@@ -24,20 +25,20 @@ CPlaybackDeviceDlg::CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, 
 void CPlaybackDeviceDlg::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     m_devices = new QComboBox(this);
-    m_devices->setObjectName(QStringLiteral("1228"));
+    m_devices->setObjectName(ctl::Name(ctl::playback_device::kDevices));
     layout->addWidget(m_devices);
 
     auto* lines = new QFormLayout;
-    const auto line = [&](const char* id, int labelId) {
+    const auto line = [&](int id, int labelId) {
         auto* label = new QLabel(UiText(labelId), this);
-        label->setObjectName(QString::fromLatin1(id));
+        label->setObjectName(ctl::Name(id));
         lines->addRow(UiText(labelId) + QStringLiteral(":"), label);
         return label;
     };
-    m_quality = line("1229", ids::kQualityLabel);
-    m_volume = line("1230", ids::kVolumeLabel);
-    m_sync = line("1231", ids::kSyncLabel);
-    m_mono = line("1233", ids::kMonoLabel);
+    m_quality = line(ctl::playback_device::kQuality, ids::kQualityLabel);
+    m_volume = line(ctl::playback_device::kVolume, ids::kVolumeLabel);
+    m_sync = line(ctl::playback_device::kSync, ids::kSyncLabel);
+    m_mono = line(ctl::playback_device::kMono, ids::kMonoLabel);
     layout->addLayout(lines);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

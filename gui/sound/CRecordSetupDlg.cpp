@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "strings/ShellStrings.h"
@@ -17,7 +18,7 @@ namespace tavimo {
 
 CRecordSetupDlg::CRecordSetupDlg(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state) {
-    setObjectName(QStringLiteral("113"));
+    setObjectName(ctl::Name(ctl::record_setup::kDialog));
     setWindowTitle(UiText(ids::kRecordSetupTitle));
     setProperty("helpTopic", QStringLiteral("recordsetup"));
     createWidgets();
@@ -30,13 +31,13 @@ void CRecordSetupDlg::createWidgets() {
     auto* groups = new QHBoxLayout;
     const auto group = [&](int titleId,
                            std::initializer_list<std::pair<QRadioButton**, int>> radios,
-                           std::initializer_list<const char*> names) {
+                           std::initializer_list<int> names) {
         auto* box = new QGroupBox(UiText(titleId), this);
         auto* column = new QVBoxLayout(box);
         auto name = names.begin();
         for (const auto& [radio, textId] : radios) {
             *radio = new QRadioButton(UiText(textId), box);
-            (*radio)->setObjectName(QString::fromLatin1(*name++));
+            (*radio)->setObjectName(ctl::Name(*name++));
             column->addWidget(*radio);
         }
         column->addStretch();
@@ -46,16 +47,17 @@ void CRecordSetupDlg::createWidgets() {
           {{&m_rate11025, ids::kRadio11025},
            {&m_rate22050, ids::kRadio22050},
            {&m_rate44100, ids::kRadio44100}},
-          {"1213", "1214", "1215"});
+          {ctl::record_setup::kRate11025, ctl::record_setup::kRate22050,
+           ctl::record_setup::kRate44100});
     group(ids::kGroupChannels, {{&m_mono, ids::kRadioMono}, {&m_stereo, ids::kRadioStereo}},
-          {"1217", "1218"});
+          {ctl::record_setup::kMono, ctl::record_setup::kStereo});
     group(ids::kGroupSamplingSize, {{&m_bits8, ids::kRadio8Bits}, {&m_bits16, ids::kRadio16Bits}},
-          {"1220", "1221"});
+          {ctl::record_setup::kBits8, ctl::record_setup::kBits16});
     layout->addLayout(groups);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_help = m_buttons->addButton(UiText(ids::kHelpButton), QDialogButtonBox::HelpRole);
-    m_help->setObjectName(QStringLiteral("9"));
+    m_help->setObjectName(ctl::Name(ctl::kHelpButton));
     layout->addWidget(m_buttons);
 }
 

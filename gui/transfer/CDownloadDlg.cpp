@@ -14,6 +14,7 @@
 #include "CurlFtpClient.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
+#include "app/ControlIds.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "strings/TransferStrings.h"
@@ -76,9 +77,9 @@ class QueuedView final : public DownloadView, public Prompter {
     QPointer<QWidget> m_owner;
 };
 
-QRadioButton* Radio(const char* id, int text, QWidget* parent) {
+QRadioButton* Radio(int id, int text, QWidget* parent) {
     auto* radio = new QRadioButton(UiText(text), parent);
-    radio->setObjectName(QString::fromLatin1(id));
+    radio->setObjectName(ctl::Name(id));
     return radio;
 }
 
@@ -90,7 +91,7 @@ CDownloadDlg::CDownloadDlg(AppState& state, QWidget* parent,
     if (!m_makeClient) {
         m_makeClient = [] { return std::make_unique<CurlFtpClient>(); };
     }
-    setObjectName(QStringLiteral("137"));
+    setObjectName(ctl::Name(ctl::download::kDialog));
     setWindowTitle(UiText(ids::kDownloadTitle));
     setProperty("helpTopic", QStringLiteral("download"));
     createWidgets();
@@ -106,10 +107,10 @@ void CDownloadDlg::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     auto* access = new QGroupBox(UiText(ids::kAccessGroup).trimmed(), this);
     auto* accessLayout = new QVBoxLayout(access);
-    m_configured = Radio("1078", ids::kAccessConfigured, access);
-    m_direct = Radio("1079", ids::kAccessDirect, access);
+    m_configured = Radio(ctl::download::kConfigured, ids::kAccessConfigured, access);
+    m_direct = Radio(ctl::download::kDirect, ids::kAccessDirect, access);
     m_passive = new QCheckBox(UiText(ids::kPassiveMode).trimmed(), access);
-    m_passive->setObjectName(QStringLiteral("1076"));
+    m_passive->setObjectName(ctl::Name(ctl::download::kPassive));
     accessLayout->addWidget(m_configured);
     accessLayout->addWidget(m_direct);
     accessLayout->addWidget(m_passive);
@@ -117,8 +118,8 @@ void CDownloadDlg::createWidgets() {
 
     auto* mode = new QGroupBox(UiText(ids::kDownloadModeGroup), this);
     auto* modeLayout = new QVBoxLayout(mode);
-    m_newOnly = Radio("1071", ids::kDownloadNewOnly, mode);
-    m_all = Radio("1072", ids::kDownloadAll, mode);
+    m_newOnly = Radio(ctl::download::kNewOnly, ids::kDownloadNewOnly, mode);
+    m_all = Radio(ctl::download::kAll, ids::kDownloadAll, mode);
     modeLayout->addWidget(m_newOnly);
     modeLayout->addWidget(m_all);
     layout->addWidget(mode);
@@ -130,16 +131,16 @@ void CDownloadDlg::createWidgets() {
     auto* progress = new QGroupBox(UiText(ids::kProgressLabel), this);
     auto* grid = new QGridLayout(progress);
     m_status = new QLabel(progress);
-    m_status->setObjectName(QStringLiteral("1073"));
+    m_status->setObjectName(ctl::Name(ctl::download::kStatus));
     m_status->setFrameShape(QFrame::StyledPanel);
     m_status->setFrameShadow(QFrame::Sunken);
     m_status->setMinimumWidth(360);
     m_status->setMinimumHeight(m_status->fontMetrics().height() + 8);
     grid->addWidget(m_status, 0, 0, 1, 2);
     m_downloaded = new QLabel(QStringLiteral("0"), progress);
-    m_downloaded->setObjectName(QStringLiteral("1074"));
+    m_downloaded->setObjectName(ctl::Name(ctl::download::kDownloaded));
     m_notOverwritten = new QLabel(QStringLiteral("0"), progress);
-    m_notOverwritten->setObjectName(QStringLiteral("1075"));
+    m_notOverwritten->setObjectName(ctl::Name(ctl::download::kNotOverwritten));
     grid->addWidget(new QLabel(UiText(ids::kDownloadedLabel), progress), 1, 0);
     grid->addWidget(m_downloaded, 1, 1);
     grid->addWidget(new QLabel(UiText(ids::kNotOverwrittenLabel), progress), 2, 0);
@@ -149,11 +150,11 @@ void CDownloadDlg::createWidgets() {
 
     auto* buttons = new QHBoxLayout;
     m_download = new QPushButton(UiText(ids::kDownloadButton), this);
-    m_download->setObjectName(QStringLiteral("1067"));
+    m_download->setObjectName(ctl::Name(ctl::download::kDownload));
     m_ok = new QPushButton(UiText(ids::kDownloadOkButton), this);
-    m_ok->setObjectName(QStringLiteral("1"));
+    m_ok->setObjectName(ctl::Name(ctl::kOk));
     m_help = new QPushButton(UiText(ids::kDownloadHelpButton), this);
-    m_help->setObjectName(QStringLiteral("57670"));
+    m_help->setObjectName(ctl::Name(ctl::kHelp));
     buttons->addWidget(m_download);
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

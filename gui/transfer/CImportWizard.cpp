@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "dictionary/Categories.h"
 #include "strings/TransferStrings.h"
@@ -25,18 +26,18 @@ QLabel* WrappedLabel(int text, QWidget* parent) {
     return label;
 }
 
-QLabel* ValueLabel(const char* id, QWidget* parent) {
+QLabel* ValueLabel(int id, QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(id));
+    label->setObjectName(ctl::Name(id));
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     label->setMinimumHeight(label->fontMetrics().height() + 8);
     return label;
 }
 
-QRadioButton* Radio(const char* id, int text, QWidget* parent) {
+QRadioButton* Radio(int id, int text, QWidget* parent) {
     auto* radio = new QRadioButton(UiText(text), parent);
-    radio->setObjectName(QString::fromLatin1(id));
+    radio->setObjectName(ctl::Name(id));
     return radio;
 }
 
@@ -45,12 +46,12 @@ QRadioButton* Radio(const char* id, int text, QWidget* parent) {
 cimportwiz1::cimportwiz1(AppState& state, Prompter& prompter, ImportWizardState& wizard,
                          QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
-    setObjectName(QStringLiteral("239"));
+    setObjectName(ctl::Name(ctl::import_wizard::kPackagePage));
     setTitle(UiText(ids::kImportPage1Caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(ids::kImportPage1Text, this));
     m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("1275"));
+    m_list->setObjectName(ctl::Name(ctl::import_wizard::kPackages));
     layout->addWidget(m_list, 1);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
@@ -75,17 +76,17 @@ void cimportwiz1::initializePage() {
 cimportwiz22::cimportwiz22(AppState& state, Prompter& prompter, ImportWizardState& wizard,
                            QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
-    setObjectName(QStringLiteral("240"));
+    setObjectName(ctl::Name(ctl::import_wizard::kDestinationPage));
     setTitle(UiText(ids::kImportPage2Caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(ids::kImportPage2NameText, this));
-    m_packageCategory = ValueLabel("1277", this);
+    m_packageCategory = ValueLabel(ctl::import_wizard::kPackageCategory, this);
     layout->addWidget(m_packageCategory);
     layout->addSpacing(12);
     auto* choose = WrappedLabel(ids::kImportPage2ChooseText, this);
     layout->addWidget(choose);
     m_destination = new QComboBox(this);
-    m_destination->setObjectName(QStringLiteral("1276"));
+    m_destination->setObjectName(ctl::Name(ctl::import_wizard::kDestinations));
     m_destination->setMaxVisibleItems(16);
     choose->setBuddy(m_destination);
     layout->addWidget(m_destination);
@@ -119,31 +120,31 @@ void cimportwiz22::initializePage() {
 cimportwiz33::cimportwiz33(AppState& state, Prompter& prompter, ImportWizardState& wizard,
                            QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
-    setObjectName(QStringLiteral("241"));
+    setObjectName(ctl::Name(ctl::import_wizard::kTransferPage));
     setTitle(UiText(ids::kImportPage3Caption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(WrappedLabel(ids::kImportPage3Text, this));
-    m_destination = ValueLabel("1282", this);
+    m_destination = ValueLabel(ctl::import_wizard::kDestination, this);
     layout->addWidget(m_destination);
 
     auto* move = new QGroupBox(UiText(ids::kImportMoveGroup), this);
     auto* moveLayout = new QVBoxLayout(move);
-    m_moveNo = Radio("1278", ids::kImportMoveNo, move);
-    m_moveYes = Radio("1279", ids::kImportMoveYes, move);
+    m_moveNo = Radio(ctl::import_wizard::kMoveNo, ids::kImportMoveNo, move);
+    m_moveYes = Radio(ctl::import_wizard::kMoveYes, ids::kImportMoveYes, move);
     moveLayout->addWidget(m_moveNo);
     moveLayout->addWidget(m_moveYes);
     layout->addWidget(move);
 
     auto* overwrite = new QGroupBox(UiText(ids::kImportOverwriteGroup), this);
     auto* overwriteLayout = new QVBoxLayout(overwrite);
-    m_overwriteNo = Radio("1280", ids::kImportOverwriteNo, overwrite);
-    m_overwriteYes = Radio("1281", ids::kImportOverwriteYes, overwrite);
+    m_overwriteNo = Radio(ctl::import_wizard::kOverwriteNo, ids::kImportOverwriteNo, overwrite);
+    m_overwriteYes = Radio(ctl::import_wizard::kOverwriteYes, ids::kImportOverwriteYes, overwrite);
     overwriteLayout->addWidget(m_overwriteNo);
     overwriteLayout->addWidget(m_overwriteYes);
     layout->addWidget(overwrite);
 
     m_start = new QPushButton(UiText(ids::kImportStartButton), this);
-    m_start->setObjectName(QStringLiteral("1283"));
+    m_start->setObjectName(ctl::Name(ctl::import_wizard::kStart));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(m_start);

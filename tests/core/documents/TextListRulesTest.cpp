@@ -53,14 +53,14 @@ TEST(TextListWindow, MakeListResultsAndTheWindowCount) {
     EXPECT_FALSE(state.TextListReady);
     EXPECT_TRUE(state.PadListReady);
 
-    TextListOpened(state);
-    TextListOpened(state);
+    state.TextListWindowOpened();
+    state.TextListWindowOpened();
     EXPECT_EQ(state.OpenTextLists, 2);
     state.TextListReady = true;
-    TextListClosed(state);
+    state.TextListWindowClosed();
     EXPECT_FALSE(state.TextListReady);
-    TextListClosed(state);
-    TextListClosed(state);  // never below 0
+    state.TextListWindowClosed();
+    state.TextListWindowClosed();  // never below 0
     EXPECT_EQ(state.OpenTextLists, 0);
 }
 

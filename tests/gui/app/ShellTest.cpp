@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -14,13 +17,16 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
+#include <fstream>
 
 #include "app/CDialogBar.h"
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CWelcomeDlg.h"
+#include "app/CommandIcons.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "gui/ModalDriver.h"
 #include "settings/CNewUserWizard.h"
@@ -131,7 +137,7 @@ class ShellTest : public QObject {
                 // The first learner is named right after the language question, in an empty box.
                 wizardAfterWelcome = welcomed;
                 wizard->next();
-                auto* name = wizard->findChild<QLineEdit*>(QStringLiteral("180"));
+                auto* name = wizard->findChild<QLineEdit*>(ctl::Name(ctl::new_user_wizard::kName));
                 offeredName = name->text();
                 QTest::keyClicks(name, QStringLiteral("Ann"));
                 wizard->button(QWizard::FinishButton)->click();
@@ -143,8 +149,8 @@ class ShellTest : public QObject {
                 qobject_cast<QDialog*>(dialog)->reject();
                 return;
             }
-            auto* us = welcome->findChild<QRadioButton*>(QStringLiteral("1259"));
-            auto* uk = welcome->findChild<QRadioButton*>(QStringLiteral("1258"));
+            auto* us = welcome->findChild<QRadioButton*>(ctl::Name(ctl::new_user_wizard::kUs));
+            auto* uk = welcome->findChild<QRadioButton*>(ctl::Name(ctl::new_user_wizard::kUk));
             usFirst = us->isChecked();  // a new record is U.S. in slot 0
             uk->click();
             ukClicked = uk->isChecked();
@@ -323,6 +329,140 @@ class ShellTest : public QObject {
         app.ExitInstance();
     }
 
+    void everyToolbarCommandHasAnIconThatLooksDisabledWhenDisabled() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        // The average opacity of a picture, and whether any of its pixels has a colour.
+        const auto measure = [](const QPixmap& pixmap) {
+            const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+            double alpha = 0;
+            bool coloured = false;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    alpha += c.alphaF();
+                    coloured = coloured || (c.alpha() > 0 && c.hsvSaturation() > 40);
+                }
+            }
+            return std::pair{alpha / (image.width() * image.height()), coloured};
+        };
+        for (QToolBar* bar : {frame->largeToolBar(), frame->mainToolBar()}) {
+            for (QAction* a : bar->actions()) {
+                if (a->isSeparator()) {
+                    continue;
+                }
+                const QIcon icon = a->icon();
+                QVERIFY2(!icon.isNull(), qPrintable(a->objectName()));
+                for (int size : {20, 32}) {
+                    const auto [normalAlpha, normalColoured] =
+                        measure(icon.pixmap(QSize(size, size), 1.0, QIcon::Normal));
+                    const auto [disabledAlpha, disabledColoured] =
+                        measure(icon.pixmap(QSize(size, size), 1.0, QIcon::Disabled));
+                    QVERIFY2(normalAlpha > 0.15 && normalColoured, qPrintable(a->objectName()));
+                    QVERIFY2(!disabledColoured && disabledAlpha < normalAlpha * 0.5,
+                             qPrintable(a->objectName()));
+                }
+            }
+        }
+        // Commands without a picture show none, in the menu or anywhere.
+        QVERIFY(frame->action(cmd::kAbout)->icon().isNull());
+        app.ExitInstance();
+    }
+
+    void aThemeIconTakesThePlaceOfTheProgramsDrawing() {
+        // A theme of one icon: a red "document-new".
+        test::TempFolder themes;
+        const std::filesystem::path theme = themes.path() / "tavimo-test";
+        std::filesystem::create_directories(theme / "scalable");
+        std::ofstream(theme / "index.theme")
+            << "[Icon Theme]\nName=tavimo-test\nDirectories=scalable\n\n"
+               "[scalable]\nSize=32\nMinSize=8\nMaxSize=512\nType=Scalable\n";
+        std::ofstream(theme / "scalable" / "document-new.svg")
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'>"
+               "<rect width='32' height='32' fill='#ff0000'/></svg>";
+        const QStringList oldPaths = QIcon::themeSearchPaths();
+        const QString oldTheme = QIcon::themeName();
+        QIcon::setThemeSearchPaths({QString::fromStdString(themes.path().string())});
+        QIcon::setThemeName(QStringLiteral("tavimo-test"));
+        const QImage fromTheme = CommandIcon(cmd::kNewList).pixmap(QSize(32, 32), 1.0).toImage();
+        const QImage fallback = CommandIcon(cmd::kOpenList).pixmap(QSize(32, 32), 1.0).toImage();
+        const QImage disabled =
+            CommandIcon(cmd::kNewList).pixmap(QSize(32, 32), 1.0, QIcon::Disabled).toImage();
+        QIcon::setThemeName(oldTheme);
+        QIcon::setThemeSearchPaths(oldPaths);
+        QCOMPARE(fromTheme.pixelColor(16, 16), QColor(255, 0, 0));
+        QCOMPARE(fallback, QIcon(QStringLiteral(":/icons/open-list.svg"))
+                               .pixmap(QSize(32, 32), 1.0)
+                               .toImage()
+                               .convertToFormat(fallback.format()));
+        // The theme's icon has the program's disabled look too.
+        const QColor grey = disabled.pixelColor(16, 16);
+        QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.alpha() < 128);
+    }
+
+    void commandKeysAreThePlatformsStandardKeysAndTheMenusShowThem() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        struct Case {
+            int command;
+            QKeySequence::StandardKey key;
+        } cases[] = {
+            {cmd::kNewList, QKeySequence::New},
+            {cmd::kOpenList, QKeySequence::Open},
+            {cmd::kSave, QKeySequence::Save},
+            {cmd::kSaveAs, QKeySequence::SaveAs},
+            {cmd::kPrint, QKeySequence::Print},
+            {cmd::kUndo, QKeySequence::Undo},
+            {cmd::kCut, QKeySequence::Cut},
+            {cmd::kCopy, QKeySequence::Copy},
+            {cmd::kPaste, QKeySequence::Paste},
+            {cmd::kExit, QKeySequence::Quit},
+            {cmd::kSelectAll, QKeySequence::SelectAll},
+        };
+        for (const Case& c : cases) {
+            QAction* a = frame->action(c.command);
+            const QList<QKeySequence> standard = QKeySequence::keyBindings(c.key);
+            if (!standard.isEmpty()) {
+                QCOMPARE(a->shortcuts(), standard);
+            }
+            // The menu shows the first key beside the text (Qt adds it when the text names none).
+            QVERIFY2(!a->text().contains(QLatin1Char('\t')), qPrintable(a->text()));
+        }
+        // The undo and clipboard keys of the classic accelerator table are among them.
+        QVERIFY(frame->action(cmd::kUndo)->shortcuts().contains(QKeySequence("Alt+Backspace")));
+        QVERIFY(frame->action(cmd::kCut)->shortcuts().contains(QKeySequence("Shift+Del")));
+        QVERIFY(frame->action(cmd::kPaste)->shortcuts().contains(QKeySequence("Shift+Ins")));
+        // The help keys work in every window through the application's filter; the menu names
+        // them.
+        QCOMPARE(frame->action(cmd::kHelpTopics)->text(), QStringLiteral("&Help Topics\tF1"));
+        QCOMPARE(frame->action(cmd::kContextHelp)->text(),
+                 QStringLiteral("&What's This?\tShift+F1"));
+        QVERIFY(frame->action(cmd::kHelpTopics)->shortcuts().isEmpty());
+        // So do a document window's own Close keys, and the menu names the first.
+        const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+        QCOMPARE(frame->action(cmd::kCloseActive)->text(),
+                 QStringLiteral("&Close active window\t") +
+                     closeKeys.first().toString(QKeySequence::NativeText));
+        // The menu texts of the string table stay as they are.
+        QCOMPARE(frame->action(cmd::kNewList)->text(), QStringLiteral("&New List"));
+        QCOMPARE(frame->action(cmd::kOpenList)->text(), QStringLiteral("&Open List..."));
+
+        // The keys reach their commands: New List opens a text list, and each of Close's keys
+        // closes it again.
+        QApplication::setActiveWindow(frame);
+        for (const QKeySequence& close : closeKeys) {
+            QTest::keySequence(frame, frame->action(cmd::kNewList)->shortcut());
+            QTRY_COMPARE(app.state().OpenTextLists, 1);
+            QTest::keySequence(frame->mdiArea()->activeSubWindow()->widget(), close);
+            QTRY_COMPARE(app.state().OpenTextLists, 0);
+        }
+        app.ExitInstance();
+    }
+
     void userSetupWithTheScrapPadOpenHasNoChangeUserPage() {
         AppState state;
         state.setCurrentDirectory(m_dir->path());
@@ -400,9 +540,25 @@ class ShellTest : public QObject {
                      .value(QStringLiteral("Window size/max"))
                      .toInt(),
                  1);
+        {
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            QVERIFY(app.mainFrame()->isMaximized());
+            app.ExitInstance();
+        }
+        // A placement stored on a screen that is no longer there (a second monitor taken
+        // away) opens on the primary screen, at its stored size.
+        {
+            QSettings stored(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
+            stored.setValue(QStringLiteral("Window size/Rect"),
+                            QStringLiteral("3000 2000 3500 2400"));
+            stored.setValue(QStringLiteral("Window size/max"), 0);
+        }
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
-        QVERIFY(app.mainFrame()->isMaximized());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(app.mainFrame()->geometry(),
+                 QRect(screen.left() + 10, screen.top() + 10, 500, 400));
         app.ExitInstance();
     }
 
@@ -421,7 +577,7 @@ class ShellTest : public QObject {
             }
             return QString();
         };
-        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("57670")), Qt::LeftButton);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(ctl::Name(ctl::kHelp)), Qt::LeftButton);
         QCOMPARE(helpPage(), QStringLiteral("qrc:/help/usersetup.html"));
         ShowHelpTopic(QStringLiteral("index"));
         QCOMPARE(helpPage(), QStringLiteral("qrc:/help/index.html"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "SystemClock.h"
+#include "app/ControlIds.h"
 #include "bee/BeeEngine.h"
 #include "bee/BeePalette.h"
 #include "bee/CAnswerEdit.h"
@@ -98,15 +99,15 @@ struct Installation {
 };
 
 QString Text(QWidget& dialog, int id) {
-    return dialog.findChild<QLabel*>(QString::number(id))->text();
+    return dialog.findChild<QLabel*>(ctl::Name(id))->text();
 }
 
 int Light(QWidget& dialog) {
-    return dialog.findChild<CTrafficLight*>(QStringLiteral("1043"))->state();
+    return dialog.findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight))->state();
 }
 
 QWidget* Child(QWidget& dialog, int id) {
-    return dialog.findChild<QWidget*>(QString::number(id));
+    return dialog.findChild<QWidget*>(ctl::Name(id));
 }
 
 // Answers each word of a pass when the light turns green: `answer` gives what to type for the
@@ -152,25 +153,27 @@ class BeeWindowTest : public QObject {
         SystemClock clock;
         CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
         dialog.show();
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
         // No sound device: the learner, whose sound is on, is told once; the switch shows off.
         QCOMPARE(prompter.shown.size(), std::size_t(1));
         QVERIFY(!dialog.engine().soundEnabled());
-        QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, 1028))->GetState(), 2);
+        QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
         QCOMPARE(Light(dialog), 0);
 
-        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QVERIFY(dialog.engine().passRunning());
-        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("1"))->text(),
+        QCOMPARE(dialog.findChild<QPushButton*>(ctl::Name(ctl::kOk))->text(),
                  QStringLiteral("Enter"));
         const QStringList asked = AnswerPass(dialog, 3, [](const QString& word) {
             return word == QStringLiteral("DOG") ? QStringLiteral("dgo") : word.toLower();
         });
         QCOMPARE(asked.size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
-        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
-        QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
-        QCOMPARE(Text(dialog, 1041), QStringLiteral("3"));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
+                 QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kScore), QStringLiteral("2"));
+        QCOMPARE(Text(dialog, ctl::bee::kListSizeLabel), QStringLiteral("3"));
         QCOMPARE(Light(dialog), 0);
         // The summary stays in the window after the pass.
         auto* summary = dialog.findChild<QLabel*>(QStringLiteral("summary"));
@@ -198,7 +201,7 @@ class BeeWindowTest : public QObject {
         QCOMPARE(in.Status("DOG"), 0);
 
         // Repeat only the failure, right this time.
-        QTest::mouseClick(Child(dialog, 1026), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kRepeat), Qt::LeftButton);
         const QStringList repeated =
             AnswerPass(dialog, 1, [](const QString& word) { return word; });
         QCOMPARE(repeated, QStringList{QStringLiteral("DOG")});
@@ -215,7 +218,7 @@ class BeeWindowTest : public QObject {
         QCOMPARE(prompter.shown.size(), std::size_t(1));
 
         // OK closes the window when no bee runs.
-        QTest::mouseClick(Child(dialog, 1238), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kOk), Qt::LeftButton);
         QTRY_VERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
@@ -231,10 +234,11 @@ class BeeWindowTest : public QObject {
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
-        auto* light = Child(dialog, 1043);
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
+        auto* light = Child(dialog, ctl::bee::kLight);
         QCOMPARE(light->accessibleDescription(), QStringLiteral("Red: no word is being asked"));
-        QCOMPARE(Child(dialog, 1028)->accessibleDescription(), QStringLiteral("Off"));
+        QCOMPARE(Child(dialog, ctl::bee::kSound)->accessibleDescription(), QStringLiteral("Off"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
         for (int i = 0; i < 2; ++i) {
@@ -247,7 +251,7 @@ class BeeWindowTest : public QObject {
             QVERIFY(QTest::qWaitFor([&] { return Light(dialog) != 2; }, kTimeoutMs));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
-        QCOMPARE(Text(dialog, 1040), QStringLiteral("2"));
+        QCOMPARE(Text(dialog, ctl::bee::kScore), QStringLiteral("2"));
     }
 
     // A click on Stop while the word is shown ends the bee: red light, the idle text, Start
@@ -260,24 +264,27 @@ class BeeWindowTest : public QObject {
         SystemClock clock;
         CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
         dialog.show();
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
-        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(Light(dialog), 1, kTimeoutMs);
-        const QString shown = Text(dialog, 1034);
+        const QString shown = Text(dialog, ctl::bee::kDisplay);
         QVERIFY(shown == QStringLiteral("CAT") || shown == QStringLiteral("DOG"));
-        QTest::mouseClick(Child(dialog, 1025), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
         QTRY_VERIFY(!dialog.engine().passRunning());
         QCOMPARE(Light(dialog), 0);
-        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
+                 QStringLiteral("Press the start or Repeat Buttons."));
         // Nothing is left to run: the display stays idle.
         QTest::qWait(1500);
-        QCOMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
+                 QStringLiteral("Press the start or Repeat Buttons."));
         QCOMPARE(in.History().size(), std::size_t(0));
         QCOMPARE(in.Status("CAT"), 1);
         // Start works again.
-        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QVERIFY(dialog.engine().passRunning());
-        QTest::mouseClick(Child(dialog, 1025), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
         QTRY_VERIFY(!dialog.engine().passRunning());
     }
 
@@ -299,8 +306,9 @@ class BeeWindowTest : public QObject {
         const auto said = [&output] {
             return std::count(output.calls.begin(), output.calls.end(), "speak CAT uk");
         };
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
-        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs));
         QCOMPARE(said(), 1);
         CAnswerEdit* box = dialog.answerBox();
@@ -327,27 +335,29 @@ class BeeWindowTest : public QObject {
         SystemClock clock;
         CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
         dialog.show();
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
         QtBeeScheduler& scheduler = dialog.scheduler();
         int scheme = -1;
         bool stopped = false;
         QTimer::singleShot(50, &dialog, [&] {
             // Inside the wait: a click on Change is dropped, a press on Stop is noticed.
             QVERIFY(scheduler.waiting());
-            QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+            QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
             scheme = dialog.colourScheme();
-            QTest::mousePress(Child(dialog, 1025), Qt::LeftButton);
+            QTest::mousePress(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
         });
         scheduler.Run([&] {
             stopped = scheduler.Wait(60000, [&] { return dialog.engine().stopRequested(); });
         });
-        QTest::mouseRelease(Child(dialog, 1025), Qt::LeftButton);
+        QTest::mouseRelease(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
         QVERIFY(stopped);
         QCOMPARE(scheme, 0);
         QVERIFY(!scheduler.waiting());
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
         // Outside a wait the same click changes the scheme.
-        QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
         QCOMPARE(dialog.colourScheme(), 1);
     }
 
@@ -367,12 +377,16 @@ class BeeWindowTest : public QObject {
         CDictBeeDlg dialog(in.inst.state, prompter, clock, options);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Spelling Bee"));
-        for (int id : {1241, 1242, 1243, 1244, 1245, 1248, 1249, 1037, 1036, 1250}) {
+        for (int id :
+             {ctl::bee::kCategory, ctl::bee::kListSize, ctl::bee::kMinimum, ctl::bee::kMaximum,
+              ctl::bee::kListSizeCaption, ctl::bee::kCategoryCaption, ctl::bee::kLevelSetAt,
+              ctl::bee::kLevelName, ctl::bee::kLevelProgress, ctl::bee::kPercent}) {
             QVERIFY2(!Child(dialog, id)->isVisible(), qPrintable(QString::number(id)));
         }
-        QVERIFY(Child(dialog, 1040)->isVisible());
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
-        QTest::mouseClick(Child(dialog, 1024), Qt::LeftButton);
+        QVERIFY(Child(dialog, ctl::bee::kScore)->isVisible());
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         const QStringList asked = AnswerPass(dialog, 2, [](const QString& w) { return w; });
         QCOMPARE(asked.size(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
@@ -411,17 +425,18 @@ class BeeWindowTest : public QObject {
         SystemClock clock;
         CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
         dialog.show();
-        QTRY_COMPARE(Text(dialog, 1034), QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
+                     QStringLiteral("Press the start or Repeat Buttons."));
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 193, 193));
-        QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+        QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
         QCOMPARE(dialog.colourScheme(), 4);
         QCOMPARE(in.inst.info().Int(rec::dictBeeColours, 0), 4);
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1034"))
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay))
                      ->palette()
                      .color(QPalette::WindowText),
                  QColor(255, 255, 255));
         for (int i = 0; i < 7; ++i) {
-            QTest::mouseClick(Child(dialog, 1031), Qt::LeftButton);
+            QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
         }
         QCOMPARE(dialog.colourScheme(), 3);
         QCOMPARE(in.inst.info().Int(rec::textBeeColours, 0), 0);

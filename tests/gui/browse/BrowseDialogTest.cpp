@@ -17,6 +17,7 @@
 
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
+#include "app/ControlIds.h"
 #include "bee/CAnswerEdit.h"
 #include "browse/CBrowseDlg.h"
 #include "browse/CBrowseStrip.h"
@@ -60,7 +61,7 @@ QString Box(CBrowseDlg& dialog) {
 }
 
 QString DisplayLine(CBrowseDlg& dialog) {
-    return dialog.findChild<QLabel*>(QStringLiteral("210"))->text();
+    return dialog.findChild<QLabel*>(ctl::Name(ctl::browse::kDisplay))->text();
 }
 
 }  // namespace
@@ -99,6 +100,10 @@ class BrowseDialogTest : public QObject {
         QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
         QCOMPARE(Box(dialog), QStringLiteral("HOUSE"));
         QCOMPARE(dialog.slider()->value(), 7 * 26 + 14);  // HO
+        // A screen reader hears the slider's letters and the strip's colour in words.
+        QCOMPARE(dialog.slider()->accessibleName(), QStringLiteral("Dictionary letters"));
+        QCOMPARE(dialog.slider()->accessibleDescription(), QStringLiteral("Words beginning HO"));
+        QCOMPARE(dialog.strip()->accessibleDescription(), QStringLiteral("Black: stopped"));
         // No sound device, and the learner's sound is on: told once, and K Sound shows off.
         QCOMPARE(prompter.shown.size(), std::size_t(1));
         QCOMPARE(prompter.shown[0].caption, std::string("Warning"));
@@ -118,11 +123,14 @@ class BrowseDialogTest : public QObject {
         QTest::mouseClick(dialog.button(browse_ctl::kPlay), Qt::LeftButton);
         QTRY_COMPARE(dialog.button(browse_ctl::kPlay)->GetState(), 1);
         QCOMPARE(dialog.strip()->colour(), 0);
+        QCOMPARE(dialog.strip()->accessibleDescription(),
+                 QStringLiteral("Green: the words are being shown"));
         QTRY_VERIFY(Box(dialog).toStdString() > *(at + 4));
         QTest::mouseClick(dialog.button(browse_ctl::kStop), Qt::LeftButton);
         QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
         QCOMPARE(dialog.button(browse_ctl::kPlay)->GetState(), 2);
         QCOMPARE(dialog.strip()->colour(), 2);
+        QCOMPARE(dialog.strip()->accessibleDescription(), QStringLiteral("Black: stopped"));
         QVERIFY(!dialog.engine().dictionaryOpen());
 
         // Drag the slider from its thumb to the letter s: the first word at or after the
@@ -142,9 +150,17 @@ class BrowseDialogTest : public QObject {
         QVERIFY(first != main.end());
         QTRY_COMPARE(Box(dialog), QString::fromStdString(*first));
         QVERIFY(Box(dialog).startsWith(QLatin1Char('S')));
+        QCOMPARE(slider->accessibleDescription(),
+                 QStringLiteral("Words beginning S") + QChar('A' + bucket % 26));
+        // The arrow keys move it one bucket, and its letters follow.
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(slider->value(), bucket + 1);
+        QCOMPARE(slider->accessibleDescription(),
+                 QStringLiteral("Words beginning S") + QChar('A' + (bucket + 1) % 26));
 
         // Countries while the dialog is open.
-        auto* category = dialog.findChild<QComboBox*>(QStringLiteral("1236"));
+        auto* category = dialog.findChild<QComboBox*>(ctl::Name(ctl::browse::kCategory));
         QCOMPARE(category->itemText(kCountries), QStringLiteral("Countries"));
         category->setCurrentIndex(kCountries);
         emit category->activated(kCountries);

@@ -21,6 +21,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -246,6 +247,12 @@ class ScrapPadWindowTest : public QObject {
         QApplication::clipboard()->clear();
         Focus(frame, pad->page(0));
         QCOMPARE(pad->activePage(), 0);
+        // A screen reader names each page and tells which one is active.
+        QCOMPARE(pad->page(0)->accessibleName(), QStringLiteral("Page 1"));
+        QCOMPARE(pad->page(1)->accessibleName(), QStringLiteral("Page 2"));
+        QCOMPARE(pad->page(0)->accessibleDescription(),
+                 QStringLiteral("The active page: Make list and Print use it"));
+        QCOMPARE(pad->page(1)->accessibleDescription(), QString());
         for (int id : {cmd::kCut, cmd::kCopy, cmd::kClear, cmd::kPaste, cmd::kUndo}) {
             QVERIFY2(!Enabled(frame, id), qPrintable(QString::number(id)));
         }
@@ -272,6 +279,8 @@ class ScrapPadWindowTest : public QObject {
         QApplication::processEvents();
         QCOMPARE(QApplication::focusWidget(), pad->page(1));
         QCOMPARE(pad->activePage(), 1);
+        QCOMPARE(pad->page(0)->accessibleDescription(), QString());
+        QVERIFY(pad->page(1)->accessibleDescription().startsWith(QStringLiteral("The active")));
         QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("alpha beta"));
         const QImage after = pad->grab().toImage();
         for (const QPoint& at :
@@ -399,12 +408,14 @@ class ScrapPadWindowTest : public QObject {
                 qobject_cast<QDialog*>(window)->reject();
                 return;
             }
-            auto* light = bee->findChild<CTrafficLight*>(QStringLiteral("1043"));
-            auto* display = bee->findChild<QLabel*>(QStringLiteral("1034"));
+            auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+            auto* display = bee->findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
             QTRY_COMPARE_WITH_TIMEOUT(
                 display->text(), QStringLiteral("Press the start or Repeat Buttons."), kTimeoutMs);
-            QTest::mouseClick(bee->findChild<QWidget*>(QStringLiteral("1030")), Qt::LeftButton);
-            QTest::mouseClick(bee->findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
+            QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kFailures)),
+                              Qt::LeftButton);
+            QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kStart)),
+                              Qt::LeftButton);
             if (QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs)) {
                 QTest::keyClicks(bee->answerBox(), QStringLiteral("dgo"));
                 QTest::keyClick(bee->answerBox(), Qt::Key_Return);
@@ -461,8 +472,8 @@ class ScrapPadWindowTest : public QObject {
             cscappadVIEW pad(state, prompter, row.screenWidth, 1);
             QCOMPARE(pad.page(0)->geometry(), row.page1);
             QCOMPARE(pad.page(1)->geometry(), row.page2);
-            QCOMPARE(pad.page(0)->objectName(), QStringLiteral("181"));
-            QCOMPARE(pad.page(1)->objectName(), QStringLiteral("182"));
+            QCOMPARE(pad.page(0)->objectName(), ctl::Name(ctl::scrap_pad::kPage1));
+            QCOMPARE(pad.page(1)->objectName(), ctl::Name(ctl::scrap_pad::kPage2));
         }
         // No pad files: each view warned once.
         QCOMPARE(prompter.shown.size(), std::size_t(3));

@@ -20,6 +20,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -105,13 +106,13 @@ class InsightWindowTest : public QObject {
         SystemClock clock;
         CDictBeeDlg dialog(inst.state, prompter, clock, {});
         dialog.show();
-        auto* display = dialog.findChild<QLabel*>(QStringLiteral("1034"));
+        auto* display = dialog.findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
         auto* marks = dialog.findChild<QLabel*>(QStringLiteral("answerMarks"));
         QVERIFY(marks != nullptr);
         QTRY_COMPARE(display->text(), QStringLiteral("Press the start or Repeat Buttons."));
 
-        QTest::mouseClick(dialog.findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
-        auto* light = dialog.findChild<CTrafficLight*>(QStringLiteral("1043"));
+        QTest::mouseClick(dialog.findChild<QWidget*>(ctl::Name(ctl::bee::kStart)), Qt::LeftButton);
+        auto* light = dialog.findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
         QString lastMarks;
         for (int i = 0; i < 2; ++i) {
             QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));

@@ -20,6 +20,7 @@
 #include "app/CDocumentView.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "core/sound/FakeSound.h"
 #include "dictionary/CCategorySetupDlg.h"
@@ -93,15 +94,15 @@ struct Editor {
     }
     template <class W = QWidget>
     W* child(int id) {
-        return dialog.findChild<W*>(QString::number(id));
+        return dialog.findChild<W*>(ctl::Name(id));
     }
     void type(const QString& word) {
-        auto* box = child<QLineEdit>(1194);
+        auto* box = child<QLineEdit>(ctl::editor::kWord);
         box->clear();
         QTest::keyClicks(box, word);
     }
     void click(int id) { child<QAbstractButton>(id)->click(); }
-    QString message() { return child<QLabel>(1193)->text(); }
+    QString message() { return child<QLabel>(ctl::editor::kMessage)->text(); }
     QStringList listed() {
         QStringList out;
         for (const std::string& w : dialog.wordModel()->words()) {
@@ -144,59 +145,60 @@ class MaintenanceWindowsTest : public QObject {
         QVERIFY(setup.made);
         Editor e(setup.inst.state);
         QVERIFY(e.started);
-        QCOMPARE(e.child<QLineEdit>(1194)->text(), QStringLiteral("AARDVARK"));
+        QCOMPARE(e.child<QLineEdit>(ctl::editor::kWord)->text(), QStringLiteral("AARDVARK"));
         QCOMPARE(e.listed().first(), QStringLiteral("APPLE"));
 
         // A hyphenated word is looked up by its letters and the list shows its neighbours.
         e.type(QStringLiteral("apple-pie"));
-        e.click(1202);
-        QCOMPARE(e.child<QLineEdit>(1194)->text(), QStringLiteral("applepie"));
+        e.click(ctl::editor::kSearch);
+        QCOMPARE(e.child<QLineEdit>(ctl::editor::kWord)->text(), QStringLiteral("applepie"));
         QCOMPARE(e.message(), QStringLiteral("Word not found in Dictionary."));
         QCOMPARE(e.listed().mid(0, 2), (QStringList{"APPLES", "APPLY"}));
 
         // Add into "5 year old", picked in the category box.
-        auto* category = e.child<QComboBox>(1195);
+        auto* category = e.child<QComboBox>(ctl::editor::kCategory);
         category->setCurrentIndex(5);
         emit category->activated(5);
-        e.click(1201);
+        e.click(ctl::editor::kAdd);
         QCOMPARE(e.message(), QStringLiteral("Inserted into Dictionary"));
         QCOMPARE(setup.CategoryOf("APPLEPIE"), 5);
         QCOMPARE(e.listed(), QStringList{"APPLEPIE"});
 
         // A word already in another category is not added again.
         e.type(QStringLiteral("robin"));
-        e.click(1201);
+        e.click(ctl::editor::kAdd);
         QCOMPARE(e.message(), QStringLiteral("Already in Dictionary."));
         QCOMPARE(setup.CategoryOf("ROBIN"), 7);
 
         // Amend moves the searched word into the category chosen.
         e.type(QStringLiteral("robin"));
-        e.click(1202);
+        e.click(ctl::editor::kSearch);
         QCOMPARE(e.message(), QStringLiteral("Word found in a dictionary category."));
         QCOMPARE(category->currentIndex(), 7);
-        QCOMPARE(e.child<QLabel>(1192)->text(), QStringLiteral("Word status: Neutral"));
+        QCOMPARE(e.child<QLabel>(ctl::editor::kStatus)->text(),
+                 QStringLiteral("Word status: Neutral"));
         category->setCurrentIndex(0);
         emit category->activated(0);
-        e.child<QRadioButton>(1187)->click();
-        e.click(1203);
+        e.child<QRadioButton>(ctl::editor::kLanguageUk)->click();
+        e.click(ctl::editor::kAmend);
         QCOMPARE(e.message(), QStringLiteral("Amended Dictionary."));
         QCOMPARE(setup.CategoryOf("ROBIN"), 0);
 
         // A word with a linked sound is not erased; one without is.
         e.type(QStringLiteral("banjo"));
-        e.click(1204);
+        e.click(ctl::editor::kErase);
         QCOMPARE(e.prompter.shown.back().text,
                  std::string("Sound waveform still linked to this word - remove it first"));
         QCOMPARE(setup.CategoryOf("BANJO"), 0);
         e.type(QStringLiteral("pie"));
-        e.click(1204);
+        e.click(ctl::editor::kErase);
         QCOMPARE(e.message(),
                  QStringLiteral("Word removed from Dictionary - Press add to reinstate."));
         QCOMPARE(setup.CategoryOf("PIE"), -1);
 
         // Clicking a listed word looks it up.
         e.dialog.wordList()->setCurrentIndex(e.dialog.wordModel()->index(0));
-        QCOMPARE(e.child<QLineEdit>(1194)->text(), e.listed().first());
+        QCOMPARE(e.child<QLineEdit>(ctl::editor::kWord)->text(), e.listed().first());
         QVERIFY(e.dialog.editor().changedOnce());
     }
 
@@ -208,11 +210,11 @@ class MaintenanceWindowsTest : public QObject {
         test::ModalDriver driver([](QWidget* w) {
             auto* input = qobject_cast<CInputCategoryDlg*>(w);
             QVERIFY(input != nullptr);
-            QTest::keyClicks(input->findChild<QLineEdit*>(QStringLiteral("1160")),
+            QTest::keyClicks(input->findChild<QLineEdit*>(ctl::Name(ctl::input_category::kName)),
                              QStringLiteral("Insects"));
             input->accept();
         });
-        auto* category = e.child<QComboBox>(1195);
+        auto* category = e.child<QComboBox>(ctl::editor::kCategory);
         const int free = category->findText(QStringLiteral("Free"));
         QVERIFY(free > 0);
         category->setCurrentIndex(free);
@@ -244,11 +246,11 @@ class MaintenanceWindowsTest : public QObject {
             test::ModalDriver driver([](QWidget* w) {
                 auto* setupDlg = qobject_cast<CCategorySetupDlg*>(w);
                 QVERIFY(setupDlg != nullptr);
-                auto* from = setupDlg->findChild<QComboBox*>(QStringLiteral("1162"));
+                auto* from = setupDlg->findChild<QComboBox*>(ctl::Name(ctl::category_setup::kFrom));
                 from->setCurrentIndex(7);
                 emit from->activated(7);
                 from->setEditText(QStringLiteral("Garden birds"));
-                setupDlg->findChild<QPushButton*>(QStringLiteral("1165"))->click();
+                setupDlg->findChild<QPushButton*>(ctl::Name(ctl::category_setup::kRename))->click();
                 setupDlg->accept();
             });
             QVERIFY(frame.runCommand(cmd::kCategorySetup));
@@ -260,10 +262,10 @@ class MaintenanceWindowsTest : public QObject {
             test::ModalDriver driver([](QWidget* w) {
                 auto* reset = qobject_cast<CResetStatusDlg*>(w);
                 QVERIFY(reset != nullptr);
-                QCOMPARE(reset->findChild<QLabel*>(QStringLiteral("1152"))->text(),
+                QCOMPARE(reset->findChild<QLabel*>(ctl::Name(ctl::reset_status::kUser))->text(),
                          QStringLiteral("Ann Smith"));
-                reset->findChild<QRadioButton*>(QStringLiteral("1155"))->click();
-                reset->findChild<QPushButton*>(QStringLiteral("1153"))->click();
+                reset->findChild<QRadioButton*>(ctl::Name(ctl::reset_status::kSuccessful))->click();
+                reset->findChild<QPushButton*>(ctl::Name(ctl::reset_status::kReset))->click();
                 reset->accept();
             });
             QVERIFY(frame.runCommand(cmd::kResetStatus));
@@ -316,8 +318,8 @@ class MaintenanceWindowsTest : public QObject {
         test::ModalDriver driver([&](QWidget* w) {
             auto* bulk = qobject_cast<CBulkTransferDlg*>(w);
             QVERIFY(bulk != nullptr);
-            category = bulk->findChild<QLabel*>(QStringLiteral("1088"))->text();
-            bulk->findChild<QRadioButton*>(QStringLiteral("1082"))->click();
+            category = bulk->findChild<QLabel*>(ctl::Name(ctl::bulk_transfer::kCategory))->text();
+            bulk->findChild<QRadioButton*>(ctl::Name(ctl::bulk_transfer::kMoveExisting))->click();
             bulk->accept();
         });
         RunBulkTransfer(frame, state, prompter, [&](const std::string& r) { report = r; });

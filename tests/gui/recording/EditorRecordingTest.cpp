@@ -13,6 +13,7 @@
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
+#include "app/ControlIds.h"
 #include "core/sound/FakeSound.h"
 #include "maintenance/CDictEditorDlg.h"
 #include "maintenance/CTwoStateButton.h"
@@ -73,7 +74,7 @@ class EditorRecordingTest : public QObject {
         QVERIFY(QTest::qWaitFor([&] { return dialog.started(); }, 10000));
         QVERIFY2(dialog.editor().recorder().canRecord(), Shown(prompter).constData());
 
-        auto* record = dialog.findChild<CTwoStateButton*>(QStringLiteral("1205"));
+        auto* record = dialog.findChild<CTwoStateButton*>(ctl::Name(ctl::editor::kRecord));
         QCOMPARE(record->GetState(), 2);
         record->click();
         QVERIFY(dialog.editor().recording());
@@ -81,27 +82,27 @@ class EditorRecordingTest : public QObject {
         QCOMPARE(record->shownImage(), CTwoStateButton::Image::A);
         QCOMPARE(record->image(CTwoStateButton::Image::A).size(), QSize(185, 24));
         // The other buttons wait while the recording runs.
-        auto* word = dialog.findChild<QLineEdit*>(QStringLiteral("1194"));
+        auto* word = dialog.findChild<QLineEdit*>(ctl::Name(ctl::editor::kWord));
         word->setText(QStringLiteral("applepie"));
-        dialog.findChild<QPushButton*>(QStringLiteral("1202"))->click();
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1193"))->text(), QString());
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kSearch))->click();
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::editor::kMessage))->text(), QString());
         QVERIFY(QTest::qWaitFor([&] { return input.framesRecorded() > 11025; }, 15000));
         record->click();
         QVERIFY(!dialog.editor().recording());
         QCOMPARE(record->GetState(), 2);
 
         const std::filesystem::path recorded = inst.folder / "mydata" / "newwave" / "recorded.wav";
-        auto* wave = dialog.findChild<QLineEdit*>(QStringLiteral("1196"));
+        auto* wave = dialog.findChild<QLineEdit*>(ctl::Name(ctl::editor::kWave));
         QCOMPARE(wave->text(), QString::fromStdString(recorded.string()));
         QVERIFY(std::filesystem::file_size(recorded) > 44);
-        dialog.findChild<QPushButton*>(QStringLiteral("1209"))->click();
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kPlaySelected))->click();
         QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
 
         // Search, then link: the file moves under the word's name and number.
-        dialog.findChild<QPushButton*>(QStringLiteral("1202"))->click();
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1193"))->text(),
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kSearch))->click();
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::editor::kMessage))->text(),
                  QStringLiteral("Word found in main dictionary."));
-        dialog.findChild<QPushButton*>(QStringLiteral("1200"))->click();
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kLink))->click();
         QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
         QCOMPARE(wave->text(), QString());
         QVERIFY(!std::filesystem::exists(recorded));
@@ -115,7 +116,7 @@ class EditorRecordingTest : public QObject {
         const std::filesystem::path linked =
             LinkedSoundPath(inst.folder.path(), "APPLEPIE", found.soundNumber());
         QVERIFY(std::filesystem::exists(linked));
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1211"))->text(),
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::editor::kSoundStatus))->text(),
                  QString::fromStdString(linked.filename().string()));
 
         // The bee's routine for a word's recording opens that file, and it plays on the server.
@@ -129,15 +130,15 @@ class EditorRecordingTest : public QObject {
         QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
 
         // Erase refuses while the recording is linked; after Unlink it works.
-        dialog.findChild<QPushButton*>(QStringLiteral("1204"))->click();
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kErase))->click();
         QCOMPARE(
             prompter.Texts(),
             std::vector<std::string>{"Sound waveform still linked to this word - remove it first"});
-        dialog.findChild<QPushButton*>(QStringLiteral("1206"))->click();
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kUnlink))->click();
         QVERIFY(std::filesystem::exists(inst.folder / "mydata" / "oldwave" / linked.filename()));
         QCOMPARE(dialog.editor().soundNumber(), std::uint16_t(0));
-        dialog.findChild<QPushButton*>(QStringLiteral("1204"))->click();
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("1193"))->text(),
+        dialog.findChild<QPushButton*>(ctl::Name(ctl::editor::kErase))->click();
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::editor::kMessage))->text(),
                  QStringLiteral("Word removed from Dictionary - Press add to reinstate."));
         dialog.accept();
     }

@@ -8,6 +8,7 @@
 #include <QWizard>
 #include <QtTest>
 
+#include "app/ControlIds.h"
 #include "gui/ModalDriver.h"
 #include "maintenance/CTwoStateButton.h"
 #include "records/CWorkingDlg.h"
@@ -107,8 +108,8 @@ class SheetsTest : public QObject {
         CListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
         QCOMPARE(sheet.windowTitle(), QStringLiteral("List Setup for Free  slot"));
-        auto type = [&](const char* id, const QString& text) {
-            QWidget* box = sheet.findChild<QWidget*>(QString::fromLatin1(id));
+        auto type = [&](int id, const QString& text) {
+            QWidget* box = sheet.findChild<QWidget*>(ctl::Name(id));
             QLineEdit* edit = qobject_cast<QLineEdit*>(box);
             if (edit == nullptr) {
                 edit = box->findChild<QLineEdit*>();
@@ -117,23 +118,25 @@ class SheetsTest : public QObject {
             QTest::keyClick(edit, Qt::Key_Delete);
             QTest::keyClicks(edit, text);
         };
-        auto text = [&](const char* id) {
-            QWidget* box = sheet.findChild<QWidget*>(QString::fromLatin1(id));
+        auto text = [&](int id) {
+            QWidget* box = sheet.findChild<QWidget*>(ctl::Name(id));
             if (auto* spin = qobject_cast<CSpinEdit*>(box)) {
                 return spin->value();
             }
             return qobject_cast<QLineEdit*>(box)->text();
         };
         // The maximum first: typing a maximum below the minimum is corrected at once.
-        type("1093", max);
-        type("1092", min);
-        type("1094", size);
-        type("1095", letter);
-        type("1096", start);
+        type(ctl::list_setup::kMaximum, max);
+        type(ctl::list_setup::kMinimum, min);
+        type(ctl::list_setup::kSize, size);
+        type(ctl::list_setup::kStartLetter, letter);
+        type(ctl::list_setup::kPredefinedStart, start);
         sheet.tabs()->setCurrentIndex(1);  // leaving the page runs its checks
         const QString after =
-            QStringList{text("1092"), text("1093"), text("1094"), text("1095"), text("1096")}.join(
-                QLatin1Char(' '));
+            QStringList{text(ctl::list_setup::kMinimum), text(ctl::list_setup::kMaximum),
+                        text(ctl::list_setup::kSize), text(ctl::list_setup::kStartLetter),
+                        text(ctl::list_setup::kPredefinedStart)}
+                .join(QLatin1Char(' '));
         QCOMPARE(after, shown);
         QVERIFY(m_prompter.shown.empty());  // refusals are silent
         sheet.accept();
@@ -153,10 +156,11 @@ class SheetsTest : public QObject {
         info.SetText(rec::listSize, 1, "0");
         CListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
-        QCOMPARE(sheet.findChild<CSpinEdit*>(QStringLiteral("1094"))->value(), QStringLiteral("6"));
+        QCOMPARE(sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kSize))->value(),
+                 QStringLiteral("6"));
         sheet.tabs()->setCurrentIndex(4);
-        auto* up = sheet.findChild<CSpinEdit*>(QStringLiteral("1156"));
-        auto* down = sheet.findChild<CSpinEdit*>(QStringLiteral("1157"));
+        auto* up = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kPromotion));
+        auto* down = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kDemotion));
         QCOMPARE(up->value(), QStringLiteral("90"));
         QCOMPARE(down->value(), QStringLiteral("20"));
         up->setValue(QStringLiteral("40"));
@@ -172,8 +176,8 @@ class SheetsTest : public QObject {
     void spinsRefusePassingEachOther() {
         CListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
-        auto* min = sheet.findChild<CSpinEdit*>(QStringLiteral("1092"));
-        auto* max = sheet.findChild<CSpinEdit*>(QStringLiteral("1093"));
+        auto* min = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kMinimum));
+        auto* max = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kMaximum));
         min->setValue(QStringLiteral("6"));
         min->stepBy(1);  // would pass the maximum 6
         QCOMPARE(min->value(), QStringLiteral("6"));
@@ -245,14 +249,14 @@ class SheetsTest : public QObject {
         test::ModalDriver driver;
         CNewUserWizard wizard(*m_state, m_prompter);
         wizard.show();
-        auto* list = wizard.findChild<QListWidget*>(QStringLiteral("178"));
+        auto* list = wizard.findChild<QListWidget*>(ctl::Name(ctl::new_user_wizard::kSlots));
         QCOMPARE(list->currentRow(), 1);  // the current user's slot
         list->setCurrentRow(6);
         wizard.next();
-        auto* name = wizard.findChild<QLineEdit*>(QStringLiteral("180"));
+        auto* name = wizard.findChild<QLineEdit*>(ctl::Name(ctl::new_user_wizard::kName));
         QCOMPARE(name->text(), QString());  // a free slot offers an empty box
         QTest::keyClicks(name, QStringLiteral("Zoe"));
-        wizard.findChild<QRadioButton*>(QStringLiteral("1258"))->click();
+        wizard.findChild<QRadioButton*>(ctl::Name(ctl::new_user_wizard::kUk))->click();
         wizard.button(QWizard::FinishButton)->click();
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
         AppState saved;
@@ -265,24 +269,25 @@ class SheetsTest : public QObject {
     void userSetupPagesActAsTheUserGoes() {
         CUserSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
-        sheet.findChild<QListWidget*>(QStringLiteral("1141"))->setCurrentRow(4);
+        sheet.findChild<QListWidget*>(ctl::Name(ctl::user_setup::kUsers))->setCurrentRow(4);
         QCOMPARE(m_state->GetCurrentUser(), 4);
         sheet.tabs()->setCurrentIndex(2);  // New User
-        auto* edit = sheet.findChild<QLineEdit*>(QStringLiteral("1138"));
+        auto* edit = sheet.findChild<QLineEdit*>(ctl::Name(ctl::user_setup::kNewName));
         edit->setText(QStringLiteral("Max"));
-        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("1139")), Qt::LeftButton);
+        QTest::mouseClick(sheet.findChild<QPushButton*>(ctl::Name(ctl::user_setup::kRename)),
+                          Qt::LeftButton);
         QCOMPARE(m_prompter.Texts(), std::vector<std::string>{"Confirmed"});
         QCOMPARE(m_state->GetStartupInfo()->Text(rec::userName, 4), std::string("Max"));
         sheet.tabs()->setCurrentIndex(3);  // Start up User
-        sheet.findChild<QListWidget*>(QStringLiteral("1140"))->setCurrentRow(4);
-        sheet.findChild<QCheckBox*>(QStringLiteral("1249"))->click();
+        sheet.findChild<QListWidget*>(ctl::Name(ctl::user_setup::kStartupUser))->setCurrentRow(4);
+        sheet.findChild<QCheckBox*>(ctl::Name(ctl::user_setup::kLastUser))->click();
         sheet.reject();  // Cancel undoes nothing already done, and does not leave the page
         QCOMPARE(m_state->GetStartupInfo()->Int(rec::lastUserStarts), 1);
         CUserSetupSheet again(*m_state, m_prompter);
         again.show();
         again.tabs()->setCurrentIndex(3);
-        again.findChild<QListWidget*>(QStringLiteral("1140"))->setCurrentRow(4);
-        again.findChild<QCheckBox*>(QStringLiteral("1249"))->click();
+        again.findChild<QListWidget*>(ctl::Name(ctl::user_setup::kStartupUser))->setCurrentRow(4);
+        again.findChild<QCheckBox*>(ctl::Name(ctl::user_setup::kLastUser))->click();
         again.accept();
         AppState saved;
         QCOMPARE(ReadStartupInfo(saved, m_dir->path()), 1);
@@ -323,7 +328,7 @@ class SheetsTest : public QObject {
         clock.start();
         QCOMPARE(notice.exec(), int(QDialog::Accepted));
         QVERIFY(clock.elapsed() >= 250);
-        QCOMPARE(notice.findChild<QLabel*>(QStringLiteral("1235"))->text(),
+        QCOMPARE(notice.findChild<QLabel*>(ctl::Name(ctl::working::kText))->text(),
                  QStringLiteral("Poor quality sound device"));
 
         CWorkingDlg shortText(QStringLiteral("x"), 50);
@@ -332,7 +337,7 @@ class SheetsTest : public QObject {
             shortText.accept();
         });
         shortText.exec();
-        QCOMPARE(shortText.findChild<QLabel*>(QStringLiteral("1235"))->text(),
+        QCOMPARE(shortText.findChild<QLabel*>(ctl::Name(ctl::working::kText))->text(),
                  QStringLiteral("Warning!"));
     }
 

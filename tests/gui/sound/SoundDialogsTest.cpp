@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/ControlIds.h"
 #include "app/SettingsFile.h"
 #include "core/sound/FakeSound.h"
 #include "sound/CPlaybackDeviceDlg.h"
@@ -24,8 +25,8 @@ int ExecWith(Dialog& dialog, Act act) {
     return dialog.exec();
 }
 
-QString Label(QWidget& dialog, const char* id) {
-    return dialog.findChild<QLabel*>(QString::fromLatin1(id))->text();
+QString Label(QWidget& dialog, int id) {
+    return dialog.findChild<QLabel*>(ctl::Name(id))->text();
 }
 
 void Click(QWidget& dialog, QDialogButtonBox::StandardButton which) {
@@ -66,12 +67,12 @@ class SoundDialogsTest : public QObject {
         QString qualityOfGiven;
         QString monoOfGiven;
         const int result = ExecWith(dialog, [&](CPlaybackDeviceDlg& d) {
-            auto* combo = d.findChild<QComboBox*>(QStringLiteral("1228"));
+            auto* combo = d.findChild<QComboBox*>(ctl::Name(ctl::playback_device::kDevices));
             for (int i = 0; i < combo->count(); ++i) {
                 names << combo->itemText(i);
             }
-            qualityOfGiven = Label(d, "1229");
-            monoOfGiven = Label(d, "1233");
+            qualityOfGiven = Label(d, ctl::playback_device::kQuality);
+            monoOfGiven = Label(d, ctl::playback_device::kMono);
             combo->setCurrentIndex(0);
             Click(d, QDialogButtonBox::Ok);
         });
@@ -80,13 +81,14 @@ class SoundDialogsTest : public QObject {
         QCOMPARE(qualityOfGiven,
                  QStringLiteral("Low quality playback on this sound device. [ Bad ]"));
         QCOMPARE(monoOfGiven, QStringLiteral("Mono play back only."));
-        QCOMPARE(Label(dialog, "1229"),
+        QCOMPARE(Label(dialog, ctl::playback_device::kQuality),
                  QStringLiteral("High quality playback on this sound device. [ Good ]"));
-        QCOMPARE(Label(dialog, "1230"),
+        QCOMPARE(Label(dialog, ctl::playback_device::kVolume),
                  QStringLiteral("Can adjust the volume on this sound device. [ Good ]"));
-        QCOMPARE(Label(dialog, "1231"),
+        QCOMPARE(Label(dialog, ctl::playback_device::kSync),
                  QStringLiteral("This sound device will not block while playing. [ Good ]"));
-        QCOMPARE(Label(dialog, "1233"), QStringLiteral("Stereo play back or greater."));
+        QCOMPARE(Label(dialog, ctl::playback_device::kMono),
+                 QStringLiteral("Stereo play back or greater."));
         QCOMPARE(dialog.index(), 0u);
     }
 
@@ -96,7 +98,7 @@ class SoundDialogsTest : public QObject {
         test::ScriptedPrompter prompter;
         CPlaybackDeviceDlg dialog(system, prompter, 0);
         const int result = ExecWith(dialog, [](CPlaybackDeviceDlg& d) {
-            d.findChild<QComboBox*>(QStringLiteral("1228"))->setCurrentIndex(1);
+            d.findChild<QComboBox*>(ctl::Name(ctl::playback_device::kDevices))->setCurrentIndex(1);
             Click(d, QDialogButtonBox::Cancel);
         });
         QCOMPARE(result, int(QDialog::Rejected));
@@ -113,9 +115,12 @@ class SoundDialogsTest : public QObject {
                 test::WriteText(dir / "Tvmix.ini", text);
             }
             CRecordSetupDlg dialog(state);
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1214"))->isChecked());
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1220"))->isChecked());
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1217"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate22050))
+                        ->isChecked());
+            QVERIFY(
+                dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kBits8))->isChecked());
+            QVERIFY(
+                dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kMono))->isChecked());
             SettingsFile file(dir / "Tvmix.ini");
             QCOMPARE(file.GetString("Recording data", "Sample rate", "-"), std::string("22050"));
             QCOMPARE(file.GetString("Recording data", "Sample size", "-"), std::string("8"));
@@ -133,12 +138,15 @@ class SoundDialogsTest : public QObject {
         const std::string before = test::ReadText(dir / "Tvmix.ini");
         {
             CRecordSetupDlg dialog(state);
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1213"))->isChecked());
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1221"))->isChecked());
-            QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1218"))->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate11025))
+                        ->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kBits16))
+                        ->isChecked());
+            QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kStereo))
+                        ->isChecked());
             ExecWith(dialog, [](CRecordSetupDlg& d) {
-                d.findChild<QRadioButton*>(QStringLiteral("1215"))->click();
-                d.findChild<QRadioButton*>(QStringLiteral("1217"))->click();
+                d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate44100))->click();
+                d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kMono))->click();
                 Click(d, QDialogButtonBox::Cancel);
             });
         }
@@ -146,11 +154,12 @@ class SoundDialogsTest : public QObject {
 
         CRecordSetupDlg dialog(state);
         const int result = ExecWith(dialog, [](CRecordSetupDlg& d) {
-            d.findChild<QRadioButton*>(QStringLiteral("1215"))->click();
-            d.findChild<QRadioButton*>(QStringLiteral("1217"))->click();
-            d.findChild<QRadioButton*>(QStringLiteral("1220"))->click();
+            d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate44100))->click();
+            d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kMono))->click();
+            d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kBits8))->click();
             // The groups are independent: each keeps one button checked.
-            QVERIFY(d.findChild<QRadioButton*>(QStringLiteral("1215"))->isChecked());
+            QVERIFY(
+                d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate44100))->isChecked());
             Click(d, QDialogButtonBox::Ok);
         });
         QCOMPARE(result, int(QDialog::Accepted));

@@ -22,6 +22,7 @@
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/QtPrompter.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
@@ -120,8 +121,9 @@ class DocumentWindowsTest : public QObject {
                 static_cast<QDialog*>(files)->accept();
             } else if (auto* bee = qobject_cast<CDictBeeDlg*>(modal)) {
                 beeRan = true;
-                QTest::mouseClick(bee->findChild<QWidget*>(QStringLiteral("1024")), Qt::LeftButton);
-                auto* light = bee->findChild<CTrafficLight*>(QStringLiteral("1043"));
+                QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kStart)),
+                                  Qt::LeftButton);
+                auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
                 if (QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs)) {
                     const QString word = QString::fromStdString(bee->engine().word());
                     asked << word;

@@ -16,6 +16,7 @@
 #include "app/CDialogBar.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
 #include "gui/ModalDriver.h"
 #include "settings/StartupInfoFile.h"
@@ -92,24 +93,29 @@ class TransferWindowsTest : public QObject {
     void wizardImportsTheSamplePackageIntoAFreeSlot() {
         CImportWizard wizard(*m_state, m_prompter);
         wizard.show();
-        auto* packages = wizard.findChild<QListWidget*>(QStringLiteral("1275"));
+        auto* packages = wizard.findChild<QListWidget*>(ctl::Name(ctl::import_wizard::kPackages));
         QVERIFY(packages != nullptr);
         QCOMPARE(packages->count(), 1);
         QCOMPARE(packages->currentItem()->text(), QStringLiteral("Number words"));
         wizard.next();
-        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1277"))->text(),
+        QCOMPARE(wizard.findChild<QLabel*>(ctl::Name(ctl::import_wizard::kPackageCategory))->text(),
                  QStringLiteral("Number words"));
-        auto* destination = wizard.findChild<QComboBox*>(QStringLiteral("1276"));
+        auto* destination =
+            wizard.findChild<QComboBox*>(ctl::Name(ctl::import_wizard::kDestinations));
         QCOMPARE(destination->count(), 64);
         QCOMPARE(destination->currentIndex(), 0);
         const int free = destination->findText(QStringLiteral("Free"));
         QVERIFY(free > 0);
         destination->setCurrentIndex(free);
         wizard.next();
-        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1282"))->text(), QStringLiteral("Free"));
-        QVERIFY(wizard.findChild<QRadioButton*>(QStringLiteral("1279"))->isChecked());
-        QVERIFY(wizard.findChild<QRadioButton*>(QStringLiteral("1281"))->isChecked());
-        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("1283")), Qt::LeftButton);
+        QCOMPARE(wizard.findChild<QLabel*>(ctl::Name(ctl::import_wizard::kDestination))->text(),
+                 QStringLiteral("Free"));
+        QVERIFY(
+            wizard.findChild<QRadioButton*>(ctl::Name(ctl::import_wizard::kMoveYes))->isChecked());
+        QVERIFY(wizard.findChild<QRadioButton*>(ctl::Name(ctl::import_wizard::kOverwriteYes))
+                    ->isChecked());
+        QTest::mouseClick(wizard.findChild<QPushButton*>(ctl::Name(ctl::import_wizard::kStart)),
+                          Qt::LeftButton);
 
         QVERIFY(m_prompter.shown.size() >= 2);
         QCOMPARE(m_prompter.shown.front().caption,
@@ -148,10 +154,11 @@ class TransferWindowsTest : public QObject {
         wizard.show();
         wizard.next();
         wizard.next();
-        QCOMPARE(wizard.findChild<QLabel*>(QStringLiteral("1282"))->text(),
+        QCOMPARE(wizard.findChild<QLabel*>(ctl::Name(ctl::import_wizard::kDestination))->text(),
                  QStringLiteral("Main Dictionary"));
-        wizard.findChild<QRadioButton*>(QStringLiteral("1278"))->setChecked(true);
-        QTest::mouseClick(wizard.findChild<QPushButton*>(QStringLiteral("1283")), Qt::LeftButton);
+        wizard.findChild<QRadioButton*>(ctl::Name(ctl::import_wizard::kMoveNo))->setChecked(true);
+        QTest::mouseClick(wizard.findChild<QPushButton*>(ctl::Name(ctl::import_wizard::kStart)),
+                          Qt::LeftButton);
         QCOMPARE(m_prompter.shown.front().caption, std::string("Combine  dictionary categories."));
         QCOMPARE(m_prompter.shown.back().text,
                  std::string("Successful   = 0   Already Exists  =  30 \r\n Unsuccessful  =  0"));
@@ -182,11 +189,12 @@ class TransferWindowsTest : public QObject {
             auto* wizard = qobject_cast<CImportWizard*>(modal);
             QVERIFY(wizard != nullptr);
             wizard->next();
-            auto* destination = wizard->findChild<QComboBox*>(QStringLiteral("1276"));
+            auto* destination =
+                wizard->findChild<QComboBox*>(ctl::Name(ctl::import_wizard::kDestinations));
             free = destination->findText(QStringLiteral("Free"));
             destination->setCurrentIndex(free);
             wizard->next();
-            wizard->findChild<QPushButton*>(QStringLiteral("1283"))->click();
+            wizard->findChild<QPushButton*>(ctl::Name(ctl::import_wizard::kStart))->click();
             wizard->accept();
         });
         QVERIFY(frame.runCommand(cmd::kImportWizard));
@@ -206,25 +214,28 @@ class TransferWindowsTest : public QObject {
                                                          std::to_string(server.port()) + "\n");
         CDownloadDlg dialog(*m_state);
         dialog.show();
-        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1078"))->isChecked());
-        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("1071"))->isChecked());
-        auto* downloaded = dialog.findChild<QLabel*>(QStringLiteral("1074"));
-        auto* kept = dialog.findChild<QLabel*>(QStringLiteral("1075"));
-        auto* status = dialog.findChild<QLabel*>(QStringLiteral("1073"));
+        QVERIFY(
+            dialog.findChild<QRadioButton*>(ctl::Name(ctl::download::kConfigured))->isChecked());
+        QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::download::kNewOnly))->isChecked());
+        auto* downloaded = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kDownloaded));
+        auto* kept = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kNotOverwritten));
+        auto* status = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kStatus));
         QCOMPARE(downloaded->text(), QStringLiteral("0"));
         QSignalSpy finished(&dialog, &CDownloadDlg::downloadFinished);
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
+                          Qt::LeftButton);
         QVERIFY(finished.wait(20000));
         QCOMPARE(downloaded->text(), QStringLiteral("2"));
         QCOMPARE(kept->text(), QStringLiteral("0"));
         QTRY_COMPARE(status->text(), QStringLiteral("Closed connection to ftp site"));
         QVERIFY(fs::exists(m_dir->path() / "mydata" / "beefiles" / "tools.txt"));
 
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
+                          Qt::LeftButton);
         QVERIFY(finished.wait(20000));
         QCOMPARE(downloaded->text(), QStringLiteral("0"));
         QCOMPARE(kept->text(), QStringLiteral("2"));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::kOk)), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
@@ -233,13 +244,14 @@ class TransferWindowsTest : public QObject {
         CDownloadDlg dialog(*m_state, nullptr,
                             [&] { return std::make_unique<StallingClient>(fetching); });
         dialog.show();
-        auto* status = dialog.findChild<QLabel*>(QStringLiteral("1073"));
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1067")), Qt::LeftButton);
+        auto* status = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kStatus));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
+                          Qt::LeftButton);
         QTRY_VERIFY(fetching.load());
         // The dialog goes on painting while the worker fetches.
         QTRY_COMPARE(status->text(), QStringLiteral("Fetching slow.txt"));
         QVERIFY(dialog.downloading());
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("1")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::kOk)), Qt::LeftButton);
         QVERIFY(!dialog.downloading());
         QVERIFY(!dialog.isVisible());
         QVERIFY(!fs::exists(m_dir->path() / "mydata" / "beefiles" / "slow.txt"));
