@@ -38,6 +38,9 @@ int Bee(Context& ctx) {
     ctx.state.SetCurrentUser(*user);
 
     TerminalSession session(ctx, simulate);
+    if (!session.soundReady()) {
+        return 1;
+    }
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {},

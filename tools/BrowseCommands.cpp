@@ -101,6 +101,9 @@ int Browse(Context& ctx) {
     }
 
     TerminalSession session(ctx, simulate);
+    if (!session.soundReady()) {
+        return 1;
+    }
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {}, Answer::Ok);

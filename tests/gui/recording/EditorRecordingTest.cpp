@@ -44,6 +44,22 @@ class EditorRecordingTest : public QObject {
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // Given no sound of its own, the editor loads the sound module when it opens and finds the
+    // server's devices through it, as the program's editor does.
+    void editorLoadsTheSoundModuleWhenItOpens() {
+        test::LearnerInstallation inst;
+        inst.state.setProgramFolder(inst.folder.path());
+        QCOMPARE(int(CreateDictionaryFile(inst.progdata("sonddict.dis"))),
+                 int(CreateResult::Created));
+        std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+        test::ScriptedPrompter prompter;
+        CDictEditorDlg dialog(inst.state, prompter, DictEditorOptions{});
+        dialog.show();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.started(); }, 10000));
+        QVERIFY2(dialog.editor().recorder().canRecord(), Shown(prompter).constData());
+        QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
+    }
+
     void recordPlayAndLinkThroughTheEditor() {
         test::LearnerInstallation inst;
         inst.state.setProgramFolder(inst.folder.path());
