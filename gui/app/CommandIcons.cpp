@@ -1,7 +1,12 @@
 #include "app/CommandIcons.h"
 
+#include <QIconEngine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/CommandTable.h"
 
@@ -231,14 +236,68 @@ QPixmap Render(int command, int size) {
     return pixmap;
 }
 
+// The pictures of a command at the sizes offered, each drawn when it is first asked for: the
+// menus and toolbars hold some seventy commands, and drawing every size of them all would slow
+// the start. An icon asked for at one of its sizes finds that size drawn, as it would among all
+// of them; at any other size (a scaled screen) all are drawn and the icon picks as it always did.
+class CommandIconEngine final : public QIconEngine {
+  public:
+    explicit CommandIconEngine(int command) : m_command(command) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        drawn(rect.size(),
+              painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1.0)
+            .paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn(size, 1.0).pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return drawn(size, scale).pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn(size, 1.0).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kSizes) {
+            sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CommandIconEngine(*this); }
+    QString key() const override { return QStringLiteral("tavimo-command"); }
+    bool isNull() override { return false; }
+
+  private:
+    static constexpr int kSizes[] = {16, 20, 24, 32, 48};
+
+    // The icon holding the pictures an answer at `size` (times `scale`) needs.
+    const QIcon& drawn(const QSize& size, qreal scale) {
+        const int side = size.width();
+        const bool offered =
+            scale == 1.0 && size.height() == side &&
+            std::find(std::begin(kSizes), std::end(kSizes), side) != std::end(kSizes);
+        for (int i = 0; i < 5; ++i) {
+            if (!m_done[i] && (!offered || kSizes[i] == side)) {
+                m_drawn.addPixmap(Render(m_command, kSizes[i]));
+                m_done[i] = true;
+            }
+        }
+        return m_drawn;
+    }
+
+    int m_command;
+    QIcon m_drawn;
+    bool m_done[5] = {};
+};
+
 }  // namespace
 
 QIcon CommandIcon(int command) {
-    QIcon icon;
-    for (int size : {16, 20, 24, 32, 48}) {
-        icon.addPixmap(Render(command, size));
-    }
-    return icon;
+    return QIcon(new CommandIconEngine(command));
 }
 
 QPixmap ProgramPicture(int size) {
