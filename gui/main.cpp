@@ -4,11 +4,13 @@
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/IdleReport.h"
+#include "app/ProgramStyle.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Norvail"));
     QApplication::setApplicationName(QStringLiteral("Tavimo"));
+    QApplication::setStyle(new tavimo::ProgramStyle);
     tavimo::CTvmmfcverApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
         return 1;
