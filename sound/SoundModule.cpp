@@ -10,6 +10,7 @@
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
 #include "SpeechSynthesizer.h"
+#include "TerminalQtApplication.h"
 #include "WaveFileWriter.h"
 #include "sound/SoundBackend.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 class QtSoundBackend final : public SoundBackend {
   public:
-    QtSoundBackend() {
-        // A terminal has no application object: a core one, for as long as the backend.
-        if (QCoreApplication::instance() == nullptr) {
-            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-        }
-    }
-
     std::unique_ptr<SoundSystem> NewSoundSystem() override {
         return std::make_unique<QtSoundSystem>();
     }
@@ -64,10 +58,8 @@ class QtSoundBackend final : public SoundBackend {
     }
 
   private:
-    int m_argc = 1;
-    char m_name[16] = "tavimo-admin";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QCoreApplication> m_app;
+    // In a terminal, a core application object for as long as the backend.
+    TerminalQtApplication<QCoreApplication> m_app;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "TerminalQtApplication.h"
 #include "documents/PdfPrinter.h"
 #include "printing/PrintSupport.h"
 #include "printing/TextPrinting.h"
@@ -61,15 +62,6 @@ class QtPrintSupport final : public PrintSupport {
 // asked for) for as long as the printer.
 class QtPdfPrinter final : public PdfPrinter {
   public:
-    QtPdfPrinter() {
-        if (QCoreApplication::instance() == nullptr) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            }
-            m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-        }
-    }
-
     int Print(const std::filesystem::path& pdf, PrintLayout layout,
               const std::vector<std::string>& texts) override {
         QPrinter printer(QPrinter::HighResolution);
@@ -92,10 +84,16 @@ class QtPdfPrinter final : public PdfPrinter {
     }
 
   private:
-    int m_argc = 1;
-    char m_name[16] = "tavimo-admin";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
+    static bool Offscreen() {
+        if (QCoreApplication::instance() == nullptr &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        return true;
+    }
+
+    [[maybe_unused]] bool m_offscreen = Offscreen();
+    TerminalQtApplication<QGuiApplication> m_app;
 };
 
 }  // namespace

@@ -36,6 +36,14 @@ QByteArray Shown(const test::ScriptedPrompter& prompter) {
     return out;
 }
 
+// The installation as the editor's program finds it: the program in its folder, an empty
+// dictionary and the folder of new recordings.
+bool MakeEditorFolders(test::LearnerInstallation& inst) {
+    inst.state.setProgramFolder(inst.folder.path());
+    std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+    return CreateDictionaryFile(inst.progdata("sonddict.dis")) == CreateResult::Created;
+}
+
 }  // namespace
 
 class EditorRecordingTest : public QObject {
@@ -48,10 +56,7 @@ class EditorRecordingTest : public QObject {
     // server's devices through it, as the program's editor does.
     void editorLoadsTheSoundModuleWhenItOpens() {
         test::LearnerInstallation inst;
-        inst.state.setProgramFolder(inst.folder.path());
-        QCOMPARE(int(CreateDictionaryFile(inst.progdata("sonddict.dis"))),
-                 int(CreateResult::Created));
-        std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+        QVERIFY(MakeEditorFolders(inst));
         test::ScriptedPrompter prompter;
         CDictEditorDlg dialog(inst.state, prompter, DictEditorOptions{});
         dialog.show();
@@ -62,10 +67,7 @@ class EditorRecordingTest : public QObject {
 
     void recordPlayAndLinkThroughTheEditor() {
         test::LearnerInstallation inst;
-        inst.state.setProgramFolder(inst.folder.path());
-        QCOMPARE(int(CreateDictionaryFile(inst.progdata("sonddict.dis"))),
-                 int(CreateResult::Created));
-        std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+        QVERIFY(MakeEditorFolders(inst));
         std::filesystem::create_directories(inst.folder / "mydata" / "oldwave");
         std::filesystem::create_directories(inst.folder / "waveform" / "Awavefrm");
         {
