@@ -1,167 +1,310 @@
-// Start-up to an idle main window, with the dictionary's integrity check, against a bare Qt
-// Widgets window shown plus one plain read of the same dictionary file, side by side in one run
-// (target: at most 1.3 times), on the default installation and on a dictionary of about 280,000
-// words. Each start is a process of its own, timed from its launch to its end.
-// Prints every figure beside its target and exits non-zero when one is missed.
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMainWindow>
-#include <QProcess>
-#include <QStandardPaths>
+// How soon the programs start, each a process of its own, timed side by side with a reference
+// in the same run, as a user starts them:
+// - `tavimo-admin record show` against `sqlite3 :memory: 'select 1'`, launch to exit
+//   (target: at most 2 times);
+// - the program `tavimo`, from its launch to its main window shown, painted and idle, with the
+//   dictionary's integrity check, against a bare Qt Widgets window of the same size (a program
+//   linked with Qt Widgets only) plus one plain read of the dictionary file, on the default
+//   installation and on one grown with `tavimo-admin dict add -` fed american-english-huge
+//   (targets: at most 1.3 times as long, peak resident memory at most 1.2 times).
+// Each figure is the median of the run-by-run ratios (the two sides run in turn), printed beside
+// its target with the libraries each process loads. Exits non-zero when a target is missed.
+// Usage: tavimo_startup_bench [RUNS]   (the default installation's folders go under /tmp)
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <sstream>
-#include <string_view>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
-#include "DictionaryImage.h"
-#include "InstallationBuilder.h"
-#include "WordLists.h"
-#include "app/AppState.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
-#include "app/Recovery.h"
-#include "platform/SystemFile.h"
-#include "settings/StartupInfoFile.h"
+#include "dictionary/DictionaryCheck.h"
 
-using namespace tavimo;
-namespace fs = std::filesystem;
+extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 bool g_missed = false;
+
+struct Child {
+    double ms = 0;       // to the "idle" line, or to the exit
+    double peakMiB = 0;  // the largest resident set
+    std::string out;     // standard output
+    std::string err;     // standard error
+    int status = -1;
+};
+
+struct Command {
+    std::vector<std::string> args;
+    fs::path folder;               // the working folder
+    std::vector<std::string> env;  // NAME=VALUE added to this process's environment
+    bool untilIdle = false;        // timed to the "idle" line rather than to the exit
+};
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Runs `c` with its output and errors in pipes and its input from the file `input` (nothing
+// when empty), timing it from just before the launch.
+Child Run(const Command& c, const fs::path& input = {}) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        env.emplace_back(*e);
+    }
+    for (const std::string& add : c.env) {
+        const std::string name = add.substr(0, add.find('=') + 1);
+        std::erase_if(env, [&](const std::string& e) { return e.starts_with(name); });
+        env.push_back(add);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : c.args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& e : env) {
+        envp.push_back(const_cast<char*>(e.c_str()));
+    }
+    envp.push_back(nullptr);
+
+    int out[2];
+    int err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const std::string inputPath = input.empty() ? std::string("/dev/null") : input.string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (int fd : {out[0], out[1], err[0], err[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    posix_spawn_file_actions_addchdir_np(&actions, c.folder.c_str());
+
+    Child child;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    if (spawned != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    char buffer[65536];
+    bool idle = false;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
+        if (poll(fds, 2, -1) < 0) {
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) {
+                continue;
+            }
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                fds[i].fd = -1;
+                continue;
+            }
+            (i == 0 ? child.out : child.err).append(buffer, static_cast<std::size_t>(n));
+            if (i == 0 && c.untilIdle && !idle && child.out.find("idle") != std::string::npos) {
+                idle = true;
+                child.ms = Since(start);
+            }
+        }
+    }
+    close(out[0]);
+    close(err[0]);
+    struct rusage usage {};
+    wait4(pid, &child.status, 0, &usage);
+    if (!c.untilIdle) {
+        child.ms = Since(start);
+    }
+    child.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    if (!WIFEXITED(child.status) || (c.untilIdle && !idle)) {
+        std::printf("a timed run failed: %s\n%s", c.args.front().c_str(), child.err.c_str());
+        g_missed = true;
+    }
+    return child;
+}
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void Report(const char* what, double figure, double target, const char* unit) {
+void Report(const std::string& what, double figure, double target) {
     const bool ok = figure <= target;
     g_missed = g_missed || !ok;
-    std::printf("%-58s %10.2f %-3s  target <= %.2f %s  %s\n", what, figure, unit, target, unit,
+    std::printf("  %-66s %6.2f x   target <= %.2f x   %s\n", what.c_str(), figure, target,
                 ok ? "ok" : "MISSED");
 }
 
-double Ms(const QElapsedTimer& t) {
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+// The shared objects a run loads (the dynamic loader's own account, LD_DEBUG=files).
+std::size_t LibrariesLoaded(Command c) {
+    c.env.push_back("LD_DEBUG=files");
+    const Child child = Run(c);
+    std::set<std::string> files;
+    std::size_t at = 0;
+    while ((at = child.err.find("file=", at)) != std::string::npos) {
+        const std::size_t end = child.err.find_first_of(" \t\n[", at);
+        const std::size_t lineEnd = child.err.find('\n', at);
+        if (child.err.substr(at, lineEnd - at).find("generating link map") != std::string::npos) {
+            files.insert(child.err.substr(at + 5, end - at - 5));
+        }
+        at = end;
+    }
+    return files.size();
 }
 
-// The two sides, each run as a process of its own from this program file, so that each start
-// includes what every start pays: loading the program, QApplication, the platform plugin.
-// --program: the program's own start in the current folder (the record, the lock, the check,
-// the main window shown and painted), then its exit. --bare FILE: a bare window of the same size
-// shown and painted, and FILE read once.
-int RunChild(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    if (std::string_view(argv[1]) == "--bare") {
-        QMainWindow window;
-        window.resize(1024, 700);
-        window.show();
-        QCoreApplication::processEvents();
-        std::vector<std::uint8_t> bytes;
-        return ReadRegularFile(argv[2], std::size_t{0xFFFFFFFFu}, bytes) == FileStatus::Ok ? 0 : 1;
+struct Pair {
+    double ratio = 0;  // median of the run-by-run time ratios
+    double a = 0;      // median milliseconds
+    double b = 0;
+    double memoryRatio = 0;
+    double aMiB = 0;
+    double bMiB = 0;
+};
+
+// `runs` runs of each after one of each unmeasured, in turn: a, b, a, b, ...
+Pair Compare(const Command& a, const Command& b, int runs) {
+    Run(a);
+    Run(b);
+    std::vector<double> ratios, as, bs, memory, aMiB, bMiB;
+    for (int i = 0; i < runs; ++i) {
+        const Child x = Run(a);
+        const Child y = Run(b);
+        ratios.push_back(x.ms / y.ms);
+        as.push_back(x.ms);
+        bs.push_back(y.ms);
+        memory.push_back(x.peakMiB / y.peakMiB);
+        aMiB.push_back(x.peakMiB);
+        bMiB.push_back(y.peakMiB);
     }
-    CTvmmfcverApp program;
-    if (!program.InitInstance() || program.mainFrame() == nullptr) {
-        return 1;
-    }
-    QCoreApplication::processEvents();
-    program.ExitInstance();
-    return 0;
+    return {Median(ratios), Median(as), Median(bs), Median(memory), Median(aMiB), Median(bMiB)};
 }
 
-// Milliseconds from starting the child to its end; a failed child is a missed figure.
-double RunTimed(const fs::path& install, const QStringList& args) {
-    QProcess child;
-    child.setWorkingDirectory(QString::fromStdString(install.string()));
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QElapsedTimer t;
-    t.start();
-    child.start(QCoreApplication::applicationFilePath(), args);
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit ||
-        child.exitCode() != 0) {
-        std::printf("a timed start failed: %s\n", qPrintable(args.join(u' ')));
-        g_missed = true;
+// The integrity check alone on the file, in this process: the best of a few runs.
+double CheckMs(const fs::path& dictionary) {
+    std::ifstream file(dictionary, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool sound = tavimo::CheckDictionary(bytes, 1).Sound();
+        best = std::min(best, Since(start));
+        if (!sound) {
+            std::printf("%s does not pass the check\n", dictionary.c_str());
+            g_missed = true;
+        }
     }
-    return Ms(t);
+    return best;
 }
 
-void Measure(const fs::path& install, const char* name) {
-    const fs::path dictionary = install / "progdata/sonddict.dis";
-    if (!DictionarySound(install)) {
-        std::printf("%s: the dictionary does not pass the check\n", name);
-        g_missed = true;
-        return;
-    }
-    std::vector<double> program;
-    std::vector<double> bare;
-    std::vector<double> check;
-    const QStringList programArgs{QStringLiteral("--program")};
-    const QStringList bareArgs{QStringLiteral("--bare"),
-                               QString::fromStdString(dictionary.string())};
-    RunTimed(install, programArgs);  // warm: the page cache holds both sides' files
-    RunTimed(install, bareArgs);
-    for (int run = 0; run < 7; ++run) {
-        program.push_back(RunTimed(install, programArgs));
-        bare.push_back(RunTimed(install, bareArgs));
-        QElapsedTimer t;
-        t.start();
-        DictionarySound(install);
-        check.push_back(Ms(t));
-    }
+void MeasureProgram(const fs::path& install, const fs::path& home, const std::string& name,
+                    int runs) {
+    const fs::path dictionary = install / "progdata" / "sonddict.dis";
+    Command program{{TAVIMO_PROGRAM_PATH},
+                    install,
+                    {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+                     "TAVIMO_QUIT_WHEN_IDLE=1"},
+                    true};
+    // The bare window takes the size the main window comes up at.
+    const Child first = Run(program);
+    int width = 1024;
+    int height = 700;
+    std::sscanf(first.out.c_str() + std::min(first.out.find("idle"), first.out.size()),
+                "idle %dx%d", &width, &height);
+    Command bare{{TAVIMO_BARE_WINDOW_PATH, dictionary.string(), std::to_string(width),
+                  std::to_string(height)},
+                 install,
+                 program.env,
+                 true};
+    const Pair p = Compare(program, bare, runs);
     std::printf(
-        "%s (%ju bytes): start-up %.1f ms, bare window + read %.1f ms, the check alone "
-        "%.1f ms (medians of 7)\n",
-        name, static_cast<std::uintmax_t>(fs::file_size(dictionary)), Median(program), Median(bare),
-        Median(check));
-    const std::string what = std::string("  start-up / bare window + read, ") + name;
-    Report(what.c_str(), Median(program) / Median(bare), 1.3, "x");
+        "%s (%ju bytes, window %dx%d): start-up %.1f ms, bare window + read %.1f ms; peak memory "
+        "%.1f MiB, %.1f MiB; the check alone %.2f ms; libraries loaded %zu, %zu\n",
+        name.c_str(), static_cast<std::uintmax_t>(fs::file_size(dictionary)), width, height, p.a,
+        p.b, p.aMiB, p.bMiB, CheckMs(dictionary), LibrariesLoaded(program), LibrariesLoaded(bare));
+    Report("start-up to the idle main window / bare window + read, " + name, p.ratio, 1.3);
+    Report("peak resident memory / bare window + read, " + name, p.memoryRatio, 1.2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && (std::string_view(argv[1]) == "--program" ||
-                      (std::string_view(argv[1]) == "--bare" && argc >= 3))) {
-        return RunChild(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
+    std::printf("platform: %s; %d runs of each side, medians\n",
+                std::getenv("QT_QPA_PLATFORM") != nullptr ? std::getenv("QT_QPA_PLATFORM")
+                                                          : "the display's",
+                runs);
     const fs::path root =
-        fs::temp_directory_path() / ("tavimo-startbench-" + std::to_string(::getpid()));
+        fs::temp_directory_path() / ("tavimo-startbench-" + std::to_string(getpid()));
     const fs::path install = root / "install";
-    std::ostringstream log;
-    installation::BuildOptions options;
-    if (!installation::BuildInstallation(install, options, log).ok) {
-        std::printf("the default installation could not be made\n%s", log.str().c_str());
+    const fs::path home = root / "home";
+    fs::create_directories(home);
+    const std::string admin = TAVIMO_ADMIN_PATH;
+    const auto adminRun = [&](const fs::path& folder, std::vector<std::string> args,
+                              const fs::path& input = {}) {
+        args.insert(args.begin(), {admin, "--install", folder.string()});
+        const Child c = Run({args, root, {}, false}, input);
+        if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 0) {
+            std::printf("tavimo-admin %s failed:\n%s", args[3].c_str(), c.err.c_str());
+            std::exit(1);
+        }
+    };
+    adminRun(install, {"make-installation"});
+    adminRun(install, {"record", "init"});
+
+    // Whole process: a command that only reads the record against SQLite's smallest start.
+    {
+        const Command show{
+            {admin, "--install", install.string(), "record", "show"}, root, {}, false};
+        const Command sqlite{{"/usr/bin/sqlite3", ":memory:", "select 1"}, root, {}, false};
+        const Pair p = Compare(show, sqlite, std::max(runs, 21));
+        std::printf(
+            "tavimo-admin record show %.2f ms, sqlite3 :memory: 'select 1' %.2f ms; "
+            "libraries loaded %zu, %zu\n",
+            p.a, p.b, LibrariesLoaded(show), LibrariesLoaded(sqlite));
+        Report("tavimo-admin record show / sqlite3 :memory: 'select 1'", p.ratio, 2.0);
+    }
+
+    MeasureProgram(install, home, "default installation", runs);
+
+    const fs::path huge = root / "huge";
+    fs::copy(install, huge, fs::copy_options::recursive);
+    const fs::path words = "/usr/share/dict/american-english-huge";
+    if (!fs::exists(words)) {
+        std::printf("%s (package wamerican-huge) is missing\n", words.c_str());
         return 1;
     }
-    {
-        // A learner's record, so no first-start dialogs open.
-        AppState state;
-        state.setCurrentDirectory(install);
-        if (!MakeDefaultStartupInfo(state) || WriteStartupInfo(state, true) != 1) {
-            std::printf("the record could not be made\n");
-            return 1;
-        }
-    }
-    Measure(install, "default installation");
+    adminRun(huge, {"dict", "add", "-"}, words);
+    MeasureProgram(huge, home, "grown with american-english-huge", runs);
 
-    bench::WordSet huge = bench::MakeWordSet("huge", 0);
-    if (huge.words.size() > 280000) {
-        huge.words.resize(280000);
-    }
-    if (huge.words.empty() ||
-        !bench::WriteDictionaryImage(install / "progdata/sonddict.dis", huge.words)) {
-        std::printf("the 280,000-word dictionary could not be made\n");
-        g_missed = true;
-    } else {
-        const std::string name = "dictionary of " + std::to_string(huge.words.size()) + " words";
-        Measure(install, name.c_str());
-    }
     std::error_code ec;
     fs::remove_all(root, ec);
     return g_missed ? 1 : 0;

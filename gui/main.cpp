@@ -4,7 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
+#include "app/IdleReport.h"
+#include "app/ProgramStyle.h"
 
 #ifndef TAVIMO_VERSION
 #error "TAVIMO_VERSION is set by the build"
@@ -47,9 +50,14 @@ int main(int argc, char** argv) {
     // The desktop entry and icon that the package installs (resources/desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVIMO_APP_ID)));
+    QApplication::setStyle(new tavimo::ProgramStyle);
     tavimo::CTvmmfcverApp app;
     if (!app.InitInstance(line.files)) {
         return 1;
+    }
+    std::unique_ptr<tavimo::IdleReport> idle;
+    if (qEnvironmentVariableIsSet("TAVIMO_QUIT_WHEN_IDLE") && app.mainFrame() != nullptr) {
+        idle = std::make_unique<tavimo::IdleReport>(*app.mainFrame());
     }
     const int code = QApplication::exec();
     app.ExitInstance();

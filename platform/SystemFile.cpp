@@ -64,8 +64,9 @@ FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& 
         return FileStatus::TooLarge;
     }
     // The size is only a hint for a file that another program is writing: read at most one
-    // byte past the cap, whatever the file turns out to hold.
-    out.resize(static_cast<std::size_t>(*size));
+    // byte past the cap, whatever the file turns out to hold. One byte more than the size lets
+    // the end show without growing the buffer.
+    out.resize(static_cast<std::size_t>(*size) + 1);
     std::size_t have = 0;
     for (;;) {
         if (have == out.size()) {

@@ -11,7 +11,7 @@
 
 #include "QtSoundSystem.h"
 #include "WaveFileWriter.h"
-#include "sound/WaveInput.h"
+#include "sound/SoundBackend.h"
 
 class QAudioSource;
 class QIODevice;
@@ -21,7 +21,7 @@ namespace tavimo::sound {
 // Records from an input device of a QtSoundSystem into a wave file, without blocking: the data
 // arrives through the event loop of the calling thread, which must run while recording. The
 // recording goes to a temporary file until it is saved.
-class QtWaveInput final : public WaveInput {
+class QtWaveInput final : public LimitedWaveInput {
   public:
     explicit QtWaveInput(QtSoundSystem& system);
     ~QtWaveInput() override;
@@ -36,8 +36,8 @@ class QtWaveInput final : public WaveInput {
     SoundError Close(std::uint32_t id) override;
 
     // Makes the next recordings end by themselves after `frames` frames (0: no limit).
-    void setFrameLimit(std::int64_t frames) { m_frameLimit = frames; }
-    std::int64_t framesRecorded() const { return m_writer.framesWritten(); }
+    void setFrameLimit(std::int64_t frames) override { m_frameLimit = frames; }
+    std::int64_t framesRecorded() const override { return m_writer.framesWritten(); }
 
   private:
     bool IsOpen(std::uint32_t id) const { return m_id != 0 && m_id == id; }

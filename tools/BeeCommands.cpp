@@ -47,6 +47,9 @@ int Bee(Context& ctx, const BeeOptions& options) {
     ctx.state.SetCurrentUser(*options.user.user);
 
     TerminalSession session(ctx, options.simulated);
+    if (!session.soundReady()) {
+        return 1;
+    }
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {}, options.answer == "no" ? Answer::No : Answer::Yes);

@@ -108,6 +108,9 @@ int Browse(Context& ctx, const BrowseOptions& options) {
     }
 
     TerminalSession session(ctx, options.simulated);
+    if (!session.soundReady()) {
+        return 1;
+    }
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
     TranscriptPrompter prompter(transcript, {}, Answer::Ok);

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "AdminCommand.h"
-#include "CurlFtpClient.h"
+#include "ModuleLoader.h"
 #include "app/StartupSequence.h"
 #include "transfer/BeeFileDownload.h"
 
@@ -64,12 +64,15 @@ int Download(Context& ctx, const DownloadFlags& flags) {
     }
     const DownloadSettings settings =
         ReadDownloadSettings(SettingsFile(SettingsFilePath(ctx.state)));
+    ModuleObject<FtpClient> client = NewFtpClient();
+    if (!client.object) {
+        return ctx.Fail(client.message);
+    }
     PrintingView view(ctx.out);
     MessagePrompter prompter(ctx.err);
-    CurlFtpClient client;
     const std::atomic<bool> cancel{false};
     const DownloadCounts counts = DownloadBeeFiles(ctx.state.programFolder(), settings, options,
-                                                   client, view, prompter, cancel);
+                                                   *client.object, view, prompter, cancel);
     ctx.out << "Successfully downloaded: " << counts.downloaded << '\n'
             << "Files not overwritten: " << counts.notOverwritten << '\n';
     return counts.failed ? 1 : 0;

@@ -1,22 +1,19 @@
 // print text|report|scrappad ... --pdf OUT: a text list, a report or a scrap pad page printed
-// with the windows' page layout into a PDF file, through Qt's printer on the offscreen platform.
-// Qt Gui is started only for these commands.
-// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "reports/DictionaryReport.h"
-
+// with the windows' page layout into a PDF file, through the print module (Qt's printer on the
+// offscreen platform), which is loaded only for these commands.
 #include <CLI/CLI.hpp>
-#include <QFile>
-#include <QGuiApplication>
-#include <QPrinter>
-#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "AdminCommand.h"
+#include "ModuleLoader.h"
 #include "SystemClock.h"
 #include "documents/ScrapPadFiles.h"
 #include "documents/TextListFile.h"
-#include "printing/TextPrinting.h"
+#include "reports/DictionaryReport.h"
 #include "reports/HistoryReport.h"
 #include "reports/ListReport.h"
 #include "strings/StringTable.h"
@@ -24,35 +21,19 @@
 namespace tavimo::admin {
 namespace {
 
-// The Qt application printing needs, on the offscreen platform unless another is asked for.
-class PrintingApplication {
-  public:
-    PrintingApplication() : m_app(Prepare(), m_argv) {}
-
-  private:
-    static int& Prepare() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        return argc;
-    }
-    char m_name[16] = "tavimo-admin";
-    char* m_argv[2] = {m_name, nullptr};
-    QGuiApplication m_app;
-};
-
-QString Utf8(const std::string& cp1252) {
-    const TextListText text = DecodeTextList(cp1252);
-    return QString::fromStdString(text.utf8);
+// A text of the program (code page 1252) as the print module takes it.
+std::string Utf8(const std::string& cp1252) {
+    return DecodeTextList(cp1252).utf8;
 }
 
-// Prints with `paint` into the --pdf file and reports the sheets.
-int PrintToPdf(Context& ctx, const std::string& pdf, const std::function<int(QPrinter&)>& paint) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf));
-    const int sheets = paint(printer);
+// Prints `texts` into the --pdf file and reports the sheets.
+int PrintToPdf(Context& ctx, const std::string& pdf, PrintLayout layout,
+               const std::vector<std::string>& texts) {
+    ModuleObject<PdfPrinter> printer = NewPdfPrinter();
+    if (!printer.object) {
+        return ctx.Fail(printer.message);
+    }
+    const int sheets = printer.object->Print(pdf, layout, texts);
     if (sheets <= 0) {
         return ctx.Fail("tavimo-admin: cannot print to " + pdf);
     }
@@ -78,16 +59,13 @@ struct TextOptions {
 };
 
 int PrintText(Context& ctx, const TextOptions& options) {
-    PrintingApplication app;
-    QFile file(QString::fromStdString(options.file));
-    if (!file.open(QIODevice::ReadOnly)) {
+    std::error_code ec;
+    std::ifstream file(options.file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(options.file, ec) || !file) {
         return ctx.Fail("tavimo-admin: cannot read " + options.file);
     }
-    const QByteArray bytes = file.readAll();
-    const QString text = Utf8(bytes.toStdString());
-    return PrintToPdf(ctx, options.pdf, [&](QPrinter& printer) {
-        return PrintTextDocument(printer, text, QGuiApplication::font());
-    });
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    return PrintToPdf(ctx, options.pdf, PrintLayout::TextList, {Utf8(bytes)});
 }
 
 struct ReportOptions {
@@ -131,14 +109,11 @@ int PrintReport(Context& ctx, const ReportOptions& options) {
     } else {
         return ctx.Fail("tavimo-admin: unknown report " + name);
     }
-    PrintingApplication app;
-    QStringList pages;
+    std::vector<std::string> pages;
     for (const std::string& text : texts) {
-        pages << Utf8(text);
+        pages.push_back(Utf8(text));
     }
-    const int result = PrintToPdf(ctx, options.pdf, [&](QPrinter& printer) {
-        return PrintTextDocuments(printer, pages, ReportFont());
-    });
+    const int result = PrintToPdf(ctx, options.pdf, PrintLayout::Reports, pages);
     if (result == 0 && messageId != 0) {
         return ctx.Fail(ForTerminal(LoadString(messageId)));
     }
@@ -167,10 +142,7 @@ int PrintScrapPad(Context& ctx, const ScrapPadOptions& options) {
         return ctx.Fail("tavimo-admin: no page: " +
                         ScrapPadPath(ctx.state, user, pageNumber).string());
     }
-    PrintingApplication app;
-    const QString text = Utf8(loaded.text);
-    return PrintToPdf(ctx, options.pdf,
-                      [&](QPrinter& printer) { return PrintScrapPadPage(printer, text); });
+    return PrintToPdf(ctx, options.pdf, PrintLayout::ScrapPad, {Utf8(loaded.text)});
 }
 
 const Registrar kRegistrar{

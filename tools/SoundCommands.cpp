@@ -1,18 +1,11 @@
 // sound devices, sound play, sound record, sound say: the sound system as the program's dialogs use
-// it.
+// it, through the sound module.
 #include <CLI/CLI.hpp>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <ostream>
 
 #include "AdminCommand.h"
-#include "ConsoleQtApplication.h"
-#include "QtSoundSystem.h"
-#include "QtWaveInput.h"
-#include "QtWaveOutput.h"
-#include "SpeechSynthesizer.h"
-#include "WaveFileWriter.h"
+#include "TerminalSession.h"
 #include "app/StartupSequence.h"
 #include "sound/DeviceQuality.h"
 #include "sound/SoundPlayer.h"
@@ -44,8 +37,12 @@ std::string Hex(std::uint32_t value) {
 }
 
 int Devices(Context& ctx) {
-    ConsoleQtApplication qt;
-    sound::QtSoundSystem system;
+    const std::unique_ptr<SoundBackend> backend = LoadSoundBackend(ctx);
+    if (!backend) {
+        return 1;
+    }
+    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
+    SoundSystem& system = *devices;
     const int outputs = system.OutputDeviceCount();
     const int inputs = system.InputDeviceCount();
     ctx.out << "output devices: " << outputs << '\n';
@@ -104,9 +101,14 @@ int Play(Context& ctx, const PlayArguments& args) {
         return 1;
     }
     const std::filesystem::path file = SoundFile(ctx, args.file);
-    ConsoleQtApplication qt;
-    sound::QtSoundSystem system;
-    sound::QtWaveOutput output(system);
+    const std::unique_ptr<SoundBackend> backend = LoadSoundBackend(ctx);
+    if (!backend) {
+        return 1;
+    }
+    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
+    SoundSystem& system = *devices;
+    const std::unique_ptr<WaveOutput> wave = backend->NewWaveOutput(system, SpeechSettings{});
+    WaveOutput& output = *wave;
     ConsolePrompter prompter(ctx.out, Answer::Ok);
     ConsoleNotice notice(ctx.out);
     SoundPlayer player(PlayerKind::Bee, output, prompter);
@@ -148,24 +150,28 @@ int Record(Context& ctx, const RecordArguments& args) {
     if (!EnsureFolder(target.parent_path(), prompter)) {
         return 1;
     }
-    ConsoleQtApplication qt;
-    sound::QtSoundSystem system;
-    sound::QtWaveInput input(system);
+    const std::unique_ptr<SoundBackend> backend = LoadSoundBackend(ctx);
+    if (!backend) {
+        return 1;
+    }
+    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
+    SoundSystem& system = *devices;
+    const std::unique_ptr<LimitedWaveInput> wave = backend->NewWaveInput(system);
+    LimitedWaveInput& input = *wave;
     SoundRecorder recorder(input, prompter, target);
     recorder.ChooseInputDevice(system, SettingsFile(SettingsFilePath(ctx.state)));
     const RecordingSettings settings = recorder.settings();
     // The recording ends by itself after the asked length, so the file holds exactly that.
     input.setFrameLimit(static_cast<std::int64_t>(seconds) * settings.sampleRate);
 
-    QEventLoop loop;
-    recorder.setEndedHandler([&loop] { loop.quit(); });
+    bool ended = false;
+    recorder.setEndedHandler([&ended] { ended = true; });
     recorder.RecordButton();
     if (!recorder.recording()) {
         return 1;
     }
     // A device that stops delivering data must not keep the command waiting for ever.
-    QTimer::singleShot((seconds + 10) * 1000, &loop, &QEventLoop::quit);
-    loop.exec();
+    backend->RunEvents([&ended] { return ended; }, (seconds + 10) * 1000);
     if (recorder.recording()) {
         recorder.RecordButton();
     }
@@ -213,25 +219,29 @@ int Say(Context& ctx, const SayOptions& options) {
     }
     const SettingsFile settings(SettingsFilePath(ctx.state));
     const SpeechSettings speech = LoadSpeechSettings(settings);
+    const std::unique_ptr<SoundBackend> backend = LoadSoundBackend(ctx);
+    if (!backend) {
+        return 1;
+    }
     if (wav) {
-        sound::WaveSamples samples;
-        if (sound::SynthesizeSpeech(word, englishUK, speech, samples) != SoundError::None) {
-            return ctx.Fail(LoadString(ids::kSayFailed));
-        }
         const std::filesystem::path out = std::filesystem::absolute(*wav);
         const RecordingSettings format = LoadRecordingSettings(settings);
-        if (!sound::WriteWaveSamples(out, samples, format)) {
+        const SoundError written = backend->WriteSpeechFile(word, englishUK, speech, format, out);
+        if (written == SoundError::CannotWrite) {
             return ctx.Fail(LoadString(ids::kSayWavFailed));
+        }
+        if (written != SoundError::None) {
+            return ctx.Fail(LoadString(ids::kSayFailed));
         }
         ctx.out << LoadString(ids::kSayWritten) << out.string() << ": " << format.sampleRate
                 << " Hz, " << format.bitsPerSample << " bits, " << format.channels
                 << (format.channels == 1 ? " channel\n" : " channels\n");
         return 0;
     }
-    ConsoleQtApplication qt;
-    sound::QtSoundSystem system;
-    sound::QtWaveOutput output(system);
-    output.setSpeechSettings(speech);
+    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
+    SoundSystem& system = *devices;
+    const std::unique_ptr<WaveOutput> wave = backend->NewWaveOutput(system, speech);
+    WaveOutput& output = *wave;
     ConsolePrompter prompter(ctx.out, Answer::Ok);
     ConsoleNotice notice(ctx.out);
     SoundPlayer player(PlayerKind::Bee, output, prompter);

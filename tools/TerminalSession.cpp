@@ -4,19 +4,13 @@
 #include <ostream>
 #include <thread>
 
-#include "sound/FeedbackSounds.h"
-#include "sound/SilentSound.h"
-#include "sound/TimedNotice.h"
-
-#if __has_include("QtWaveOutput.h")
-#include "ConsoleQtApplication.h"
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
+#include "ModuleLoader.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
+#include "sound/FeedbackSounds.h"
+#include "sound/SilentSound.h"
 #include "sound/SpeechSettings.h"
-#define TAVIMO_TERMINAL_REAL_SOUND 1
-#endif
+#include "sound/TimedNotice.h"
 
 namespace tavimo::admin {
 namespace {
@@ -144,14 +138,27 @@ void RealTimeScheduler::RunUntil(std::uint32_t until) {
     }
 }
 
+std::unique_ptr<SoundBackend> LoadSoundBackend(Context& ctx) {
+    ModuleObject<SoundBackend> made = NewSoundBackend();
+    if (!made.object) {
+        ctx.Fail(made.message);
+    }
+    return std::move(made.object);
+}
+
 struct TerminalSession::Backend {
     SilentWaveOutput silent;
-#ifdef TAVIMO_TERMINAL_REAL_SOUND
-    std::unique_ptr<ConsoleQtApplication> qt;
-    std::unique_ptr<sound::QtSoundSystem> system;
-    std::unique_ptr<sound::QtWaveOutput> qtWave;
-#endif
+    std::unique_ptr<SoundBackend> sound;
+    std::unique_ptr<SoundSystem> system;
+    std::unique_ptr<WaveOutput> wave;
     std::unique_ptr<TranscriptWaveOutput> realWave;
+
+    ~Backend() {
+        // The backend's objects go before the backend.
+        realWave.reset();
+        wave.reset();
+        system.reset();
+    }
 };
 
 TerminalSession::TerminalSession(Context& ctx, bool simulate)
@@ -166,17 +173,20 @@ TerminalSession::TerminalSession(Context& ctx, bool simulate)
         m_transcript.Line("sound", p.filename().string());
     };
     WaveOutput* inner = &m_backend->silent;
-#ifdef TAVIMO_TERMINAL_REAL_SOUND
     if (!simulate) {
-        m_backend->qt = std::make_unique<ConsoleQtApplication>();
-        m_backend->system = std::make_unique<sound::QtSoundSystem>();
-        m_backend->qtWave = std::make_unique<sound::QtWaveOutput>(*m_backend->system);
-        m_backend->qtWave->setSpeechSettings(
-            LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
-        inner = m_backend->qtWave.get();
+        m_backend->sound = LoadSoundBackend(ctx);
+        if (m_backend->sound) {
+            m_backend->system = m_backend->sound->NewSoundSystem();
+            m_backend->wave = m_backend->sound->NewWaveOutput(
+                *m_backend->system, LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
+            inner = m_backend->wave.get();
+        }
     }
-#endif
     m_backend->realWave = std::make_unique<TranscriptWaveOutput>(*inner, m_transcript);
+}
+
+bool TerminalSession::soundReady() const {
+    return m_simulate || m_backend->sound != nullptr;
 }
 
 TerminalSession::~TerminalSession() = default;
@@ -190,14 +200,11 @@ void TerminalSession::SetEngine(ScheduledEngine* engine) {
     m_realTime.SetEngine(engine);
 }
 
-void TerminalSession::ChooseSoundDevice([[maybe_unused]] SoundPlayer& player,
-                                        [[maybe_unused]] AppState& state) {
-#ifdef TAVIMO_TERMINAL_REAL_SOUND
-    if (!m_simulate) {
+void TerminalSession::ChooseSoundDevice(SoundPlayer& player, AppState& state) {
+    if (!m_simulate && m_backend->system) {
         ConsoleNotice notice(m_transcript);
         player.ChooseSoundDevice(*m_backend->system, notice, state);
     }
-#endif
 }
 
 void TerminalSession::Later(std::function<void()> action) {

@@ -12,6 +12,7 @@
 #include "bee/BeeTranscript.h"
 #include "bee/SimulatedScheduler.h"
 #include "bee/SimulatedWaveOutput.h"
+#include "sound/SoundBackend.h"
 #include "sound/SoundPlayer.h"
 
 namespace tavimo::admin {
@@ -42,9 +43,12 @@ class RealTimeScheduler final : public BeeScheduler {
     std::deque<std::function<void()>> m_actions;
 };
 
+// The sound module's backend; null when it cannot be loaded, with the failure printed.
+std::unique_ptr<SoundBackend> LoadSoundBackend(Context& ctx);
+
 // The clock, scheduler, transcript and sound output of one engine run in a terminal: simulated
-// time (the sounds take their length at once) or real time with the Qt sound backend when it
-// is built in (silent otherwise). Each transcript line goes to the context's output, flushed.
+// time (the sounds take their length at once) or real time with the sound module's backend,
+// loaded when the session is made. Each transcript line goes to the context's output, flushed.
 class TerminalSession {
   public:
     TerminalSession(Context& ctx, bool simulate);
@@ -59,6 +63,9 @@ class TerminalSession {
     SimulatedScheduler& simulated() { return m_simulated; }
     bool simulate() const { return m_simulate; }
 
+    // False when real time needs the sound module and it could not be loaded (the failure has
+    // been printed); the output is silent then.
+    bool soundReady() const;
     void SetEngine(ScheduledEngine* engine);
     // Chooses the player's output device in real time (the simulated output has one device).
     void ChooseSoundDevice(SoundPlayer& player, AppState& state);

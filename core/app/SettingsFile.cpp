@@ -32,6 +32,7 @@ constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 struct Lines {
     std::vector<std::string> lines;  // without line ends
     std::string eol = "\r\n";
+    std::string text;  // the bytes read
 };
 
 std::optional<Lines> Load(const std::filesystem::path& path) {
@@ -42,6 +43,7 @@ std::optional<Lines> Load(const std::filesystem::path& path) {
         return std::nullopt;
     }
     Lines out;
+    out.text = text;
     const auto first = text.find('\n');
     if (first != std::string::npos && (first == 0 || text[first - 1] != '\r')) {
         out.eol = "\n";
@@ -157,6 +159,11 @@ bool SettingsFile::WriteString(std::string_view section, std::string_view key,
     for (const std::string& line : file.lines) {
         text += line;
         text += file.eol;
+    }
+    // A value the file already holds leaves it as it is, unwritten: the program writes some
+    // keys at every start.
+    if (text == file.text) {
+        return true;
     }
     return WriteFileAtomically(m_path, text);
 }

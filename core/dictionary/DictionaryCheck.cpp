@@ -1,8 +1,10 @@
 #include "dictionary/DictionaryCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <unordered_set>
 
@@ -49,11 +51,14 @@ class ImageReader {
         }
         const std::uint64_t scan = std::min(kTextScanLimit, size() - start);
         const auto* p = m_bytes.data() + start;
-        const void* zero = std::memchr(p, 0, static_cast<std::size_t>(scan));
-        if (zero == nullptr) {
+        // Tails are short: a plain loop finds their end sooner than a library call.
+        std::size_t length = 0;
+        while (length < scan && p[length] != 0) {
+            ++length;
+        }
+        if (length == scan) {
             return false;
         }
-        const auto length = static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - p);
         const std::uint64_t end = start + length + 1;
         for (const std::uint32_t t : m_tables) {
             if (end > t && offset < std::uint64_t{t} + dict::kTableSize) {
@@ -80,9 +85,131 @@ bool IsLetterTail(std::string_view tail) {
     return std::all_of(tail.begin(), tail.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-struct Span {
-    std::uint32_t offset;
-    std::uint32_t length;
+// a < b as std::string_view orders them (bytes unsigned), inline for short tails.
+bool TailLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        }
+    }
+    return a.size() < b.size();
+}
+
+// The tails met in the chains, each chain's once, kept as places in the image: the tails of
+// the chain being walked and, for each bucket whose category chain is not empty, those of its
+// main chain, for the category chain to compare with. While a chain's tails come in strictly
+// ascending order (every chain of a sound file) a tail is new exactly when it is greater than
+// the last one, and a look-up is a binary search; the first tail out of order moves that chain's
+// tails into a hash set.
+class TailStore {
+  public:
+    // No chain holds more records than the file has room for: the places never move.
+    explicit TailStore(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {
+        m_places.reserve(bytes.size() / dict::kMinRecordSize + 1);
+    }
+
+    void StartChain() {
+        m_start = m_places.size();
+        m_chain = {};
+        m_previousAdded = false;
+    }
+    // Offers the next tail of the chain being walked (a view into the image) and adds it when
+    // new; false for one the chain had already, or that is `known` to be a duplicate.
+    // `afterPrevious`: the tail is greater than the one offered before it.
+    bool Offer(std::string_view tail, bool afterPrevious, bool known) {
+        if (known) {
+            m_previousAdded = false;
+            return false;
+        }
+        Chain& c = m_chain;
+        if (c.ascending) {
+            if (m_places.size() == m_start || (afterPrevious && m_previousAdded) ||
+                TailLess(TailOf(m_places.back()), tail)) {
+                m_places.push_back(PlaceOf(tail));
+                m_previousAdded = true;
+                return true;
+            }
+            m_previousAdded = false;
+            if (Search(m_start, m_places.size(), tail)) {
+                return false;
+            }
+            c.set = std::make_unique<std::unordered_set<std::string_view>>();
+            for (std::size_t i = m_start; i < m_places.size(); ++i) {
+                c.set->insert(TailOf(m_places[i]));
+            }
+            m_places.resize(m_start);
+            c.ascending = false;
+        }
+        m_previousAdded = c.set->insert(tail).second;
+        return m_previousAdded;
+    }
+    // Keeps the chain just walked as the main table's chain of `bucket`, or lets it go.
+    void EndChain(std::uint32_t bucket, bool keep) {
+        if (keep) {
+            m_chain.first = m_start;
+            m_chain.end = m_places.size();
+            m_main[bucket] = std::move(m_chain);
+        } else {
+            m_places.resize(m_start);
+        }
+        m_chain = {};
+    }
+    // Whether the main table's chain of `bucket`, kept, had `tail`.
+    bool MainHas(std::uint32_t bucket, std::string_view tail) const {
+        const Chain& c = m_main[bucket];
+        return c.ascending ? Search(c.first, c.end, tail) : c.set->contains(tail);
+    }
+
+  private:
+    struct Place {
+        std::uint32_t offset;  // of the tail's first letter
+        std::uint32_t length;
+    };
+    struct Chain {
+        std::size_t first = 0;  // its places, while ascending
+        std::size_t end = 0;
+        bool ascending = true;
+        std::unique_ptr<std::unordered_set<std::string_view>> set;  // otherwise
+    };
+
+    Place PlaceOf(std::string_view tail) const {
+        return {static_cast<std::uint32_t>(reinterpret_cast<const std::uint8_t*>(tail.data()) -
+                                           m_bytes.data()),
+                static_cast<std::uint32_t>(tail.size())};
+    }
+    std::string_view TailOf(const Place& p) const {
+        return {reinterpret_cast<const char*>(m_bytes.data()) + p.offset, p.length};
+    }
+    bool Search(std::size_t first, std::size_t end, std::string_view tail) const {
+        if (first == end || TailLess(TailOf(m_places[end - 1]), tail)) {
+            return false;
+        }
+        const auto it = std::lower_bound(
+            m_places.begin() + static_cast<std::ptrdiff_t>(first),
+            m_places.begin() + static_cast<std::ptrdiff_t>(end), tail,
+            [this](const Place& p, std::string_view t) { return TailLess(TailOf(p), t); });
+        return TailOf(*it) == tail;
+    }
+
+    std::span<const std::uint8_t> m_bytes;
+    std::vector<Place> m_places;
+    std::size_t m_start = 0;
+    bool m_previousAdded = false;  // the tail offered last was new
+    Chain m_chain;
+    std::vector<Chain> m_main = std::vector<Chain>(dict::kBuckets);
+};
+
+// One bit per file offset.
+class OffsetBits {
+  public:
+    explicit OffsetBits(std::size_t size) : m_words((size + 63) / 64, 0) {}
+    bool Test(std::uint32_t offset) const { return (m_words[offset / 64] >> (offset % 64)) & 1; }
+    void Set(std::uint32_t offset) { m_words[offset / 64] |= std::uint64_t{1} << (offset % 64); }
+    const std::vector<std::uint64_t>& words() const { return m_words; }
+
+  private:
+    std::vector<std::uint64_t> m_words;
 };
 
 class Checker {
@@ -120,10 +247,16 @@ class Checker {
         }
         ImageReader reader(m_bytes, tables[0], tables[1]);
         m_reader = &reader;
-        m_mark.assign(m_bytes.size(), 0);
+        m_inChain = OffsetBits(m_bytes.size());
+        m_onFreeList = OffsetBits(m_bytes.size());
         for (int i = 0; i < 2; ++i) {
             for (std::uint32_t b = 0; b < dict::kBuckets; ++b) {
+                m_tails.StartChain();
                 CheckChain(i, tables[i], b * 4);
+                // The main table's tails of a bucket are kept only when the bucket's category
+                // chain has records to compare with them.
+                m_tails.EndChain(b, i == 0 && m_reader->U32(dict::SlotOf(tables[1], b * 4)) !=
+                                                  dict::TerminatorOf(tables[1], b * 4));
             }
         }
         CheckFreeList();
@@ -153,7 +286,10 @@ class Checker {
         std::uint32_t r = m_reader->U32(link);
         // Views into the image, which outlives the check: nothing is copied per record.
         std::string_view previous;
-        auto& tails = m_tails[bucketOffset / 4];
+        // Each bucket holds the words of its own two first letters, so a word is the same as
+        // another exactly when both bucket and tail are: a tail met before in this chain or, in
+        // the category table, in the main table's chain of the bucket.
+        const bool inCategories = tableIndex == 1;
         const std::uint64_t limit = m_bytes.size() / dict::kMinRecordSize + 2;
         for (std::uint64_t steps = 0; r != terminator; ++steps) {
             if (steps > limit) {
@@ -170,17 +306,17 @@ class Checker {
                 Add(link, ids::kCheckBadRecordOffset, {bucket, tableName, Num(r)});
                 return;
             }
-            if (m_mark[r] != 0) {
-                Add(link, m_mark[r] == kInChain ? ids::kCheckChainLoops : ids::kCheckRecordShared,
+            if (m_inChain.Test(r) || m_onFreeList.Test(r)) {
+                Add(link, m_inChain.Test(r) ? ids::kCheckChainLoops : ids::kCheckRecordShared,
                     {bucket, tableName, Num(r)});
                 return;
             }
-            m_mark[r] = kInChain;
-            m_spans.push_back({r, static_cast<std::uint32_t>(dict::kHeadSize + text.size() + 1)});
+            m_inChain.Set(r);
             auto word = [&bucket, text] { return bucket + std::string(text); };
+            const bool ascending = previous.empty() || TailLess(previous, text);
             if (!IsLetterTail(text)) {
                 Add(r, ids::kCheckBadTail, {bucket, tableName});
-            } else if (!previous.empty() && !(previous < text)) {
+            } else if (!ascending) {
                 Add(r, ids::kCheckNotAscending,
                     {bucket, tableName, word(), bucket + std::string(previous)});
             }
@@ -188,9 +324,8 @@ class Checker {
             if ((tableIndex == 0) != (category == 0)) {
                 Add(r, ids::kCheckWrongTable, {word(), Num(category), tableName});
             }
-            // Each bucket holds the words of its own two first letters, so a word is the same
-            // as another exactly when both bucket and tail are.
-            if (!tails.insert(text).second) {
+            if (!m_tails.Offer(text, ascending,
+                               inCategories && m_tails.MainHas(bucketOffset / 4, text))) {
                 Add(r, ids::kCheckDuplicateWord, {word()});
             }
             (tableIndex == 0 ? m_report.mainWords : m_report.categoryWords)++;
@@ -215,44 +350,60 @@ class Checker {
                 Add(link, ids::kCheckFreeBadOffset, {Num(r)});
                 return;
             }
-            if (m_mark[r] == kOnFreeList) {
+            if (m_onFreeList.Test(r)) {
                 Add(link, ids::kCheckFreeLoops, {});
                 return;
             }
-            if (m_mark[r] == kInChain) {
+            if (m_inChain.Test(r)) {
                 Add(link, ids::kCheckFreeInChain, {Num(r)});
                 return;
             }
-            m_mark[r] = kOnFreeList;
-            m_spans.push_back({r, static_cast<std::uint32_t>(dict::kHeadSize + text.size() + 1)});
+            m_onFreeList.Set(r);
             ++m_report.freeRecords;
             link = r;
             r = head.next;
         }
     }
 
+    // Every record reached (in a chain or on the free list) against the one before it in the
+    // file: the marks give them in offset order without sorting.
     void CheckOverlaps() {
-        std::sort(m_spans.begin(), m_spans.end(),
-                  [](const Span& a, const Span& b) { return a.offset < b.offset; });
-        for (std::size_t i = 1; i < m_spans.size(); ++i) {
-            const Span& before = m_spans[i - 1];
-            if (std::uint64_t{before.offset} + before.length > m_spans[i].offset) {
-                Add(m_spans[i].offset, ids::kCheckRecordsOverlap, {Num(before.offset)});
+        const std::vector<std::uint64_t>& chain = m_inChain.words();
+        const std::vector<std::uint64_t>& free = m_onFreeList.words();
+        bool havePrevious = false;
+        std::uint32_t previous = 0;
+        for (std::size_t w = 0; w < chain.size(); ++w) {
+            for (std::uint64_t bits = chain[w] | free[w]; bits != 0; bits &= bits - 1) {
+                const auto r = static_cast<std::uint32_t>(w * 64 + std::countr_zero(bits));
+                if (havePrevious && Overlaps(previous, r)) {
+                    Add(r, ids::kCheckRecordsOverlap, {Num(previous)});
+                }
+                havePrevious = true;
+                previous = r;
             }
         }
     }
 
-    static constexpr std::uint8_t kInChain = 1;
-    static constexpr std::uint8_t kOnFreeList = 2;
+    // Whether the record at `before`, reached before, runs into `next`, a later offset: its
+    // text ends with its first zero byte. Records one after the other (a sound file) have the
+    // zero that ends the text right before the next record, so the text is not read again.
+    bool Overlaps(std::uint32_t before, std::uint32_t next) const {
+        if (next > before + dict::kHeadSize && m_bytes[next - 1] == 0) {
+            return false;
+        }
+        WordHead head;
+        std::string_view text;
+        m_reader->Record(before, head, text);
+        return std::uint64_t{before} + dict::kHeadSize + text.size() + 1 > next;
+    }
 
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_max;
     DictCheckReport m_report;
     const ImageReader* m_reader = nullptr;
-    std::vector<std::uint8_t> m_mark;
-    std::vector<Span> m_spans;
-    std::vector<std::unordered_set<std::string_view>> m_tails =
-        std::vector<std::unordered_set<std::string_view>>(dict::kBuckets);
+    OffsetBits m_inChain{0};
+    OffsetBits m_onFreeList{0};
+    TailStore m_tails{m_bytes};
 };
 
 struct RebuiltWord {

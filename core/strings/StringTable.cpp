@@ -15,6 +15,7 @@
 #include "strings/GuidanceStrings.h"
 #include "strings/InsightStrings.h"
 #include "strings/MaintenanceStrings.h"
+#include "strings/ModuleStrings.h"
 #include "strings/RecordsStrings.h"
 #include "strings/RecoveryStrings.h"
 #include "strings/ReportStrings.h"
@@ -52,6 +53,7 @@ std::span<const StringEntry> (*const kTables[])() = {
     &FileSafetyStrings,
     &TextListStrings,
     &RecoveryStrings,
+    &ModuleStrings,
 };
 // clang-format on
 

@@ -9,7 +9,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -125,7 +124,6 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
         const int width = screen->geometry().width();
         m_screenWidth = width <= 640 ? 800 : width;
     }
-    m_printer = std::make_unique<QPrinter>();
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("windows"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -422,11 +420,11 @@ void CMainFrame::installHandlers() {
         }
     };
     m_handlers[cmd::kPrint] = [this] {
-        if (CDocumentView* doc = activeDocument()) {
-            QPrintDialog dialog(m_printer.get(), this);
-            if (dialog.exec() == QDialog::Accepted) {
-                doc->print(*m_printer);
-            }
+        CDocumentView* doc = activeDocument();
+        QPrinter* printer = doc != nullptr ? m_printer.get() : nullptr;
+        if (printer != nullptr &&
+            LoadPrintSupport(m_prompter)->ExecPrintDialog(*printer, this, false)) {
+            doc->print(*printer);
         }
     };
     m_handlers[cmd::kPrintPreview] = [this] {
@@ -691,9 +689,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::onPrintSetup() {
-    QPrintDialog dialog(m_printer.get(), this);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
-    dialog.exec();
+    if (QPrinter* printer = m_printer.get()) {
+        LoadPrintSupport(m_prompter)->ExecPrintDialog(*printer, this, true);
+    }
 }
 
 void CMainFrame::onBackup() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPrinter>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +7,7 @@
 
 #include "SystemClock.h"
 #include "app/CPersistentFrame.h"
+#include "app/Printing.h"
 
 class QAction;
 class QLabel;
@@ -58,7 +58,7 @@ class CMainFrame : public CPersistentFrame {
     bool runNewUserWizard();
     CDocumentView* activeDocument() const;
     // The program's printer: Print Setup's choice is kept on it for the run.
-    QPrinter& printer() { return *m_printer; }
+    ProgramPrinter& printer() { return m_printer; }
     // Puts `path` first in the recent-file list.
     void addRecentFile(const QString& path);
     // Puts `word` (code page 1252) and a line break at the caret of the open scrap pad's page 1;
@@ -112,7 +112,7 @@ class CMainFrame : public CPersistentFrame {
     std::map<int, QAction*> m_actions;
     std::map<int, std::function<void()>> m_handlers;
     std::map<int, QLabel*> m_panes;
-    std::unique_ptr<QPrinter> m_printer;
+    ProgramPrinter m_printer{m_prompter};
     SystemClock m_clock;
 
     bool m_toolbarsHidden = false;

@@ -75,7 +75,7 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 
-    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput, m_prompter,
                                             SettingsFilePath(m_state));
     m_system = &m_sound->system();
     WaveOutput* output = &m_sound->output();

@@ -56,7 +56,7 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
     setWindowTitle(UiText(ids::kBrowseTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput,
+    m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput, m_prompter,
                                             SettingsFilePath(m_state));
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Browse, m_sound->output(), m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();

@@ -5,19 +5,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
-#include "app/PrintPreview.h"
+#include "app/Printing.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
 #include "documents/TextListRules.h"
-#include "printing/TextPrinting.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 #include "strings/TextListStrings.h"
@@ -62,7 +60,7 @@ QString Formatted(int id, const QString& value) {
 
 }  // namespace
 
-CTvmmfcverView::CTvmmfcverView(AppState& state, Prompter& prompter, QPrinter* printer,
+CTvmmfcverView::CTvmmfcverView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
                                QWidget* parent)
     : QPlainTextEdit(parent), m_state(state), m_prompter(prompter), m_printer(printer) {
     setObjectName(QStringLiteral("CTvmmfcverView"));
@@ -200,12 +198,14 @@ bool CTvmmfcverView::saveAs() {
 
 void CTvmmfcverView::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintTextDocument(printer, plainText(), font());
+    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
+        support->PrintTextDocument(printer, plainText(), font());
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void CTvmmfcverView::printPreview() {
-    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
+    ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 bool CTvmmfcverView::runCommand(int command) {

@@ -11,6 +11,7 @@ class QPrinter;
 namespace tavimo {
 
 class AppState;
+class ProgramPrinter;
 class Prompter;
 
 // A text-list window's view: a plain-text editor whose long lines wrap at the window's edge
@@ -21,7 +22,7 @@ class CTvmmfcverView : public QPlainTextEdit, public CDocumentView {
     Q_OBJECT
   public:
     // `printer` is the program's printer, which Print Setup sets up; null prints on a default one.
-    CTvmmfcverView(AppState& state, Prompter& prompter, QPrinter* printer,
+    CTvmmfcverView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
                    QWidget* parent = nullptr);
 
     // A new, empty list titled `title` whose first Save proposes `proposedPath`.
@@ -66,7 +67,7 @@ class CTvmmfcverView : public QPlainTextEdit, public CDocumentView {
 
     AppState& m_state;
     Prompter& m_prompter;
-    QPrinter* m_printer;
+    ProgramPrinter* m_printer;
     CTvmmfcverDoc m_doc;
     QString m_settingsFile;
 };

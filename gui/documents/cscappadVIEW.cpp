@@ -5,19 +5,17 @@
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
 
 #include "app/AccessibleState.h"
 #include "app/AppState.h"
 #include "app/CommandTable.h"
-#include "app/PrintPreview.h"
+#include "app/Printing.h"
 #include "app/UiText.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/PageCopyRules.h"
 #include "documents/ScrapPadCommands.h"
 #include "documents/TextListRules.h"
 #include "lists/ListRequest.h"
-#include "printing/TextPrinting.h"
 #include "records/WordUseFile.h"
 #include "strings/AccessibilityStrings.h"
 
@@ -148,12 +146,14 @@ bool cscappadVIEW::saveAs() {
 // The active page, in 12-point Courier with the pad's lines per sheet.
 void cscappadVIEW::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintScrapPadPage(printer, page(m_activePage)->toPlainText());
+    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
+        support->PrintScrapPadPage(printer, page(m_activePage)->toPlainText());
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void cscappadVIEW::printPreview() {
-    ShowPrintPreview(this, nullptr, [this](QPrinter& printer) { print(printer); });
+    ShowPrintPreview(this, m_prompter, nullptr, [this](QPrinter& printer) { print(printer); });
 }
 
 QString cscappadVIEW::plainText() const {

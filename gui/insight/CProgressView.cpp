@@ -2,13 +2,12 @@
 
 #include <QFileDialog>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
 #include "app/Paths.h"
-#include "app/PrintPreview.h"
+#include "app/Printing.h"
 #include "app/UiText.h"
 #include "insight/CProgressWidget.h"
 #include "platform/Prompter.h"
@@ -18,7 +17,7 @@
 
 namespace tavimo {
 
-CProgressView::CProgressView(AppState& state, Prompter& prompter, QPrinter* printer,
+CProgressView::CProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
                              QWidget* parent)
     : QWidget(parent), m_state(state), m_prompter(prompter), m_printer(printer) {
     setObjectName(QStringLiteral("progressView"));
@@ -63,18 +62,13 @@ bool CProgressView::saveAs() {
 
 void CProgressView::print(QPrinter& printer) {
     // The charts as they are shown, scaled to fit the page and kept in proportion.
-    const QPixmap picture = m_charts->grab();
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    QSize size = picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(picture.rect());
-    painter.drawPixmap(0, 0, picture);
+    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
+        support->PrintPicture(printer, m_charts->grab());
+    }
 }
 
 void CProgressView::printPreview() {
-    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
+    ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 QString CProgressView::plainText() const {

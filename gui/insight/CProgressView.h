@@ -10,6 +10,7 @@ namespace tavimo {
 
 class AppState;
 class CProgressWidget;
+class ProgramPrinter;
 class Prompter;
 
 // A learner's progress window: the charts of the answer log in a document window beside the
@@ -17,7 +18,7 @@ class Prompter;
 class CProgressView : public QWidget, public CDocumentView {
     Q_OBJECT
   public:
-    CProgressView(AppState& state, Prompter& prompter, QPrinter* printer,
+    CProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
                   QWidget* parent = nullptr);
 
     // Reads learner `slot`'s progress; false when the answer log cannot be read.
@@ -38,7 +39,7 @@ class CProgressView : public QWidget, public CDocumentView {
 
     AppState& m_state;
     Prompter& m_prompter;
-    QPrinter* m_printer = nullptr;
+    ProgramPrinter* m_printer = nullptr;
     CProgressWidget* m_charts = nullptr;
     QString m_path;
 };

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "app/AppState.h"
+#include "insight/ProgressChart.h"
 #include "insight/ProgressData.h"
 
-class QChartView;
 class QLabel;
 
 namespace tavimo {
@@ -35,10 +35,10 @@ class CProgressWidget : public QWidget {
     ProgressData m_data;
     QString m_learnerName;
     QLabel* m_title = nullptr;
-    QChartView* m_scoreChart = nullptr;
-    QChartView* m_levelChart = nullptr;
-    QChartView* m_masteredChart = nullptr;
-    QChartView* m_missedChart = nullptr;
+    ProgressChart* m_scoreChart = nullptr;
+    ProgressChart* m_levelChart = nullptr;
+    ProgressChart* m_masteredChart = nullptr;
+    ProgressChart* m_missedChart = nullptr;
     QLabel* m_patterns = nullptr;
 };
 

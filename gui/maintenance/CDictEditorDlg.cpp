@@ -19,9 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "QtSoundSystem.h"
-#include "QtWaveInput.h"
-#include "QtWaveOutput.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
@@ -33,6 +30,7 @@
 #include "maintenance/EditorWordListModel.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/CRecordSetupDlg.h"
+#include "sound/DialogSound.h"
 #include "sound/SpeechSettings.h"
 #include "sound/WorkingDlgNotice.h"
 #include "strings/DictionaryStrings.h"
@@ -93,20 +91,12 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     setWindowTitle(UiText(ids::kEditorTitle));
     setProperty("helpTopic", UiText(ids::kEditorHelpTopic));
 
-    m_system = options.soundSystem;
-    WaveOutput* output = options.waveOutput;
-    WaveInput* input = options.waveInput;
-    if (m_system == nullptr || output == nullptr || input == nullptr) {
-        auto system = std::make_unique<sound::QtSoundSystem>();
-        auto wave = std::make_unique<sound::QtWaveOutput>(*system);
-        wave->setSpeechSettings(LoadSpeechSettings(SettingsFile(SettingsFilePath(m_state))));
-        m_ownOutput = std::move(wave);
-        m_ownInput = std::make_unique<sound::QtWaveInput>(*system);
-        m_ownSystem = std::move(system);
-        m_system = m_ownSystem.get();
-        output = m_ownOutput.get();
-        input = m_ownInput.get();
-    }
+    m_dialogSound =
+        std::make_unique<DialogSound>(options.soundSystem, options.waveOutput, m_prompter,
+                                      SettingsFilePath(m_state), options.waveInput, true);
+    m_system = &m_dialogSound->system();
+    WaveOutput* output = &m_dialogSound->output();
+    WaveInput* input = &m_dialogSound->input();
     m_editor = std::make_unique<DictEditor>(m_state, static_cast<DictEditorView&>(*this),
                                             m_prompter, m_random, *output, *input);
     createWidgets();

@@ -18,6 +18,7 @@ namespace tavimo {
 
 class AppState;
 class CTwoStateButton;
+class DialogSound;
 class DictEditor;
 class EditorWordListModel;
 class SoundSystem;
@@ -92,9 +93,7 @@ class CDictEditorDlg : public QDialog, private DictEditorView {
     AppState& m_state;
     Prompter& m_prompter;
     int m_poorDeviceNotices = 0;
-    std::unique_ptr<SoundSystem> m_ownSystem;
-    std::unique_ptr<WaveOutput> m_ownOutput;
-    std::unique_ptr<WaveInput> m_ownInput;
+    std::unique_ptr<DialogSound> m_dialogSound;
     SoundSystem* m_system = nullptr;
     StdRandom m_random;
     std::unique_ptr<DictEditor> m_editor;

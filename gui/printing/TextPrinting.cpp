@@ -101,20 +101,6 @@ void PaintWrapped(SheetWriter& sheets, QPrinter& printer, const QString& text, c
 
 }  // namespace
 
-QFont ReportFont() {
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-QFont ScrapPadPrintFont() {
-    QFont font = ReportFont();
-    font.setPointSize(12);
-    return font;
-}
-
 int PrintTextDocument(QPrinter& printer, const QString& text, const QFont& font) {
     return PrintTextDocuments(printer, QStringList{text}, font);
 }

@@ -4,19 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include "printing/PrintFonts.h"
+
 class QPrinter;
 
 namespace tavimo {
 
 // Page layout of the printed document windows, shared by the program's windows and by
-// tavimo-admin's print commands (Qt Gui and Print Support only, no widgets). Each function
+// tavimo-admin's print commands through the print module (printing/PrintSupport.h). Each function
 // paints on `printer` as set up (a printer, or a PDF file) and returns the sheets it printed,
 // 0 when printing could not start. A page range chosen in the print dialog is kept: sheets
 // outside it are laid out but not printed.
-
-// The report windows' font: "Courier" (fontconfig's fixed-pitch substitute), normal weight,
-// fixed pitch, at the default size.
-QFont ReportFont();
 
 // Prints a text as the edit views paginate: every line ('\n' between lines) wrapped at the
 // printable width in `font`, as many lines a sheet as fit below each other. An empty text
@@ -25,8 +23,6 @@ int PrintTextDocument(QPrinter& printer, const QString& text, const QFont& font)
 // Several texts in one job, each from a new sheet (the ten history reports of all learners).
 int PrintTextDocuments(QPrinter& printer, const QStringList& texts, const QFont& font);
 
-// The scrap pad's font for printing: "Courier" 12 points, normal weight, fixed pitch.
-QFont ScrapPadPrintFont();
 // Lines of a pad page on one sheet: (printable height - physical top offset) / (text height +
 // external leading) in the pad's print font on `printer`; at least 1.
 int ScrapPadLinesPerSheet(QPrinter& printer);

@@ -10,15 +10,14 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPrinter>
 #include <array>
 
 #include "app/AppState.h"
 #include "app/CommandTable.h"
-#include "app/PrintPreview.h"
+#include "app/Printing.h"
 #include "app/UiText.h"
 #include "platform/Clock.h"
-#include "printing/TextPrinting.h"
+#include "printing/PrintFonts.h"
 #include "reports/HistoryReport.h"
 #include "reports/ListReport.h"
 #include "strings/AppStrings.h"
@@ -38,7 +37,7 @@ constexpr std::array<int, 34> kScramble = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9
 
 }  // namespace
 
-statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, QPrinter* printer,
+statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
                    QWidget* parent)
     : QPlainTextEdit(parent),
       m_state(state),
@@ -192,12 +191,14 @@ bool statswnd::saveAs() {
 
 void statswnd::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintTextDocument(printer, plainText(), font());
+    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
+        support->PrintTextDocument(printer, plainText(), font());
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void statswnd::printPreview() {
-    ShowPrintPreview(this, m_printer, [this](QPrinter& printer) { print(printer); });
+    ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
 QString statswnd::HiddenMessage() {

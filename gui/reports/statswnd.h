@@ -12,6 +12,7 @@ namespace tavimo {
 
 class AppState;
 class Clock;
+class ProgramPrinter;
 class Prompter;
 
 // A report window's view: the report's text in a fixed-pitch font, built once from the files
@@ -21,7 +22,7 @@ class Prompter;
 class statswnd : public QPlainTextEdit, public CDocumentView {
     Q_OBJECT
   public:
-    statswnd(AppState& state, Prompter& prompter, Clock& clock, QPrinter* printer,
+    statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
              QWidget* parent = nullptr);
 
     cStatsDoc& doc() { return m_doc; }
@@ -62,7 +63,7 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
     AppState& m_state;
     Prompter& m_prompter;
     Clock& m_clock;
-    QPrinter* m_printer;
+    ProgramPrinter* m_printer;
     cStatsDoc m_doc;
     int m_historySlot = 0;
     bool m_built = false;

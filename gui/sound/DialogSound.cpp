@@ -1,39 +1,51 @@
 #include "sound/DialogSound.h"
 
-#include "sound/SilentSound.h"
-
-#if __has_include("QtWaveOutput.h")
-#include "QtSoundSystem.h"
-#include "QtWaveOutput.h"
+#include "ModuleLoader.h"
 #include "app/SettingsFile.h"
+#include "platform/Prompter.h"
+#include "sound/SilentSound.h"
 #include "sound/SpeechSettings.h"
-#define TAVIMO_DIALOG_QT_SOUND 1
-#endif
+#include "strings/AppStrings.h"
 
 namespace tavimo {
 
-DialogSound::DialogSound(SoundSystem* system, WaveOutput* output,
-                         [[maybe_unused]] const std::filesystem::path& settings)
-    : m_system(system), m_output(output) {
-    if (m_system != nullptr && m_output != nullptr) {
+DialogSound::DialogSound(SoundSystem* system, WaveOutput* output, Prompter& prompter,
+                         const std::filesystem::path& settings, WaveInput* input, bool withInput)
+    : m_system(system), m_output(output), m_input(input) {
+    if (m_system != nullptr && m_output != nullptr && (!withInput || m_input != nullptr)) {
         return;
     }
-#ifdef TAVIMO_DIALOG_QT_SOUND
-    auto qtSystem = std::make_unique<sound::QtSoundSystem>();
-    auto qtOutput = std::make_unique<sound::QtWaveOutput>(*qtSystem);
-    if (!settings.empty()) {
-        qtOutput->setSpeechSettings(LoadSpeechSettings(SettingsFile(settings)));
+    ModuleObject<SoundBackend> backend = NewSoundBackend();
+    m_backend = std::move(backend.object);
+    if (m_backend) {
+        m_ownSystem = m_backend->NewSoundSystem();
+        m_ownOutput = m_backend->NewWaveOutput(
+            *m_ownSystem,
+            settings.empty() ? SpeechSettings{} : LoadSpeechSettings(SettingsFile(settings)));
+        if (withInput) {
+            m_ownInput = m_backend->NewWaveInput(*m_ownSystem);
+        }
+    } else {
+        if (backend.firstFailure) {
+            prompter.Inform(backend.message, LoadString(ids::kApplicationTitle),
+                            MessageIcon::Exclamation);
+        }
+        m_ownSystem = std::make_unique<NoSoundSystem>();
+        m_ownOutput = std::make_unique<SilentWaveOutput>();
+        if (withInput) {
+            m_ownInput = std::make_unique<SilentWaveInput>();
+        }
     }
-    m_ownOutput = std::move(qtOutput);
-    m_ownSystem = std::move(qtSystem);
-#else
-    m_ownSystem = std::make_unique<NoSoundSystem>();
-    m_ownOutput = std::make_unique<SilentWaveOutput>();
-#endif
     m_system = m_ownSystem.get();
     m_output = m_ownOutput.get();
+    m_input = m_ownInput.get();
 }
 
-DialogSound::~DialogSound() = default;
+DialogSound::~DialogSound() {
+    // The backend's objects go before the backend.
+    m_ownInput.reset();
+    m_ownOutput.reset();
+    m_ownSystem.reset();
+}
 
 }  // namespace tavimo

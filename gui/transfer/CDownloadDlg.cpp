@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "CurlFtpClient.h"
+#include "ModuleLoader.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "strings/AppStrings.h"
 #include "strings/TransferStrings.h"
 
 namespace tavimo {
@@ -89,7 +91,14 @@ CDownloadDlg::CDownloadDlg(AppState& state, QWidget* parent,
                            std::function<std::unique_ptr<FtpClient>()> makeClient)
     : QDialog(parent), m_state(state), m_makeClient(std::move(makeClient)) {
     if (!m_makeClient) {
-        m_makeClient = [] { return std::make_unique<CurlFtpClient>(); };
+        m_makeClient = [this]() -> std::unique_ptr<FtpClient> {
+            ModuleObject<FtpClient> made = NewFtpClient();
+            if (!made.object) {
+                QtPrompter(this).Inform(made.message, LoadString(ids::kApplicationTitle),
+                                        MessageIcon::Exclamation);
+            }
+            return std::move(made.object);
+        };
     }
     setObjectName(ctl::Name(ctl::download::kDialog));
     setWindowTitle(UiText(ids::kDownloadTitle));
@@ -192,11 +201,14 @@ void CDownloadDlg::startDownload() {
     options.direct = m_direct->isChecked();
     const DownloadSettings settings = ReadDownloadSettings(SettingsFile(SettingsFilePath(m_state)));
     const std::filesystem::path programFolder = m_state.programFolder();
+    std::shared_ptr<FtpClient> client = m_makeClient();
+    if (!client) {
+        return;
+    }
     m_cancel = false;
     m_download->setEnabled(false);
     setCursor(Qt::BusyCursor);
     auto view = std::make_shared<QueuedView>(m_status, m_downloaded, m_notOverwritten, this);
-    std::shared_ptr<FtpClient> client = m_makeClient();
     m_worker = std::thread([this, view, client, settings, options, programFolder] {
         DownloadBeeFiles(programFolder, settings, options, *client, *view, *view, m_cancel);
         QMetaObject::invokeMethod(this, &CDownloadDlg::finishDownload, Qt::QueuedConnection);

@@ -23,7 +23,8 @@ class FtpClient;
 class CDownloadDlg : public QDialog {
     Q_OBJECT
   public:
-    // `makeClient` makes the FTP client of each download; the libcurl one when empty.
+    // `makeClient` makes the FTP client of each download (null: none, nothing is done); the
+    // download module's when empty.
     CDownloadDlg(AppState& state, QWidget* parent = nullptr,
                  std::function<std::unique_ptr<FtpClient>()> makeClient = {});
     ~CDownloadDlg() override;

@@ -59,6 +59,23 @@ TEST_F(SettingsFileTest, WritingOneKeyPreservesTheRestOfTheFile) {
     EXPECT_EQ(file.GetString("Startup", "First time", ""), "No");
 }
 
+// The program writes some keys at every start: a value the file holds already, spelt as the
+// write would spell it, leaves the file as it is (the same file, not a new copy of it).
+TEST_F(SettingsFileTest, WritingTheValueTheFileHoldsLeavesTheFileAlone) {
+    test::WriteText(file.path(), "[Startup]\r\nFirst time=No\r\n");
+    const auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(file.path().c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(file.WriteString("Startup", "First time", "No"));
+    EXPECT_EQ(inode(), before);
+    ASSERT_TRUE(file.WriteString("Startup", "first time", "No"));
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(test::ReadText(file.path()), "[Startup]\r\nfirst time=No\r\n");
+}
+
 TEST_F(SettingsFileTest, NewKeyGoesAtTheEndOfItsSectionBeforeBlankLines) {
     test::WriteText(file.path(), "[A]\nx=1\n\n[B]\ny=2\n");
     ASSERT_TRUE(file.WriteString("A", "z", "3"));

@@ -5,13 +5,8 @@
 #include "dictionary/WordOperations.h"
 
 #include <QApplication>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDir>
 #include <QLabel>
-#include <QLineSeries>
 #include <QtTest>
 #include <map>
 
@@ -229,21 +224,23 @@ class InsightWindowTest : public QObject {
         QCOMPARE(title->text(), QStringLiteral("Progress of Ann Smith"));
 
         const auto lines = [&](const char* name) {
-            return widget.findChild<QChartView*>(QLatin1String(name))->chart()->series();
+            return widget.findChild<ProgressChart*>(QLatin1String(name))->series();
         };
-        const auto score = static_cast<QLineSeries*>(lines("scoreChart").at(0));
-        QCOMPARE(score->count(), 4);
-        QCOMPARE(score->at(0).y(), 1.0);
-        QCOMPARE(score->at(3).y(), 3.0);
+        const QList<QPointF> score = lines("scoreChart").at(0).points;
+        QCOMPARE(score.size(), 4);
+        QCOMPARE(score.at(0).y(), 1.0);
+        QCOMPARE(score.at(3).y(), 3.0);
         QCOMPARE(lines("levelChart").size(), 3);
-        const auto mastered = static_cast<QLineSeries*>(lines("masteredChart").at(0));
+        const QList<QPointF> mastered = lines("masteredChart").at(0).points;
         // APPLE is mastered by the second bee, RECEIVE by the third, SEPARATE not yet.
-        QCOMPARE(mastered->at(0).y(), 0.0);
-        QCOMPARE(mastered->at(1).y(), 1.0);
-        QCOMPARE(mastered->at(3).y(), 2.0);
-        const auto bars = static_cast<QBarSeries*>(lines("missedChart").at(0));
-        QCOMPARE(bars->barSets().at(0)->count(), 2);
-        QCOMPARE(bars->barSets().at(0)->at(0), 3.0);
+        QCOMPARE(mastered.at(0).y(), 0.0);
+        QCOMPARE(mastered.at(1).y(), 1.0);
+        QCOMPARE(mastered.at(3).y(), 2.0);
+        const auto* missed = widget.findChild<ProgressChart*>(QStringLiteral("missedChart"));
+        QVERIFY(missed->bars());
+        QCOMPARE(missed->series().at(0).points.size(), 2);
+        QCOMPARE(missed->series().at(0).points.at(0).y(), 3.0);
+        QCOMPARE(missed->categories().at(0), QStringLiteral("separate"));
         const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
         QVERIFY2(patterns.contains(QStringLiteral("vowel swapped: 3 (seperate / separate)")),
                  qPrintable(patterns));
@@ -266,11 +263,11 @@ class InsightWindowTest : public QObject {
         // A learner without bees gets empty charts, not a failure.
         CProgressWidget empty;
         QVERIFY(empty.loadLearner(inst.state, 4));
-        QCOMPARE(
-            static_cast<QLineSeries*>(
-                empty.findChild<QChartView*>(QStringLiteral("scoreChart"))->chart()->series().at(0))
-                ->count(),
-            0);
+        QCOMPARE(empty.findChild<ProgressChart*>(QStringLiteral("scoreChart"))
+                     ->series()
+                     .at(0)
+                     .points.size(),
+                 0);
     }
 };
 

@@ -37,6 +37,14 @@ QByteArray Shown(const test::ScriptedPrompter& prompter) {
     return out;
 }
 
+// The installation as the editor's program finds it: the program in its folder, an empty
+// dictionary and the folder of new recordings.
+bool MakeEditorFolders(test::LearnerInstallation& inst) {
+    inst.state.setProgramFolder(inst.folder.path());
+    std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+    return CreateDictionaryFile(inst.progdata("sonddict.dis")) == CreateResult::Created;
+}
+
 }  // namespace
 
 class EditorRecordingTest : public QObject {
@@ -45,12 +53,22 @@ class EditorRecordingTest : public QObject {
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    // Given no sound of its own, the editor loads the sound module when it opens and finds the
+    // server's devices through it, as the program's editor does.
+    void editorLoadsTheSoundModuleWhenItOpens() {
+        test::LearnerInstallation inst;
+        QVERIFY(MakeEditorFolders(inst));
+        test::ScriptedPrompter prompter;
+        CDictEditorDlg dialog(inst.state, prompter, DictEditorOptions{});
+        dialog.show();
+        QVERIFY(QTest::qWaitFor([&] { return dialog.started(); }, 10000));
+        QVERIFY2(dialog.editor().recorder().canRecord(), Shown(prompter).constData());
+        QVERIFY2(prompter.shown.empty(), Shown(prompter).constData());
+    }
+
     void recordPlayAndLinkThroughTheEditor() {
         test::LearnerInstallation inst;
-        inst.state.setProgramFolder(inst.folder.path());
-        QCOMPARE(int(CreateDictionaryFile(inst.progdata("sonddict.dis"))),
-                 int(CreateResult::Created));
-        std::filesystem::create_directories(inst.folder / "mydata" / "newwave");
+        QVERIFY(MakeEditorFolders(inst));
         std::filesystem::create_directories(inst.folder / "mydata" / "oldwave");
         std::filesystem::create_directories(inst.folder / "waveform" / "Awavefrm");
         {

@@ -11,6 +11,8 @@
 #include "core/sound/FakeSound.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/CRecordSetupDlg.h"
+#include "sound/DialogSound.h"
+#include "strings/AppStrings.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -39,6 +41,30 @@ class SoundDialogsTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A sound dialog with no sound module to load runs silent and without devices, and says why
+    // once a run. (A program looks for each module once: no other test here asks for it.)
+    void dialogSoundWithoutTheModuleIsSilentAndSaysWhyOnce() {
+        test::TempFolder empty;
+        const QByteArray saved = qgetenv("TAVIMO_MODULE_DIR");
+        qputenv("TAVIMO_MODULE_DIR", QByteArray::fromStdString(empty.path().string()));
+        test::ScriptedPrompter prompter;
+        {
+            DialogSound sound(nullptr, nullptr, prompter, {}, nullptr, true);
+            QCOMPARE(sound.system().OutputDeviceCount(), 0);
+            QCOMPARE(sound.system().InputDeviceCount(), 0);
+            std::uint32_t id = 0;
+            QVERIFY(sound.output().Open(empty.path() / "word.wav", id) != SoundError::None);
+            QVERIFY(sound.input().Open(id) != SoundError::None);
+        }
+        const DialogSound again(nullptr, nullptr, prompter);
+        qputenv("TAVIMO_MODULE_DIR", saved);
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QVERIFY2(prompter.shown[0].text.starts_with("Sound is not available: the program file "
+                                                    "tavimo-sound.so could not be loaded."),
+                 prompter.shown[0].text.c_str());
+        QCOMPARE(prompter.shown[0].caption, LoadString(ids::kApplicationTitle));
+    }
+
     void playbackDialogWithoutDevicesClosesAsCancelled() {
         test::FakeSoundSystem system;
         test::ScriptedPrompter prompter;

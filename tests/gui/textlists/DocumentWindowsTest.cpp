@@ -491,7 +491,9 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(view->plainText(), QStringLiteral("cat d"));
 
         const QString pdf = Q(m_dir->path() / "printed.pdf");
-        frame->printer().setOutputFileName(pdf);
+        QPrinter* printer = frame->printer().get();
+        QVERIFY(printer != nullptr);
+        printer->setOutputFileName(pdf);
         QVERIFY(frame->runCommand(cmd::kPrint));
         QCOMPARE(PdfPages(pdf), 1);
         QVERIFY(PdfText(pdf).contains(QStringLiteral("cat d")));
@@ -513,7 +515,7 @@ class DocumentWindowsTest : public QObject {
         }
         pad->page(0)->setPlainText(lines.join(QLatin1Char('\n')));
         QVERIFY(frame->runCommand(cmd::kPrint));
-        const int perSheet = ScrapPadLinesPerSheet(frame->printer());
+        const int perSheet = ScrapPadLinesPerSheet(*printer);
         QCOMPARE(PdfPages(pdf), (130 + perSheet - 1) / perSheet);
         QVERIFY(PdfText(pdf).contains(QStringLiteral("pad130")));
         view->document()->setModified(false);

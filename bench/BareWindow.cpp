@@ -1,0 +1,29 @@
+// The reference of the start-up benchmark: a bare Qt Widgets window, linked with Qt Widgets
+// only, shown at the size given (the program's main window's), plus one plain read of the file
+// named; "idle" on standard output once it is painted (the same rule as the program's,
+// app/IdleReport.h), then it exits. Usage: tavimo_bare_window FILE WIDTH HEIGHT
+#include <QApplication>
+#include <QMainWindow>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "app/IdleReport.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 4) {
+        return 2;
+    }
+    QMainWindow window;
+    window.resize(std::atoi(argv[2]), std::atoi(argv[3]));
+    window.show();
+    tavimo::IdleReport idle(window);
+    std::ifstream file(argv[1], std::ios::binary | std::ios::ate);
+    std::vector<char> bytes(static_cast<std::size_t>(file.tellg()));
+    file.seekg(0);
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+        return 1;
+    }
+    return QApplication::exec();
+}

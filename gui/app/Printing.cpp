@@ -1,0 +1,44 @@
+#include "app/Printing.h"
+
+#include "ModuleLoader.h"
+#include "platform/Prompter.h"
+#include "strings/AppStrings.h"
+
+namespace tavimo {
+
+PrintSupport* LoadPrintSupport(Prompter& prompter) {
+    const LoadedModule loaded = LoadModule(kPrintSupportEntry);
+    if (loaded.entry == nullptr) {
+        if (loaded.firstFailure) {
+            prompter.Inform(loaded.message, LoadString(ids::kApplicationTitle),
+                            MessageIcon::Exclamation);
+        }
+        return nullptr;
+    }
+    return reinterpret_cast<PrintSupport* (*)()>(loaded.entry)();
+}
+
+ProgramPrinter::~ProgramPrinter() {
+    if (m_printer != nullptr) {
+        m_support->DeletePrinter(m_printer);
+    }
+}
+
+QPrinter* ProgramPrinter::get() {
+    if (m_printer == nullptr) {
+        m_support = LoadPrintSupport(m_prompter);
+        if (m_support != nullptr) {
+            m_printer = m_support->NewPrinter();
+        }
+    }
+    return m_printer;
+}
+
+void ShowPrintPreview(QWidget* parent, Prompter& prompter, ProgramPrinter* printer,
+                      const std::function<void(QPrinter&)>& paint) {
+    if (PrintSupport* support = LoadPrintSupport(prompter)) {
+        support->ShowPrintPreview(parent, printer != nullptr ? printer->get() : nullptr, paint);
+    }
+}
+
+}  // namespace tavimo

@@ -1,0 +1,106 @@
+#include "ModuleLoader.h"
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "ProgramLocation.h"
+#include "text/CodePage1252.h"
+
+namespace tavimo {
+namespace {
+
+struct Loaded {
+    void* entry = nullptr;
+    std::string reason;
+};
+
+// Opens the first of the places that holds the file; the reason names the first place when
+// none does.
+Loaded Open(const ModuleName& module) {
+    std::vector<std::filesystem::path> places{ProgramFolder() / module.file};
+    if (const char* dir = std::getenv("TAVIMO_MODULE_DIR"); dir != nullptr && *dir != '\0') {
+        places.push_back(std::filesystem::path(dir) / module.file);
+    }
+    Loaded out;
+    for (const std::filesystem::path& place : places) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(place, ec)) {
+            continue;
+        }
+        // Kept open for the rest of the run: the objects it makes may live until the end.
+        void* handle = ::dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle == nullptr) {
+            const char* error = ::dlerror();
+            out.reason = error != nullptr ? error : place.string();
+            return out;
+        }
+        out.entry = ::dlsym(handle, module.entry);
+        if (out.entry == nullptr) {
+            const char* error = ::dlerror();
+            out.reason = error != nullptr ? error : module.entry;
+        }
+        return out;
+    }
+    out.reason = (places.front()).string() + ": " + std::generic_category().message(ENOENT);
+    return out;
+}
+
+}  // namespace
+
+LoadedModule LoadModule(const ModuleName& module) {
+    static std::mutex mutex;
+    static std::map<std::string, Loaded> opened;
+    const std::lock_guard lock(mutex);
+    const std::string key = std::string(module.file) + '\n' + module.entry;
+    auto it = opened.find(key);
+    const bool first = it == opened.end();
+    if (first) {
+        it = opened.emplace(key, Open(module)).first;
+    }
+    LoadedModule out;
+    out.entry = it->second.entry;
+    if (out.entry == nullptr) {
+        const std::vector<std::string> args{LoadString(module.whatId), module.file,
+                                            Utf8ToCp1252(it->second.reason)};
+        out.message = FormatText(LoadString(ids::kModuleNotLoaded), args);
+        out.firstFailure = first;
+    }
+    return out;
+}
+
+namespace {
+
+template <class T>
+ModuleObject<T> Make(const ModuleName& module) {
+    const LoadedModule loaded = LoadModule(module);
+    ModuleObject<T> out;
+    if (loaded.entry == nullptr) {
+        out.message = loaded.message;
+        out.firstFailure = loaded.firstFailure;
+        return out;
+    }
+    out.object.reset(reinterpret_cast<T* (*)()>(loaded.entry)());
+    return out;
+}
+
+}  // namespace
+
+ModuleObject<SoundBackend> NewSoundBackend() {
+    return Make<SoundBackend>(kSoundModule);
+}
+
+ModuleObject<PdfPrinter> NewPdfPrinter() {
+    return Make<PdfPrinter>(kPrintModule);
+}
+
+ModuleObject<FtpClient> NewFtpClient() {
+    return Make<FtpClient>(kFtpModule);
+}
+
+}  // namespace tavimo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ModuleNames.h"
+#include "documents/PdfPrinter.h"
+#include "sound/SoundBackend.h"
+#include "transfer/FtpClient.h"
+
+namespace tavimo {
+
+struct LoadedModule {
+    void* entry = nullptr;      // the module's entry function; null when it could not be loaded
+    std::string message;        // then the message to show (code page 1252)
+    bool firstFailure = false;  // this was the first call to find it missing (told once a run)
+};
+
+// Loads `module` at its first use and finds its entry function; later calls give the same
+// result without trying again, and the module stays loaded until the process ends. The file is
+// looked for in the folder of the running program file, then in the folder that the environment
+// variable TAVIMO_MODULE_DIR names (for tests and benchmarks that run from the build tree).
+LoadedModule LoadModule(const ModuleName& module);
+
+// An object made by a module's entry function, or null with the message why not.
+template <class T>
+struct ModuleObject {
+    std::unique_ptr<T> object;
+    std::string message;
+    bool firstFailure = false;
+};
+
+ModuleObject<SoundBackend> NewSoundBackend();
+ModuleObject<PdfPrinter> NewPdfPrinter();
+ModuleObject<FtpClient> NewFtpClient();
+
+}  // namespace tavimo
