@@ -268,11 +268,14 @@ int main(int argc, char** argv) {
     const fs::path home = root / "home";
     fs::create_directories(home);
     const std::string admin = TAVIMO_ADMIN_PATH;
+    // `someRefused`: exit 1 is taken too, as `dict add` gives it when some of the words were
+    // already in the dictionary (the default installation holds many of the huge list's words).
     const auto adminRun = [&](const fs::path& folder, std::vector<std::string> args,
-                              const fs::path& input = {}) {
+                              const fs::path& input = {}, bool someRefused = false) {
         args.insert(args.begin(), {admin, "--install", folder.string()});
         const Child c = Run({args, root, {}, false}, input);
-        if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) != 0) {
+        const int worst = someRefused ? 1 : 0;
+        if (!WIFEXITED(c.status) || WEXITSTATUS(c.status) > worst) {
             std::printf("tavimo-admin %s failed:\n%s", args[3].c_str(), c.err.c_str());
             std::exit(1);
         }
@@ -302,7 +305,7 @@ int main(int argc, char** argv) {
         std::printf("%s (package wamerican-huge) is missing\n", words.c_str());
         return 1;
     }
-    adminRun(huge, {"dict", "add", "-"}, words);
+    adminRun(huge, {"dict", "add", "-"}, words, true);
     MeasureProgram(huge, home, "grown with american-english-huge", runs);
 
     std::error_code ec;
