@@ -31,7 +31,10 @@ bool TakeChoice(Context& ctx, std::string_view option,
     }
     std::string allowed;
     for (std::string_view name : names) {
-        allowed += (allowed.empty() ? "" : "|") + std::string(name);
+        if (!allowed.empty()) {
+            allowed += '|';
+        }
+        allowed += name;
     }
     ctx.err << "tavimo-admin: " << option << " needs " << allowed << '\n';
     return false;
