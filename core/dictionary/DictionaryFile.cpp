@@ -26,6 +26,41 @@ std::uint64_t InitialCapacity(std::uint64_t size) {
 }
 constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
 
+// The chain hashes' slots: the upper half of a tail's hash over the record's offset.
+constexpr std::uint64_t kHashTagMask = 0xFFFFFFFF00000000ull;
+
+// True when `text` holds a zero byte: eight bytes are tested at a time, as a tail is short.
+bool HasZeroByte(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, text.data() + i, 8);
+        if (((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0) {
+            return true;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Slots for `records` entries, at most half full.
+std::size_t HashSlotsFor(std::size_t records) {
+    return std::bit_ceil(std::max<std::size_t>(8, records * 2));
+}
+
+void HashPlace(std::vector<std::uint64_t>& slots, std::uint32_t record, std::uint64_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
+    while (slots[i] != 0) {
+        i = (i + 1) & mask;
+    }
+    slots[i] = (hash & kHashTagMask) | record;
+}
+
 }  // namespace
 
 namespace dict {
@@ -99,19 +134,6 @@ void WordHead::Encode(std::uint8_t* bytes) const {
     bytes::PutU16(bytes + dict::kSoundNumberField, soundNumber);
 }
 
-unsigned WordHead::Status(int user) const {
-    if (user >= 0 && user < 8) {
-        return (statusLow >> (2 * user)) & 3u;
-    }
-    if (user == 8) {
-        return (flags >> dict::kUser8Shift) & 3u;
-    }
-    if (user == 9) {
-        return (flags >> dict::kUser9Shift) & 3u;
-    }
-    return 0;
-}
-
 void WordHead::SetStatus(int user, unsigned status) {
     if (status > 3) {
         return;
@@ -163,7 +185,8 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_undo = std::move(other.m_undo);
         m_undoBytes = std::move(other.m_undoBytes);
         m_chains = std::move(other.m_chains);
-        m_searches = std::move(other.m_searches);
+        m_walks = std::move(other.m_walks);
+        m_walkChain = kNoChain;
         m_indexOff = other.m_indexOff;
         m_indexGeneration = other.m_indexGeneration + 1;
         m_lastIndexed = {};
@@ -466,13 +489,6 @@ std::optional<DictHeader> DictionaryFile::ReadHeader() {
     return DictHeader::Decode(m_image.get());
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> DictionaryFile::Tables() {
-    if (!m_open || !m_tablesValid) {
-        return std::nullopt;
-    }
-    return std::pair{m_tables[0], m_tables[1]};
-}
-
 bool DictionaryFile::IsRecordSpan(std::uint32_t offset, std::uint64_t length) const {
     const std::uint64_t end = std::uint64_t{offset} + length;
     if (offset < dict::kHeaderSize || end > m_size || !m_tablesValid) {
@@ -525,7 +541,41 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
             return indexed;
         }
     }
-    const LocateResult out = LocateIn(table, bucketOffset, tail);
+    return LocateWalk(table, bucketOffset, tail);
+}
+
+LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOffset,
+                                    std::string_view tail) {
+    m_lastIndexed = {};
+    ChainIndex* chain = IndexFor(table, bucketOffset, tail);
+    if (chain == nullptr || chain->records.size() > StepLimit()) {
+        return LocateWalk(table, bucketOffset, tail);
+    }
+    LocateResult out;
+    out.kind = LocateResult::Kind::NotFound;
+    if (chain->records.empty()) {
+        return out;  // most chains of the category table
+    }
+    if (const std::uint32_t record = HashFind(*chain, tail); record != 0) {
+        out.kind = LocateResult::Kind::Found;
+        out.record = record;
+        out.successor = bytes::GetU32(m_image.get() + record);
+    }
+    return out;
+}
+
+LocateResult DictionaryFile::LocateWalk(std::uint32_t table, std::uint32_t bucketOffset,
+                                        std::string_view tail) {
+    std::uint64_t steps = 0;
+    const LocateResult out = LocateIn(table, bucketOffset, tail, steps);
+    if (m_walkChain < m_walks.size()) {
+        WalkCount& count = m_walks[m_walkChain];
+        const auto passed =
+            static_cast<std::uint32_t>(std::min<std::uint64_t>(steps + 1, 1u << 30));
+        count.walked = std::min(count.walked + passed, std::uint32_t{1} << 31);
+        count.longest = std::max(count.longest, passed);
+    }
+    m_walkChain = kNoChain;
     if (out.kind == LocateResult::Kind::FileError && m_open) {
         NoteDamage();
     }
@@ -543,7 +593,8 @@ void DictionaryFile::NoteDamage() {
 }
 
 LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketOffset,
-                                      std::string_view tail) {
+                                      std::string_view tail, std::uint64_t& steps) {
+    steps = 0;
     LocateResult out;
     if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
@@ -561,7 +612,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     // next may be written), and the found record is checked in full before it is handed out.
     const std::uint8_t* base = m_image.get();
     const std::size_t n = tail.size();
-    for (std::uint64_t steps = 0; r != end; ++steps) {
+    for (; r != end; ++steps) {
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
             (r < m_pastTables && HeadInTable(r))) {
@@ -735,9 +786,10 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         auto& records = indexed.chain->records;
-        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
-        records.insert(records.begin() + at, offset);
-        indexed.chain->keys.insert(indexed.chain->keys.begin() + at, PrefixKey(tail));
+        const auto position = static_cast<std::ptrdiff_t>(indexed.position);
+        records.insert(records.begin() + position, offset);
+        indexed.chain->keys.insert(indexed.chain->keys.begin() + position, PrefixKey(tail));
+        HashAdd(*indexed.chain, offset, tail);
         if (!MarkRecord(offset, true)) {
             DisableIndex();
         }
@@ -779,9 +831,10 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
         auto& records = indexed.chain->records;
-        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
-        records.erase(records.begin() + at);
-        indexed.chain->keys.erase(indexed.chain->keys.begin() + at);
+        const auto position = static_cast<std::ptrdiff_t>(indexed.position);
+        records.erase(records.begin() + position);
+        indexed.chain->keys.erase(indexed.chain->keys.begin() + position);
+        HashRemove(*indexed.chain, at.record, tail);
     }
     // Append to the end of the free list; the header word at offset 8 acts as its first link.
     std::uint32_t last = dict::kFreeHeadField;
@@ -820,7 +873,6 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         return false;
     }
     if (m_backing == Backing::File) {
-        // The page is written whole at commit, so the rest of it must be present.
         if (!Ensure(offset, bytes.size())) {
             return false;
         }
@@ -896,12 +948,16 @@ bool DictionaryFile::EndChange(bool keep) {
 
 void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
     const std::uint64_t end = std::min(offset + length, m_fileSize);
-    for (std::uint64_t page = offset >> kPageShift; (page << kPageShift) < end; ++page) {
-        if (page >= m_dirty.size()) {
-            m_dirty.resize(static_cast<std::size_t>(page + 1), 0);
-        }
-        m_dirty[static_cast<std::size_t>(page)] = 1;
+    if (offset >= end) {
+        return;  // appended bytes are written as one span at the commit
     }
+    // Consecutive writes to one place (a record's head, then its text) make one span.
+    if (!m_dirty.empty() && m_dirty.back().second >= offset && m_dirty.back().first <= end) {
+        m_dirty.back().first = std::min(m_dirty.back().first, offset);
+        m_dirty.back().second = std::max(m_dirty.back().second, end);
+        return;
+    }
+    m_dirty.emplace_back(offset, end);
 }
 
 void DictionaryFile::BeginBatch() {
@@ -949,22 +1005,16 @@ bool DictionaryFile::CommitPending() {
     if (m_backing != Backing::File) {
         return true;
     }
+    // The changed spans in file order, those less than kMergeGap bytes apart made one: every
+    // byte that a run writes has its original in the journal.
+    std::sort(m_dirty.begin(), m_dirty.end());
     std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;
-    for (std::size_t page = 0; page < m_dirty.size();) {
-        if (m_dirty[page] == 0) {
-            ++page;
-            continue;
-        }
-        std::size_t end = page;
-        while (end < m_dirty.size() && m_dirty[end] != 0) {
-            ++end;
-        }
-        const std::uint64_t from = std::uint64_t{page} << kPageShift;
-        const std::uint64_t to = std::min(std::uint64_t{end} << kPageShift, m_fileSize);
-        if (from < to) {
+    for (const auto& [from, to] : m_dirty) {
+        if (!runs.empty() && from <= runs.back().second + kMergeGap) {
+            runs.back().second = std::max(runs.back().second, to);
+        } else {
             runs.emplace_back(from, to);
         }
-        page = end;
     }
     if (runs.empty() && m_size == m_fileSize) {
         m_dirty.clear();
@@ -1102,7 +1152,8 @@ void DictionaryFile::UseChainIndex(bool on) {
 
 void DictionaryFile::DropIndex() {
     m_chains.clear();
-    m_searches.clear();
+    m_walks.clear();
+    m_walkChain = kNoChain;
     m_structural.clear();
     m_structuralMarked = 0;
     ++m_indexGeneration;
@@ -1119,18 +1170,22 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
                                                      std::string_view tail) {
     if (m_indexOff || !m_open || !m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0 ||
-        tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail ||
-        tail.find('\0') != std::string_view::npos) {
+        tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail || HasZeroByte(tail)) {
         return nullptr;
     }
     const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
-    if (m_chains.empty() || m_chains[at].searches < 2) {
-        // The first search of a chain walks it as before: an opening for one lookup pays no
-        // more than the walk (and a small array of counts).
-        if (m_searches.empty()) {
-            m_searches.resize(2 * dict::kBuckets);
+    if (m_chains.empty() || !m_chains[at].built) {
+        // A chain is walked record by record until its walks have passed about four times as
+        // many records as the longest of them, then indexed: an opening for one lookup, or a
+        // batch that searches each chain a few times, pays no more than the walks, and the
+        // index's cost (a walk of its own and a few entries per record) is met only where it
+        // is won back.
+        if (m_walks.empty()) {
+            m_walks.resize(2 * dict::kBuckets);
         }
-        if (++m_searches[at] < 2) {
+        const WalkCount& count = m_walks[at];
+        if (count.walked == 0 || count.walked < kIndexAfterWalks * count.longest) {
+            m_walkChain = at;
             return nullptr;
         }
         if (m_chains.empty()) {
@@ -1154,33 +1209,138 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     }
     std::vector<std::uint32_t> records;
     std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> hashes;
     std::string_view previous;
     const std::uint64_t limit = StepLimit();
     while (r != end) {
         const std::uint8_t* head = nullptr;
         std::string_view tail;
         // Loading blocks never moves the image, so `previous` stays valid.
-        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail ||
-            (!records.empty() && !(previous < tail))) {
+        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
+            return false;
+        }
+        // Strictly ascending: the keys order the tails unless they are equal.
+        const std::uint64_t key = PrefixKey(tail);
+        if (!records.empty() && (key < keys.back() || (key == keys.back() && !(previous < tail)))) {
+            return false;
+        }
+        // The bytes the index rests on: a record overlapping one already marked is damage (a
+        // failure here turns the index off, which clears every mark).
+        if (!MarkStructural(r, 4, true) ||
+            !MarkStructural(std::uint64_t{r} + dict::kHeadSize, tail.size() + 1, true)) {
             return false;
         }
         records.push_back(r);
-        keys.push_back(PrefixKey(tail));
+        keys.push_back(key);
+        hashes.push_back(TailHash(tail));
         previous = tail;
         r = bytes::GetU32(head);
     }
     if (!MarkStructural(slot, 4, true)) {
         return false;
     }
-    for (const std::uint32_t record : records) {
-        if (!MarkRecord(record, true)) {
-            return false;
-        }
+    chain.hashed.assign(HashSlotsFor(records.size()), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        HashPlace(chain.hashed, records[i], hashes[i]);
     }
     chain.records = std::move(records);
     chain.keys = std::move(keys);
-    chain.searches = 2;
+    chain.built = true;
     return true;
+}
+
+std::uint64_t DictionaryFile::TailHash(std::string_view tail) {
+    // Eight letters at a time, each multiplied in; the last one to seven letters are read as
+    // two overlapping words (or three single letters), never through a buffer. The length is in
+    // the seed, so the overlap cannot make two tails alike. The last multiplication carries
+    // every letter into the upper half, which is the part used.
+    const auto* p = reinterpret_cast<const unsigned char*>(tail.data());
+    const std::size_t n = tail.size();
+    const auto u32 = [](const unsigned char* at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, at, 4);
+        return std::uint64_t{v};
+    };
+    const auto mix = [](std::uint64_t h, std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    };
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = mix(h, word);
+    }
+    const std::size_t rest = n - i;
+    if (rest >= 4) {
+        h = mix(h, u32(p + i) | (u32(p + n - 4) << 32));
+    } else if (rest > 0) {
+        h = mix(h, std::uint64_t{p[i]} | std::uint64_t{p[i + rest / 2]} << 8 |
+                       std::uint64_t{p[n - 1]} << 16);
+    }
+    return h * 0x94D049BB133111EBull;
+}
+
+void DictionaryFile::Rehash(ChainIndex& chain, std::size_t slots) const {
+    chain.hashed.assign(slots, 0);
+    for (const std::uint32_t record : chain.records) {
+        HashPlace(chain.hashed, record, TailHash(IndexedTail(record)));
+    }
+}
+
+void DictionaryFile::HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const {
+    if (chain.records.size() * 2 > chain.hashed.size()) {
+        Rehash(chain, HashSlotsFor(chain.records.size()));
+    } else {
+        HashPlace(chain.hashed, record, TailHash(tail));
+    }
+}
+
+void DictionaryFile::HashRemove(ChainIndex& chain, std::uint32_t record,
+                                std::string_view tail) const {
+    auto& slots = chain.hashed;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(TailHash(tail) >> 32) & mask;
+    while (slots[i] != 0 && static_cast<std::uint32_t>(slots[i]) != record) {
+        i = (i + 1) & mask;
+    }
+    if (slots[i] == 0) {
+        return;
+    }
+    // Later entries of the run move back into the hole when their home slot lies at or before
+    // it, so that every entry stays reachable from its home without a gap.
+    for (std::size_t j = (i + 1) & mask; slots[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = static_cast<std::size_t>(slots[j] >> 32) & mask;
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            slots[i] = slots[j];
+            i = j;
+        }
+    }
+    slots[i] = 0;
+}
+
+std::uint32_t DictionaryFile::HashFind(const ChainIndex& chain, std::string_view tail) const {
+    const auto& slots = chain.hashed;
+    const std::uint64_t hash = TailHash(tail);
+    const std::uint64_t tag = hash & kHashTagMask;
+    const std::size_t mask = slots.size() - 1;
+    const std::size_t n = tail.size();
+    for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
+        const std::uint64_t entry = slots[i];
+        if (entry == 0) {
+            return 0;
+        }
+        if ((entry & kHashTagMask) == tag) {
+            // The image confirms it: the record's text is the tail and ends there.
+            const auto record = static_cast<std::uint32_t>(entry);
+            const std::uint64_t text = std::uint64_t{record} + dict::kHeadSize;
+            const std::uint8_t* p = m_image.get() + text;
+            if (text + n < m_size && std::memcmp(p, tail.data(), n) == 0 && p[n] == 0) {
+                return record;
+            }
+        }
+    }
 }
 
 std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
@@ -1269,8 +1429,15 @@ DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,
 
 bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, bool on) {
     constexpr std::uint64_t kChunkBytes = std::uint64_t{1} << kStructuralChunkShift;
-    for (std::uint64_t o = offset; o < offset + length; ++o) {
+    const std::uint64_t end = offset + length;
+    // A 64-bit word of the map at a time: a record's few bytes take one or two.
+    for (std::uint64_t o = offset; o < end;) {
+        const std::uint64_t bit = o & 63;
+        const std::uint64_t count = std::min<std::uint64_t>(64 - bit, end - o);
+        const std::uint64_t mask =
+            (count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1)) << bit;
         const auto chunk = static_cast<std::size_t>(o >> kStructuralChunkShift);
+        o += count;
         if (chunk >= m_structural.size()) {
             if (!on) {
                 continue;
@@ -1285,9 +1452,8 @@ bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, 
             bits.assign(kChunkBytes / 64, 0);
             ++m_structuralMarked;
         }
-        const std::uint64_t bit = o & (kChunkBytes - 1);
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        std::uint64_t& word = bits[static_cast<std::size_t>(bit >> 6)];
+        std::uint64_t& word =
+            bits[static_cast<std::size_t>(((o - count) & (kChunkBytes - 1)) >> 6)];
         if (on) {
             if ((word & mask) != 0) {
                 return false;

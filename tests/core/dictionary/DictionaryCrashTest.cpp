@@ -298,5 +298,29 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     EXPECT_EQ(test::ReadBytes(path), before);
 }
 
+// The journal's CRC-32, eight bytes a step: the standard check value, and every length and
+// split point giving what one byte at a time gives (a journal written before must still pass).
+TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
+    const std::string check = "123456789";
+    EXPECT_EQ(Crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}),
+              0xCBF43926u);
+    std::vector<std::uint8_t> bytes(40);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        std::uint32_t byByte = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            byByte = Crc32({bytes.data() + i, 1}, byByte);
+        }
+        const std::span<const std::uint8_t> all(bytes.data(), n);
+        EXPECT_EQ(Crc32(all), byByte) << n;
+        for (std::size_t split = 0; split <= n; ++split) {
+            EXPECT_EQ(Crc32(all.subspan(split), Crc32(all.first(split))), byByte)
+                << n << "/" << split;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavimo
