@@ -180,6 +180,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_fileSize = std::exchange(other.m_fileSize, 0);
         m_batch = std::exchange(other.m_batch, false);
         m_dirty = std::move(other.m_dirty);
+        m_dirtyBytes = std::move(other.m_dirtyBytes);
         m_changeMarks = std::move(other.m_changeMarks);
         m_damaged = std::exchange(other.m_damaged, nullptr);
         m_undo = std::move(other.m_undo);
@@ -220,7 +221,7 @@ void DictionaryFile::Close() {
     m_allLoaded = false;
     m_tablesValid = false;
     m_batch = false;
-    m_dirty.clear();
+    ClearDirty();
     m_undo.clear();
     m_undoBytes.clear();
     DropIndex();
@@ -548,12 +549,12 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
                                     std::string_view tail) {
     m_lastIndexed = {};
     ChainIndex* chain = IndexFor(table, bucketOffset, tail);
-    if (chain == nullptr || chain->records.size() > StepLimit()) {
+    if (chain == nullptr || chain->count > StepLimit()) {
         return LocateWalk(table, bucketOffset, tail);
     }
     LocateResult out;
     out.kind = LocateResult::Kind::NotFound;
-    if (chain->records.empty()) {
+    if (chain->count == 0) {
         return out;  // most chains of the category table
     }
     if (const std::uint32_t record = HashFind(*chain, tail); record != 0) {
@@ -703,8 +704,8 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
 bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
     if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
-        const auto& records = at->chain->records;
-        return std::find(records.begin(), records.end(), record) != records.end();
+        // The chain's tails are unique: the record is in it when its tail leads to it.
+        return HashFind(*at->chain, IndexedTail(record)) == record;
     }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     std::uint32_t r = 0;
@@ -785,10 +786,8 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         return DictResult::FileError;
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
-        auto& records = indexed.chain->records;
-        const auto position = static_cast<std::ptrdiff_t>(indexed.position);
-        records.insert(records.begin() + position, offset);
-        indexed.chain->keys.insert(indexed.chain->keys.begin() + position, PrefixKey(tail));
+        indexed.chain->Insert(indexed.piece, indexed.index, offset, PrefixKey(tail));
+        m_lastIndexed = {};  // its entry has moved
         HashAdd(*indexed.chain, offset, tail);
         if (!MarkRecord(offset, true)) {
             DisableIndex();
@@ -830,10 +829,8 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
-        auto& records = indexed.chain->records;
-        const auto position = static_cast<std::ptrdiff_t>(indexed.position);
-        records.erase(records.begin() + position);
-        indexed.chain->keys.erase(indexed.chain->keys.begin() + position);
+        indexed.chain->Erase(indexed.piece, indexed.index);
+        m_lastIndexed = {};  // its entry has moved
         HashRemove(*indexed.chain, at.record, tail);
     }
     // Append to the end of the free list; the header word at offset 8 acts as its first link.
@@ -924,7 +921,7 @@ bool DictionaryFile::EndChange(bool keep) {
     if (!keep) {
         UndoTo(undoMark, size);
         if (m_changeMarks.empty() && !m_batch) {
-            m_dirty.clear();  // everything since the last commit is undone
+            ClearDirty();  // everything since the last commit is undone
         }
     }
     if (!m_changeMarks.empty()) {
@@ -935,7 +932,7 @@ bool DictionaryFile::EndChange(bool keep) {
         ok = CommitPending();
         if (!ok) {
             UndoTo(undoMark, size);
-            m_dirty.clear();
+            ClearDirty();
             if (!m_open) {
                 Close();
             }
@@ -951,13 +948,14 @@ void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
     if (offset >= end) {
         return;  // appended bytes are written as one span at the commit
     }
-    // Consecutive writes to one place (a record's head, then its text) make one span.
-    if (!m_dirty.empty() && m_dirty.back().second >= offset && m_dirty.back().first <= end) {
-        m_dirty.back().first = std::min(m_dirty.back().first, offset);
-        m_dirty.back().second = std::max(m_dirty.back().second, end);
-        return;
-    }
-    m_dirty.emplace_back(offset, end);
+    // The bytes as they are before this write: the commit's journal is made from them.
+    m_dirty.push_back({offset, static_cast<std::uint32_t>(end - offset), m_dirtyBytes.size()});
+    m_dirtyBytes.insert(m_dirtyBytes.end(), m_image.get() + offset, m_image.get() + end);
+}
+
+void DictionaryFile::ClearDirty() {
+    m_dirty.clear();
+    m_dirtyBytes.clear();
 }
 
 void DictionaryFile::BeginBatch() {
@@ -1007,9 +1005,14 @@ bool DictionaryFile::CommitPending() {
     }
     // The changed spans in file order, those less than kMergeGap bytes apart made one: every
     // byte that a run writes has its original in the journal.
-    std::sort(m_dirty.begin(), m_dirty.end());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    spans.reserve(m_dirty.size());
+    for (const UndoEntry& e : m_dirty) {
+        spans.emplace_back(e.offset, e.offset + e.length);
+    }
+    std::sort(spans.begin(), spans.end());
     std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;
-    for (const auto& [from, to] : m_dirty) {
+    for (const auto& [from, to] : spans) {
         if (!runs.empty() && from <= runs.back().second + kMergeGap) {
             runs.back().second = std::max(runs.back().second, to);
         } else {
@@ -1017,19 +1020,32 @@ bool DictionaryFile::CommitPending() {
         }
     }
     if (runs.empty() && m_size == m_fileSize) {
-        m_dirty.clear();
+        ClearDirty();
         return true;
     }
+    // Each run's original bytes without reading the file: the image as it is now, with the
+    // bytes each write replaced put back, the latest write first, so that the first write's
+    // wins. Bytes between the changed spans are unchanged (their blocks are present: a gap is
+    // shorter than a block).
     RollbackJournal journal;
     journal.originalLength = m_fileSize;
     for (const auto& [from, to] : runs) {
-        JournalRegion region;
-        region.offset = from;
-        region.bytes.resize(static_cast<std::size_t>(to - from));
-        if (!m_sys.ReadAt(from, region.bytes.data(), region.bytes.size())) {
+        if (!Ensure(from, to - from)) {
             return false;
         }
+        JournalRegion region;
+        region.offset = from;
+        region.bytes.assign(m_image.get() + from, m_image.get() + to);
         journal.regions.push_back(std::move(region));
+    }
+    for (auto e = m_dirty.rbegin(); e != m_dirty.rend(); ++e) {
+        const auto run =
+            std::upper_bound(runs.begin(), runs.end(), e->offset,
+                             [](std::uint64_t offset, const auto& r) { return offset < r.first; }) -
+            1;
+        JournalRegion& region = journal.regions[static_cast<std::size_t>(run - runs.begin())];
+        std::copy_n(m_dirtyBytes.begin() + static_cast<std::ptrdiff_t>(e->at), e->length,
+                    region.bytes.begin() + static_cast<std::ptrdiff_t>(e->offset - run->first));
     }
     const std::filesystem::path journalPath = JournalPathFor(m_path);
     std::filesystem::path tempPath = journalPath;
@@ -1070,7 +1086,7 @@ bool DictionaryFile::CommitPending() {
     }
     std::filesystem::remove(journalPath, ec);
     m_fileSize = m_size;
-    m_dirty.clear();
+    ClearDirty();
     return true;
 }
 
@@ -1243,8 +1259,17 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     for (std::size_t i = 0; i < records.size(); ++i) {
         HashPlace(chain.hashed, records[i], hashes[i]);
     }
-    chain.records = std::move(records);
-    chain.keys = std::move(keys);
+    chain.pieces.clear();
+    chain.lastKeys.clear();
+    for (std::size_t i = 0; i < records.size(); i += ChainIndex::kPiece) {
+        const auto from = static_cast<std::ptrdiff_t>(i);
+        const auto to =
+            static_cast<std::ptrdiff_t>(std::min(records.size(), i + ChainIndex::kPiece));
+        chain.pieces.push_back({{records.begin() + from, records.begin() + to},
+                                {keys.begin() + from, keys.begin() + to}});
+        chain.lastKeys.push_back(keys[static_cast<std::size_t>(to) - 1]);
+    }
+    chain.count = records.size();
     chain.built = true;
     return true;
 }
@@ -1284,14 +1309,16 @@ std::uint64_t DictionaryFile::TailHash(std::string_view tail) {
 
 void DictionaryFile::Rehash(ChainIndex& chain, std::size_t slots) const {
     chain.hashed.assign(slots, 0);
-    for (const std::uint32_t record : chain.records) {
-        HashPlace(chain.hashed, record, TailHash(IndexedTail(record)));
+    for (const ChainIndex::Piece& piece : chain.pieces) {
+        for (const std::uint32_t record : piece.records) {
+            HashPlace(chain.hashed, record, TailHash(IndexedTail(record)));
+        }
     }
 }
 
 void DictionaryFile::HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const {
-    if (chain.records.size() * 2 > chain.hashed.size()) {
-        Rehash(chain, HashSlotsFor(chain.records.size()));
+    if (chain.count * 2 > chain.hashed.size()) {
+        Rehash(chain, HashSlotsFor(chain.count));
     } else {
         HashPlace(chain.hashed, record, TailHash(tail));
     }
@@ -1366,32 +1393,48 @@ std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
 bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
                                    std::uint32_t bucketOffset, std::string_view tail,
                                    LocateResult& out) {
-    const auto& records = chain.records;
-    if (records.size() > StepLimit()) {
+    if (chain.count > StepLimit()) {
         return false;  // the plain walk's step limit decides
     }
-    // The first position whose tail is not below the wanted one. The keys decide unless they
-    // are equal; then a tail of fewer than eight letters is equal, and a longer one is compared
-    // from its ninth letter on in the image.
+    // The first entry whose tail is not below the wanted one: the first piece whose last entry
+    // is not below it, then the entry in that piece. The keys decide unless they are equal;
+    // then a tail of fewer than eight letters is equal, and a longer one is compared from its
+    // ninth letter on in the image.
     const std::uint64_t key = PrefixKey(tail);
-    const auto& keys = chain.keys;
-    std::size_t lo = 0;
-    std::size_t hi = records.size();
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        const bool below =
-            keys[mid] != key
-                ? keys[mid] < key
-                : tail.size() >= 8 && IndexedTail(records[mid]).substr(8) < tail.substr(8);
-        if (below) {
-            lo = mid + 1;
+    const auto below = [&](std::uint32_t record, std::uint64_t stored) {
+        return stored != key ? stored < key
+                             : tail.size() >= 8 && IndexedTail(record).substr(8) < tail.substr(8);
+    };
+    const auto& pieces = chain.pieces;
+    std::size_t piece = 0;
+    for (std::size_t hi = pieces.size(); piece < hi;) {
+        const std::size_t mid = piece + (hi - piece) / 2;
+        const std::uint64_t last = chain.lastKeys[mid];
+        if (last != key ? last < key : below(pieces[mid].records.back(), last)) {
+            piece = mid + 1;
         } else {
             hi = mid;
         }
     }
+    std::size_t index = 0;
+    if (piece < pieces.size()) {
+        const auto& records = pieces[piece].records;
+        const auto& keys = pieces[piece].keys;
+        for (std::size_t hi = records.size(); index < hi;) {
+            const std::size_t mid = index + (hi - index) / 2;
+            if (below(records[mid], keys[mid])) {
+                index = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+    }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
-    const std::uint32_t link = lo == 0 ? dict::SlotOf(table, bucketOffset) : records[lo - 1];
-    const std::uint32_t at = lo < records.size() ? records[lo] : end;
+    const std::uint32_t link = index > 0   ? pieces[piece].records[index - 1]
+                               : piece > 0 ? pieces[piece - 1].records.back()
+                                           : dict::SlotOf(table, bucketOffset);
+    const bool inside = piece < pieces.size();
+    const std::uint32_t at = inside ? pieces[piece].records[index] : end;
     // The chain confirms the answer: the link points at the record (or gap), and a found
     // record's next is the following one.
     if (bytes::GetU32(m_image.get() + link) != at) {
@@ -1399,9 +1442,14 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
         return false;
     }
     out = {};
-    if (lo < records.size() && IndexedTail(at) == tail) {
+    if (inside && IndexedTail(at) == tail) {
         const std::uint32_t next = bytes::GetU32(m_image.get() + at);
-        if (next != (lo + 1 < records.size() ? records[lo + 1] : end)) {
+        const auto& records = pieces[piece].records;
+        const std::uint32_t following = index + 1 < records.size() ? records[index + 1]
+                                        : piece + 1 < pieces.size()
+                                            ? pieces[piece + 1].records.front()
+                                            : end;
+        if (next != following) {
             DropIndex();
             return false;
         }
@@ -1414,8 +1462,52 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
         out.predecessor = link;
         out.successor = at;
     }
-    m_lastIndexed = {&chain, table, bucketOffset, lo, m_indexGeneration};
+    m_lastIndexed = {&chain, table, bucketOffset, piece, index, m_indexGeneration};
     return true;
+}
+
+void DictionaryFile::ChainIndex::Insert(std::size_t piece, std::size_t index, std::uint32_t record,
+                                        std::uint64_t key) {
+    if (piece == pieces.size()) {
+        if (pieces.empty()) {
+            pieces.emplace_back();
+            lastKeys.push_back(key);
+        }
+        piece = pieces.size() - 1;
+        index = pieces[piece].records.size();
+    }
+    Piece& p = pieces[piece];
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    p.records.insert(p.records.begin() + at, record);
+    p.keys.insert(p.keys.begin() + at, key);
+    lastKeys[piece] = p.keys.back();
+    ++count;
+    if (p.records.size() > 2 * kPiece) {
+        // Split in two; the second half follows as a piece of its own.
+        const auto half = static_cast<std::ptrdiff_t>(p.records.size() / 2);
+        Piece second{{p.records.begin() + half, p.records.end()},
+                     {p.keys.begin() + half, p.keys.end()}};
+        p.records.resize(static_cast<std::size_t>(half));
+        p.keys.resize(static_cast<std::size_t>(half));
+        lastKeys[piece] = p.keys.back();
+        const auto next = static_cast<std::ptrdiff_t>(piece) + 1;
+        lastKeys.insert(lastKeys.begin() + next, second.keys.back());
+        pieces.insert(pieces.begin() + next, std::move(second));
+    }
+}
+
+void DictionaryFile::ChainIndex::Erase(std::size_t piece, std::size_t index) {
+    Piece& p = pieces[piece];
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    p.records.erase(p.records.begin() + at);
+    p.keys.erase(p.keys.begin() + at);
+    --count;
+    if (p.records.empty()) {
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(piece));
+        lastKeys.erase(lastKeys.begin() + static_cast<std::ptrdiff_t>(piece));
+    } else {
+        lastKeys[piece] = p.keys.back();
+    }
 }
 
 DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,

@@ -404,20 +404,33 @@ class DictionaryFile {
     // (empty) or the upper 32 bits of its tail's hash (which also pick its home slot) above the
     // record's offset (never 0), so a probe reads the image only when the hashes agree.
     struct ChainIndex {
-        std::vector<std::uint32_t> records;
-        // Each record's first eight tail letters, big-endian and zero-padded: ordered as the
-        // tails are, so most steps of the search compare only these.
-        std::vector<std::uint64_t> keys;
+        // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
+        // linked in or out moves a few hundred entries at most. Beside each record its first
+        // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
+        // steps of the search compare only these.
+        struct Piece {
+            std::vector<std::uint32_t> records;
+            std::vector<std::uint64_t> keys;
+        };
+        static constexpr std::size_t kPiece = 128;
+        std::vector<Piece> pieces;
+        std::vector<std::uint64_t> lastKeys;  // each piece's last key, searched first
+        std::size_t count = 0;
         std::vector<std::uint64_t> hashed;
         bool built = false;
+
+        // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
+        void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
+        void Erase(std::size_t piece, std::size_t index);
     };
-    // Where the last indexed Locate put the tail: which chain and at which position, valid
-    // while m_indexGeneration is unchanged.
+    // Where the last indexed Locate put the tail: which chain and at which entry (piece and
+    // index, pieces.size() for the end), valid while m_indexGeneration is unchanged.
     struct IndexedAt {
         ChainIndex* chain = nullptr;
         std::uint32_t table = 0;
         std::uint32_t bucketOffset = 0;
-        std::size_t position = 0;
+        std::size_t piece = 0;
+        std::size_t index = 0;
         std::uint64_t generation = 0;
     };
     // The built index of the chain, building it on the second search; nullptr for a plain walk.
@@ -471,10 +484,12 @@ class DictionaryFile {
     bool Ensure(std::uint64_t offset, std::uint64_t length);
     bool LoadBlock(std::size_t block);
     bool LoadBlocks(std::size_t first, std::size_t last);
-    // Notes a changed span of the file (the part before its end) for the commit.
+    // Notes a span of the file (the part before its end) about to be written, with its bytes,
+    // for the commit.
     void MarkDirty(std::uint64_t offset, std::uint64_t length);
+    void ClearDirty();
     // Changed spans closer than this are journalled and written as one.
-    static constexpr std::uint64_t kMergeGap = 256;
+    static constexpr std::uint64_t kMergeGap = 1024;
     bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     bool Reserve(std::uint64_t capacity);
@@ -584,15 +599,17 @@ class DictionaryFile {
     int m_failWrites = 0;
     std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
     bool m_batch = false;
-    // The spans [from, to) of the file changed since the commit, in the order written.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_dirty;
-    // Open changes: where each began (undo log length, image size), and the undo log: the old
-    // bytes of every span written since the outermost BeginChange.
+    // The spans of the file changed since the commit, in the order written, with the bytes
+    // each write replaced (appended bytes are not among them).
     struct UndoEntry {
         std::uint64_t offset = 0;
         std::uint32_t length = 0;
-        std::size_t at = 0;  // into m_undoBytes
+        std::size_t at = 0;  // into m_dirtyBytes or m_undoBytes
     };
+    std::vector<UndoEntry> m_dirty;
+    std::vector<std::uint8_t> m_dirtyBytes;
+    // Open changes: where each began (undo log length, image size), and the undo log: the old
+    // bytes of every span written since the outermost BeginChange.
     std::vector<std::pair<std::size_t, std::uint64_t>> m_changeMarks;
     std::vector<UndoEntry> m_undo;
     std::vector<std::uint8_t> m_undoBytes;
