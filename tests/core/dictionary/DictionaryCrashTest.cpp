@@ -126,6 +126,33 @@ const Scenario kScenarios[] = {
          }
          return file->CommitBatch();
      }},
+    // Words linked in all over a larger file: the commit writes many runs apart from each
+    // other, each a point where a kill or a full disk may fall.
+    {"BatchAcrossTheFile",
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         ASSERT_TRUE(file);
+         file->BeginBatch();
+         for (char first = 'C'; first <= 'T'; ++first) {
+             for (int i = 0; i < 200; ++i) {
+                 ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+             }
+         }
+         ASSERT_TRUE(file->CommitBatch());
+     },
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         if (!file) {
+             return false;
+         }
+         file->BeginBatch();
+         for (char first = 'C'; first <= 'T'; ++first) {
+             if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                 return false;
+             }
+         }
+         return file->CommitBatch();
+     }},
 };
 
 // Every installation of one scenario starts from the same files.
