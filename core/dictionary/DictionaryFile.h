@@ -214,7 +214,7 @@ struct WalkedRecord {
 // reads the file again.
 //
 // Every change is all or nothing. Writes change the image at once (reads see them) and reach
-// the file when the change ends: the original bytes of the changed pages and the file's length
+// the file when the change ends: the original bytes of the changed spans and the file's length
 // go into the rollback journal beside the file (sonddict.dis-journal), which is synced; then
 // the file is written and synced, and the journal removed. A failed write rolls the file back
 // from the journal and the image back to where the change began. Opening (for reading too)
@@ -340,12 +340,13 @@ class DictionaryFile {
     // A batch of changes to one open file (bulk transfer, import, category moves, status
     // reset): from BeginBatch on, the changes collect in the image (reads see them), and
     // CommitBatch writes them all to the file as one change through the journal, with a few
-    // large writes: first the records appended at the end, then every changed page in file
-    // order. Close commits an open batch. The file holds none of the batch before the commit
-    // and, after a crash or a failed commit, either all of it or none (the journal is rolled
-    // back). Each large write is retried once. CommitBatch returns false on failure, and every
-    // result of the batch must then be taken as FileError; the file is then closed, so every
-    // later operation on it is a FileError too. No effect on memory or read-only files.
+    // large writes: first the records appended at the end, then every changed span in file
+    // order (spans less than kMergeGap apart written as one). Close commits an open batch. The file
+    // holds none of the batch before the commit and, after a crash or a failed commit, either all
+    // of it or none (the journal is rolled back). Each large write is retried once. CommitBatch
+    // returns false on failure, and every result of the batch must then be taken as FileError; the
+    // file is then closed, so every later operation on it is a FileError too. No effect on memory
+    // or read-only files.
     void BeginBatch();
     bool CommitBatch();
     bool inBatch() const { return m_batch; }
@@ -390,8 +391,9 @@ class DictionaryFile {
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                           std::uint64_t& steps);
 
-    // The chain index. For each bucket of each table searched more than once in this opening,
-    // the offsets of its records in chain order; their tails are read from the image, so a
+    // The chain index. For each bucket of each table whose plain walks in this opening have
+    // passed kIndexAfterWalks times as many records as the longest of them, the offsets of its
+    // records in chain order; their tails are read from the image, so a
     // binary search over them gives Locate's answer, and the chain is read only to confirm it.
     // It is built only from a chain that keeps every invariant (each record readable, tails of
     // 1 to 35 letters in strictly ascending order, no record overlapping another indexed one);
