@@ -571,10 +571,10 @@ LocateResult DictionaryFile::LocateWalk(std::uint32_t table, std::uint32_t bucke
     const LocateResult out = LocateIn(table, bucketOffset, tail, steps);
     if (m_walkChain < m_walks.size()) {
         WalkCount& count = m_walks[m_walkChain];
-        const auto passed =
-            static_cast<std::uint32_t>(std::min<std::uint64_t>(steps + 1, 1u << 30));
-        count.walked = std::min(count.walked + passed, std::uint32_t{1} << 31);
-        count.longest = std::max(count.longest, passed);
+        const std::uint64_t passed = std::min<std::uint64_t>(steps + 1, kWalkCountLimit);
+        count.walked = static_cast<std::uint16_t>(
+            std::min<std::uint64_t>(count.walked + passed, kWalkCountLimit));
+        count.longest = static_cast<std::uint16_t>(std::max<std::uint64_t>(count.longest, passed));
     }
     m_walkChain = kNoChain;
     if (out.kind == LocateResult::Kind::FileError && m_open) {
@@ -594,8 +594,11 @@ void DictionaryFile::NoteDamage() {
 }
 
 LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketOffset,
-                                      std::string_view tail, std::uint64_t& steps) {
-    steps = 0;
+                                      std::string_view tail, std::uint64_t& stepsOut) {
+    // Counted in a local and handed out at each return: a count kept in the caller's variable
+    // could alias the members the loop reads, which would then be read again at every step.
+    std::uint64_t steps = 0;
+    stepsOut = 0;
     LocateResult out;
     if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
@@ -617,10 +620,12 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
             (r < m_pastTables && HeadInTable(r))) {
+            stepsOut = steps;
             return out;
         }
         const std::uint64_t room = m_size - text;
         if (!m_allLoaded && !Present(r, dict::kHeadSize + std::min(room, dict::kTextScanLimit))) {
+            stepsOut = steps;
             return out;
         }
         base = m_image.get();
@@ -630,6 +635,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
             const std::uint8_t* head = nullptr;
             std::string_view full;
             if (!RecordView(r, head, full)) {
+                stepsOut = steps;
                 return out;
             }
         }
@@ -645,12 +651,14 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
             const std::uint8_t* head = nullptr;
             std::string_view full;
             if (!RecordView(r, head, full)) {
+                stepsOut = steps;
                 return out;
             }
             out.kind = LocateResult::Kind::Found;
             out.record = r;
             out.predecessor = link;
             out.successor = next;
+            stepsOut = steps;
             return out;
         }
         if (want < have) {
@@ -662,6 +670,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     out.kind = LocateResult::Kind::NotFound;
     out.predecessor = link;
     out.successor = r;
+    stepsOut = steps;
     return out;
 }
 
@@ -1200,7 +1209,8 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
             m_walks.resize(2 * dict::kBuckets);
         }
         const WalkCount& count = m_walks[at];
-        if (count.walked == 0 || count.walked < kIndexAfterWalks * count.longest) {
+        if (count.walked == 0 || (count.walked < kWalkCountLimit &&
+                                  count.walked < kIndexAfterWalks * std::uint32_t{count.longest})) {
             m_walkChain = at;
             return nullptr;
         }

@@ -619,11 +619,13 @@ class DictionaryFile {
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
     // The plain walks of each chain so far: records passed in all (saturating) and in the
-    // longest one, counted from 1 for a walk that passes none.
+    // longest one, counted from 1 for a walk that passes none; both stop at kWalkCountLimit,
+    // which counts as walked enough (small, so an opening for one lookup clears little).
     struct WalkCount {
-        std::uint32_t walked = 0;
-        std::uint32_t longest = 0;
+        std::uint16_t walked = 0;
+        std::uint16_t longest = 0;
     };
+    static constexpr std::uint32_t kWalkCountLimit = 0xFFFF;
     std::vector<WalkCount> m_walks;
     static constexpr std::size_t kNoChain = ~std::size_t{0};
     static constexpr std::uint32_t kIndexAfterWalks = 4;
