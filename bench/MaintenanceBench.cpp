@@ -2,7 +2,9 @@
 //   Transfer2000: a bulk transfer of a text of 2,000 new words (open, scan, 2,000 insertions in
 //     one write-back batch, commit, close, the list invalidation), into the default installation
 //     and into a dictionary of about 285,000 words, against 2,000 SQLite inserts in one
-//     transaction into a table holding the same words. Target: at most 1x.
+//     transaction into a table holding the same words, with SQLite's durable default
+//     (synchronous=FULL: its journal and database synced, as the dictionary's commit is).
+//     Target: at most 1x. SQLite with synchronous=OFF (no sync at all) is shown beside it.
 //   EditorFill10000: the dictionary editor's Search that lists 10,000 words (the look-up, the
 //     fill through ReadNextWord, the list model and its view drawn once) against reading the
 //     same 10,000 words with ReadNextWord alone. Target: at most 2x.
@@ -193,13 +195,16 @@ void Transfer(benchmark::State& state, DataSet& data) {
     fs::copy_file(data.pristineDictionary, data.dictionary(), fs::copy_options::overwrite_existing);
 }
 
-void SqliteInsert(benchmark::State& state, DataSet& data) {
+// SQLite inserting the same words in one transaction; `durable`: with its default
+// synchronous=FULL (the journal and database synced, as the dictionary's commit is synced), the
+// reference of the target; otherwise synchronous=OFF, shown beside it.
+void SqliteInsert(benchmark::State& state, DataSet& data, bool durable) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(data.pristineDatabase, data.workDatabase,
                       fs::copy_options::overwrite_existing);
         SqliteStore db;
-        if (!db.Open(data.workDatabase)) {
+        if (!db.Open(data.workDatabase, durable)) {
             state.SkipWithError("cannot open the database");
             return;
         }
@@ -288,8 +293,10 @@ class RatioReporter : public TimesReporter {
             double target;
         };
         const Row rows[] = {
-            {"Transfer2000/bulk/default", "Transfer2000/sqlite/default", 1.0},
-            {"Transfer2000/bulk/huge", "Transfer2000/sqlite/huge", 1.0},
+            {"Transfer2000/bulk/default", "Transfer2000/sqlitedurable/default", 1.0},
+            {"Transfer2000/bulk/huge", "Transfer2000/sqlitedurable/huge", 1.0},
+            {"Transfer2000/bulk/default", "Transfer2000/sqlite/default", 0.0},
+            {"Transfer2000/bulk/huge", "Transfer2000/sqlite/huge", 0.0},
             {"EditorFill10000/editor/huge", "EditorFill10000/readnextword/huge", 2.0},
             {"EditorFillPaint10000/editor/huge", "EditorFill10000/readnextword/huge", 0.0},
         };
@@ -327,7 +334,12 @@ int main(int argc, char** argv) {
     using namespace tavimo::bench;
     for (const std::string set : {"default", "huge"}) {
         Register("Transfer2000", "bulk", set, Transfer, 30);
-        Register("Transfer2000", "sqlite", set, SqliteInsert, 30);
+        Register(
+            "Transfer2000", "sqlitedurable", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, true); }, 30);
+        Register(
+            "Transfer2000", "sqlite", set,
+            [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, false); }, 30);
     }
     Register(
         "EditorFill10000", "editor", "huge",

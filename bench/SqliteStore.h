@@ -12,8 +12,8 @@
 namespace tavimo::bench {
 
 // The reference word store: one SQLite table keyed by the word, with category, language and
-// status columns, opened the way an application would (prepared statements, synchronous writes
-// off because the dictionary file is not synced either).
+// status columns, opened the way an application would (prepared statements; synchronous=OFF
+// unless opened durable).
 class SqliteStore {
   public:
     SqliteStore() = default;

@@ -311,50 +311,122 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
-FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+ReplacingFile ReplacingFile::Create(const std::filesystem::path& path) {
+    ReplacingFile out;
+    out.m_path = path;
     const FileStatus existing = StatusOf(path);
     if (existing == FileStatus::NotRegular) {
-        return existing;
+        out.m_status = existing;
+        return out;
     }
-    unsigned permissions = 0644;
+    // The old file's mode, given to the new one; a new file is made 0644 less the umask.
+    std::optional<unsigned> permissions;
     if (existing == FileStatus::Ok) {
         SystemFile old = SystemFile::Open(path, SystemFile::Mode::Read);
-        if (const auto p = old.isOpen() ? old.Permissions() : std::nullopt) {
-            permissions = *p;
+        if (old.isOpen()) {
+            permissions = old.Permissions();
         }
     }
     // A name nobody else is using: created exclusively, so a link or file placed there
-    // beforehand is never written through.
+    // beforehand is never written through, and two writers never share one.
     const std::string base = path.filename().string() + ".new~";
     FileStatus status = FileStatus::Failed;
     for (unsigned n = static_cast<unsigned>(::getpid()) % 100000, tries = 0; tries < 100;
          ++n, ++tries) {
         std::filesystem::path temp = path;
         temp.replace_filename(base + std::to_string(n));
-        SystemFile file = SystemFile::Open(temp, SystemFile::Mode::CreateNew, &status, 0600);
+        SystemFile file =
+            SystemFile::Open(temp, SystemFile::Mode::CreateNew, &status, permissions ? 0600 : 0644);
         if (status == FileStatus::Exists) {
             continue;
         }
-        if (!file.isOpen()) {
-            return status;
+        if (file.isOpen()) {
+            out.m_file = std::move(file);
+            out.m_temp = std::move(temp);
+            if (permissions && !out.m_file.SetPermissions(*permissions)) {
+                out.Fail(FileStatus::Failed);
+                return out;
+            }
         }
-        bool ok = file.SetPermissions(permissions) && file.WriteAt(0, data) && file.Sync();
-        const FileStatus failure =
-            file.lastStatus() == FileStatus::Ok ? FileStatus::Failed : file.lastStatus();
-        file.Close();
-        std::error_code ec;
-        if (ok) {
-            std::filesystem::rename(temp, path, ec);
-            ok = !ec;
-        }
-        if (!ok) {
-            std::filesystem::remove(temp, ec);
-            return failure;
-        }
-        SyncFolder(path.parent_path());
-        return FileStatus::Ok;
+        break;
     }
-    return status;
+    out.m_status = status;
+    return out;
+}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : m_file(std::move(other.m_file)),
+      m_path(std::move(other.m_path)),
+      m_temp(std::exchange(other.m_temp, {})),
+      m_size(other.m_size),
+      m_status(other.m_status) {}
+
+ReplacingFile& ReplacingFile::operator=(ReplacingFile&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        m_file = std::move(other.m_file);
+        m_path = std::move(other.m_path);
+        m_temp = std::exchange(other.m_temp, {});
+        m_size = other.m_size;
+        m_status = other.m_status;
+    }
+    return *this;
+}
+
+ReplacingFile::~ReplacingFile() {
+    Discard();
+}
+
+bool ReplacingFile::Write(std::span<const std::uint8_t> bytes) {
+    if (!m_file.isOpen()) {
+        return false;
+    }
+    if (!m_file.WriteAt(m_size, bytes)) {
+        Fail(m_file.lastStatus());
+        return false;
+    }
+    m_size += bytes.size();
+    return true;
+}
+
+FileStatus ReplacingFile::Commit() {
+    if (!m_file.isOpen()) {
+        return m_status == FileStatus::Ok ? FileStatus::Failed : m_status;
+    }
+    if (!m_file.Sync()) {
+        Fail(m_file.lastStatus());
+        return m_status;
+    }
+    m_file.Close();
+    std::error_code ec;
+    std::filesystem::rename(m_temp, m_path, ec);
+    if (ec) {
+        Fail(FileStatus::Failed);
+        return m_status;
+    }
+    m_temp.clear();
+    SyncFolder(m_path.parent_path());
+    return FileStatus::Ok;
+}
+
+void ReplacingFile::Discard() {
+    m_file.Close();
+    if (!m_temp.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(m_temp, ec);
+        m_temp.clear();
+    }
+}
+
+void ReplacingFile::Fail(FileStatus status) {
+    m_status = status == FileStatus::Ok ? FileStatus::Failed : status;
+    Discard();
+}
+
+FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    ReplacingFile file = ReplacingFile::Create(path);
+    file.Write(data);
+    return file.Commit();
 }
 
 FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -7,6 +7,8 @@
 
 #include <system_error>
 
+#include "platform/SystemFile.h"
+
 namespace tavimo::sound {
 namespace {
 
@@ -18,23 +20,15 @@ QAudioFormat FormatOf(const RecordingSettings& settings) {
     return format;
 }
 
-// Copies `from` next to `to` and renames it over `to`, so `to` is never half written.
+// Moves the recording `from` to `to`: a rename, or across file systems a ReplacingFile copy
+// (so `to` is never half written) and the removal of `from`.
 bool MoveReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     std::filesystem::rename(from, to, ec);
     if (!ec) {
         return true;
     }
-    std::filesystem::path part = to;
-    part += ".part";
-    if (!std::filesystem::copy_file(from, part, std::filesystem::copy_options::overwrite_existing,
-                                    ec)) {
-        std::filesystem::remove(part, ec);
-        return false;
-    }
-    std::filesystem::rename(part, to, ec);
-    if (ec) {
-        std::filesystem::remove(part, ec);
+    if (ReplaceFileWithCopy(from, to) != FileStatus::Ok) {
         return false;
     }
     std::filesystem::remove(from, ec);

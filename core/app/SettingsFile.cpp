@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/AtomicFile.h"
@@ -151,7 +152,12 @@ bool SettingsFile::WriteString(std::string_view section, std::string_view key,
             while (!file.lines.empty() && Trim(file.lines.back()).empty()) {
                 file.lines.pop_back();
             }
-            file.lines.push_back("[" + std::string(Trim(section)) + "]");
+            // Built by appending to the bracket (GCC 12 mistakes "[" + string for an
+            // overlapping copy at -O3).
+            std::string header(1, '[');
+            header.append(Trim(section));
+            header.push_back(']');
+            file.lines.push_back(std::move(header));
             file.lines.push_back(entry);
         }
     }

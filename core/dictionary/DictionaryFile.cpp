@@ -26,6 +26,41 @@ std::uint64_t InitialCapacity(std::uint64_t size) {
 }
 constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
 
+// The chain hashes' slots: the upper half of a tail's hash over the record's offset.
+constexpr std::uint64_t kHashTagMask = 0xFFFFFFFF00000000ull;
+
+// True when `text` holds a zero byte: eight bytes are tested at a time, as a tail is short.
+bool HasZeroByte(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, text.data() + i, 8);
+        if (((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull) != 0) {
+            return true;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Slots for `records` entries, at most half full.
+std::size_t HashSlotsFor(std::size_t records) {
+    return std::bit_ceil(std::max<std::size_t>(8, records * 2));
+}
+
+void HashPlace(std::vector<std::uint64_t>& slots, std::uint32_t record, std::uint64_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
+    while (slots[i] != 0) {
+        i = (i + 1) & mask;
+    }
+    slots[i] = (hash & kHashTagMask) | record;
+}
+
 }  // namespace
 
 namespace dict {
@@ -99,19 +134,6 @@ void WordHead::Encode(std::uint8_t* bytes) const {
     bytes::PutU16(bytes + dict::kSoundNumberField, soundNumber);
 }
 
-unsigned WordHead::Status(int user) const {
-    if (user >= 0 && user < 8) {
-        return (statusLow >> (2 * user)) & 3u;
-    }
-    if (user == 8) {
-        return (flags >> dict::kUser8Shift) & 3u;
-    }
-    if (user == 9) {
-        return (flags >> dict::kUser9Shift) & 3u;
-    }
-    return 0;
-}
-
 void WordHead::SetStatus(int user, unsigned status) {
     if (status > 3) {
         return;
@@ -158,12 +180,14 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_fileSize = std::exchange(other.m_fileSize, 0);
         m_batch = std::exchange(other.m_batch, false);
         m_dirty = std::move(other.m_dirty);
+        m_dirtyBytes = std::move(other.m_dirtyBytes);
         m_changeMarks = std::move(other.m_changeMarks);
         m_damaged = std::exchange(other.m_damaged, nullptr);
         m_undo = std::move(other.m_undo);
         m_undoBytes = std::move(other.m_undoBytes);
         m_chains = std::move(other.m_chains);
-        m_searches = std::move(other.m_searches);
+        m_walks = std::move(other.m_walks);
+        m_walkChain = kNoChain;
         m_indexOff = other.m_indexOff;
         m_indexGeneration = other.m_indexGeneration + 1;
         m_lastIndexed = {};
@@ -197,7 +221,7 @@ void DictionaryFile::Close() {
     m_allLoaded = false;
     m_tablesValid = false;
     m_batch = false;
-    m_dirty.clear();
+    ClearDirty();
     m_undo.clear();
     m_undoBytes.clear();
     DropIndex();
@@ -466,13 +490,6 @@ std::optional<DictHeader> DictionaryFile::ReadHeader() {
     return DictHeader::Decode(m_image.get());
 }
 
-std::optional<std::pair<std::uint32_t, std::uint32_t>> DictionaryFile::Tables() {
-    if (!m_open || !m_tablesValid) {
-        return std::nullopt;
-    }
-    return std::pair{m_tables[0], m_tables[1]};
-}
-
 bool DictionaryFile::IsRecordSpan(std::uint32_t offset, std::uint64_t length) const {
     const std::uint64_t end = std::uint64_t{offset} + length;
     if (offset < dict::kHeaderSize || end > m_size || !m_tablesValid) {
@@ -525,7 +542,41 @@ LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOff
             return indexed;
         }
     }
-    const LocateResult out = LocateIn(table, bucketOffset, tail);
+    return LocateWalk(table, bucketOffset, tail);
+}
+
+LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOffset,
+                                    std::string_view tail) {
+    m_lastIndexed = {};
+    ChainIndex* chain = IndexFor(table, bucketOffset, tail);
+    if (chain == nullptr || chain->count > StepLimit()) {
+        return LocateWalk(table, bucketOffset, tail);
+    }
+    LocateResult out;
+    out.kind = LocateResult::Kind::NotFound;
+    if (chain->count == 0) {
+        return out;  // most chains of the category table
+    }
+    if (const std::uint32_t record = HashFind(*chain, tail); record != 0) {
+        out.kind = LocateResult::Kind::Found;
+        out.record = record;
+        out.successor = bytes::GetU32(m_image.get() + record);
+    }
+    return out;
+}
+
+LocateResult DictionaryFile::LocateWalk(std::uint32_t table, std::uint32_t bucketOffset,
+                                        std::string_view tail) {
+    std::uint64_t steps = 0;
+    const LocateResult out = LocateIn(table, bucketOffset, tail, steps);
+    if (m_walkChain < m_walks.size()) {
+        WalkCount& count = m_walks[m_walkChain];
+        const std::uint64_t passed = std::min<std::uint64_t>(steps + 1, kWalkCountLimit);
+        count.walked = static_cast<std::uint16_t>(
+            std::min<std::uint64_t>(count.walked + passed, kWalkCountLimit));
+        count.longest = static_cast<std::uint16_t>(std::max<std::uint64_t>(count.longest, passed));
+    }
+    m_walkChain = kNoChain;
     if (out.kind == LocateResult::Kind::FileError && m_open) {
         NoteDamage();
     }
@@ -543,7 +594,11 @@ void DictionaryFile::NoteDamage() {
 }
 
 LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketOffset,
-                                      std::string_view tail) {
+                                      std::string_view tail, std::uint64_t& stepsOut) {
+    // Counted in a local and handed out at each return: a count kept in the caller's variable
+    // could alias the members the loop reads, which would then be read again at every step.
+    std::uint64_t steps = 0;
+    stepsOut = 0;
     LocateResult out;
     if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
@@ -561,14 +616,16 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     // next may be written), and the found record is checked in full before it is handed out.
     const std::uint8_t* base = m_image.get();
     const std::size_t n = tail.size();
-    for (std::uint64_t steps = 0; r != end; ++steps) {
+    for (; r != end; ++steps) {
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
             (r < m_pastTables && HeadInTable(r))) {
+            stepsOut = steps;
             return out;
         }
         const std::uint64_t room = m_size - text;
         if (!m_allLoaded && !Present(r, dict::kHeadSize + std::min(room, dict::kTextScanLimit))) {
+            stepsOut = steps;
             return out;
         }
         base = m_image.get();
@@ -578,6 +635,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
             const std::uint8_t* head = nullptr;
             std::string_view full;
             if (!RecordView(r, head, full)) {
+                stepsOut = steps;
                 return out;
             }
         }
@@ -593,12 +651,14 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
             const std::uint8_t* head = nullptr;
             std::string_view full;
             if (!RecordView(r, head, full)) {
+                stepsOut = steps;
                 return out;
             }
             out.kind = LocateResult::Kind::Found;
             out.record = r;
             out.predecessor = link;
             out.successor = next;
+            stepsOut = steps;
             return out;
         }
         if (want < have) {
@@ -610,6 +670,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     out.kind = LocateResult::Kind::NotFound;
     out.predecessor = link;
     out.successor = r;
+    stepsOut = steps;
     return out;
 }
 
@@ -652,8 +713,8 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
 bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
     if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
-        const auto& records = at->chain->records;
-        return std::find(records.begin(), records.end(), record) != records.end();
+        // The chain's tails are unique: the record is in it when its tail leads to it.
+        return HashFind(*at->chain, IndexedTail(record)) == record;
     }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     std::uint32_t r = 0;
@@ -734,10 +795,9 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         return DictResult::FileError;
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
-        auto& records = indexed.chain->records;
-        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
-        records.insert(records.begin() + at, offset);
-        indexed.chain->keys.insert(indexed.chain->keys.begin() + at, PrefixKey(tail));
+        indexed.chain->Insert(indexed.piece, indexed.index, offset, PrefixKey(tail));
+        m_lastIndexed = {};  // its entry has moved
+        HashAdd(*indexed.chain, offset, tail);
         if (!MarkRecord(offset, true)) {
             DisableIndex();
         }
@@ -778,10 +838,9 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
-        auto& records = indexed.chain->records;
-        const auto at = static_cast<std::ptrdiff_t>(indexed.position);
-        records.erase(records.begin() + at);
-        indexed.chain->keys.erase(indexed.chain->keys.begin() + at);
+        indexed.chain->Erase(indexed.piece, indexed.index);
+        m_lastIndexed = {};  // its entry has moved
+        HashRemove(*indexed.chain, at.record, tail);
     }
     // Append to the end of the free list; the header word at offset 8 acts as its first link.
     std::uint32_t last = dict::kFreeHeadField;
@@ -820,7 +879,6 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         return false;
     }
     if (m_backing == Backing::File) {
-        // The page is written whole at commit, so the rest of it must be present.
         if (!Ensure(offset, bytes.size())) {
             return false;
         }
@@ -872,7 +930,7 @@ bool DictionaryFile::EndChange(bool keep) {
     if (!keep) {
         UndoTo(undoMark, size);
         if (m_changeMarks.empty() && !m_batch) {
-            m_dirty.clear();  // everything since the last commit is undone
+            ClearDirty();  // everything since the last commit is undone
         }
     }
     if (!m_changeMarks.empty()) {
@@ -883,7 +941,7 @@ bool DictionaryFile::EndChange(bool keep) {
         ok = CommitPending();
         if (!ok) {
             UndoTo(undoMark, size);
-            m_dirty.clear();
+            ClearDirty();
             if (!m_open) {
                 Close();
             }
@@ -896,12 +954,17 @@ bool DictionaryFile::EndChange(bool keep) {
 
 void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
     const std::uint64_t end = std::min(offset + length, m_fileSize);
-    for (std::uint64_t page = offset >> kPageShift; (page << kPageShift) < end; ++page) {
-        if (page >= m_dirty.size()) {
-            m_dirty.resize(static_cast<std::size_t>(page + 1), 0);
-        }
-        m_dirty[static_cast<std::size_t>(page)] = 1;
+    if (offset >= end) {
+        return;  // appended bytes are written as one span at the commit
     }
+    // The bytes as they are before this write: the commit's journal is made from them.
+    m_dirty.push_back({offset, static_cast<std::uint32_t>(end - offset), m_dirtyBytes.size()});
+    m_dirtyBytes.insert(m_dirtyBytes.end(), m_image.get() + offset, m_image.get() + end);
+}
+
+void DictionaryFile::ClearDirty() {
+    m_dirty.clear();
+    m_dirtyBytes.clear();
 }
 
 void DictionaryFile::BeginBatch() {
@@ -949,37 +1012,49 @@ bool DictionaryFile::CommitPending() {
     if (m_backing != Backing::File) {
         return true;
     }
+    // The changed spans in file order, those less than kMergeGap bytes apart made one: every
+    // byte that a run writes has its original in the journal.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    spans.reserve(m_dirty.size());
+    for (const UndoEntry& e : m_dirty) {
+        spans.emplace_back(e.offset, e.offset + e.length);
+    }
+    std::sort(spans.begin(), spans.end());
     std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;
-    for (std::size_t page = 0; page < m_dirty.size();) {
-        if (m_dirty[page] == 0) {
-            ++page;
-            continue;
-        }
-        std::size_t end = page;
-        while (end < m_dirty.size() && m_dirty[end] != 0) {
-            ++end;
-        }
-        const std::uint64_t from = std::uint64_t{page} << kPageShift;
-        const std::uint64_t to = std::min(std::uint64_t{end} << kPageShift, m_fileSize);
-        if (from < to) {
+    for (const auto& [from, to] : spans) {
+        if (!runs.empty() && from <= runs.back().second + kMergeGap) {
+            runs.back().second = std::max(runs.back().second, to);
+        } else {
             runs.emplace_back(from, to);
         }
-        page = end;
     }
     if (runs.empty() && m_size == m_fileSize) {
-        m_dirty.clear();
+        ClearDirty();
         return true;
     }
+    // Each run's original bytes without reading the file: the image as it is now, with the
+    // bytes each write replaced put back, the latest write first, so that the first write's
+    // wins. Bytes between the changed spans are unchanged (their blocks are present: a gap is
+    // shorter than a block).
     RollbackJournal journal;
     journal.originalLength = m_fileSize;
     for (const auto& [from, to] : runs) {
-        JournalRegion region;
-        region.offset = from;
-        region.bytes.resize(static_cast<std::size_t>(to - from));
-        if (!m_sys.ReadAt(from, region.bytes.data(), region.bytes.size())) {
+        if (!Ensure(from, to - from)) {
             return false;
         }
+        JournalRegion region;
+        region.offset = from;
+        region.bytes.assign(m_image.get() + from, m_image.get() + to);
         journal.regions.push_back(std::move(region));
+    }
+    for (auto e = m_dirty.rbegin(); e != m_dirty.rend(); ++e) {
+        const auto run =
+            std::upper_bound(runs.begin(), runs.end(), e->offset,
+                             [](std::uint64_t offset, const auto& r) { return offset < r.first; }) -
+            1;
+        JournalRegion& region = journal.regions[static_cast<std::size_t>(run - runs.begin())];
+        std::copy_n(m_dirtyBytes.begin() + static_cast<std::ptrdiff_t>(e->at), e->length,
+                    region.bytes.begin() + static_cast<std::ptrdiff_t>(e->offset - run->first));
     }
     const std::filesystem::path journalPath = JournalPathFor(m_path);
     std::filesystem::path tempPath = journalPath;
@@ -1020,7 +1095,7 @@ bool DictionaryFile::CommitPending() {
     }
     std::filesystem::remove(journalPath, ec);
     m_fileSize = m_size;
-    m_dirty.clear();
+    ClearDirty();
     return true;
 }
 
@@ -1102,7 +1177,8 @@ void DictionaryFile::UseChainIndex(bool on) {
 
 void DictionaryFile::DropIndex() {
     m_chains.clear();
-    m_searches.clear();
+    m_walks.clear();
+    m_walkChain = kNoChain;
     m_structural.clear();
     m_structuralMarked = 0;
     ++m_indexGeneration;
@@ -1119,18 +1195,23 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
                                                      std::string_view tail) {
     if (m_indexOff || !m_open || !m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
         bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0 ||
-        tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail ||
-        tail.find('\0') != std::string_view::npos) {
+        tail.size() < dict::kMinTail || tail.size() > dict::kMaxTail || HasZeroByte(tail)) {
         return nullptr;
     }
     const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
-    if (m_chains.empty() || m_chains[at].searches < 2) {
-        // The first search of a chain walks it as before: an opening for one lookup pays no
-        // more than the walk (and a small array of counts).
-        if (m_searches.empty()) {
-            m_searches.resize(2 * dict::kBuckets);
+    if (m_chains.empty() || !m_chains[at].built) {
+        // A chain is walked record by record until its walks have passed about four times as
+        // many records as the longest of them, then indexed: an opening for one lookup, or a
+        // batch that searches each chain a few times, pays no more than the walks, and the
+        // index's cost (a walk of its own and a few entries per record) is met only where it
+        // is won back.
+        if (m_walks.empty()) {
+            m_walks.resize(2 * dict::kBuckets);
         }
-        if (++m_searches[at] < 2) {
+        const WalkCount& count = m_walks[at];
+        if (count.walked == 0 || (count.walked < kWalkCountLimit &&
+                                  count.walked < kIndexAfterWalks * std::uint32_t{count.longest})) {
+            m_walkChain = at;
             return nullptr;
         }
         if (m_chains.empty()) {
@@ -1154,33 +1235,149 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     }
     std::vector<std::uint32_t> records;
     std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> hashes;
     std::string_view previous;
     const std::uint64_t limit = StepLimit();
     while (r != end) {
         const std::uint8_t* head = nullptr;
         std::string_view tail;
         // Loading blocks never moves the image, so `previous` stays valid.
-        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail ||
-            (!records.empty() && !(previous < tail))) {
+        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
+            return false;
+        }
+        // Strictly ascending: the keys order the tails unless they are equal.
+        const std::uint64_t key = PrefixKey(tail);
+        if (!records.empty() && (key < keys.back() || (key == keys.back() && !(previous < tail)))) {
+            return false;
+        }
+        // The bytes the index rests on: a record overlapping one already marked is damage (a
+        // failure here turns the index off, which clears every mark).
+        if (!MarkStructural(r, 4, true) ||
+            !MarkStructural(std::uint64_t{r} + dict::kHeadSize, tail.size() + 1, true)) {
             return false;
         }
         records.push_back(r);
-        keys.push_back(PrefixKey(tail));
+        keys.push_back(key);
+        hashes.push_back(TailHash(tail));
         previous = tail;
         r = bytes::GetU32(head);
     }
     if (!MarkStructural(slot, 4, true)) {
         return false;
     }
-    for (const std::uint32_t record : records) {
-        if (!MarkRecord(record, true)) {
-            return false;
+    chain.hashed.assign(HashSlotsFor(records.size()), 0);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        HashPlace(chain.hashed, records[i], hashes[i]);
+    }
+    chain.pieces.clear();
+    chain.lastKeys.clear();
+    for (std::size_t i = 0; i < records.size(); i += ChainIndex::kPiece) {
+        const auto from = static_cast<std::ptrdiff_t>(i);
+        const auto to =
+            static_cast<std::ptrdiff_t>(std::min(records.size(), i + ChainIndex::kPiece));
+        chain.pieces.push_back({{records.begin() + from, records.begin() + to},
+                                {keys.begin() + from, keys.begin() + to}});
+        chain.lastKeys.push_back(keys[static_cast<std::size_t>(to) - 1]);
+    }
+    chain.count = records.size();
+    chain.built = true;
+    return true;
+}
+
+std::uint64_t DictionaryFile::TailHash(std::string_view tail) {
+    // Eight letters at a time, each multiplied in; the last one to seven letters are read as
+    // two overlapping words (or three single letters), never through a buffer. The length is in
+    // the seed, so the overlap cannot make two tails alike. The last multiplication carries
+    // every letter into the upper half, which is the part used.
+    const auto* p = reinterpret_cast<const unsigned char*>(tail.data());
+    const std::size_t n = tail.size();
+    const auto u32 = [](const unsigned char* at) {
+        std::uint32_t v = 0;
+        std::memcpy(&v, at, 4);
+        return std::uint64_t{v};
+    };
+    const auto mix = [](std::uint64_t h, std::uint64_t word) {
+        h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 31);
+    };
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        h = mix(h, word);
+    }
+    const std::size_t rest = n - i;
+    if (rest >= 4) {
+        h = mix(h, u32(p + i) | (u32(p + n - 4) << 32));
+    } else if (rest > 0) {
+        h = mix(h, std::uint64_t{p[i]} | std::uint64_t{p[i + rest / 2]} << 8 |
+                       std::uint64_t{p[n - 1]} << 16);
+    }
+    return h * 0x94D049BB133111EBull;
+}
+
+void DictionaryFile::Rehash(ChainIndex& chain, std::size_t slots) const {
+    chain.hashed.assign(slots, 0);
+    for (const ChainIndex::Piece& piece : chain.pieces) {
+        for (const std::uint32_t record : piece.records) {
+            HashPlace(chain.hashed, record, TailHash(IndexedTail(record)));
         }
     }
-    chain.records = std::move(records);
-    chain.keys = std::move(keys);
-    chain.searches = 2;
-    return true;
+}
+
+void DictionaryFile::HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const {
+    if (chain.count * 2 > chain.hashed.size()) {
+        Rehash(chain, HashSlotsFor(chain.count));
+    } else {
+        HashPlace(chain.hashed, record, TailHash(tail));
+    }
+}
+
+void DictionaryFile::HashRemove(ChainIndex& chain, std::uint32_t record,
+                                std::string_view tail) const {
+    auto& slots = chain.hashed;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = static_cast<std::size_t>(TailHash(tail) >> 32) & mask;
+    while (slots[i] != 0 && static_cast<std::uint32_t>(slots[i]) != record) {
+        i = (i + 1) & mask;
+    }
+    if (slots[i] == 0) {
+        return;
+    }
+    // Later entries of the run move back into the hole when their home slot lies at or before
+    // it, so that every entry stays reachable from its home without a gap.
+    for (std::size_t j = (i + 1) & mask; slots[j] != 0; j = (j + 1) & mask) {
+        const std::size_t home = static_cast<std::size_t>(slots[j] >> 32) & mask;
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            slots[i] = slots[j];
+            i = j;
+        }
+    }
+    slots[i] = 0;
+}
+
+std::uint32_t DictionaryFile::HashFind(const ChainIndex& chain, std::string_view tail) const {
+    const auto& slots = chain.hashed;
+    const std::uint64_t hash = TailHash(tail);
+    const std::uint64_t tag = hash & kHashTagMask;
+    const std::size_t mask = slots.size() - 1;
+    const std::size_t n = tail.size();
+    for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
+        const std::uint64_t entry = slots[i];
+        if (entry == 0) {
+            return 0;
+        }
+        if ((entry & kHashTagMask) == tag) {
+            // The image confirms it: the record's text is the tail and ends there.
+            const auto record = static_cast<std::uint32_t>(entry);
+            const std::uint64_t text = std::uint64_t{record} + dict::kHeadSize;
+            const std::uint8_t* p = m_image.get() + text;
+            if (text + n < m_size && std::memcmp(p, tail.data(), n) == 0 && p[n] == 0) {
+                return record;
+            }
+        }
+    }
 }
 
 std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
@@ -1206,32 +1403,48 @@ std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
 bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
                                    std::uint32_t bucketOffset, std::string_view tail,
                                    LocateResult& out) {
-    const auto& records = chain.records;
-    if (records.size() > StepLimit()) {
+    if (chain.count > StepLimit()) {
         return false;  // the plain walk's step limit decides
     }
-    // The first position whose tail is not below the wanted one. The keys decide unless they
-    // are equal; then a tail of fewer than eight letters is equal, and a longer one is compared
-    // from its ninth letter on in the image.
+    // The first entry whose tail is not below the wanted one: the first piece whose last entry
+    // is not below it, then the entry in that piece. The keys decide unless they are equal;
+    // then a tail of fewer than eight letters is equal, and a longer one is compared from its
+    // ninth letter on in the image.
     const std::uint64_t key = PrefixKey(tail);
-    const auto& keys = chain.keys;
-    std::size_t lo = 0;
-    std::size_t hi = records.size();
-    while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        const bool below =
-            keys[mid] != key
-                ? keys[mid] < key
-                : tail.size() >= 8 && IndexedTail(records[mid]).substr(8) < tail.substr(8);
-        if (below) {
-            lo = mid + 1;
+    const auto below = [&](std::uint32_t record, std::uint64_t stored) {
+        return stored != key ? stored < key
+                             : tail.size() >= 8 && IndexedTail(record).substr(8) < tail.substr(8);
+    };
+    const auto& pieces = chain.pieces;
+    std::size_t piece = 0;
+    for (std::size_t hi = pieces.size(); piece < hi;) {
+        const std::size_t mid = piece + (hi - piece) / 2;
+        const std::uint64_t last = chain.lastKeys[mid];
+        if (last != key ? last < key : below(pieces[mid].records.back(), last)) {
+            piece = mid + 1;
         } else {
             hi = mid;
         }
     }
+    std::size_t index = 0;
+    if (piece < pieces.size()) {
+        const auto& records = pieces[piece].records;
+        const auto& keys = pieces[piece].keys;
+        for (std::size_t hi = records.size(); index < hi;) {
+            const std::size_t mid = index + (hi - index) / 2;
+            if (below(records[mid], keys[mid])) {
+                index = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+    }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
-    const std::uint32_t link = lo == 0 ? dict::SlotOf(table, bucketOffset) : records[lo - 1];
-    const std::uint32_t at = lo < records.size() ? records[lo] : end;
+    const std::uint32_t link = index > 0   ? pieces[piece].records[index - 1]
+                               : piece > 0 ? pieces[piece - 1].records.back()
+                                           : dict::SlotOf(table, bucketOffset);
+    const bool inside = piece < pieces.size();
+    const std::uint32_t at = inside ? pieces[piece].records[index] : end;
     // The chain confirms the answer: the link points at the record (or gap), and a found
     // record's next is the following one.
     if (bytes::GetU32(m_image.get() + link) != at) {
@@ -1239,9 +1452,14 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
         return false;
     }
     out = {};
-    if (lo < records.size() && IndexedTail(at) == tail) {
+    if (inside && IndexedTail(at) == tail) {
         const std::uint32_t next = bytes::GetU32(m_image.get() + at);
-        if (next != (lo + 1 < records.size() ? records[lo + 1] : end)) {
+        const auto& records = pieces[piece].records;
+        const std::uint32_t following = index + 1 < records.size() ? records[index + 1]
+                                        : piece + 1 < pieces.size()
+                                            ? pieces[piece + 1].records.front()
+                                            : end;
+        if (next != following) {
             DropIndex();
             return false;
         }
@@ -1254,8 +1472,52 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
         out.predecessor = link;
         out.successor = at;
     }
-    m_lastIndexed = {&chain, table, bucketOffset, lo, m_indexGeneration};
+    m_lastIndexed = {&chain, table, bucketOffset, piece, index, m_indexGeneration};
     return true;
+}
+
+void DictionaryFile::ChainIndex::Insert(std::size_t piece, std::size_t index, std::uint32_t record,
+                                        std::uint64_t key) {
+    if (piece == pieces.size()) {
+        if (pieces.empty()) {
+            pieces.emplace_back();
+            lastKeys.push_back(key);
+        }
+        piece = pieces.size() - 1;
+        index = pieces[piece].records.size();
+    }
+    Piece& p = pieces[piece];
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    p.records.insert(p.records.begin() + at, record);
+    p.keys.insert(p.keys.begin() + at, key);
+    lastKeys[piece] = p.keys.back();
+    ++count;
+    if (p.records.size() > 2 * kPiece) {
+        // Split in two; the second half follows as a piece of its own.
+        const auto half = static_cast<std::ptrdiff_t>(p.records.size() / 2);
+        Piece second{{p.records.begin() + half, p.records.end()},
+                     {p.keys.begin() + half, p.keys.end()}};
+        p.records.resize(static_cast<std::size_t>(half));
+        p.keys.resize(static_cast<std::size_t>(half));
+        lastKeys[piece] = p.keys.back();
+        const auto next = static_cast<std::ptrdiff_t>(piece) + 1;
+        lastKeys.insert(lastKeys.begin() + next, second.keys.back());
+        pieces.insert(pieces.begin() + next, std::move(second));
+    }
+}
+
+void DictionaryFile::ChainIndex::Erase(std::size_t piece, std::size_t index) {
+    Piece& p = pieces[piece];
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    p.records.erase(p.records.begin() + at);
+    p.keys.erase(p.keys.begin() + at);
+    --count;
+    if (p.records.empty()) {
+        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(piece));
+        lastKeys.erase(lastKeys.begin() + static_cast<std::ptrdiff_t>(piece));
+    } else {
+        lastKeys[piece] = p.keys.back();
+    }
 }
 
 DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,
@@ -1269,8 +1531,15 @@ DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,
 
 bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, bool on) {
     constexpr std::uint64_t kChunkBytes = std::uint64_t{1} << kStructuralChunkShift;
-    for (std::uint64_t o = offset; o < offset + length; ++o) {
+    const std::uint64_t end = offset + length;
+    // A 64-bit word of the map at a time: a record's few bytes take one or two.
+    for (std::uint64_t o = offset; o < end;) {
+        const std::uint64_t bit = o & 63;
+        const std::uint64_t count = std::min<std::uint64_t>(64 - bit, end - o);
+        const std::uint64_t mask =
+            (count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1)) << bit;
         const auto chunk = static_cast<std::size_t>(o >> kStructuralChunkShift);
+        o += count;
         if (chunk >= m_structural.size()) {
             if (!on) {
                 continue;
@@ -1285,9 +1554,8 @@ bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, 
             bits.assign(kChunkBytes / 64, 0);
             ++m_structuralMarked;
         }
-        const std::uint64_t bit = o & (kChunkBytes - 1);
-        const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        std::uint64_t& word = bits[static_cast<std::size_t>(bit >> 6)];
+        std::uint64_t& word =
+            bits[static_cast<std::size_t>(((o - count) & (kChunkBytes - 1)) >> 6)];
         if (on) {
             if ((word & mask) != 0) {
                 return false;

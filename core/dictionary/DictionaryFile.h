@@ -138,7 +138,18 @@ struct WordHead {
     void Encode(std::uint8_t* bytes) const;
 
     // Status of user slot 0 to 9 (two bits); 0 for other slots.
-    unsigned Status(int user) const;
+    unsigned Status(int user) const {
+        if (user >= 0 && user < 8) {
+            return (statusLow >> (2 * user)) & 3u;
+        }
+        if (user == 8) {
+            return (flags >> dict::kUser8Shift) & 3u;
+        }
+        if (user == 9) {
+            return (flags >> dict::kUser9Shift) & 3u;
+        }
+        return 0;
+    }
     // Stores the two bits of `user`; other slots and values above 3 change nothing.
     void SetStatus(int user, unsigned status);
     unsigned UserMark() const { return (flags >> dict::kUserMarkShift) & 1u; }
@@ -203,7 +214,7 @@ struct WalkedRecord {
 // reads the file again.
 //
 // Every change is all or nothing. Writes change the image at once (reads see them) and reach
-// the file when the change ends: the original bytes of the changed pages and the file's length
+// the file when the change ends: the original bytes of the changed spans and the file's length
 // go into the rollback journal beside the file (sonddict.dis-journal), which is synced; then
 // the file is written and synced, and the journal removed. A failed write rolls the file back
 // from the journal and the image back to where the change began. Opening (for reading too)
@@ -252,7 +263,12 @@ class DictionaryFile {
     std::optional<DictHeader> ReadHeader();
     // The header's two table offsets when both tables lie inside the file, after the header and
     // apart from each other; nothing otherwise (the operations then give FileError).
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> Tables();
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> Tables() const {
+        if (!m_open || !m_tablesValid) {
+            return std::nullopt;
+        }
+        return std::pair{m_tables[0], m_tables[1]};
+    }
 
     // The record-reading rule: the 10-byte head, then the text up to its zero byte, cut to 38
     // characters. False (a damaged file) when the offset is not a record position, the text is
@@ -274,6 +290,10 @@ class DictionaryFile {
 
     // Locate `tail` in the chain of `bucketOffset` in `table` (the table as the header gives it).
     LocateResult Locate(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // Locate's answer without the links, for callers that want only the record: kind, record
+    // and (when found) successor as Locate gives them; predecessor is 0 for an indexed chain,
+    // whose tail hash answers without a search.
+    LocateResult Lookup(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
     // Link in: a new record with `head` (its next is replaced) and `tail` into the chain; reuses a
     // free record of the same tail length or appends one. Ok, AlreadyPresent (nothing written)
     // or FileError.
@@ -320,12 +340,13 @@ class DictionaryFile {
     // A batch of changes to one open file (bulk transfer, import, category moves, status
     // reset): from BeginBatch on, the changes collect in the image (reads see them), and
     // CommitBatch writes them all to the file as one change through the journal, with a few
-    // large writes: first the records appended at the end, then every changed page in file
-    // order. Close commits an open batch. The file holds none of the batch before the commit
-    // and, after a crash or a failed commit, either all of it or none (the journal is rolled
-    // back). Each large write is retried once. CommitBatch returns false on failure, and every
-    // result of the batch must then be taken as FileError; the file is then closed, so every
-    // later operation on it is a FileError too. No effect on memory or read-only files.
+    // large writes: first the records appended at the end, then every changed span in file
+    // order (spans less than kMergeGap apart written as one). Close commits an open batch. The file
+    // holds none of the batch before the commit and, after a crash or a failed commit, either all
+    // of it or none (the journal is rolled back). Each large write is retried once. CommitBatch
+    // returns false on failure, and every result of the batch must then be taken as FileError; the
+    // file is then closed, so every later operation on it is a FileError too. No effect on memory
+    // or read-only files.
     void BeginBatch();
     bool CommitBatch();
     bool inBatch() const { return m_batch; }
@@ -353,8 +374,8 @@ class DictionaryFile {
     void UseChainIndex(bool on);
     // The number of chains whose index is built now (tests).
     std::size_t IndexedChains() const {
-        return static_cast<std::size_t>(std::count_if(
-            m_chains.begin(), m_chains.end(), [](const ChainIndex& c) { return c.searches == 2; }));
+        return static_cast<std::size_t>(std::count_if(m_chains.begin(), m_chains.end(),
+                                                      [](const ChainIndex& c) { return c.built; }));
     }
 
     // The most steps a chain walk may take in this file before it counts as looping.
@@ -366,10 +387,13 @@ class DictionaryFile {
   private:
     DictionaryFile() = default;
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
-    LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // The plain walk; `steps` receives the records it passed.
+    LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
+                          std::uint64_t& steps);
 
-    // The chain index. For each bucket of each table searched more than once in this opening,
-    // the offsets of its records in chain order; their tails are read from the image, so a
+    // The chain index. For each bucket of each table whose plain walks in this opening have
+    // passed kIndexAfterWalks times as many records as the longest of them, the offsets of its
+    // records in chain order; their tails are read from the image, so a
     // binary search over them gives Locate's answer, and the chain is read only to confirm it.
     // It is built only from a chain that keeps every invariant (each record readable, tails of
     // 1 to 35 letters in strictly ascending order, no record overlapping another indexed one);
@@ -377,20 +401,38 @@ class DictionaryFile {
     // record by record as before. The link writes of Link in and Unlink and free keep it exact;
     // any other write that changes a byte it rests on (a slot, a next, a tail), an undo, or a
     // change of the header's tables drops it, and it is built again when next needed.
+    // Beside the order, a hash of the tails answers a lookup with one or two probes: open
+    // addressing with linear probing, a power of two of slots at most half full, each slot 0
+    // (empty) or the upper 32 bits of its tail's hash (which also pick its home slot) above the
+    // record's offset (never 0), so a probe reads the image only when the hashes agree.
     struct ChainIndex {
-        std::vector<std::uint32_t> records;
-        // Each record's first eight tail letters, big-endian and zero-padded: ordered as the
-        // tails are, so most steps of the search compare only these.
-        std::vector<std::uint64_t> keys;
-        std::uint8_t searches = 0;  // 2 when `records` is built
+        // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
+        // linked in or out moves a few hundred entries at most. Beside each record its first
+        // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
+        // steps of the search compare only these.
+        struct Piece {
+            std::vector<std::uint32_t> records;
+            std::vector<std::uint64_t> keys;
+        };
+        static constexpr std::size_t kPiece = 128;
+        std::vector<Piece> pieces;
+        std::vector<std::uint64_t> lastKeys;  // each piece's last key, searched first
+        std::size_t count = 0;
+        std::vector<std::uint64_t> hashed;
+        bool built = false;
+
+        // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
+        void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
+        void Erase(std::size_t piece, std::size_t index);
     };
-    // Where the last indexed Locate put the tail: which chain and at which position, valid
-    // while m_indexGeneration is unchanged.
+    // Where the last indexed Locate put the tail: which chain and at which entry (piece and
+    // index, pieces.size() for the end), valid while m_indexGeneration is unchanged.
     struct IndexedAt {
         ChainIndex* chain = nullptr;
         std::uint32_t table = 0;
         std::uint32_t bucketOffset = 0;
-        std::size_t position = 0;
+        std::size_t piece = 0;
+        std::size_t index = 0;
         std::uint64_t generation = 0;
     };
     // The built index of the chain, building it on the second search; nullptr for a plain walk.
@@ -401,6 +443,16 @@ class DictionaryFile {
                        std::string_view tail, LocateResult& out);
     std::string_view IndexedTail(std::uint32_t record) const;
     static std::uint64_t PrefixKey(std::string_view tail);
+    static std::uint64_t TailHash(std::string_view tail);
+    // The chain's hash: made anew from `records` with `slots` slots; one record entered (after
+    // it joined `records`) or taken out; the record whose tail is `tail`, or 0. The tails are
+    // read from the image.
+    void Rehash(ChainIndex& chain, std::size_t slots) const;
+    void HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
+    void HashRemove(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
+    std::uint32_t HashFind(const ChainIndex& chain, std::string_view tail) const;
+    // Locate by the plain walk, noting the damage it meets.
+    LocateResult LocateWalk(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
     // The index entry the last Locate of this chain found or bracketed, or nullptr.
     IndexedAt* LastIndexed(std::uint32_t table, std::uint32_t bucketOffset);
     void DropIndex();
@@ -434,8 +486,12 @@ class DictionaryFile {
     bool Ensure(std::uint64_t offset, std::uint64_t length);
     bool LoadBlock(std::size_t block);
     bool LoadBlocks(std::size_t first, std::size_t last);
+    // Notes a span of the file (the part before its end) about to be written, with its bytes,
+    // for the commit.
     void MarkDirty(std::uint64_t offset, std::uint64_t length);
-    static constexpr unsigned kPageShift = 12;  // a batch is written back in 4 KiB pages
+    void ClearDirty();
+    // Changed spans closer than this are journalled and written as one.
+    static constexpr std::uint64_t kMergeGap = 1024;
     bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     bool Reserve(std::uint64_t capacity);
@@ -545,21 +601,35 @@ class DictionaryFile {
     int m_failWrites = 0;
     std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
     bool m_batch = false;
-    std::vector<std::uint8_t> m_dirty;  // one flag per page of the file changed since the commit
-    // Open changes: where each began (undo log length, image size), and the undo log: the old
-    // bytes of every span written since the outermost BeginChange.
+    // The spans of the file changed since the commit, in the order written, with the bytes
+    // each write replaced (appended bytes are not among them).
     struct UndoEntry {
         std::uint64_t offset = 0;
         std::uint32_t length = 0;
-        std::size_t at = 0;  // into m_undoBytes
+        std::size_t at = 0;  // into m_dirtyBytes or m_undoBytes
     };
+    std::vector<UndoEntry> m_dirty;
+    std::vector<std::uint8_t> m_dirtyBytes;
+    // Open changes: where each began (undo log length, image size), and the undo log: the old
+    // bytes of every span written since the outermost BeginChange.
     std::vector<std::pair<std::size_t, std::uint64_t>> m_changeMarks;
     std::vector<UndoEntry> m_undo;
     std::vector<std::uint8_t> m_undoBytes;
     bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
-    std::vector<std::uint8_t> m_searches;  // searches of each chain so far, up to 2
+    // The plain walks of each chain so far: records passed in all (saturating) and in the
+    // longest one, counted from 1 for a walk that passes none; both stop at kWalkCountLimit,
+    // which counts as walked enough (small, so an opening for one lookup clears little).
+    struct WalkCount {
+        std::uint16_t walked = 0;
+        std::uint16_t longest = 0;
+    };
+    static constexpr std::uint32_t kWalkCountLimit = 0xFFFF;
+    std::vector<WalkCount> m_walks;
+    static constexpr std::size_t kNoChain = ~std::size_t{0};
+    static constexpr std::uint32_t kIndexAfterWalks = 4;
+    std::size_t m_walkChain = kNoChain;  // the chain whose plain walk IndexFor let through
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;

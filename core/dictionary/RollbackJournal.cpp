@@ -21,28 +21,47 @@ std::uint64_t GetU64(const std::uint8_t* p) {
     return bytes::GetU32(p) | (std::uint64_t{bytes::GetU32(p + 4)} << 32);
 }
 
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
+// The CRC-32 (polynomial 0xEDB88320) tables for eight bytes at a time: table 0 is the usual
+// byte table, table k gives the effect of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+const CrcTables& Tables() {
+    static const CrcTables tables = [] {
+        CrcTables t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
             for (int k = 0; k < 8; ++k) {
                 c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             }
-            t[i] = c;
+            t[0][i] = c;
+        }
+        for (std::size_t k = 1; k < 8; ++k) {
+            for (std::uint32_t i = 0; i < 256; ++i) {
+                t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFFu];
+            }
         }
         return t;
     }();
-    return table;
+    return tables;
 }
 
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
-    const auto& table = CrcTable();
+    const CrcTables& t = Tables();
     crc = ~crc;
-    for (const std::uint8_t b : bytes) {
-        crc = table[(crc ^ b) & 0xFFu] ^ (crc >> 8);
+    const std::uint8_t* p = bytes.data();
+    std::size_t n = bytes.size();
+    // Eight bytes a step (a journal holds whole runs of the file), then the rest one by one.
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t low = crc ^ bytes::GetU32(p);
+        const std::uint32_t high = bytes::GetU32(p + 4);
+        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^
+              t[4][low >> 24] ^ t[3][high & 0xFFu] ^ t[2][(high >> 8) & 0xFFu] ^
+              t[1][(high >> 16) & 0xFFu] ^ t[0][high >> 24];
+    }
+    for (; n > 0; ++p, --n) {
+        crc = t[0][(crc ^ *p) & 0xFFu] ^ (crc >> 8);
     }
     return ~crc;
 }

@@ -1,5 +1,7 @@
 #include "dictionary/WordOperations.h"
 
+#include <array>
+
 #include "strings/DictionaryStrings.h"
 #include "text/ByteIo.h"
 #include "text/CodePage1252.h"
@@ -7,24 +9,31 @@
 namespace tavimo {
 namespace {
 
-// A validated word, its bucket and its tail.
+// A validated word (upper-cased in a buffer of its own), its bucket and its tail.
 struct WordKey {
-    std::string word;
+    std::array<char, kMaxWordLength> letters{};
     std::uint32_t bucketOffset = 0;
     std::string_view tail;
 };
 
-// Copies and validates `word`; false for an unsuitable word.
+// Validates and upper-cases `word` as ValidateWord does (a letter of code page 1252 outside
+// a to z never upper-cases to A to Z), without making a string; false for an unsuitable word.
 bool MakeKey(std::string_view word, WordKey& key) {
-    if (word.size() > kMaxWordLength) {
+    if (word.size() < kMinWordLength || word.size() > kMaxWordLength) {
         return false;
     }
-    key.word.assign(word);
-    if (!ValidateWord(key.word)) {
-        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (c < 'A' || c > 'Z') {
+            return false;
+        }
+        key.letters[i] = c;
     }
-    key.bucketOffset = *dict::BucketOfWord(key.word);
-    key.tail = std::string_view(key.word).substr(2);
+    const std::string_view upper(key.letters.data(), word.size());
+    key.bucketOffset = static_cast<std::uint32_t>(((upper[0] - 'A') * 26 + (upper[1] - 'A')) * 4);
+    key.tail = upper.substr(2);
     return true;
 }
 
@@ -70,13 +79,12 @@ bool ValidateWord(std::string& text) {
     if (text.size() < kMinWordLength || text.size() > kMaxWordLength) {
         return false;
     }
-    text = ToUpper1252(text);
-    for (const char c : text) {
-        if (c < 'A' || c > 'Z') {
-            return false;
-        }
+    bool letters = true;
+    for (char& c : text) {
+        c = static_cast<char>(ToUpper1252(static_cast<unsigned char>(c)));
+        letters = letters && c >= 'A' && c <= 'Z';
     }
-    return true;
+    return letters;
 }
 
 WordHead RecordTemplate(const CurrentWord& word) {
@@ -142,10 +150,10 @@ DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view
     if (!tables) {
         return DictResult::FileError;
     }
-    LocateResult at = file.Locate(tables->first, key.bucketOffset, key.tail);
+    LocateResult at = file.Lookup(tables->first, key.bucketOffset, key.tail);
     DictResult result = DictResult::Ok;
     if (at.kind == LocateResult::Kind::NotFound) {
-        at = file.Locate(tables->second, key.bucketOffset, key.tail);
+        at = file.Lookup(tables->second, key.bucketOffset, key.tail);
         result = DictResult::FoundInCategory;
     }
     if (at.kind == LocateResult::Kind::FileError) {
@@ -178,7 +186,7 @@ DictResult InsertWordInChange(DictionaryFile& file, const CurrentWord& current,
     const WordHead head = RecordTemplate(current);
     const std::uint32_t destination = DestinationTable(current, *tables);
     const LocateResult other =
-        file.Locate(OtherTable(destination, *tables), key.bucketOffset, key.tail);
+        file.Lookup(OtherTable(destination, *tables), key.bucketOffset, key.tail);
     if (other.kind == LocateResult::Kind::Found) {
         return DictResult::AlreadyPresent;
     }
@@ -214,7 +222,7 @@ DictResult AmendWordInChange(DictionaryFile& file, const CurrentWord& current,
     const std::uint32_t destination = DestinationTable(current, *tables);
     const std::uint32_t other = OtherTable(destination, *tables);
 
-    const LocateResult inOther = file.Locate(other, key.bucketOffset, key.tail);
+    const LocateResult inOther = file.Lookup(other, key.bucketOffset, key.tail);
     if (inOther.kind == LocateResult::Kind::FileError) {
         return DictResult::FileError;
     }
@@ -241,7 +249,7 @@ DictResult AmendWordInChange(DictionaryFile& file, const CurrentWord& current,
         return linked;
     }
 
-    const LocateResult inDestination = file.Locate(destination, key.bucketOffset, key.tail);
+    const LocateResult inDestination = file.Lookup(destination, key.bucketOffset, key.tail);
     if (inDestination.kind == LocateResult::Kind::FileError) {
         return DictResult::FileError;
     }
@@ -284,7 +292,7 @@ DictResult RemoveWordInChange(DictionaryFile& file, std::string_view word) {
     if (!tables) {
         return DictResult::FileError;
     }
-    const LocateResult inCategory = file.Locate(tables->second, key.bucketOffset, key.tail);
+    const LocateResult inCategory = file.Lookup(tables->second, key.bucketOffset, key.tail);
     if (inCategory.kind == LocateResult::Kind::FileError) {
         return DictResult::FileError;
     }

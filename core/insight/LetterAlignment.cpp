@@ -174,7 +174,8 @@ std::string AlignmentLine(const LetterAlignment& alignment, std::string_view not
     const AlignmentRows rows = AlignmentText(alignment);
     std::string line = rows.answer + " for " + rows.right + " [" + rows.marks + "]";
     if (!note.empty()) {
-        line += " " + std::string(note);
+        line += ' ';
+        line += note;
     }
     return line;
 }

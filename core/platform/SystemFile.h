@@ -87,9 +87,44 @@ FileStatus StatusOf(const std::filesystem::path& path);
 // Makes the folder's entries (a new, renamed or removed file) durable.
 bool SyncFolder(const std::filesystem::path& folder);
 
-// Writes `data` to a new temporary file beside `path` (created exclusively, with the old
-// file's permissions), syncs it and renames it over `path`; the temporary file is removed on
-// any failure, so the old file stays whole. A folder or special file at `path` is refused.
+// A file written whole and put in place of `path` at Commit, so that a crash, a full disk or a
+// failed write never leaves a short file there: the bytes go to a temporary file in the same
+// folder, of a name no other writer is using (created exclusively, so a link placed there is
+// never written through), with the old file's mode (a new file 0644 less the umask); Commit
+// syncs it, renames it over `path` (a link at `path` is replaced) and syncs the folder. Until
+// then, and after any failure, the old file is untouched; a failed step, Discard or the
+// destructor removes the temporary file. A folder or special file at `path` is refused.
+class ReplacingFile {
+  public:
+    static ReplacingFile Create(const std::filesystem::path& path);
+    ReplacingFile(ReplacingFile&& other) noexcept;
+    ReplacingFile& operator=(ReplacingFile&& other) noexcept;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile();
+
+    // Open until Commit or a failure; status() says why not.
+    bool isOpen() const { return m_file.isOpen(); }
+    FileStatus status() const { return m_status; }
+    // Appends to the new file; false (and the temporary file gone) on failure.
+    bool Write(std::span<const std::uint8_t> bytes);
+    // Ok once the new file is in place of the old one.
+    FileStatus Commit();
+    void Discard();
+
+  private:
+    ReplacingFile() = default;
+    void Fail(FileStatus status);
+
+    SystemFile m_file;
+    std::filesystem::path m_path;
+    std::filesystem::path m_temp;
+    std::uint64_t m_size = 0;
+    FileStatus m_status = FileStatus::Ok;
+};
+
+// Writes `data` through a ReplacingFile: the old file at `path` stays whole unless the new one
+// is complete, synced and in its place.
 FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> data);
 // The same with the bytes of the regular file `from` (read without following a link).
 FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -62,7 +62,9 @@ std::string RecordLine(const HistoryRecord& r, bool englishUK) {
         {Pad(r.score), int{r.score}, Pad(r.listLength), int{r.listLength}, Pad3(r.levelProgress),
          int{r.levelProgress}, LevelText(r.level), Pad(r.minWordLength), int{r.minWordLength},
          Pad(r.maxWordLength), int{r.maxWordLength}});
-    line += " " + ListTypeText(r.listKind) + LoadString(ids::kReportLineEnd);
+    line += ' ';
+    line += ListTypeText(r.listKind);
+    line += LoadString(ids::kReportLineEnd);
     return line;
 }
 

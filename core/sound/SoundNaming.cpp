@@ -47,7 +47,9 @@ std::optional<std::string> BuildSoundFolderName(std::string_view word) {
     if (word.empty() || !IsAsciiLetter(word[0])) {
         return std::nullopt;
     }
-    return std::string(1, UpperAscii(word[0])) + LoadString(ids::kSoundFolderSuffix);
+    std::string name(1, UpperAscii(word[0]));
+    name += LoadString(ids::kSoundFolderSuffix);
+    return name;
 }
 
 std::filesystem::path LinkedSoundPath(const std::filesystem::path& dataFolder,

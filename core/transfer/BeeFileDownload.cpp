@@ -1,11 +1,11 @@
 #include "transfer/BeeFileDownload.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <system_error>
 #include <vector>
 
 #include "app/Paths.h"
+#include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
 #include "strings/DocumentStrings.h"
 #include "strings/StringTable.h"
@@ -103,39 +103,22 @@ class Run {
         return out;
     }
 
-    // Writes the file to a temporary name beside the target and renames it into place only when
-    // the transfer ended well, so a failed or cancelled transfer never leaves part of a file.
+    // Writes the file through a ReplacingFile beside the target, put in place only when the
+    // transfer ended well, so a failed or cancelled transfer never leaves part of a file.
     FtpResult FetchOne(std::string_view name, const fs::path& target) {
-        std::string tempName = ".";
-        tempName += target.filename().string();
-        tempName += ".part~";
-        const fs::path temp = target.parent_path() / tempName;
-        std::error_code ec;
-        fs::remove(temp, ec);
-        // "x": created exclusively, so a link left at the temporary name is never written through.
-        std::FILE* out = std::fopen(temp.c_str(), "wbx");
-        if (out == nullptr) {
+        ReplacingFile out = ReplacingFile::Create(target);
+        if (!out.isOpen()) {
             return {FtpStatus::TransferError, 0, {}};
         }
         bool written = true;
         FtpResult result = m_client.Fetch(name, [&](const char* data, std::size_t size) {
-            written = std::fwrite(data, 1, size, out) == size;
+            written = out.Write({reinterpret_cast<const std::uint8_t*>(data), size});
             return written;
         });
-        written = std::fclose(out) == 0 && written;
-        if (result.ok() && !written) {
+        if (result.ok() && (!written || out.Commit() != FileStatus::Ok)) {
             result = {FtpStatus::TransferError, 0, {}};
         }
-        if (result.ok()) {
-            fs::rename(temp, target, ec);
-            if (ec) {
-                result = {FtpStatus::TransferError, 0, {}};
-            }
-        }
-        if (!result.ok()) {
-            fs::remove(temp, ec);
-        }
-        return result;
+        return result;  // the temporary file goes with `out` unless committed
     }
 
     DownloadView& m_view;

@@ -11,6 +11,7 @@
 #include "dictionary/BucketWalk.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "sound/SoundNaming.h"
 #include "sound/SpareNumbers.h"
 #include "strings/AppStrings.h"
@@ -31,29 +32,10 @@ bool Taken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Copies the regular file `from` to `to` (replacing what is there) through a temporary name in
-// the target's folder, so a failed copy never leaves part of a file under the final name.
+// Copies the regular file `from` (never through a link) to `to`, replacing what is there,
+// through a ReplacingFile, so a failed copy never leaves part of a file under the final name.
 bool CopyRecording(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::symlink_status(from, ec))) {
-        return false;
-    }
-    fs::path temp = to;
-    temp += ".import~";
-    // The temporary file is made exclusively; one left by an interrupted run is removed first.
-    bool ok = fs::copy_file(from, temp, fs::copy_options::none, ec) && !ec;
-    if (!ok && ec == std::errc::file_exists) {
-        fs::remove(temp, ec);
-        ok = fs::copy_file(from, temp, fs::copy_options::none, ec) && !ec;
-    }
-    if (ok) {
-        fs::rename(temp, to, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-    }
-    return ok;
+    return ReplaceFileWithCopy(from, to) == FileStatus::Ok;
 }
 
 // The package's recording: the exact name when it is there, else the name matched without

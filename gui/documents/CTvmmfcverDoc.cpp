@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "app/AtomicFile.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
 #include "strings/TextListStrings.h"
@@ -51,11 +51,7 @@ bool CTvmmfcverDoc::Load(const QString& path, QString& text, QString& error) {
 bool CTvmmfcverDoc::Save(const QString& path, const QString& text, QString& error) {
     const std::string bytes = EncodeTextList(text.toStdString(), m_crlf);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    if (!WriteFileAtomically(std::filesystem::path(path.toStdString()), bytes)) {
         error = Message(ids::kCannotWriteFile, path);
         return false;
     }

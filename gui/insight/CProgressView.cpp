@@ -1,11 +1,12 @@
 #include "insight/CProgressView.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPainter>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
+#include "app/AtomicFile.h"
 #include "app/Paths.h"
 #include "app/Printing.h"
 #include "app/UiText.h"
@@ -14,6 +15,7 @@
 #include "strings/AppStrings.h"
 #include "strings/InsightStrings.h"
 #include "strings/ReportStrings.h"
+#include "strings/TextListStrings.h"
 
 namespace tavimo {
 
@@ -39,11 +41,14 @@ bool CProgressView::load(int slot) {
 }
 
 bool CProgressView::writeCsv(const QString& path) {
-    QSaveFile file(path);
     const QByteArray bytes = plainText().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_prompter.Inform(ToCore(file.errorString()), LoadCaption(ids::kWarning),
-                          MessageIcon::Exclamation);
+    if (!WriteFileAtomically(
+            std::filesystem::path(path.toStdString()),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        m_prompter.Inform(
+            ToCore(UiText(ids::kCannotWriteFile)
+                       .replace(QStringLiteral("%s"), QDir::toNativeSeparators(path))),
+            LoadCaption(ids::kWarning), MessageIcon::Exclamation);
         return false;
     }
     m_path = path;

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "app/AtomicFile.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
 #include "strings/TextListStrings.h"
@@ -13,11 +13,7 @@ namespace tavimo {
 bool cStatsDoc::Save(const QString& path, const QString& text, QString& error) {
     const std::string bytes = EncodeTextList(text.toStdString(), true);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    if (!WriteFileAtomically(std::filesystem::path(path.toStdString()), bytes)) {
         error = UiText(ids::kCannotWriteFile)
                     .replace(QStringLiteral("%s"), QDir::toNativeSeparators(path));
         return false;

@@ -212,9 +212,10 @@ TEST_F(MadeInstallation, EveryFeedbackAndLetterSoundIsAPcmWave) {
         EXPECT_TRUE(IsPcmWave(Inst() / "progdata" / n)) << n;
     }
     // Four different encouragements and four different praises.
-    std::set<std::vector<std::uint8_t>> praise;
+    // Held as strings: GCC 12 at -O3 warns falsely on comparing vectors of bytes in a set.
+    std::set<std::string> praise;
     for (const char* n : {"asuccess.wav", "bsuccess.wav", "csuccess.wav", "dsuccess.wav"}) {
-        praise.insert(test::ReadBytes(Inst() / "progdata" / n));
+        praise.insert(test::ReadText(Inst() / "progdata" / n));
     }
     EXPECT_EQ(praise.size(), 4u);
 }

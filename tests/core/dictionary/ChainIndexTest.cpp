@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "dictionary/BucketWalk.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
 #include "support/TempFolder.h"
@@ -28,6 +29,17 @@ std::string RandomWord(std::mt19937& rng) {
         word += std::string(33, 'C');
     }
     const std::size_t tail = (shape == 1 ? 1 : 0) + rng() % (shape == 1 ? 2 : 4) + (shape > 1);
+    for (std::size_t i = 0; i < tail; ++i) {
+        word += static_cast<char>('A' + rng() % 4);
+    }
+    return word;
+}
+
+// One long chain: CO with tails of one to six letters A to D (5,460 words), so that the index
+// of the chain is held in many pieces that split as words come and empty as they go.
+std::string LongChainWord(std::mt19937& rng) {
+    std::string word = "CO";
+    const std::size_t tail = 1 + rng() % 6;
     for (std::size_t i = 0; i < tail; ++i) {
         word += static_cast<char>('A' + rng() % 4);
     }
@@ -64,9 +76,10 @@ struct Pair {
 
 // One random operation on both copies; the results (with the found record and the current
 // word) must agree. The description names the step for a failure message.
-void Step(Pair& p, std::mt19937& rng, std::string& description) {
-    const std::string word = RandomWord(rng);
-    const unsigned op = rng() % 10;
+void Step(Pair& p, std::mt19937& rng, std::string& description,
+          std::string (*makeWord)(std::mt19937&) = RandomWord, unsigned ops = 10) {
+    const std::string word = makeWord(rng);
+    const unsigned op = rng() % ops;
     std::ostringstream what;
     std::string a;
     std::string b;
@@ -140,6 +153,40 @@ TEST(ChainIndex, RandomOperationsInMemoryMatchThePlainWalkByteForByte) {
         EXPECT_GE(mostIndexed, 5u) << "seed " << seed;
         EXPECT_EQ(p.plain.IndexedChains(), 0u);
     }
+}
+
+// A chain grown past a thousand records and shrunk again, mostly by inserts at first: its index
+// splits into pieces and drops emptied ones, and every answer and byte stays the plain walk's.
+TEST(ChainIndex, ALongChainInManyPiecesMatchesThePlainWalk) {
+    std::mt19937 rng(21);
+    Pair p{*DictionaryFile::FromBytes(EmptyDictionaryImage()),
+           *DictionaryFile::FromBytes(EmptyDictionaryImage()),
+           {},
+           {}};
+    p.plain.UseChainIndex(false);
+    const auto chainLength = [&p] {
+        std::size_t n = 0;
+        for (const std::uint32_t table : {dict::kNewMainTable, dict::kNewCategoryTable}) {
+            WalkBucket(p.plain, table, *dict::BucketOfWord("CO"), [&n](const WalkedRecord&) {
+                ++n;
+                return true;
+            });
+        }
+        return n;
+    };
+    std::size_t longest = 0;
+    for (int step = 0; step < 9000; ++step) {
+        // Inserts only (ops 0 to 2) until the chain is long, then every operation.
+        std::string description;
+        ASSERT_NO_FATAL_FAILURE(Step(p, rng, description, LongChainWord, step < 3000 ? 3 : 10));
+        if (step % 50 == 0 || step == 2999) {
+            ASSERT_EQ(Image(p.indexed), Image(p.plain)) << "step " << step << ": " << description;
+            longest = std::max(longest, chainLength());
+        }
+    }
+    ASSERT_EQ(Image(p.indexed), Image(p.plain));
+    EXPECT_GT(longest, 1000u);  // more than seven pieces of 128 at their fullest
+    EXPECT_GE(p.indexed.IndexedChains(), 1u);
 }
 
 // On disk, inside and outside write-back batches, with a write failing now and then: a failed

@@ -126,6 +126,33 @@ const Scenario kScenarios[] = {
          }
          return file->CommitBatch();
      }},
+    // Words linked in all over a larger file: the commit writes many runs apart from each
+    // other, each a point where a kill or a full disk may fall.
+    {"BatchAcrossTheFile",
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         ASSERT_TRUE(file);
+         file->BeginBatch();
+         for (char first = 'C'; first <= 'T'; ++first) {
+             for (int i = 0; i < 200; ++i) {
+                 ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+             }
+         }
+         ASSERT_TRUE(file->CommitBatch());
+     },
+     [](test::DictionaryInstallation& inst) {
+         auto file = DictionaryFile::Open(inst.state);
+         if (!file) {
+             return false;
+         }
+         file->BeginBatch();
+         for (char first = 'C'; first <= 'T'; ++first) {
+             if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                 return false;
+             }
+         }
+         return file->CommitBatch();
+     }},
 };
 
 // Every installation of one scenario starts from the same files.
@@ -296,6 +323,30 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     std::filesystem::create_symlink(path, journalPath);
     EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
     EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+// The journal's CRC-32, eight bytes a step: the standard check value, and every length and
+// split point giving what one byte at a time gives (a journal written before must still pass).
+TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
+    const std::string check = "123456789";
+    EXPECT_EQ(Crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}),
+              0xCBF43926u);
+    std::vector<std::uint8_t> bytes(40);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    for (std::size_t n = 0; n <= bytes.size(); ++n) {
+        std::uint32_t byByte = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            byByte = Crc32({bytes.data() + i, 1}, byByte);
+        }
+        const std::span<const std::uint8_t> all(bytes.data(), n);
+        EXPECT_EQ(Crc32(all), byByte) << n;
+        for (std::size_t split = 0; split <= n; ++split) {
+            EXPECT_EQ(Crc32(all.subspan(split), Crc32(all.first(split))), byByte)
+                << n << "/" << split;
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dictionary file's layout and chain procedures, checked byte by byte.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "app/Paths.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "support/TempFolder.h"
 #include "text/ByteIo.h"
 
@@ -514,6 +516,47 @@ TEST(DictionaryFileOnDisk, FailedCommitIsAFileErrorAndClosesTheFile) {
         f->Close();
         EXPECT_EQ(test::ReadBytes(path), start);
     }
+}
+
+// The journal of a commit holds each changed byte as the last commit left it, however often the
+// batch wrote it: the same slot, free-list head and record written again and again, then a
+// commit that fails after the journal is written gives the file back byte for byte.
+TEST(DictionaryFileOnDisk, FailedCommitPutsBackBytesTheBatchWroteManyTimes) {
+    test::TempFolder folder;
+    const auto path = folder / "sonddict.dis";
+    DictionaryFile seed = EmptyFile();
+    for (const char* w : {"CAT", "CAB", "DOG", "DOT"}) {
+        ASSERT_EQ(InsertWord(seed, Attributes(), w), DictResult::Ok);
+    }
+    ASSERT_EQ(RemoveWord(seed, "DOT"), DictResult::Ok);  // a free record at the start
+    const std::vector<std::uint8_t> start(seed.bytes().begin(), seed.bytes().end());
+    test::WriteBytes(path, start);
+    auto f = DictionaryFile::OpenPath(path);
+    ASSERT_TRUE(f);
+    f->BeginBatch();
+    for (int round = 0; round < 5; ++round) {
+        for (const char* w : {"CAP", "DOT", "DOE"}) {
+            ASSERT_EQ(InsertWord(*f, Attributes(round % 2 == 0 ? 0 : 4), w), DictResult::Ok);
+        }
+        ASSERT_EQ(AmendWord(*f, Attributes(2), "CAT", false), DictResult::Ok);
+        ASSERT_EQ(AmendWord(*f, Attributes(0), "CAT", false), DictResult::Ok);
+        for (const char* w : {"DOT", "CAP", "DOE"}) {
+            ASSERT_EQ(RemoveWord(*f, w), DictResult::Ok);
+        }
+    }
+    ASSERT_EQ(InsertWord(*f, Attributes(), "CAN"), DictResult::Ok);
+    ASSERT_NE(std::vector<std::uint8_t>(f->bytes().begin(), f->bytes().end()), start);
+    // Every write goes through; the file's sync after them (the third sync, after the
+    // journal's and its folder's) fails, so the journal's originals are written back over
+    // what the commit wrote.
+    int syncs = 0;
+    SetWriteHookForTesting(
+        [&](WriteEvent e) { return e == WriteEvent::Sync && ++syncs == 3 ? EIO : 0; });
+    EXPECT_FALSE(f->CommitBatch());
+    SetWriteHookForTesting(nullptr);
+    EXPECT_EQ(syncs, 4);  // the sync after the originals
+    EXPECT_EQ(test::ReadBytes(path), start);
+    EXPECT_FALSE(std::filesystem::exists(DictionaryFile::JournalPathFor(path)));
 }
 
 // The whole-table walk reads each text as the record-reading rule does, whatever its length and

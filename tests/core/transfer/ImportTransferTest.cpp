@@ -141,7 +141,10 @@ const TransferCase kCases[] = {
          EXPECT_EQ(w.soundNumber(), 17u);
          EXPECT_EQ(w.soundOn(), 1u);
          EXPECT_EQ(test::ReadText(f.ProgramWave("SEVEN", 17)), "package SEVEN");
-         EXPECT_FALSE(fs::exists(f.ProgramWave("SEVEN", 17).string() + ".import~"));
+         // Nothing but the copy in its letter folder: no temporary file left.
+         EXPECT_EQ(std::distance(fs::directory_iterator(f.ProgramWave("SEVEN", 17).parent_path()),
+                                 fs::directory_iterator{}),
+                   1);
      }},
     {"TakenFileNameGetsANewNumber",
      [](ImportFixture& f) {

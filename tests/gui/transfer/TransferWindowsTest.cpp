@@ -255,7 +255,11 @@ class TransferWindowsTest : public QObject {
         QVERIFY(!dialog.downloading());
         QVERIFY(!dialog.isVisible());
         QVERIFY(!fs::exists(m_dir->path() / "mydata" / "beefiles" / "slow.txt"));
-        QVERIFY(!fs::exists(m_dir->path() / "mydata" / "beefiles" / ".slow.txt.part~"));
+        // No part of it under any name: the temporary file went with the cancelled transfer.
+        for (const auto& entry : fs::directory_iterator(m_dir->path() / "mydata" / "beefiles")) {
+            QVERIFY2(entry.path().filename().string().find("slow.txt") == std::string::npos,
+                     entry.path().c_str());
+        }
     }
 
   private:
