@@ -47,7 +47,7 @@ std::optional<Lines> Load(const std::filesystem::path& path) {
     out.text = text;
     const auto first = text.find('\n');
     if (first != std::string::npos && (first == 0 || text[first - 1] != '\r')) {
-        out.eol = "\n";
+        out.eol.erase(0, 1);  // "\n" (assigning the literal trips GCC 12's -Wrestrict at -O3)
     }
     std::size_t start = 0;
     while (start < text.size()) {
