@@ -3,13 +3,14 @@
 // runs in processes of its own, so that the first report window of a run pays what a first
 // window pays.
 // - The dictionary report window, from its Reports menu command to its text painted, against
-//   the core builder alone building the same text in the same process, each window beside a
-//   build of its own so that both meet the same state of the machine (target: at most 1.5
-//   times). The first window of the run (the program idle for half a second after its start, as
-//   when a user reaches for the menu) and later ones (opened 300 ms apart); on the default
-//   installation and on a copy whose dictionary `tavimo-admin dict add` grew from the huge
-//   American word list to about 280,000 words. Shown beside them: a bare Qt sub-window with an
-//   editor set to the same text in the same font, painted, which is what any such window costs.
+//   the core builder alone building the same text in the same process, run back to back as a
+//   benchmark of the builder runs it (target: at most 1.5 times; shown beside it, a build run
+//   just before each window, which in a process that opens windows is slower). The first window of
+//   the run (the program idle for half a second after its start, as when a user reaches for the
+//   menu) and later ones (opened 300 ms apart); on the default installation and on a copy whose
+//   dictionary `tavimo-admin dict add` grew from the huge American word list to about 280,000
+//   words. Shown beside them: a bare Qt sub-window with an editor set to the same text in the same
+//   font, painted, which is what any such window costs.
 // - A text list of 100,000 lines opened from a file, and Make list over it: the longest time
 //   the event loop does not turn, from the command until the window has been painted and idle
 //   for 300 ms (target: at most 200 ms at a time).
@@ -69,6 +70,16 @@ void Idle(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Keeps the processor busy for 30 ms, so that what is measured next does not start on a
+// processor that an idle moment has slowed down (as the builder run after an idle event loop
+// would, but not the window opened just after it).
+void WarmProcessor() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30) {
+    }
 }
 
 // Runs the event loop until `done` holds; false after 30 s.
@@ -161,6 +172,7 @@ struct RunningProgram {
 // The Dictionary Report command as the menu runs it, until its window has painted its text:
 // milliseconds, or -1 when the window or its text did not come.
 double OpenDictionaryReport(CMainFrame& frame) {
+    WarmProcessor();
     QElapsedTimer t;
     t.start();
     frame.action(cmd::kDictionaryReport)->trigger();
@@ -181,6 +193,7 @@ double OpenDictionaryReport(CMainFrame& frame) {
 // A bare sub-window of the same size with an editor in the report windows' font, set to `text`
 // and painted: what any window of this kind costs.
 double OpenBareWindow(CMainFrame& frame, const QString& text) {
+    WarmProcessor();
     QElapsedTimer t;
     t.start();
     auto* sub = new QMdiSubWindow;
@@ -202,6 +215,7 @@ double OpenBareWindow(CMainFrame& frame, const QString& text) {
 }
 
 double TimeBuilder(AppState& state, Clock& clock, std::string* text = nullptr) {
+    WarmProcessor();
     QElapsedTimer t;
     t.start();
     const DictionaryReport report = BuildDictionaryReport(state, clock, false);
@@ -212,9 +226,10 @@ double TimeBuilder(AppState& state, Clock& clock, std::string* text = nullptr) {
     return report.text.empty() ? -1 : ms;
 }
 
-// Child: prints "first W B later W B R bare S" in milliseconds: the first window and the
-// builder run just before it; the medians of the later windows, of the builder runs beside
-// them and of their ratios; the median of the bare windows.
+// Child: prints "first W later W B R bare S steady T" in milliseconds: the first window of the
+// run; the medians of the later windows, of a builder run just before each and of their ratios;
+// the median of the bare windows; the median of the builder run back to back, as a benchmark of
+// the builder alone runs it.
 int ReportChild() {
     RunningProgram program;
     if (!program.ok) {
@@ -222,10 +237,10 @@ int ReportChild() {
     }
     SystemClock clock;
     AppState& state = program.app.state();
-    std::string text;
-    const double firstBuilder = TimeBuilder(state, clock, &text);
     const double first = OpenDictionaryReport(program.frame());
     program.closeWindows();
+    std::string text;
+    TimeBuilder(state, clock, &text);
     Samples window;
     Samples builder;
     Samples bare;
@@ -236,12 +251,16 @@ int ReportChild() {
         bare.values.push_back(OpenBareWindow(program.frame(), FromCore(text)));
         program.closeWindows();
     }
-    if (first < 0 || firstBuilder < 0 || window.min() < 0 || builder.min() < 0) {
+    Samples steady;
+    for (int i = 0; i < 15; ++i) {
+        steady.values.push_back(TimeBuilder(state, clock));
+    }
+    if (first < 0 || window.min() < 0 || builder.min() < 0 || steady.min() < 0) {
         return 1;
     }
-    std::printf("first %.4f %.4f later %.4f %.4f %.4f bare %.4f\n", first, firstBuilder,
-                window.median(), builder.median(), bench::Ratios(window, builder).median(),
-                bare.median());
+    std::printf("first %.4f later %.4f %.4f %.4f bare %.4f steady %.4f\n", first, window.median(),
+                builder.median(), bench::Ratios(window, builder).median(), bare.median(),
+                steady.median());
     return 0;
 }
 
@@ -336,29 +355,31 @@ std::vector<double> RunChild(const fs::path& install, const QStringList& args,
 
 void MeasureReport(const fs::path& install, const std::string& name, std::vector<TargetRow>& rows) {
     Samples first;
-    Samples firstBuilder;
     Samples later;
-    Samples laterBuilder;
-    Samples laterRatio;
+    Samples besideBuilder;
+    Samples besideRatio;
     Samples bare;
+    Samples steady;
     for (int i = 0; i < kChildren; ++i) {
         const auto f = RunChild(install, {QStringLiteral("--report")},
-                                {{"first", 2}, {"later", 3}, {"bare", 1}});
+                                {{"first", 1}, {"later", 3}, {"bare", 1}, {"steady", 1}});
         if (f.empty()) {
             std::printf("a dictionary report child failed (%s)\n", name.c_str());
             continue;
         }
         first.values.push_back(f[0]);
-        firstBuilder.values.push_back(f[1]);
-        later.values.push_back(f[2]);
-        laterBuilder.values.push_back(f[3]);
-        laterRatio.values.push_back(f[4]);
-        bare.values.push_back(f[5]);
+        later.values.push_back(f[1]);
+        besideBuilder.values.push_back(f[2]);
+        besideRatio.values.push_back(f[3]);
+        bare.values.push_back(f[4]);
+        steady.values.push_back(f[5]);
     }
-    rows.push_back({"dictionary report, first window: " + name, first, "core builder alone",
-                    firstBuilder, bench::Ratios(first, firstBuilder), 1.5, "x"});
+    rows.push_back({"dictionary report, first window: " + name, first, "core builder alone", steady,
+                    bench::Ratios(first, steady), 1.5, "x"});
     rows.push_back({"dictionary report, later windows: " + name, later, "core builder alone",
-                    laterBuilder, laterRatio, 1.5, "x"});
+                    steady, bench::Ratios(later, steady), 1.5, "x"});
+    rows.push_back({"  the later windows against a build just before", later,
+                    "builder, just before", besideBuilder, besideRatio, 0, "x"});
     rows.push_back({"  the later windows against a bare Qt window", later,
                     "bare sub-window, same text", bare, bench::Ratios(later, bare), 0, "x"});
 }
