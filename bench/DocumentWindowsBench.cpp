@@ -1,247 +1,480 @@
-// The document windows measured the way a user meets them:
-// - the dictionary report window, from its Reports command to its text shown, against the core
-//   builder alone building the same text in the same run (target: at most 1.5 times), on the
-//   default installation and on its dictionary grown to about 280,000 words;
-// - a text list of 100,000 lines opened from a file, and Make list over it: the longest time
-//   the program does not answer (target: at most 200 ms at a time).
+// The document windows measured the way a user meets them, in the program itself started in an
+// installation folder on a 1280 x 1024 screen with its main window maximised. Each measurement
+// runs in processes of its own, so that the first report window of a run pays what a first
+// window pays.
+// - The dictionary report window, from its Reports menu command to its text painted, against
+//   the core builder alone building the same text in the same process, run back to back as a
+//   benchmark of the builder runs it (target: at most 1.5 times; shown beside it, a build run
+//   just before each window, which in a process that opens windows is slower). The first window of
+//   the run (the program idle for half a second after its start, as when a user reaches for the
+//   menu) and later ones (opened 300 ms apart); on the default installation and on a copy whose
+//   dictionary `tavimo-admin dict add` grew from the huge American word list to about 280,000
+//   words. Shown beside them: a bare Qt sub-window with an editor set to the same text in the same
+//   font, painted, which is what any such window costs.
+// - A text list of 100,000 lines opened from a file, and Make list over it: the longest time
+//   the event loop does not turn, from the command until the window has been painted and idle
+//   for 300 ms (target: at most 200 ms at a time).
 // Prints every figure beside its target and exits non-zero when one is missed.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "reports/DictionaryReport.h"
 
+#include <unistd.h>
+
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
-#include "WordLists.h"
+#include "TimesReporter.h"
 #include "app/AppState.h"
 #include "app/CMainFrame.h"
+#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
-#include "app/DocumentTemplates.h"
-#include "app/Paths.h"
 #include "app/QtPrompter.h"
 #include "documents/CTvmmfcverView.h"
-#include "documents/DocumentCommands.h"
-#include "reports/DictionaryReport.h"
 #include "reports/statswnd.h"
 #include "settings/StartupInfoFile.h"
-#include "strings/ShellStrings.h"
 
 using namespace tavimo;
+using bench::Samples;
+using bench::TargetRow;
 namespace fs = std::filesystem;
 
 namespace {
 
-class SilentPrompter final : public Prompter {
+constexpr int kChildren = 7;    // processes per measurement
+constexpr int kLaterOpens = 7;  // report windows opened after the first, per process
+constexpr int kTextLines = 100000;
+
+double Ms(const QElapsedTimer& t) {
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// Runs the event loop for `ms`.
+void Idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Keeps the processor busy for 30 ms, so that what is measured next does not start on a
+// processor that an idle moment has slowed down (as the builder run after an idle event loop
+// would, but not the window opened just after it).
+void WarmProcessor() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 30) {
+    }
+}
+
+// Runs the event loop until `done` holds; false after 30 s.
+bool RunUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 30000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Notes a paint of the widget it watches made once `ready` holds. The paint is complete when
+// the processEvents call that delivered it returns.
+class PaintWatch : public QObject {
   public:
-    void Inform(std::string_view, std::string_view, MessageIcon) override {}
-    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
-        return Answer::Yes;
+    explicit PaintWatch(std::function<bool()> ready) : m_ready(std::move(ready)) {}
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_ready()) {
+            painted = true;
+        }
+        return false;
     }
+
+  private:
+    std::function<bool()> m_ready;
 };
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// The longest stretch without the event loop turning, while `work` runs: a 1 ms timer notes
-// each turn.
-double LongestFreeze(const std::function<void()>& work) {
-    QElapsedTimer clock;
-    clock.start();
-    double last = 0;
-    double longest = 0;
-    QTimer beat;
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    beat.start(1);
-    QCoreApplication::processEvents();
-    last = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    work();
-    const double end = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    longest = std::max(longest, end - last);
-    return longest;
-}
-
-// The record of a new installation (the defaults its first start writes), with its folders.
-void LoadState(AppState& state, const fs::path& install) {
-    state.setCurrentDirectory(install);
-    state.setProgramFolder(install);
-    if (ReadStartupInfo(state, install) != 1) {
-        MakeDefaultStartupInfo(state);
+// The longest stretch the event loop does not turn: a 1 ms timer notes each turn.
+class Heartbeat {
+  public:
+    Heartbeat() {
+        m_beat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_beat, &QTimer::timeout, [this] { tick(); });
     }
-    StartupInfo* info = state.GetStartupInfo();
-    info->SetText(rec::installFolder, 0, RecordTextFromPath(install));
-    info->SetText(rec::dataFolder, 0, RecordTextFromPath(install));
+    void start() {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_beat.start(1);
+    }
+    double stop() {
+        tick();
+        m_beat.stop();
+        return m_longest;
+    }
+
+  private:
+    void tick() {
+        const double now = Ms(m_clock);
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_beat;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+// The program as a user starts it in the current folder, its main window maximised, idle for
+// half a second after its start.
+struct RunningProgram {
+    RunningProgram() {
+        ok = app.InitInstance() && app.mainFrame() != nullptr;
+        if (ok) {
+            frame().showMaximized();
+            Idle(500);
+        }
+    }
+    ~RunningProgram() {
+        if (ok) {
+            app.ExitInstance();
+        }
+    }
+    CMainFrame& frame() { return *app.mainFrame(); }
+    void closeWindows() {
+        frame().mdiArea()->closeAllSubWindows();
+        Idle(300);
+    }
+    CTvmmfcverApp app;
+    bool ok = false;
+};
+
+// The Dictionary Report command as the menu runs it, until its window has painted its text:
+// milliseconds, or -1 when the window or its text did not come.
+double OpenDictionaryReport(CMainFrame& frame) {
+    WarmProcessor();
+    QElapsedTimer t;
+    t.start();
+    frame.action(cmd::kDictionaryReport)->trigger();
+    auto* view = dynamic_cast<statswnd*>(frame.activeDocument());
+    if (view == nullptr) {
+        return -1;
+    }
+    PaintWatch watch([view] { return view->built(); });
+    view->viewport()->installEventFilter(&watch);
+    if (!RunUntil([&] { return watch.painted; }) || view->toPlainText().isEmpty()) {
+        return -1;
+    }
+    const double ms = Ms(t);
+    view->viewport()->removeEventFilter(&watch);
+    return ms;
 }
 
-struct Program {
-    explicit Program(const fs::path& install) {
-        LoadState(state, install);
-        templates.Register({125,
-                            DocKind::TextList,
-                            QStringLiteral("Text List"),
-                            QStringLiteral("Text Files (*.txt)"),
-                            {}});
-        templates.Register({144,
-                            DocKind::Report,
-                            QStringLiteral("Stats"),
-                            QStringLiteral("Stat Files (*.txt)"),
-                            {}});
-        frame = std::make_unique<CMainFrame>(state, prompter, templates);
-        InstallDocumentCommands(*frame, state, prompter, templates, clock);
-        frame->resize(1024, 700);
-        frame->show();
-        QCoreApplication::processEvents();
+// A bare sub-window of the same size with an editor in the report windows' font, set to `text`
+// and painted: what any window of this kind costs.
+double OpenBareWindow(CMainFrame& frame, const QString& text) {
+    WarmProcessor();
+    QElapsedTimer t;
+    t.start();
+    auto* sub = new QMdiSubWindow;
+    auto* edit = new QPlainTextEdit;
+    edit->setFont(statswnd::WindowFont());
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    sub->setWidget(edit);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    frame.mdiArea()->addSubWindow(sub);
+    sub->setGeometry(0, 0, 800, 500);
+    edit->setPlainText(text);
+    sub->show();
+    PaintWatch watch([] { return true; });
+    edit->viewport()->installEventFilter(&watch);
+    RunUntil([&] { return watch.painted; });
+    const double ms = Ms(t);
+    edit->viewport()->removeEventFilter(&watch);
+    return ms;
+}
+
+double TimeBuilder(AppState& state, Clock& clock, std::string* text = nullptr) {
+    WarmProcessor();
+    QElapsedTimer t;
+    t.start();
+    const DictionaryReport report = BuildDictionaryReport(state, clock, false);
+    const double ms = Ms(t);
+    if (text != nullptr) {
+        *text = report.text;
     }
-    AppState state;
-    SilentPrompter prompter;
-    DocumentTemplates templates;
+    return report.text.empty() ? -1 : ms;
+}
+
+// Child: prints "first W later W B R bare S steady T" in milliseconds: the first window of the
+// run; the medians of the later windows, of a builder run just before each and of their ratios;
+// the median of the bare windows; the median of the builder run back to back, as a benchmark of
+// the builder alone runs it.
+int ReportChild() {
+    RunningProgram program;
+    if (!program.ok) {
+        return 1;
+    }
     SystemClock clock;
-    std::unique_ptr<CMainFrame> frame;
-};
-
-bool g_missed = false;
-
-void Report(const char* what, double figure, double target, const char* unit) {
-    const bool ok = figure <= target;
-    g_missed = g_missed || !ok;
-    std::printf("%-58s %10.2f %-3s  target <= %.2f %s  %s\n", what, figure, unit, target, unit,
-                ok ? "ok" : "MISSED");
+    AppState& state = program.app.state();
+    const double first = OpenDictionaryReport(program.frame());
+    program.closeWindows();
+    std::string text;
+    TimeBuilder(state, clock, &text);
+    Samples window;
+    Samples builder;
+    Samples bare;
+    for (int i = 0; i < kLaterOpens; ++i) {
+        builder.values.push_back(TimeBuilder(state, clock));
+        window.values.push_back(OpenDictionaryReport(program.frame()));
+        program.closeWindows();
+        bare.values.push_back(OpenBareWindow(program.frame(), FromCore(text)));
+        program.closeWindows();
+    }
+    Samples steady;
+    for (int i = 0; i < 15; ++i) {
+        steady.values.push_back(TimeBuilder(state, clock));
+    }
+    if (first < 0 || window.min() < 0 || builder.min() < 0 || steady.min() < 0) {
+        return 1;
+    }
+    std::printf("first %.4f later %.4f %.4f %.4f bare %.4f steady %.4f\n", first, window.median(),
+                builder.median(), bench::Ratios(window, builder).median(), bare.median(),
+                steady.median());
+    return 0;
 }
 
-void DictionaryReportWindow(const fs::path& install, const char* name) {
-    Program program(install);
-    std::vector<double> core;
-    std::vector<double> window;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer t;
-        t.start();
-        const DictionaryReport report = BuildDictionaryReport(program.state, program.clock, false);
-        core.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        if (report.text.empty()) {
-            std::printf("the dictionary report is empty\n");
-            g_missed = true;
-            return;
-        }
+// Child: opens FILE as a text list and makes the list from its first line, each from its
+// command until the window has been idle for 300 ms; prints "open O freeze F make M freeze G"
+// (the time until the window was painted or the list made, and the longest stall of each).
+int TextListChild(const QString& path) {
+    RunningProgram program;
+    if (!program.ok) {
+        return 1;
+    }
+    CMainFrame& frame = program.frame();
+    Heartbeat heartbeat;
+    QElapsedTimer t;
 
-        t.restart();
-        program.frame->runCommand(cmd::kDictionaryReport);
-        auto* view = dynamic_cast<statswnd*>(program.frame->activeDocument());
-        while (view != nullptr && !view->built()) {
-            QCoreApplication::processEvents();
+    // File > Open List, after its file dialog: the frame opens the chosen file.
+    CTvmmfcverView* view = nullptr;
+    PaintWatch watch([&view] { return view != nullptr; });
+    bool opened = false;
+    heartbeat.start();
+    t.start();
+    QTimer::singleShot(0, [&] {
+        opened = frame.openTextList(path);
+        view = dynamic_cast<CTvmmfcverView*>(frame.activeDocument());
+        if (view != nullptr) {
+            view->viewport()->installEventFilter(&watch);
         }
-        QCoreApplication::processEvents();  // the text painted
-        window.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        program.frame->mdiArea()->closeAllSubWindows();
-        QCoreApplication::processEvents();
+    });
+    if (!RunUntil([&] { return opened && watch.painted; })) {
+        return 1;
     }
-    // The same window with nothing to build (kind 9): what opening any report window costs.
-    std::vector<double> empty;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer t;
-        t.start();
-        statswnd* view = OpenReport(*program.frame, program.templates, 9);
-        while (view != nullptr && !view->built()) {
-            QCoreApplication::processEvents();
-        }
-        QCoreApplication::processEvents();
-        empty.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        program.frame->mdiArea()->closeAllSubWindows();
-        QCoreApplication::processEvents();
+    const double open = Ms(t);
+    Idle(300);
+    const double openFreeze = heartbeat.stop();
+    if (view == nullptr || view->document()->blockCount() < kTextLines) {
+        return 1;
     }
-    std::printf(
-        "dictionary report, %s: core builder %.1f ms, window %.1f ms, an empty report "
-        "window %.1f ms (medians of 5)\n",
-        name, Median(core), Median(window), Median(empty));
-    const std::string what = std::string("  window / core builder, ") + name;
-    Report(what.c_str(), Median(window) / Median(core), 1.5, "x");
+    view->viewport()->removeEventFilter(&watch);
+
+    // Make list from active text window, with the caret on the first line.
+    view->moveCursor(QTextCursor::Start);
+    program.app.state().TextListReady = false;
+    bool made = false;
+    heartbeat.start();
+    t.restart();
+    QTimer::singleShot(0, [&] {
+        frame.action(cmd::kMakeList)->trigger();
+        made = true;
+    });
+    if (!RunUntil([&] { return made && program.app.state().TextListReady; })) {
+        return 1;
+    }
+    const double make = Ms(t);
+    Idle(300);
+    const double makeFreeze = heartbeat.stop();
+    std::printf("open %.4f freeze %.4f make %.4f freeze %.4f\n", open, openFreeze, make,
+                makeFreeze);
+    return 0;
 }
 
-void GrowDictionary(const fs::path& install, std::size_t target) {
-    AppState state;
-    LoadState(state, install);
-    auto file = DictionaryFile::Open(state);
-    if (!file) {
-        std::printf("cannot open the dictionary to grow it\n");
-        g_missed = true;
-        return;
+// Runs this program file as a child in `install` and reads the figures it prints after each
+// word of `names` (a word followed by one or more figures); empty when the child failed.
+std::vector<double> RunChild(const fs::path& install, const QStringList& args,
+                             const std::vector<std::pair<std::string, int>>& names) {
+    QProcess child;
+    child.setWorkingDirectory(QString::fromStdString(install.string()));
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), args);
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        child.kill();
+        child.waitForFinished();
+        return {};
     }
-    const auto words = bench::LoadValidWords("/usr/share/dict/american-english-huge");
-    CurrentWord word;
-    word.setLanguage(3);
-    word.setKindCode(1);
-    // The words already there: both tables counted as the report counts them.
-    DictStats stats;
-    const auto header = file->ReadHeader();
-    if (!header || !CountTable(*file, header->mainTable, false, stats) ||
-        !CountTable(*file, header->categoryTable, true, stats)) {
-        std::printf("cannot count the dictionary\n");
-        g_missed = true;
-        return;
-    }
-    std::size_t total =
-        stats.counts[DictStats::kMainTotal] + stats.counts[DictStats::kCategoryTotal];
-    std::size_t added = 0;
-    file->BeginBatch();
-    for (const std::string& w : words) {
-        if (total >= target) {
-            break;
+    std::istringstream out(child.readAllStandardOutput().toStdString());
+    std::vector<double> figures;
+    std::string word;
+    for (const auto& [name, count] : names) {
+        if (!(out >> word) || word != name) {
+            return {};
         }
-        if (InsertWord(*file, word, w) == DictResult::Ok) {
-            ++added;
-            ++total;
+        for (int i = 0; i < count; ++i) {
+            double value = 0;
+            if (!(out >> value)) {
+                return {};
+            }
+            figures.push_back(value);
         }
     }
-    if (!file->CommitBatch()) {
-        std::printf("the grown dictionary was not written\n");
-        g_missed = true;
-    }
-    std::printf("dictionary grown by %zu words to %zu\n", added, total);
+    return figures;
 }
 
-void LargeTextList(const fs::path& install) {
-    Program program(install);
+void MeasureReport(const fs::path& install, const std::string& name, std::vector<TargetRow>& rows) {
+    Samples first;
+    Samples later;
+    Samples besideBuilder;
+    Samples besideRatio;
+    Samples bare;
+    Samples steady;
+    for (int i = 0; i < kChildren; ++i) {
+        const auto f = RunChild(install, {QStringLiteral("--report")},
+                                {{"first", 1}, {"later", 3}, {"bare", 1}, {"steady", 1}});
+        if (f.empty()) {
+            std::printf("a dictionary report child failed (%s)\n", name.c_str());
+            continue;
+        }
+        first.values.push_back(f[0]);
+        later.values.push_back(f[1]);
+        besideBuilder.values.push_back(f[2]);
+        besideRatio.values.push_back(f[3]);
+        bare.values.push_back(f[4]);
+        steady.values.push_back(f[5]);
+    }
+    rows.push_back({"dictionary report, first window: " + name, first, "core builder alone", steady,
+                    bench::Ratios(first, steady), 1.5, "x"});
+    rows.push_back({"dictionary report, later windows: " + name, later, "core builder alone",
+                    steady, bench::Ratios(later, steady), 1.5, "x"});
+    rows.push_back({"  the later windows against a build just before", later,
+                    "builder, just before", besideBuilder, besideRatio, 0, "x"});
+    rows.push_back({"  the later windows against a bare Qt window", later,
+                    "bare sub-window, same text", bare, bench::Ratios(later, bare), 0, "x"});
+}
+
+void MeasureTextList(const fs::path& install, std::vector<TargetRow>& rows) {
     const fs::path path = install / "mydata/beefiles/large.txt";
     {
         std::ofstream out(path, std::ios::binary);
-        for (int i = 0; i < 100000; ++i) {
+        for (int i = 0; i < kTextLines; ++i) {
             out << "line " << i << " the cat sat on the mat with a dog\r\n";
         }
     }
-    const double open =
-        LongestFreeze([&] { program.frame->openTextList(QString::fromStdString(path.string())); });
-    auto* view = dynamic_cast<CTvmmfcverView*>(program.frame->activeDocument());
-    if (view == nullptr || view->document()->blockCount() < 100000) {
-        std::printf("the large list did not open\n");
-        g_missed = true;
+    Samples open;
+    Samples openFreeze;
+    Samples make;
+    Samples makeFreeze;
+    for (int i = 0; i < 3; ++i) {
+        const auto f =
+            RunChild(install, {QStringLiteral("--textlist"), QString::fromStdString(path.string())},
+                     {{"open", 1}, {"freeze", 1}, {"make", 1}, {"freeze", 1}});
+        if (f.empty()) {
+            std::printf("a text list child failed\n");
+            continue;
+        }
+        open.values.push_back(f[0]);
+        openFreeze.values.push_back(f[1]);
+        make.values.push_back(f[2]);
+        makeFreeze.values.push_back(f[3]);
+    }
+    rows.push_back(
+        {"text list of 100,000 lines: open, longest stall", open, "", {}, openFreeze, 200, "ms"});
+    rows.push_back(
+        {"  Make list from its first line, longest stall", make, "", {}, makeFreeze, 200, "ms"});
+}
+
+// Grows the installation's dictionary with every word of `words` it takes, through
+// `tavimo-admin dict add -`.
+bool GrowDictionary(const fs::path& install, const fs::path& words) {
+    QProcess admin;
+    admin.setStandardInputFile(QString::fromStdString(words.string()));
+    admin.setStandardOutputFile(QProcess::nullDevice());
+    admin.start(QStringLiteral(TAVIMO_ADMIN_PATH),
+                {QStringLiteral("--install"), QString::fromStdString(install.string()),
+                 QStringLiteral("dict"), QStringLiteral("add"), QStringLiteral("-")});
+    return admin.waitForFinished(300000) && admin.exitStatus() == QProcess::NormalExit &&
+           admin.exitCode() == 0;
+}
+
+// The words of both tables as the dictionary report counts them, read from its text.
+std::size_t DictionaryWords(const fs::path& install) {
+    QProcess admin;
+    admin.start(QStringLiteral(TAVIMO_ADMIN_PATH),
+                {QStringLiteral("--install"), QString::fromStdString(install.string()),
+                 QStringLiteral("report"), QStringLiteral("dictionary")});
+    if (!admin.waitForFinished(60000)) {
+        return 0;
+    }
+    const std::string text = admin.readAllStandardOutput().toStdString();
+    std::size_t total = 0;
+    for (const char* label : {"Main Dictionary total      =", "Dictionary category total  ="}) {
+        const auto at = text.find(label);
+        if (at != std::string::npos) {
+            total += std::stoul(text.substr(at + std::string_view(label).size()));
+        }
+    }
+    return total;
+}
+
+// A 1280 x 1024 screen for the offscreen platform, so that report windows open at their
+// 800 x 500 size as on any screen wider than 800 pixels.
+void UseLargeScreen(const fs::path& root) {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && platform != QStringLiteral("offscreen")) {
         return;
     }
-    Report("text list of 100,000 lines: open, longest freeze", open, 200, "ms");
-    view->moveCursor(QTextCursor::Start);
-    const double make = LongestFreeze([&] { program.frame->runCommand(cmd::kMakeList); });
-    Report("  Make list from its first line, longest freeze", make, 200, "ms");
-    program.frame->mdiArea()->closeAllSubWindows();
+    const fs::path config = root / "screen.json";
+    std::ofstream(config)
+        << R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1280, )"
+           R"("height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray(config.c_str()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--report") {
+        QApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return ReportChild();
+    }
+    if (argc >= 3 && std::string_view(argv[1]) == "--textlist") {
+        QApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return TextListChild(QString::fromLocal8Bit(argv[2]));
+    }
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const fs::path root =
@@ -253,11 +486,43 @@ int main(int argc, char** argv) {
         std::printf("the default installation could not be made\n%s", log.str().c_str());
         return 1;
     }
-    DictionaryReportWindow(install, "default installation");
-    LargeTextList(install);
-    GrowDictionary(install, 280000);
-    DictionaryReportWindow(install, "dictionary of ~280,000 words");
-    std::error_code ec;
-    fs::remove_all(root, ec);
-    return g_missed ? 1 : 0;
+    {
+        // A learner's record, so that no first-start dialog opens.
+        AppState state;
+        state.setCurrentDirectory(install);
+        if (!MakeDefaultStartupInfo(state) || WriteStartupInfo(state, true) != 1) {
+            std::printf("the record could not be made\n");
+            return 1;
+        }
+    }
+    UseLargeScreen(root);
+    std::vector<TargetRow> rows;
+    MeasureReport(install, "default (" + std::to_string(DictionaryWords(install)) + " words)",
+                  rows);
+    MeasureTextList(install, rows);
+
+    const fs::path grown = root / "grown";
+    fs::copy(install, grown, fs::copy_options::recursive);
+    const fs::path huge = "/usr/share/dict/american-english-huge";
+    if (!fs::exists(huge) || !GrowDictionary(grown, huge)) {
+        std::printf("the dictionary could not be grown from %s\n", huge.c_str());
+        rows.push_back({"dictionary report: grown dictionary", {}, "", {}, {}, 1.5, "x"});
+    } else {
+        MeasureReport(grown, "grown (" + std::to_string(DictionaryWords(grown)) + " words)", rows);
+    }
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("\nload average %.2f %.2f %.2f on %ld processors\n", load[0], load[1], load[2],
+                    sysconf(_SC_NPROCESSORS_ONLN));
+    }
+    const bool met = bench::PrintTargetTable(rows);
+    // TAVIMO_BENCH_KEEP keeps the installations, so that a child can be run alone under a
+    // profiler: `cd FOLDER && tavimo_document_windows_bench --report`.
+    if (qEnvironmentVariableIsSet("TAVIMO_BENCH_KEEP")) {
+        std::printf("installations kept in %s\n", root.c_str());
+    } else {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    return met ? 0 : 1;
 }

@@ -5,9 +5,13 @@
 //     transaction into a table holding the same words, with SQLite's durable default
 //     (synchronous=FULL: its journal and database synced, as the dictionary's commit is).
 //     Target: at most 1x. SQLite with synchronous=OFF (no sync at all) is shown beside it.
-//   EditorFill10000: the dictionary editor's Search that lists 10,000 words (the look-up, the
-//     fill through ReadNextWord, the list model and its view drawn once) against reading the
-//     same 10,000 words with ReadNextWord alone. Target: at most 2x.
+//   EditorSearch10000: the dictionary editor's Search as a user runs it (AARDVARK in the word
+//     box, the Search button clicked: the look-up, the fill through ReadNextWord, the list model)
+//     until the word list has been drawn, against reading the same 10,000 words with
+//     ReadNextWord alone. Target: at most 2x. Shown beside it: the same Search until the list's
+//     batches have laid out every row, and without any drawing (every row laid out at once).
+// Run with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true for the
+// medians and ranges of N runs.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "TimesReporter.h"
 #include "dictionary/BucketWalk.h"
@@ -20,8 +24,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -219,10 +227,26 @@ void SqliteInsert(benchmark::State& state, DataSet& data, bool durable) {
     }
 }
 
-// The editor's word list filled by a Search from AARDVARK: the look-up, the fill, the model reset
-// and the view's item layout. With `paint` the view is also drawn once, which costs the same for
-// any list longer than the view shows.
-void EditorFill(benchmark::State& state, DataSet& data, bool paint) {
+// Notes a paint of the widget it watches.
+class PaintWatch : public QObject {
+  public:
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// How far the editor's Search is followed: until the word list has been drawn (its rows show;
+// the list lays its rows out in batches from the top), until every row is laid out and the
+// list drawn, or until every row is laid out at once without any drawing.
+enum class SearchEnd { Drawn, LaidOut, Undrawn };
+
+// The editor's Search from AARDVARK as a user runs it: the word typed into the word box, the
+// Search button clicked, and the events handled until `end`.
+void EditorSearch(benchmark::State& state, DataSet& data, SearchEnd end) {
     AppState program;
     program.setCurrentDirectory(data.folder);
     program.setProgramFolder(data.folder);
@@ -234,17 +258,43 @@ void EditorFill(benchmark::State& state, DataSet& data, bool paint) {
     CDictEditorDlg dialog(program, prompter);
     dialog.show();
     QApplication::processEvents();
+    auto* word = dialog.findChild<QLineEdit*>(QStringLiteral("1194"));
+    auto* search = dialog.findChild<QAbstractButton*>(QStringLiteral("1202"));
+    if (word == nullptr || search == nullptr) {
+        state.SkipWithError("no word box or Search button");
+        return;
+    }
+    QListView* list = dialog.wordList();
+    // The scroll bar's range once every row is laid out (the batches run as the events are
+    // handled).
+    word->setText(QStringLiteral("aardvark"));
+    search->click();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200) {
+        QCoreApplication::processEvents();
+    }
+    const int laidOut = list->verticalScrollBar()->maximum();
+    PaintWatch watch;
+    list->viewport()->installEventFilter(&watch);
     for (auto _ : state) {
-        dialog.editor().Search("AARDVARK");
-        dialog.wordList()->doItemsLayout();
-        if (paint) {
-            dialog.wordList()->repaint();
+        word->setText(QStringLiteral("aardvark"));
+        watch.painted = false;
+        search->click();
+        if (end == SearchEnd::Undrawn) {
+            list->doItemsLayout();
+        } else {
+            while (!watch.painted ||
+                   (end == SearchEnd::LaidOut && list->verticalScrollBar()->maximum() != laidOut)) {
+                QCoreApplication::processEvents();
+            }
         }
         if (dialog.wordModel()->rowCount() != static_cast<int>(kFillWords)) {
             state.SkipWithError("the list is not 10,000 words long");
             return;
         }
     }
+    list->viewport()->removeEventFilter(&watch);
 }
 
 // The same words with ReadNextWord alone, on a file opened for them.
@@ -286,7 +336,8 @@ void ReaderAlone(benchmark::State& state, DataSet& data) {
 
 class RatioReporter : public TimesReporter {
   public:
-    void PrintRatios() const {
+    // The table of targets; false when one is missed.
+    bool PrintRatios() const {
         struct Row {
             const char* ours;
             const char* reference;
@@ -297,29 +348,21 @@ class RatioReporter : public TimesReporter {
             {"Transfer2000/bulk/huge", "Transfer2000/sqlitedurable/huge", 1.0},
             {"Transfer2000/bulk/default", "Transfer2000/sqlite/default", 0.0},
             {"Transfer2000/bulk/huge", "Transfer2000/sqlite/huge", 0.0},
-            {"EditorFill10000/editor/huge", "EditorFill10000/readnextword/huge", 2.0},
-            {"EditorFillPaint10000/editor/huge", "EditorFill10000/readnextword/huge", 0.0},
+            {"EditorSearch10000/drawn/huge", "EditorSearch10000/readnextword/huge", 2.0},
+            {"EditorSearch10000/laidout/huge", "EditorSearch10000/readnextword/huge", 0.0},
+            {"EditorSearch10000/undrawn/huge", "EditorSearch10000/readnextword/huge", 0.0},
         };
-        std::printf("\n%-32s %-36s %10s %10s %7s %7s\n", "work", "reference", "ours ms", "ref ms",
-                    "ratio", "target");
+        std::vector<TargetRow> table;
         for (const Row& r : rows) {
-            const auto ours = m_times.find(r.ours);
-            const auto ref = m_times.find(r.reference);
-            if (ours == m_times.end() || ref == m_times.end()) {
-                std::printf("%-30s %-36s %10s %10s %7s  <= %.0f (not run)\n", r.ours, r.reference,
-                            "-", "-", "-", r.target);
-                continue;
-            }
-            const double ratio = ours->second / ref->second;
-            if (r.target == 0) {
-                std::printf("%-30s %-36s %10.2f %10.2f %7.3f  (shown only)\n", r.ours, r.reference,
-                            ours->second, ref->second, ratio);
-                continue;
-            }
-            std::printf("%-30s %-36s %10.2f %10.2f %7.3f  <= %.0f %s\n", r.ours, r.reference,
-                        ours->second, ref->second, ratio, r.target,
-                        ratio <= r.target ? "met" : "MISSED");
+            const auto find = [this](const char* name) {
+                const auto it = m_samples.find(name);
+                return it == m_samples.end() ? Samples{} : it->second;
+            };
+            const Samples ours = find(r.ours);
+            const Samples ref = find(r.reference);
+            table.push_back({r.ours, ours, r.reference, ref, Ratios(ours, ref), r.target, "x"});
         }
+        return PrintTargetTable(table);
     }
 };
 
@@ -342,12 +385,15 @@ int main(int argc, char** argv) {
             [](benchmark::State& s, DataSet& d) { SqliteInsert(s, d, false); }, 30);
     }
     Register(
-        "EditorFill10000", "editor", "huge",
-        [](benchmark::State& s, DataSet& d) { EditorFill(s, d, false); }, 20);
+        "EditorSearch10000", "drawn", "huge",
+        [](benchmark::State& s, DataSet& d) { EditorSearch(s, d, SearchEnd::Drawn); }, 50);
     Register(
-        "EditorFillPaint10000", "editor", "huge",
-        [](benchmark::State& s, DataSet& d) { EditorFill(s, d, true); }, 20);
-    Register("EditorFill10000", "readnextword", "huge", ReaderAlone, 20);
+        "EditorSearch10000", "laidout", "huge",
+        [](benchmark::State& s, DataSet& d) { EditorSearch(s, d, SearchEnd::LaidOut); }, 50);
+    Register(
+        "EditorSearch10000", "undrawn", "huge",
+        [](benchmark::State& s, DataSet& d) { EditorSearch(s, d, SearchEnd::Undrawn); }, 50);
+    Register("EditorSearch10000", "readnextword", "huge", ReaderAlone, 50);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

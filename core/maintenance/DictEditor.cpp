@@ -55,7 +55,9 @@ bool FillEditorWordList(DictionaryFile& file, const CurrentWord& current,
     cursor.table = criteria.category == 0 ? tables->first : tables->second;
     cursor.slot = cursor.table + *bucket;
     cursor.key = start.substr(2);
-    words.reserve(256);
+    // Room for the longest list at once: growing it would copy every word read so far, time
+    // and again (the memory is only touched as words come).
+    words.reserve(kEditorListMax);
     for (bool first = true; words.size() < kEditorListMax; first = false) {
         if (!ReadNextWord(file, criteria, cursor, first)) {
             break;

@@ -606,8 +606,12 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
         sub->setWidget(widget);
         m_mdi->addSubWindow(sub);
     } else {
-        padFrame = new CChildFrameScrapPad(m_screenWidth);
-        padFrame->setWidget(widget);
+        // A report window made ahead comes in its frame.
+        padFrame = dynamic_cast<CChildFrameScrapPad*>(widget->parentWidget());
+        if (padFrame == nullptr) {
+            padFrame = new CChildFrameScrapPad(m_screenWidth);
+            padFrame->setWidget(widget);
+        }
         sub = m_mdi->addSubWindow(padFrame);
     }
     sub->setAttribute(Qt::WA_DeleteOnClose);

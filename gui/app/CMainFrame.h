@@ -41,6 +41,8 @@ class CMainFrame : public CPersistentFrame {
     QToolBar* largeToolBar() const { return m_largeBar; }
     QToolBar* mainToolBar() const { return m_mainBar; }
 
+    // The screen width the document frames open by (CChildFrameScrapPad).
+    int screenWidth() const { return m_screenWidth; }
     int listSource() const { return m_listSource; }
     int textListState() const { return m_textListState; }
     bool toolbarsHidden() const { return m_toolbarsHidden; }

@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "app/AppState.h"
@@ -10,6 +12,7 @@
 #include "app/DocumentTemplates.h"
 #include "app/Paths.h"
 #include "app/UiText.h"
+#include "documents/CChildFrameScrapPad.h"
 #include "documents/CTvmmfcverView.h"
 #include "documents/TextListRules.h"
 #include "reports/statswnd.h"
@@ -19,10 +22,24 @@
 namespace tavimo {
 namespace {
 
+// How long after the start, or after a report window opened, the next one is made ahead.
+constexpr int kPrepareAfterMs = 250;
+
 struct Counters {
     int newLists = 0;
     int reports = 0;
+    QPointer<statswnd> ready;  // the report window made ahead, hidden in the main window
 };
+
+// A report view in its frame, hidden in the main window until it is added to the window area.
+statswnd* MakeReportWindow(CMainFrame& frame, AppState& state, Prompter& prompter, Clock& clock) {
+    auto* sub = new CChildFrameScrapPad(frame.screenWidth(), &frame);
+    sub->hide();
+    auto* view = new statswnd(state, prompter, clock, &frame.printer());
+    sub->setWidget(view);
+    sub->ensurePolished();
+    return view;
+}
 
 int OpenReportWindows(const CMainFrame& frame) {
     int open = 0;
@@ -63,12 +80,32 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
         };
     }
     if (DocumentTemplate* t = templates.Find(DocKind::Report)) {
-        t->create = [framePtr, &state, &prompter, &clock, counters](
+        // Making a sub-window and its editor is most of what opening a report window costs:
+        // while the program is idle, the next report window is made ahead (the first a moment
+        // after the start, with the report font made ready), and a Reports command takes it.
+        const auto prepare = [framePtr, &state, &prompter, &clock, counters] {
+            QTimer::singleShot(
+                kPrepareAfterMs, framePtr, [framePtr, &state, &prompter, &clock, counters] {
+                    if (counters->ready == nullptr) {
+                        counters->ready = MakeReportWindow(*framePtr, state, prompter, clock);
+                    }
+                });
+        };
+        QTimer::singleShot(kPrepareAfterMs, framePtr, &statswnd::WarmUp);
+        prepare();
+        t->create = [framePtr, &state, &prompter, &clock, counters, prepare](
                         const QString&, QWidget* parent) -> CDocumentView* {
             if (OpenReportWindows(*framePtr) == 0) {
                 counters->reports = 0;
             }
-            auto* view = new statswnd(state, prompter, clock, &framePtr->printer(), parent);
+            statswnd* view = nullptr;
+            if (parent == nullptr && counters->ready != nullptr) {
+                view = counters->ready;
+                counters->ready = nullptr;
+            } else {
+                view = new statswnd(state, prompter, clock, &framePtr->printer(), parent);
+            }
+            prepare();
             const std::string title =
                 LoadString(ids::kStatsDocName) + std::to_string(++counters->reports);
             const auto path = DocumentedPath(

@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <array>
 
 #include "app/AppState.h"
@@ -45,15 +47,15 @@ statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPri
       m_clock(clock),
       m_printer(printer) {
     setObjectName(QStringLiteral("statswnd"));
-    setFont(ReportFont());
+    setFont(WindowFont());
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    // Posted, so that the command sets the kind after the window exists.
-    QMetaObject::invokeMethod(this, &statswnd::build, Qt::QueuedConnection);
 }
 
 void statswnd::setKind(int kind, int historySlot) {
     m_doc.setKind(kind);
     m_historySlot = historySlot;
+    // Posted, so that the command puts the window in place first.
+    QMetaObject::invokeMethod(this, &statswnd::build, Qt::QueuedConnection);
 }
 
 void statswnd::build() {
@@ -100,8 +102,7 @@ void statswnd::build() {
         default:
             break;
     }
-    setPlainText(FromCore(text));
-    document()->setModified(false);
+    setReportText(text);
     setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     if (messageId != 0) {
@@ -113,9 +114,35 @@ void statswnd::build() {
 
 void statswnd::showText(const std::string& text) {
     m_built = true;
+    setReportText(text);
+    emit reportBuilt();
+}
+
+void statswnd::setReportText(const std::string& text) {
     setPlainText(FromCore(text));
     document()->setModified(false);
-    emit reportBuilt();
+}
+
+QFont statswnd::WindowFont() {
+    // Reports are Latin text in a fixed-pitch font, which a text shaper leaves as it is: laid
+    // out without one it looks the same and is laid out several times faster.
+    QFont font = ReportFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+void statswnd::WarmUp() {
+    // Every character a report can hold, laid out and drawn once in the window's font: the
+    // font's files are read, its metrics and glyph pictures made and kept for the run.
+    std::string characters;
+    for (int c = 0x20; c < 0x100; ++c) {
+        characters += static_cast<char>(c);
+    }
+    const QString text = FromCore(characters);
+    QImage picture(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    painter.setFont(WindowFont());
+    painter.drawText(QPointF(0, 0), text);
 }
 
 QString statswnd::plainText() const {

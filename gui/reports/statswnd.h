@@ -16,9 +16,9 @@ class ProgramPrinter;
 class Prompter;
 
 // A report window's view: the report's text in a fixed-pitch font, built once from the files
-// on disk right after the window is made (the build is posted, so the window and its kind are
-// complete first), with the wait cursor and no redrawing while it is built. The text can be
-// edited, saved, printed; closing never asks.
+// on disk right after the window is put in place (the build is posted when the kind is set, so
+// the window is complete first), with the wait cursor and no redrawing while it is built. The
+// text can be edited, saved, printed; closing never asks.
 class statswnd : public QPlainTextEdit, public CDocumentView {
     Q_OBJECT
   public:
@@ -26,7 +26,8 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
              QWidget* parent = nullptr);
 
     cStatsDoc& doc() { return m_doc; }
-    // Sets the kind to build and, for kind 8, the slot whose history it shows.
+    // Sets the kind to build and, for kind 8, the slot whose history it shows, and posts the
+    // build.
     void setKind(int kind, int historySlot = 0);
     // Builds the report of the document's kind now (the posted build calls it once).
     void build();
@@ -48,6 +49,12 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
 
     // The hidden message's title and text, rebuilt from its scrambled form.
     static QString HiddenMessage();
+    // The font of the report windows.
+    static QFont WindowFont();
+    // Loads what the first report window of a run would otherwise load as it opens (the
+    // font's files, the metrics and pictures of its characters); for a moment when the program
+    // is idle.
+    static void WarmUp();
 
   signals:
     // The report text is in the window.
@@ -59,6 +66,8 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
 
   private:
     void showError(const QString& text);
+    // Puts the report's text (code page 1252) into the view, unmodified.
+    void setReportText(const std::string& text);
 
     AppState& m_state;
     Prompter& m_prompter;

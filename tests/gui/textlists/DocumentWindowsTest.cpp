@@ -456,6 +456,59 @@ class DocumentWindowsTest : public QObject {
         app.ExitInstance();
     }
 
+    // While the program is idle a report window is made ahead, hidden in the main window; the
+    // next Reports command opens that window, titled and built as any other, and another is made
+    // ahead. A command that finds none ready makes its window there and then.
+    void reportWindowMadeAheadOpensLikeAnyOther() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        AppState& state = app.state();
+        AddWords(state, {"CAT", "DOG"});
+        CMainFrame* frame = app.mainFrame();
+        const auto madeAhead = [frame]() -> statswnd* {
+            for (statswnd* view : frame->findChildren<statswnd*>()) {
+                if (!frame->mdiArea()->isAncestorOf(view)) {
+                    return view;
+                }
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(madeAhead() != nullptr);
+        statswnd* ahead = madeAhead();
+        QWidget* aheadFrame = ahead->parentWidget();
+        QVERIFY(!ahead->isVisible());
+        QVERIFY(frame->mdiArea()->subWindowList().isEmpty());
+
+        QVERIFY(frame->runCommand(cmd::kDictionaryReport));
+        QCOMPARE(dynamic_cast<statswnd*>(frame->activeDocument()), ahead);
+        QCOMPARE(frame->mdiArea()->activeSubWindow(), aheadFrame);
+        QTRY_VERIFY(ahead->built());
+        SystemClock clock;
+        QCOMPARE(ahead->plainText(), FromCore(BuildDictionaryReport(state, clock, false).text));
+        QVERIFY(ahead->isVisible());
+        QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Stats1"));
+        QTRY_VERIFY(madeAhead() != nullptr);
+        QVERIFY(madeAhead() != ahead);
+
+        // Two at once: the first takes the window made ahead, the second is made at once.
+        QVERIFY(frame->runCommand(cmd::kStatusReport));
+        QVERIFY(frame->runCommand(cmd::kLastDictList));
+        QCOMPARE(madeAhead(), nullptr);
+        const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
+        QCOMPARE(windows.size(), 3);
+        const std::string expected[] = {BuildDictionaryReport(state, clock, true).text,
+                                        BuildLastListReport(state, false, false)};
+        for (int i = 0; i < 2; ++i) {
+            auto* view = qobject_cast<statswnd*>(windows[i + 1]->widget());
+            QTRY_VERIFY(view->built());
+            QCOMPARE(view->plainText(), FromCore(expected[i]));
+            QCOMPARE(windows[i + 1]->windowTitle(), QStringLiteral("Stats%1").arg(i + 2));
+        }
+        QVERIFY(driver.messages.empty());
+        app.ExitInstance();
+    }
+
     void hiddenMessageOnlyWithLeftShiftAndRightControl() {
         QSKIP(
             "Qt's key events name Shift and Control without their side: any Shift with any "
