@@ -6,6 +6,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
+#include "app/CommandIcons.h"
 #include "app/IdleReport.h"
 #include "app/ProgramStyle.h"
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     }
     // The desktop entry and icon that the package installs (resources/desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVIMO_APP_ID)));
+    QApplication::setWindowIcon(tavimo::ApplicationIcon(QStringLiteral(TAVIMO_APP_ID)));
     QApplication::setStyle(new tavimo::ProgramStyle);
     tavimo::CTvmmfcverApp app;
     if (!app.InitInstance(line.files)) {

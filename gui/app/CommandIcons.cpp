@@ -118,6 +118,11 @@ QIcon WithDisabledLook(const QIcon& icon) {
     return QIcon(new DisabledLookEngine(icon));
 }
 
+bool DesktopIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 QIcon CommandIcon(int command) {
     const CommandIconSource* source = FindCommandIcon(command);
     if (source == nullptr) {
@@ -125,7 +130,13 @@ QIcon CommandIcon(int command) {
     }
     const QIcon own(QString::fromLatin1(source->file));
     const QString theme = QString::fromLatin1(source->themeName);
-    return WithDisabledLook(theme.isEmpty() ? own : QIcon::fromTheme(theme, own));
+    const bool themed = !theme.isEmpty() && DesktopIconTheme();
+    return WithDisabledLook(themed ? QIcon::fromTheme(theme, own) : own);
+}
+
+QIcon ApplicationIcon(const QString& desktopId) {
+    const QIcon own(QStringLiteral(":/desktop/tavimo.svg"));
+    return DesktopIconTheme() ? QIcon::fromTheme(desktopId, own) : own;
 }
 
 QPixmap ProgramPicture(int size) {

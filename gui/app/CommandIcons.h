@@ -18,6 +18,13 @@ const CommandIconSource* FindCommandIcon(int command);
 // program's drawing; a null icon for a command that has none. Whichever it is, its disabled
 // look is a pale, grey and half-transparent rendering, clearly unlike the enabled one.
 QIcon CommandIcon(int command);
+// True when the desktop names an icon theme of its own. Without one Qt falls back to "hicolor",
+// which holds application icons only: asking it for an action's icon finds nothing and costs
+// the reading of its whole index (several milliseconds of every start), so it is not asked.
+bool DesktopIconTheme();
+// The program's icon for its windows and the task bar: the desktop theme's icon of the installed
+// desktop entry `desktopId` where there is a theme, else the same drawing from the resources.
+QIcon ApplicationIcon(const QString& desktopId);
 // `icon` with that disabled look.
 QIcon WithDisabledLook(const QIcon& icon);
 

@@ -400,6 +400,29 @@ class ShellTest : public QObject {
         // The theme's icon has the program's disabled look too.
         const QColor grey = disabled.pixelColor(16, 16);
         QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.alpha() < 128);
+
+        // Without a desktop theme Qt falls back to "hicolor", which is not asked for action
+        // icons, even one holding the name: the program's drawing is used, and its own icon
+        // comes from its resources.
+        const std::filesystem::path hicolor = themes.path() / "hicolor";
+        std::filesystem::rename(theme, hicolor);
+        std::ofstream(hicolor / "index.theme")
+            << "[Icon Theme]\nName=hicolor\nDirectories=scalable\n\n"
+               "[scalable]\nSize=32\nMinSize=8\nMaxSize=512\nType=Scalable\n";
+        QIcon::setThemeSearchPaths({QString::fromStdString(themes.path().string())});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QVERIFY(!DesktopIconTheme());
+        const QImage unthemed = CommandIcon(cmd::kNewList).pixmap(QSize(32, 32), 1.0).toImage();
+        const QIcon application = ApplicationIcon(QStringLiteral("document-new"));
+        QIcon::setThemeName(oldTheme);
+        QIcon::setThemeSearchPaths(oldPaths);
+        QCOMPARE(unthemed, QIcon(QStringLiteral(":/icons/new-list.svg"))
+                               .pixmap(QSize(32, 32), 1.0)
+                               .toImage()
+                               .convertToFormat(unthemed.format()));
+        QVERIFY(!application.isNull());
+        QVERIFY(application.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16) !=
+                QColor(255, 0, 0));
     }
 
     void commandKeysAreThePlatformsStandardKeysAndTheMenusShowThem() {
