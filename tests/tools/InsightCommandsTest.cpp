@@ -42,8 +42,10 @@ struct OneWordLearner : test::DictionaryInstallation {
         EXPECT_TRUE(CreateHistory(state, 5, 2, false, clock));
         Add("SEPARATE");
     }
+    // The list's draw is random; a fixed seed keeps it from ever missing the dictionary's one
+    // word (an unseeded draw did, about one bee in 150).
     void Bee(const std::string& answer, bool text = false) {
-        std::vector<std::string> args = {"bee", "--simulate", "--user", "2"};
+        std::vector<std::string> args = {"--seed", "1", "bee", "--simulate", "--user", "2"};
         if (text) {
             args.push_back("--text");
         }
