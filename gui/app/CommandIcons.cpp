@@ -14,8 +14,8 @@ struct IconRow {
     CommandIconSource source;
 };
 
-// One drawing per command that has a picture; the theme's names where the freedesktop icon
-// naming specification has one for the same action.
+// One drawing per command that has a picture; beside it the desktop theme's standard icon
+// name where one stands for the same action.
 constexpr IconRow kIcons[] = {
     {cmd::kDictionaryBee, {"", ":/icons/dictionary-bee.svg"}},
     {cmd::kTextBee, {"", ":/icons/text-bee.svg"}},
