@@ -20,6 +20,26 @@ struct DictionaryInstallation : LearnerInstallation {
 
     std::filesystem::path dictionaryPath() const { return progdata("sonddict.dis"); }
 
+    // Makes `slot` the learner "Bo", whose bees are quick and silent: manual mode, English U.K.
+    // only, `listSize` words of 3 to `maxLetters` letters, the shortest times. The caller adds
+    // what else it needs and saves the record.
+    StartupInfo& MakeQuickLearner(int slot, int listSize, int maxLetters) {
+        StartupInfo& r = info();
+        r.SetText(rec::userName, slot, "Bo");
+        r.SetNumber(rec::listSize, slot, listSize);
+        r.SetNumber(rec::minLetters, slot, 3);
+        r.SetNumber(rec::maxLetters, slot, maxLetters);
+        r.SetNumber(rec::showTime, slot, 3);
+        r.SetNumber(rec::inputDelay, slot, 2);
+        r.SetNumber(rec::answerTime, slot, 5);
+        r.SetNumber(rec::pauseTime, slot, 1);
+        r.SetInt(rec::userSoundOn, slot, 0);
+        r.SetInt(rec::englishUK, slot, 1);
+        r.SetInt(rec::englishUS, slot, 0);
+        r.SetInt(rec::manualMode, slot, 1);
+        return r;
+    }
+
     // Inserts `word` with the category and, when not 0, the sound number (and soundOn 1).
     void Add(std::string_view word, unsigned category = 0, std::uint16_t sound = 0,
              unsigned language = 3) {

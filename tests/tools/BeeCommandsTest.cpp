@@ -15,19 +15,7 @@ using test::RunAdmin;
 
 struct AdminBee : test::DictionaryInstallation {
     AdminBee() {
-        StartupInfo& r = info();
-        r.SetText(rec::userName, 2, "Bo");
-        r.SetNumber(rec::listSize, 2, 2);
-        r.SetNumber(rec::minLetters, 2, 3);
-        r.SetNumber(rec::maxLetters, 2, 3);
-        r.SetNumber(rec::showTime, 2, 3);
-        r.SetNumber(rec::inputDelay, 2, 2);
-        r.SetNumber(rec::answerTime, 2, 5);
-        r.SetNumber(rec::pauseTime, 2, 1);
-        r.SetInt(rec::userSoundOn, 2, 0);
-        r.SetInt(rec::englishUK, 2, 1);
-        r.SetInt(rec::englishUS, 2, 0);
-        r.SetInt(rec::manualMode, 2, 1);
+        StartupInfo& r = MakeQuickLearner(2, 2, 3);
         r.SetInt(rec::rippleMode, 2, 0);
         r.SetInt(rec::continuousMode, 2, 1);
         EXPECT_TRUE(SaveStartupInfo(state));

@@ -25,19 +25,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 // A learner whose bees ask the one word SEPARATE.
 struct OneWordLearner : test::DictionaryInstallation {
     OneWordLearner() {
-        StartupInfo& r = info();
-        r.SetText(rec::userName, 2, "Bo");
-        r.SetNumber(rec::listSize, 2, 1);
-        r.SetNumber(rec::minLetters, 2, 3);
-        r.SetNumber(rec::maxLetters, 2, 9);
-        r.SetNumber(rec::showTime, 2, 3);
-        r.SetNumber(rec::inputDelay, 2, 2);
-        r.SetNumber(rec::answerTime, 2, 5);
-        r.SetNumber(rec::pauseTime, 2, 1);
-        r.SetInt(rec::userSoundOn, 2, 0);
-        r.SetInt(rec::englishUK, 2, 1);
-        r.SetInt(rec::englishUS, 2, 0);
-        r.SetInt(rec::manualMode, 2, 1);
+        MakeQuickLearner(2, 1, 9);
         EXPECT_TRUE(SaveStartupInfo(state));
         EXPECT_TRUE(CreateHistory(state, 5, 2, false, clock));
         Add("SEPARATE");
