@@ -107,6 +107,12 @@ class ListDrawer {
             }
             m_request.firstInBucket = 0;
         }
+        // The start bucket was searched only from its random letter on, so a suitable word
+        // before that letter was passed over; when nothing else in the range suits, look at
+        // the whole start bucket once more rather than say there are no words.
+        if (m_request.listKind == list_kind::kRandomWords) {
+            return DrawFromBucket(m_first + (start - m_first) % m_count);
+        }
         return std::nullopt;
     }
 

@@ -110,6 +110,21 @@ TEST_F(ListGenerationTest, RandomDrawTakesTheFirstWordWhoseThirdLetterPrecedesR)
     EXPECT_EQ(ListState(), 1);
 }
 
+// The start bucket is searched from its random letter on; when it is the only bucket with a
+// suitable word, that word is still found rather than the draw coming up empty.
+TEST_F(ListGenerationTest, RandomDrawFindsTheOnlyWordPassedOverInTheStartBucket) {
+    words = {{"CAT"}, {"CAB"}};
+    Make();
+    std::deque<std::int32_t> draws;
+    PushDraw(draws, 'C', 'A', 'A');  // no third letter precedes A, and no other bucket holds one
+    PushDraw(draws, 'C', 'A', 'A');
+    PushDraw(draws, 'C', 'A', 'A');  // both taken: the third draw finds nothing
+    EXPECT_EQ(Generate(Request(1, 3), draws), 2);
+    auto got = ListWords();
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{"CAB", "CAT"}));
+}
+
 TEST_F(ListGenerationTest, DrawFromAnEmptyStartVisitsEveryBucketUpToZZ) {
     words = {{"ZZZ", 0, 3, 0}};  // a Failure in the last bucket only
     Make();
