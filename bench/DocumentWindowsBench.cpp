@@ -417,6 +417,8 @@ void MeasureTextList(const fs::path& install, std::vector<TargetRow>& rows) {
 
 // Grows the installation's dictionary with every word of `words` it takes, through
 // `tavimo-admin dict add -`.
+std::size_t DictionaryWords(const fs::path& install);
+
 bool GrowDictionary(const fs::path& install, const fs::path& words) {
     QProcess admin;
     admin.setStandardInputFile(QString::fromStdString(words.string()));
@@ -424,8 +426,10 @@ bool GrowDictionary(const fs::path& install, const fs::path& words) {
     admin.start(QStringLiteral(TAVIMO_ADMIN_PATH),
                 {QStringLiteral("--install"), QString::fromStdString(install.string()),
                  QStringLiteral("dict"), QStringLiteral("add"), QStringLiteral("-")});
+    // Exit 1 says that some lines were not added (the list holds words with apostrophes and
+    // accents that the dictionary refuses); the rest went in.
     return admin.waitForFinished(300000) && admin.exitStatus() == QProcess::NormalExit &&
-           admin.exitCode() == 0;
+           admin.exitCode() <= 1 && DictionaryWords(install) > 200000;
 }
 
 // The words of both tables as the dictionary report counts them, read from its text.
