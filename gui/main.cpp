@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
     QApplication::setWindowIcon(tavimo::ApplicationIcon(QStringLiteral(TAVIMO_APP_ID)));
     QApplication::setStyle(new tavimo::ProgramStyle);
+    if (line.message) {
+        tavimo::CTvmmfcverApp::ShowMessage(*line.message);
+        return 0;
+    }
     tavimo::CTvmmfcverApp app;
     if (!app.InitInstance(line.files)) {
         return 1;

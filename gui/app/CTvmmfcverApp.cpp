@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMessageBox>
 
 #include "ProgramLocation.h"
 #include "app/CHelpWindow.h"
@@ -12,6 +13,7 @@
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "insight/InsightCommands.h"
+#include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -37,6 +39,11 @@ CommandLine CTvmmfcverApp::ReadCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A text file to open as a text list."),
                                  QStringLiteral("[FILE...]"));
+    QCommandLineOption message(QStringLiteral("show-message"),
+                               QStringLiteral("Show TEXT in a message box and end."),
+                               QStringLiteral("TEXT"));
+    message.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(message);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.exitCode = 2;
@@ -55,8 +62,17 @@ CommandLine CTvmmfcverApp::ReadCommandLine(const QStringList& arguments) {
                     QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return line;
     }
+    if (parser.isSet(message)) {
+        line.message = parser.value(message);
+        return line;
+    }
     line.files = parser.positionalArguments();
     return line;
+}
+
+void CTvmmfcverApp::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, UiText(ids::kApplicationTitle), text, QMessageBox::Ok);
+    box.exec();
 }
 
 CTvmmfcverApp::~CTvmmfcverApp() {

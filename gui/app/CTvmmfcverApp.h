@@ -15,12 +15,14 @@ namespace tavimo {
 class CMainFrame;
 class HelpKeyFilter;
 
-// What the command line asks of the program: the files to open as text lists, or an answer to
-// print instead of starting (--help, --version, a mistake).
+// What the command line asks of the program: the files to open as text lists, an answer to
+// print instead of starting (--help, --version, a mistake), or a message to show in a box
+// instead of starting (--show-message).
 struct CommandLine {
     QStringList files;
-    std::optional<int> exitCode;  // the program ends at once with it, after printing `text`
-    QString text;                 // for standard output when exitCode is 0, else standard error
+    std::optional<int> exitCode;     // the program ends at once with it, after printing `text`
+    QString text;                    // for standard output when exitCode is 0, else standard error
+    std::optional<QString> message;  // shown by ShowMessage, then the program ends
 };
 
 // The application object: registers the three document templates, runs the start-up sequence,
@@ -34,8 +36,12 @@ class CTvmmfcverApp {
 
     // Reads the program's arguments (its name first, Qt's own options already taken out):
     // --help, --version and FILE..., each file opened as a text list. An unknown option is a
-    // mistake, exit code 2.
+    // mistake, exit code 2. --show-message=TEXT (left out of --help) is for the launcher
+    // bin/tavimo: it has no other way to tell a learner who started from the desktop menu, with
+    // no terminal, why the program cannot start.
     static CommandLine ReadCommandLine(const QStringList& arguments);
+    // Shows `text` in a warning box under the program's caption and returns when it is closed.
+    static void ShowMessage(const QString& text);
 
     // False when start-up stopped (its message has been shown); no main window exists then.
     // `files` are the file names given on the command line.

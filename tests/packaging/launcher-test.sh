@@ -24,6 +24,7 @@ cp "$launcher" "$prefix/bin/tavimo"
 cat >"$programs/tavimo-admin" <<'SH'
 #!/bin/sh
 echo "$*" >>"$LOG_ADMIN"
+if [ -n "${ADMIN_FAILS:-}" ]; then echo "tavimo-admin: $ADMIN_FAILS" >&2; exit 1; fi
 mkdir -p "$2/progdata"
 SH
 write_program() {  # the stand-in program, VERSION written into it
@@ -82,16 +83,53 @@ check "prepare only runs" env TAVIMO_FOLDER="$work/class" TAVIMO_PREPARE_ONLY=1 
 check "prepare only lays out the folder" test -x "$work/class/tavimo"
 check "prepare only starts nothing" test ! -e "$LOG_START"
 
-# A folder that holds other files and no installation is refused and left as it was.
+# A folder the launcher cannot use is refused: it ends with exit code 1, the reason and the
+# remedy on standard error and, since standard error is no terminal here, in the program's
+# message box too (the stand-in program logs the option that shows it), and nothing starts.
+# refused DESCRIPTION FOLDER PHRASE [VAR=VALUE...]: PHRASE is part of the message.
+refused() {
+  rm -f "$LOG_START"
+  local code=0
+  (cd "$work/elsewhere" && env QT_QPA_PLATFORM=offscreen TAVIMO_FOLDER="$2" "${@:4}" \
+    "$prefix/bin/tavimo" 2>"$work/refused.err" >/dev/null) || code=$?
+  check "$1: exit code 1" same "$code" 1
+  check "$1: says why" grep -qF -- "$3" "$work/refused.err"
+  check "$1: says what to do" grep -qF -- "setting the environment variable TAVIMO_FOLDER" \
+    "$work/refused.err"
+  check "$1: the message box shows what standard error says" same "$(cat "$LOG_START")" \
+    "$work/elsewhere --show-message=$(sed '1s/^tavimo: //' "$work/refused.err")"
+}
 mkdir "$work/busy" && echo "mine" >"$work/busy/notes.txt"
-refused=no
-(cd "$work/elsewhere" && TAVIMO_FOLDER="$work/busy" "$prefix/bin/tavimo" 2>"$work/busy.err") ||
-  refused=yes
-check "busy folder refused" same "$refused" yes
-check "busy folder refusal says why" grep -q "is not empty and holds no Tavimo installation" \
-  "$work/busy.err"
+refused "busy folder" "$work/busy" "$work/busy is not empty and holds no Tavimo installation"
 check "busy folder untouched" same "$(ls -A "$work/busy")" "notes.txt"
-check "busy folder starts nothing" test ! -e "$LOG_START"
+touch "$work/plain"
+refused "file in the folder's place" "$work/plain" "$work/plain is a file, not a folder"
+refused "folder that cannot be made" "$work/plain/Tavimo" \
+  "could not make a new installation in $work/plain/Tavimo (mkdir: "
+refused "installation that cannot be laid out" "$work/full" \
+  "could not make a new installation in $work/full (tavimo-admin: disk full)" \
+  ADMIN_FAILS="disk full"
+mkdir -p "$programs/modules" "$work/stuck/progdata" && touch "$programs/modules/speech.so"
+echo "mine" >"$work/stuck/modules"
+refused "program files that cannot be updated" "$work/stuck" \
+  "could not bring the program files in $work/stuck up to date (mkdir: "
+check "failed update leaves no temporary file" same "$(find "$work/stuck" -name '.*.new.*')" ""
+
+# In a terminal, or with no display, the message is on standard error only.
+rm -f "$LOG_START"
+code=0
+TAVIMO_FOLDER="$work/busy" QT_QPA_PLATFORM=offscreen script -qec "$prefix/bin/tavimo" /dev/null \
+  >"$work/terminal.out" </dev/null || code=$?
+check "terminal: exit code 1" same "$code" 1
+check "terminal: says why" grep -qF "is not empty and holds no Tavimo installation" \
+  "$work/terminal.out"
+check "terminal: no message box" test ! -e "$LOG_START"
+rm -f "$LOG_START"
+code=0
+(cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  TAVIMO_FOLDER="$work/busy" "$prefix/bin/tavimo" 2>/dev/null) || code=$?
+check "no display: exit code 1" same "$code" 1
+check "no display: no message box" test ! -e "$LOG_START"
 
 [ "$failures" -eq 0 ] && echo "launcher: every check passed"
 exit $((failures > 0))

@@ -105,11 +105,34 @@ class ShellTest : public QObject {
         QCOMPARE(line.exitCode, std::optional<int>(0));
         QVERIFY2(line.text.contains(QStringLiteral("[FILE...]")), qPrintable(line.text));
         QVERIFY2(line.text.contains(QStringLiteral("--version")), qPrintable(line.text));
+        QVERIFY2(!line.text.contains(QStringLiteral("show-message")), qPrintable(line.text));
         line = read({QStringLiteral("--bogus"), QStringLiteral("a.txt")});
         QCOMPARE(line.exitCode, std::optional<int>(2));
         QVERIFY2(line.text.contains(QStringLiteral("Unknown option 'bogus'")),
                  qPrintable(line.text));
         QVERIFY(line.files.isEmpty());
+    }
+
+    // The launcher's --show-message=TEXT asks for TEXT in a box under the program's caption,
+    // and for no start.
+    void launcherMessageIsShownInABox() {
+        const QString text = QStringLiteral("Tavimo cannot start: /home/ann/Tavimo is not empty.");
+        for (const QStringList& args :
+             {QStringList{QStringLiteral("tavimo"), QStringLiteral("--show-message=") + text},
+              QStringList{QStringLiteral("tavimo"), QStringLiteral("--show-message"), text,
+                          QStringLiteral("a.txt")}}) {
+            const CommandLine line = CTvmmfcverApp::ReadCommandLine(args);
+            QVERIFY(!line.exitCode);
+            QCOMPARE(line.message, std::optional<QString>(text));
+            QVERIFY(line.files.isEmpty());
+        }
+        QCOMPARE(CTvmmfcverApp::ReadCommandLine({QStringLiteral("tavimo")}).message, std::nullopt);
+
+        test::ModalDriver driver;
+        CTvmmfcverApp::ShowMessage(text);
+        QCOMPARE(driver.messages.size(), size_t(1));
+        QCOMPARE(driver.messages[0].title, QStringLiteral("Tavimo"));
+        QCOMPARE(driver.messages[0].text, text);
     }
 
     // The program answers --version without a display: no window system is started for it.
