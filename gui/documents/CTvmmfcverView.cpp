@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -12,6 +9,7 @@
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/Printing.h"
+#include "app/SaveAsDialog.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "documents/TextListFile.h"
@@ -170,21 +168,10 @@ bool CTvmmfcverView::save() {
 }
 
 bool CTvmmfcverView::saveAs() {
-    const QFileInfo proposed(m_doc.path());
-    QFileDialog dialog(this, UiText(ids::kSaveAsTitle));
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({UiText(ids::kTextFilesFilter), UiText(ids::kAllFilesFilter)});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (!m_doc.path().isEmpty()) {
-        QDir().mkpath(proposed.absolutePath());
-        dialog.setDirectory(proposed.absolutePath());
-        dialog.selectFile(proposed.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString path = AskSaveAsPath(this, m_doc.path(), UiText(ids::kTextFilesFilter));
+    if (path.isEmpty()) {
         return false;
     }
-    const QString path = dialog.selectedFiles().constFirst();
     QString error;
     if (!m_doc.Save(path, plainText(), error)) {
         showError(error);

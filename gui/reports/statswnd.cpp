@@ -17,6 +17,7 @@
 #include "app/AppState.h"
 #include "app/CommandTable.h"
 #include "app/Printing.h"
+#include "app/SaveAsDialog.h"
 #include "app/UiText.h"
 #include "platform/Clock.h"
 #include "printing/PrintFonts.h"
@@ -192,22 +193,12 @@ bool statswnd::save() {
 }
 
 bool statswnd::saveAs() {
-    const QFileInfo proposed(m_doc.path());
-    QFileDialog dialog(this, UiText(ids::kSaveAsTitle));
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Stat Files (*.txt)"), UiText(ids::kAllFilesFilter)});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    if (!m_doc.path().isEmpty()) {
-        QDir().mkpath(proposed.absolutePath());
-        dialog.setDirectory(proposed.absolutePath());
-        dialog.selectFile(proposed.fileName());
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const QString path = AskSaveAsPath(this, m_doc.path(), QStringLiteral("Stat Files (*.txt)"));
+    if (path.isEmpty()) {
         return false;
     }
     QString error;
-    if (!m_doc.Save(dialog.selectedFiles().constFirst(), plainText(), error)) {
+    if (!m_doc.Save(path, plainText(), error)) {
         showError(error);
         return false;
     }
