@@ -17,47 +17,16 @@
 #include "sound/SoundNaming.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TranscriptLines.h"
 
 namespace tavimo::test {
 namespace {
 
 namespace ctl = browse_ctl;
 
-// A wave file of `ms` milliseconds (8 kHz, 8 bits, mono: 8 bytes per ms).
-void WriteWave(const std::filesystem::path& path, std::uint32_t ms) {
-    std::filesystem::create_directories(path.parent_path());
-    const std::uint32_t data = ms * 8;
-    std::vector<std::uint8_t> b(44 + data, 0x80);
-    const auto put = [&](std::size_t at, std::string_view s) {
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            b[at + i] = static_cast<std::uint8_t>(s[i]);
-        }
-    };
-    put(0, "RIFF");
-    SetLe32(b, 4, 36 + data);
-    put(8, "WAVEfmt ");
-    SetLe32(b, 16, 16);
-    SetLe16(b, 20, 1);
-    SetLe16(b, 22, 1);
-    SetLe32(b, 24, 8000);
-    SetLe32(b, 28, 8000);
-    SetLe16(b, 32, 1);
-    SetLe16(b, 34, 8);
-    put(36, "data");
-    SetLe32(b, 40, data);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-struct Line {
-    std::uint32_t t;
-    std::string kind;
-    std::string text;
-};
-
 // An installation with a dictionary, a learner in slot 0 (3 to 9 letters, show 2 s, delay 1 s,
 // answer 5 s, pause 1 s, U.K.) and a browse engine on the simulated scheduler.
-struct BrowseRig {
+struct BrowseRig : TranscriptLines {
     BrowseRig() {
         StartupInfo& r = inst.info();
         r.SetText(rec::userName, 0, "Ann Smith");
@@ -131,44 +100,9 @@ struct BrowseRig {
         sim.Run();
     }
 
-    std::vector<std::string> Texts(std::string_view kind) const {
-        std::vector<std::string> out;
-        for (const Line& l : lines) {
-            if (l.kind == kind) {
-                out.push_back(l.text);
-            }
-        }
-        return out;
-    }
-    std::vector<std::uint32_t> Times(std::string_view kind) const {
-        std::vector<std::uint32_t> out;
-        for (const Line& l : lines) {
-            if (l.kind == kind) {
-                out.push_back(l.t);
-            }
-        }
-        return out;
-    }
-    std::optional<std::uint32_t> When(std::string_view kind, std::string_view text) const {
-        for (const Line& l : lines) {
-            if (l.kind == kind && l.text == text) {
-                return l.t;
-            }
-        }
-        return std::nullopt;
-    }
-
     DictionaryInstallation inst;
     SimulatedScheduler sim;
-    std::vector<Line> lines;
-    BeeTranscript transcript{
-        sim, [this](const std::string& l) {
-            const auto a = l.find(' ');
-            const auto b = l.find(' ', a + 1);
-            lines.push_back({static_cast<std::uint32_t>(std::stoul(l.substr(0, a))),
-                             l.substr(a + 1, b - a - 1),
-                             b == std::string::npos ? "" : l.substr(b + 1)});
-        }};
+    BeeTranscript transcript{sim, Sink()};
     BrowseTranscriptView view{transcript, sim};
     ScriptedPrompter prompter;
     SimulatedWaveOutput wave{sim};
