@@ -28,6 +28,7 @@
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
+#include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
@@ -67,20 +68,9 @@ class ShellTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_home = QDir::currentPath();
-    }
-    void init() {
-        QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
-        m_dir = std::make_unique<test::TempFolder>();
-        test::MakeInstallationFolders(m_dir->path(), true);
-        QDir::setCurrent(QString::fromStdString(m_dir->path().string()));
-    }
-    void cleanup() {
-        QDir::setCurrent(m_home);
-        m_dir.reset();
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { m_dir = std::make_unique<test::CurrentInstallation>(true); }
+    void cleanup() { m_dir.reset(); }
 
     // Files become text lists; --help and --version are answered instead of a start; an
     // unknown option is a mistake.
@@ -704,8 +694,7 @@ class ShellTest : public QObject {
     }
 
   private:
-    QString m_home;
-    std::unique_ptr<test::TempFolder> m_dir;
+    std::unique_ptr<test::CurrentInstallation> m_dir;
 };
 
 QTEST_MAIN(ShellTest)

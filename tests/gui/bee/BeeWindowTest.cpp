@@ -2,8 +2,7 @@
 // typed into the real answer box, and the learner's files read back afterwards. There is no
 // sound server, so the bee runs silent.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/QuickLearner.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,30 +36,15 @@ constexpr int kTimeoutMs = 20000;
 // An installation with a dictionary of `words` and a learner in slot 0 with one-second timings.
 struct Installation {
     explicit Installation(std::initializer_list<const char*> words) {
-        StartupInfo& r = inst.info();
-        r.SetText(rec::userName, 0, "Ann Smith");
+        StartupInfo& r = test::MakeOneSecondLearner(inst.info());
         r.SetNumber(rec::listSize, 0, static_cast<long long>(words.size()));
-        r.SetNumber(rec::minLetters, 0, 3);
-        r.SetNumber(rec::maxLetters, 0, 9);
-        r.SetNumber(rec::showTime, 0, 1);
-        r.SetNumber(rec::inputDelay, 0, 1);
-        r.SetNumber(rec::answerTime, 0, 8);
-        r.SetNumber(rec::pauseTime, 0, 1);
-        r.SetInt(rec::manualMode, 0, 1);
         r.SetInt(rec::englishUK, 0, 1);
         r.SetInt(rec::englishUS, 0, 0);
         r.SetInt(rec::repeatFailures, 0, 1);
         r.SetInt(rec::userSoundOn, 0, 1);
         made = CreateDictionaryFile(inst.progdata("sonddict.dis")) == CreateResult::Created &&
-               CreateHistory(inst.state, 10, 0, false, inst.clock);
-        auto file = DictionaryFile::Open(inst.state);
-        made = made && file.has_value();
-        for (const char* w : words) {
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            made = made && InsertWord(*file, word, w) == DictResult::Ok;
-        }
+               CreateHistory(inst.state, 10, 0, false, inst.clock) &&
+               test::AddDictionaryWords(inst.state, words);
     }
 
     int Status(const char* word) {
@@ -96,6 +80,21 @@ struct Installation {
 
     test::LearnerInstallation inst;
     bool made = false;
+};
+
+// What the display line says while no bee runs.
+const QString kIdle = QStringLiteral("Press the start or Repeat Buttons.");
+
+// The bee window over an installation, shown, with a scripted prompter and the system clock.
+struct BeeWindow {
+    explicit BeeWindow(Installation& in, const BeeDialogOptions& options = {})
+        : dialog(in.inst.state, prompter, clock, options) {
+        dialog.show();
+    }
+
+    test::ScriptedPrompter prompter;
+    SystemClock clock;
+    CDictBeeDlg dialog;
 };
 
 QString Text(QWidget& dialog, int id) {
@@ -149,14 +148,11 @@ class BeeWindowTest : public QObject {
     void beeThroughTheWindowUpdatesTheListHistoryAndStatuses() {
         Installation in({"CAT", "DOG", "BIRD"});
         QVERIFY(in.made);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
-        dialog.show();
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        BeeWindow bee(in);
+        CDictBeeDlg& dialog = bee.dialog;
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         // No sound device: the learner, whose sound is on, is told once; the switch shows off.
-        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QCOMPARE(bee.prompter.shown.size(), std::size_t(1));
         QVERIFY(!dialog.engine().soundEnabled());
         QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
         QCOMPARE(Light(dialog), 0);
@@ -170,8 +166,7 @@ class BeeWindowTest : public QObject {
         });
         QCOMPARE(asked.size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
-        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
-                 QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QCOMPARE(Text(dialog, ctl::bee::kScore), QStringLiteral("2"));
         QCOMPARE(Text(dialog, ctl::bee::kListSizeLabel), QStringLiteral("3"));
         QCOMPARE(Light(dialog), 0);
@@ -215,7 +210,7 @@ class BeeWindowTest : public QObject {
         QCOMPARE(int(dog->result), 1);
         QCOMPARE(in.History().size(), std::size_t(1));
         QCOMPARE(in.Status("DOG"), 0);
-        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QCOMPARE(bee.prompter.shown.size(), std::size_t(1));
 
         // OK closes the window when no bee runs.
         QTest::mouseClick(Child(dialog, ctl::bee::kOk), Qt::LeftButton);
@@ -228,14 +223,11 @@ class BeeWindowTest : public QObject {
     void aWholeBeeWithTheKeyboardAlone() {
         Installation in({"CAT", "DOG"});
         QVERIFY(in.made);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
-        dialog.show();
+        BeeWindow bee(in);
+        CDictBeeDlg& dialog = bee.dialog;
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         auto* light = Child(dialog, ctl::bee::kLight);
         QCOMPARE(light->accessibleDescription(), QStringLiteral("Red: no word is being asked"));
         QCOMPARE(Child(dialog, ctl::bee::kSound)->accessibleDescription(), QStringLiteral("Off"));
@@ -260,12 +252,9 @@ class BeeWindowTest : public QObject {
         Installation in({"CAT", "DOG"});
         QVERIFY(in.made);
         in.inst.info().SetNumber(rec::showTime, 0, 3);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
-        dialog.show();
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        BeeWindow bee(in);
+        CDictBeeDlg& dialog = bee.dialog;
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(Light(dialog), 1, kTimeoutMs);
         const QString shown = Text(dialog, ctl::bee::kDisplay);
@@ -273,12 +262,10 @@ class BeeWindowTest : public QObject {
         QTest::mouseClick(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
         QTRY_VERIFY(!dialog.engine().passRunning());
         QCOMPARE(Light(dialog), 0);
-        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
-                 QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         // Nothing is left to run: the display stays idle.
         QTest::qWait(1500);
-        QCOMPARE(Text(dialog, ctl::bee::kDisplay),
-                 QStringLiteral("Press the start or Repeat Buttons."));
+        QCOMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QCOMPARE(in.History().size(), std::size_t(0));
         QCOMPARE(in.Status("CAT"), 1);
         // Start works again.
@@ -296,18 +283,15 @@ class BeeWindowTest : public QObject {
         test::FakeSoundSystem system;
         system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
         test::FakeWaveOutput output;
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
         BeeDialogOptions options;
         options.soundSystem = &system;
         options.waveOutput = &output;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, options);
-        dialog.show();
+        BeeWindow bee(in, options);
+        CDictBeeDlg& dialog = bee.dialog;
         const auto said = [&output] {
             return std::count(output.calls.begin(), output.calls.end(), "speak CAT uk");
         };
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs));
         QCOMPARE(said(), 1);
@@ -324,19 +308,16 @@ class BeeWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
         QCOMPARE(dialog.engine().score(), 1);
         QCOMPARE(said(), 3);
-        QVERIFY(prompter.shown.empty());
+        QVERIFY(bee.prompter.shown.empty());
     }
 
     // A wait holds back the window's input but not a press on Stop, which ends it.
     void waitDropsInputButAPressOnStopEndsIt() {
         Installation in({"CAT"});
         QVERIFY(in.made);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
-        dialog.show();
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        BeeWindow bee(in);
+        CDictBeeDlg& dialog = bee.dialog;
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QtBeeScheduler& scheduler = dialog.scheduler();
         int scheme = -1;
         bool stopped = false;
@@ -354,8 +335,7 @@ class BeeWindowTest : public QObject {
         QVERIFY(stopped);
         QCOMPARE(scheme, 0);
         QVERIFY(!scheduler.waiting());
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         // Outside a wait the same click changes the scheme.
         QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
         QCOMPARE(dialog.colourScheme(), 1);
@@ -370,12 +350,10 @@ class BeeWindowTest : public QObject {
         window.text = "cat dog";
         QCOMPARE(MakeTextList(in.inst.state, window, 6, list_state::kNewTextList),
                  text_list::kWritten);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
         BeeDialogOptions options;
         options.textMode = true;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, options);
-        dialog.show();
+        BeeWindow bee(in, options);
+        CDictBeeDlg& dialog = bee.dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Spelling Bee"));
         for (int id :
              {ctl::bee::kCategory, ctl::bee::kListSize, ctl::bee::kMinimum, ctl::bee::kMaximum,
@@ -384,8 +362,7 @@ class BeeWindowTest : public QObject {
             QVERIFY2(!Child(dialog, id)->isVisible(), qPrintable(QString::number(id)));
         }
         QVERIFY(Child(dialog, ctl::bee::kScore)->isVisible());
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         const QStringList asked = AnswerPass(dialog, 2, [](const QString& w) { return w; });
         QCOMPARE(asked.size(), 2);
@@ -421,12 +398,9 @@ class BeeWindowTest : public QObject {
         Installation in({"CAT"});
         QVERIFY(in.made);
         in.inst.info().SetInt(rec::dictBeeColours, 0, 3);
-        test::ScriptedPrompter prompter;
-        SystemClock clock;
-        CDictBeeDlg dialog(in.inst.state, prompter, clock, {});
-        dialog.show();
-        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay),
-                     QStringLiteral("Press the start or Repeat Buttons."));
+        BeeWindow bee(in);
+        CDictBeeDlg& dialog = bee.dialog;
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 193, 193));
         QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);
         QCOMPARE(dialog.colourScheme(), 4);

@@ -1,8 +1,7 @@
 // The scrap pad window run for real in the program's main window on the offscreen platform:
 // opened through its command, typed into, closed, and its page files read back.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/QuickLearner.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,6 +29,7 @@
 #include "documents/PadLayout.h"
 #include "documents/ScrapPadCommands.h"
 #include "documents/cscappadVIEW.h"
+#include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
@@ -51,42 +51,28 @@ const QString kNoScrapPad =
 // one-second timings, sound off) and a dictionary of `words`.
 struct PadInstallation {
     explicit PadInstallation(std::initializer_list<const char*> words) {
-        test::MakeInstallationFolders(dir.path(), false);
-        QDir::setCurrent(QString::fromStdString(dir.path().string()));
         AppState state;
         state.setCurrentDirectory(dir.path());
         made = MakeDefaultStartupInfo(state);
-        StartupInfo& r = *state.GetStartupInfo();
-        r.SetText(rec::userName, 0, "Ann Smith");
+        StartupInfo& r = test::MakeOneSecondLearner(*state.GetStartupInfo());
         r.SetNumber(rec::listSize, 0, static_cast<long long>(words.size()));
-        r.SetNumber(rec::minLetters, 0, 3);
-        r.SetNumber(rec::maxLetters, 0, 9);
-        r.SetNumber(rec::showTime, 0, 1);
-        r.SetNumber(rec::inputDelay, 0, 1);
-        r.SetNumber(rec::answerTime, 0, 8);
-        r.SetNumber(rec::pauseTime, 0, 1);
-        r.SetInt(rec::manualMode, 0, 1);
-        r.SetInt(rec::userSoundOn, 0, 0);
         test::FakeClock clock;
         made = made && WriteStartupInfo(state, true) == 1 &&
                CreateDictionaryFile(page("sonddict.dis")) == CreateResult::Created &&
-               CreateHistory(state, 10, 0, false, clock);
-        auto file = DictionaryFile::Open(state);
-        made = made && file.has_value();
-        for (const char* w : words) {
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            made = made && InsertWord(*file, word, w) == DictResult::Ok;
-        }
+               CreateHistory(state, 10, 0, false, clock) && test::AddDictionaryWords(state, words);
     }
     std::filesystem::path page(const std::string& name) const {
         return dir.path() / "progdata" / name;
     }
     std::filesystem::path page1() const { return page("spaduse0.pad"); }
     std::filesystem::path page2() const { return page("spadusp0.pad"); }
+    // Gives the learner in slot 0 page files with these texts.
+    void WritePages(const std::string& one, const std::string& two) const {
+        test::WriteText(page1(), one);
+        test::WriteText(page2(), two);
+    }
 
-    test::TempFolder dir;
+    test::CurrentInstallation dir{false};
     bool made = false;
 };
 
@@ -116,12 +102,7 @@ class ScrapPadWindowTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_home = QDir::currentPath();
-    }
-    void init() { QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear(); }
-    void cleanup() { QDir::setCurrent(m_home); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // A learner without pad files is told once; what is typed on both pages is stored on
     // closing, and comes back with the learner's title at the next opening. A page emptied
@@ -203,8 +184,7 @@ class ScrapPadWindowTest : public QObject {
     void saveStoresThePagesAndKeepsThePadOpen() {
         PadInstallation in({"CAT"});
         QVERIFY(in.made);
-        test::WriteText(in.page1(), "one\r\n");
-        test::WriteText(in.page2(), "two");
+        in.WritePages("one\r\n", "two");
         test::ModalDriver driver;
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
@@ -236,8 +216,7 @@ class ScrapPadWindowTest : public QObject {
     void editMenuActsOnTheActivePage() {
         PadInstallation in({"CAT"});
         QVERIFY(in.made);
-        test::WriteText(in.page1(), "alpha beta");
-        test::WriteText(in.page2(), "gamma");
+        in.WritePages("alpha beta", "gamma");
         test::ModalDriver driver;
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
@@ -309,8 +288,7 @@ class ScrapPadWindowTest : public QObject {
     void copyCommandsTakePage1WordsFoundOrNotFound() {
         PadInstallation in({"CAT", "DOG"});
         QVERIFY(in.made);
-        test::WriteText(in.page1(), "Cat, dog! cat XQZT");
-        test::WriteText(in.page2(), "kept\r\n");
+        in.WritePages("Cat, dog! cat XQZT", "kept\r\n");
         test::ModalDriver driver;
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
@@ -352,8 +330,7 @@ class ScrapPadWindowTest : public QObject {
     void makeListFromTheActivePage() {
         PadInstallation in({"CAT", "MAT", "SAT"});
         QVERIFY(in.made);
-        test::WriteText(in.page1(), "a b");
-        test::WriteText(in.page2(), "The cat sat on the mat");
+        in.WritePages("a b", "The cat sat on the mat");
         test::ModalDriver driver;
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
@@ -434,8 +411,7 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(app.InitInstance());
         CMainFrame& frame = *app.mainFrame();
         QVERIFY(!frame.appendToScrapPad("OWL"));
-        test::WriteText(in.page1(), "words:\r\n");
-        test::WriteText(in.page2(), "x");
+        in.WritePages("words:\r\n", "x");
         cscappadVIEW* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         pad->page(0)->moveCursor(QTextCursor::End);
@@ -478,9 +454,6 @@ class ScrapPadWindowTest : public QObject {
         // No pad files: each view warned once.
         QCOMPARE(prompter.shown.size(), std::size_t(3));
     }
-
-  private:
-    QString m_home;
 };
 
 int main(int argc, char** argv) {

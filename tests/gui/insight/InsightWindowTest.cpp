@@ -1,8 +1,7 @@
 // The insight shown in the windows, on the offscreen platform: the bee window's marks of a wrong
 // answer, and the answer log the window feeds.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/QuickLearner.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,30 +54,14 @@ class InsightWindowTest : public QObject {
     // answers are in the log after the pass.
     void beeWindowMarksAWrongAnswerAndLogsIt() {
         test::LearnerInstallation inst;
-        StartupInfo& r = inst.info();
-        r.SetText(rec::userName, 0, "Ann Smith");
+        StartupInfo& r = test::MakeOneSecondLearner(inst.info());
         r.SetNumber(rec::listSize, 0, 2);
-        r.SetNumber(rec::minLetters, 0, 3);
-        r.SetNumber(rec::maxLetters, 0, 9);
-        r.SetNumber(rec::showTime, 0, 1);
-        r.SetNumber(rec::inputDelay, 0, 1);
-        r.SetNumber(rec::answerTime, 0, 8);
         r.SetNumber(rec::pauseTime, 0, 3);
-        r.SetInt(rec::manualMode, 0, 1);
         r.SetInt(rec::englishUK, 0, 1);
         r.SetInt(rec::englishUS, 0, 0);
-        r.SetInt(rec::userSoundOn, 0, 0);
         QCOMPARE(CreateDictionaryFile(inst.progdata("sonddict.dis")), CreateResult::Created);
         QVERIFY(CreateHistory(inst.state, 10, 0, false, inst.clock));
-        {
-            auto file = DictionaryFile::Open(inst.state);
-            QVERIFY(file.has_value());
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            QCOMPARE(InsertWord(*file, word, "SEPARATE"), DictResult::Ok);
-            QCOMPARE(InsertWord(*file, word, "RECEIVE"), DictResult::Ok);
-        }
+        QVERIFY(test::AddDictionaryWords(inst.state, {"SEPARATE", "RECEIVE"}));
         const QString wrong = QStringLiteral(
             "<span style=\"color:#c00000; font-weight:bold; text-decoration:underline\">%1</span>");
         struct Expected {

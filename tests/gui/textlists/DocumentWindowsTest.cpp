@@ -1,8 +1,7 @@
 // The text-list and report windows run in the real program on the offscreen platform: typed
 // into, made into a bee list, spelt, saved and printed, with the files read back afterwards.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/QuickLearner.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -31,6 +30,7 @@
 #include "documents/CPadPageEdit.h"
 #include "documents/CTvmmfcverView.h"
 #include "documents/cscappadVIEW.h"
+#include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "printing/TextPrinting.h"
 #include "records/HistoryFile.h"
@@ -87,22 +87,13 @@ class DocumentWindowsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        m_home = QDir::currentPath();
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
-        QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
-        m_dir = std::make_unique<test::TempFolder>();
-        test::MakeInstallationFolders(m_dir->path(), false);
+        m_dir = std::make_unique<test::CurrentInstallation>(false);
         QCOMPARE(CreateDictionaryFile(m_dir->path() / "progdata/sonddict.dis"),
                  CreateResult::Created);
-        QDir::setCurrent(Q(m_dir->path()));
     }
-    void cleanup() {
-        QDir::setCurrent(m_home);
-        m_dir.reset();
-    }
+    void cleanup() { m_dir.reset(); }
 
     // File -> New List, typing, Make list from the selection, a one-word text bee over it, and
     // Save, which proposes "Text List1.txt" in mydata/beefiles and writes the typed bytes.
@@ -140,8 +131,8 @@ class DocumentWindowsTest : public QObject {
         });
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
-        AddWords(app.state(), {"THE", "CAT", "SAT", "MAT"});
-        QuickBeeTimings(*app.state().GetStartupInfo());
+        QVERIFY(test::AddDictionaryWords(app.state(), {"THE", "CAT", "SAT", "MAT"}));
+        test::MakeOneSecondLearner(*app.state().GetStartupInfo(), "Ann");
         {
             test::FakeClock clock;
             QVERIFY(CreateHistory(app.state(), 10, 0, false, clock));
@@ -351,7 +342,7 @@ class DocumentWindowsTest : public QObject {
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
-        AddWords(state, {"CAT", "DOG", "BIRD"});
+        QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG", "BIRD"}));
         state.GetStartupInfo()->SetText(rec::userName, 4, "Dora");
         SystemClock clock;
         test::FakeClock fake;
@@ -464,7 +455,7 @@ class DocumentWindowsTest : public QObject {
         CTvmmfcverApp app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
-        AddWords(state, {"CAT", "DOG"});
+        QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG"}));
         CMainFrame* frame = app.mainFrame();
         const auto madeAhead = [frame]() -> statswnd* {
             for (statswnd* view : frame->findChildren<statswnd*>()) {
@@ -626,30 +617,7 @@ class DocumentWindowsTest : public QObject {
     }
 
   private:
-    static void AddWords(AppState& state, std::initializer_list<const char*> words) {
-        auto file = DictionaryFile::Open(state);
-        QVERIFY(file.has_value());
-        for (const char* w : words) {
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            QCOMPARE(int(InsertWord(*file, word, w)), int(DictResult::Ok));
-        }
-    }
-    static void QuickBeeTimings(StartupInfo& r) {
-        r.SetText(rec::userName, 0, "Ann");
-        r.SetNumber(rec::minLetters, 0, 3);
-        r.SetNumber(rec::maxLetters, 0, 9);
-        r.SetNumber(rec::showTime, 0, 1);
-        r.SetNumber(rec::inputDelay, 0, 1);
-        r.SetNumber(rec::answerTime, 0, 8);
-        r.SetNumber(rec::pauseTime, 0, 1);
-        r.SetInt(rec::manualMode, 0, 1);
-        r.SetInt(rec::userSoundOn, 0, 0);
-    }
-
-    QString m_home;
-    std::unique_ptr<test::TempFolder> m_dir;
+    std::unique_ptr<test::CurrentInstallation> m_dir;
 };
 
 QTEST_MAIN(DocumentWindowsTest)
