@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzHarness.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordCursor.h"
@@ -13,12 +14,7 @@
 namespace {
 
 using namespace tavimo;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using namespace tavimo::fuzz;
 
 }  // namespace
 

@@ -2,14 +2,13 @@
 // dictionary, as every reader does after a crash. Nothing may crash or hang; a journal that
 // decodes must encode back to the same bytes and lie inside the old file, and after the opening
 // the journal is gone and the file is either rolled back or left as it was.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzHarness.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/RollbackJournal.h"
 #include "dictionary/WordOperations.h"
@@ -17,22 +16,7 @@
 namespace {
 
 using namespace tavimo;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavimo-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
+using namespace tavimo::fuzz;
 
 const std::vector<std::uint8_t>& Dictionary() {
     static const std::vector<std::uint8_t> bytes = [] {
@@ -47,13 +31,6 @@ const std::vector<std::uint8_t>& Dictionary() {
     return bytes;
 }
 
-void Write(const std::filesystem::path& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    Require(f != nullptr);
-    Require(size == 0 || std::fwrite(data, 1, size, f) == size);
-    std::fclose(f);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto path = Folder() / "sonddict.dis";
     const auto& dictionary = Dictionary();
-    Write(path, dictionary.data(), dictionary.size());
-    Write(DictionaryFile::JournalPathFor(path), data, size);
+    WriteFile(path, dictionary.data(), dictionary.size());
+    WriteFile(DictionaryFile::JournalPathFor(path), data, size);
     const auto opened = DictionaryFile::OpenPath(path, true);
     Require(!std::filesystem::exists(DictionaryFile::JournalPathFor(path)));
     if (opened && !RollbackJournal::Decode(bytes)) {

@@ -1,42 +1,26 @@
 // Treats arbitrary bytes as a history file and as a word-use file and runs every reader and
 // updater over them. Nothing may crash, hang or read outside the file; a ring or chain that a
 // reader accepts must hold no more records than the file has room for.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FuzzHarness.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
 
 namespace {
 
 using namespace tavimo;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using namespace tavimo::fuzz;
 
 class FixedClock final : public Clock {
   public:
     std::uint32_t TickCount() override { return 0; }
     LocalDateTime Now() override { return {}; }
 };
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavimo-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
 
 LearnerFile WithBytes(const std::string& name, const std::uint8_t* data, std::size_t size) {
     const auto path = Folder() / name;

@@ -7,18 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "FuzzHarness.h"
 #include "dictionary/DictionaryFile.h"
 #include "lists/ListGeneration.h"
 
 namespace {
 
 using namespace tavimo;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using namespace tavimo::fuzz;
 
 }  // namespace
 

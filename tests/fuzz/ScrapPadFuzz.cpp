@@ -1,12 +1,11 @@
 // Treats arbitrary bytes as a scrap pad page file: loading, appending a line and storing a page
 // must not crash or hang; an appended line is found at the end of the text the next load gives.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "FuzzHarness.h"
 #include "app/AppState.h"
 #include "app/Paths.h"
 #include "documents/ScrapPadFiles.h"
@@ -14,38 +13,24 @@
 namespace {
 
 using namespace tavimo;
+using namespace tavimo::fuzz;
 
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavimo-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        std::filesystem::create_directory(std::filesystem::path(pattern) / "progdata");
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+// The installation folder: the scratch folder, with its progdata.
+const std::filesystem::path& Installation() {
+    static const bool made = std::filesystem::create_directory(Folder() / "progdata");
+    Require(made);
+    return Folder();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AppState state;
-    state.GetStartupInfo()->SetText(rec::installFolder, 0, RecordTextFromPath(Folder()));
-    state.GetStartupInfo()->SetText(rec::dataFolder, 0, RecordTextFromPath(Folder()));
+    state.GetStartupInfo()->SetText(rec::installFolder, 0, RecordTextFromPath(Installation()));
+    state.GetStartupInfo()->SetText(rec::dataFolder, 0, RecordTextFromPath(Installation()));
     const auto path = ScrapPadPath(state, 3, 1);
     Require(!path.empty());
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        Require(f != nullptr);
-        Require(size == 0 || std::fwrite(data, 1, size, f) == size);
-        std::fclose(f);
-    }
+    WriteFile(path, data, size);
     const PadPage before = LoadScrapPadPage(state, 3, 1);
     Require(before.text.size() <= size);
     if (AppendToScrapPadFile(state, 3, "WORD")) {

@@ -1,44 +1,23 @@
 // Treats arbitrary bytes as the settings file Tvmix.ini: reading any key and writing one must
 // not crash or hang, and a key just written reads back as written.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "FuzzHarness.h"
 #include "app/SettingsFile.h"
 
 namespace {
 
 using namespace tavimo;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tavimo-fuzz-XXXXXX").string();
-        Require(mkdtemp(pattern.data()) != nullptr);
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
-}
+using namespace tavimo::fuzz;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = Folder() / "Tvmix.ini";
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        Require(f != nullptr);
-        Require(size == 0 || std::fwrite(data, 1, size, f) == size);
-        std::fclose(f);
-    }
+    WriteFile(path, data, size);
     const SettingsFile settings(path);
     // Names taken from the input itself, so that its own sections and keys are met.
     const std::string text(reinterpret_cast<const char*>(data), size);
