@@ -86,6 +86,37 @@ std::filesystem::path SoundFile(const Context& ctx, const std::string& given) {
 
 constexpr std::string_view kSoundOff = "sound is switched off for the current user: nothing played";
 
+// The bee's sound player on the device it chooses for the current learner, as a bee sets it
+// up, with its notices and messages printed.
+struct LearnerPlayer {
+    LearnerPlayer(Context& ctx, SoundBackend& backend, const SpeechSettings& speech)
+        : system(backend.NewSoundSystem()),
+          output(backend.NewWaveOutput(*system, speech)),
+          prompter(ctx.out, Answer::Ok),
+          notice(ctx.out),
+          player(PlayerKind::Bee, *output, prompter),
+          soundOn(UserSoundOn(ctx.state)) {
+        player.setSoundEnabled(soundOn);
+        player.ChooseSoundDevice(*system, notice, ctx.state);
+    }
+
+    // 0 when the player can sound; else the command's exit code, with its message given: the
+    // learner's sound is off, or no device will do.
+    int Refusal(Context& ctx) const {
+        if (!soundOn) {
+            return ctx.Fail(kSoundOff);
+        }
+        return player.noDevice() ? 1 : 0;
+    }
+
+    std::unique_ptr<SoundSystem> system;
+    std::unique_ptr<WaveOutput> output;
+    ConsolePrompter prompter;
+    ConsoleNotice notice;
+    SoundPlayer player;
+    bool soundOn;
+};
+
 struct PlayArguments {
     std::string file;
     void Declare(CLI::App& app) {
@@ -105,27 +136,16 @@ int Play(Context& ctx, const PlayArguments& args) {
     if (!backend) {
         return 1;
     }
-    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
-    SoundSystem& system = *devices;
-    const std::unique_ptr<WaveOutput> wave = backend->NewWaveOutput(system, SpeechSettings{});
-    WaveOutput& output = *wave;
-    ConsolePrompter prompter(ctx.out, Answer::Ok);
-    ConsoleNotice notice(ctx.out);
-    SoundPlayer player(PlayerKind::Bee, output, prompter);
-    const bool soundOn = UserSoundOn(ctx.state);
-    player.setSoundEnabled(soundOn);
-    player.ChooseSoundDevice(system, notice, ctx.state);
-    if (!soundOn) {
-        return ctx.Fail(kSoundOff);
+    LearnerPlayer sound(ctx, *backend, SpeechSettings{});
+    if (const int refused = sound.Refusal(ctx)) {
+        return refused;
     }
-    if (player.noDevice()) {
-        return 1;
-    }
+    SoundPlayer& player = sound.player;
     if (!player.PlayWaveform(file)) {
         return 1;
     }
     OutputDeviceCaps caps;
-    system.GetOutputCaps(static_cast<int>(player.chosenDevice()), caps);
+    sound.system->GetOutputCaps(static_cast<int>(player.chosenDevice()), caps);
     ctx.out << "played " << file.string() << " on device " << player.chosenDevice() << " ("
             << ForTerminal(caps.productName) << ")\n";
     return 0;
@@ -238,22 +258,11 @@ int Say(Context& ctx, const SayOptions& options) {
                 << (format.channels == 1 ? " channel\n" : " channels\n");
         return 0;
     }
-    const std::unique_ptr<SoundSystem> devices = backend->NewSoundSystem();
-    SoundSystem& system = *devices;
-    const std::unique_ptr<WaveOutput> wave = backend->NewWaveOutput(system, speech);
-    WaveOutput& output = *wave;
-    ConsolePrompter prompter(ctx.out, Answer::Ok);
-    ConsoleNotice notice(ctx.out);
-    SoundPlayer player(PlayerKind::Bee, output, prompter);
-    const bool soundOn = UserSoundOn(ctx.state);
-    player.setSoundEnabled(soundOn);
-    player.ChooseSoundDevice(system, notice, ctx.state);
-    if (!soundOn) {
-        return ctx.Fail(kSoundOff);
+    LearnerPlayer sound(ctx, *backend, speech);
+    if (const int refused = sound.Refusal(ctx)) {
+        return refused;
     }
-    if (player.noDevice()) {
-        return 1;
-    }
+    SoundPlayer& player = sound.player;
     if (!player.SpeakWord(word, englishUK)) {
         return ctx.Fail(LoadString(ids::kSayFailed));
     }

@@ -68,59 +68,61 @@ bool RealTimeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
     return stopped();
 }
 
+bool RealTimeScheduler::HandleWaiting() {
+    if (!m_posts.empty()) {
+        const BeeRequest r = m_posts.front();
+        m_posts.pop_front();
+        m_engine->Handle(r);
+        return true;
+    }
+    if (!m_actions.empty()) {
+        auto action = std::move(m_actions.front());
+        m_actions.pop_front();
+        action();
+        return true;
+    }
+    return false;
+}
+
+RealTimeScheduler::Timers::iterator RealTimeScheduler::FirstDue() {
+    auto next = m_timers.begin();
+    for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
+        if (static_cast<std::int32_t>(it->second - next->second) < 0) {
+            next = it;
+        }
+    }
+    return next;
+}
+
+void RealTimeScheduler::Fire(Timers::iterator timer) {
+    const int id = timer->first;
+    m_timers.erase(timer);
+    m_engine->TimerTick(id);
+}
+
 void RealTimeScheduler::Run() {
     for (;;) {
-        if (!m_posts.empty()) {
-            const BeeRequest r = m_posts.front();
-            m_posts.pop_front();
-            m_engine->Handle(r);
-            continue;
-        }
-        if (!m_actions.empty()) {
-            auto action = std::move(m_actions.front());
-            m_actions.pop_front();
-            action();
+        if (HandleWaiting()) {
             continue;
         }
         if (m_timers.empty()) {
             return;
         }
-        auto next = m_timers.begin();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (static_cast<std::int32_t>(it->second - next->second) < 0) {
-                next = it;
-            }
-        }
+        const auto next = FirstDue();
         const auto wait = static_cast<std::int32_t>(next->second - m_clock.TickCount());
         if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         }
-        const int id = next->first;
-        m_timers.erase(next);
-        m_engine->TimerTick(id);
+        Fire(next);
     }
 }
 
 void RealTimeScheduler::RunUntil(std::uint32_t until) {
     for (;;) {
-        if (!m_posts.empty()) {
-            const BeeRequest r = m_posts.front();
-            m_posts.pop_front();
-            m_engine->Handle(r);
+        if (HandleWaiting()) {
             continue;
         }
-        if (!m_actions.empty()) {
-            auto action = std::move(m_actions.front());
-            m_actions.pop_front();
-            action();
-            continue;
-        }
-        auto next = m_timers.begin();
-        for (auto it = m_timers.begin(); it != m_timers.end(); ++it) {
-            if (static_cast<std::int32_t>(it->second - next->second) < 0) {
-                next = it;
-            }
-        }
+        const auto next = FirstDue();
         const std::uint32_t now = m_clock.TickCount();
         const bool timerFirst =
             next != m_timers.end() && static_cast<std::int32_t>(next->second - until) <= 0;
@@ -132,9 +134,7 @@ void RealTimeScheduler::RunUntil(std::uint32_t until) {
         if (!timerFirst) {
             return;
         }
-        const int id = next->first;
-        m_timers.erase(next);
-        m_engine->TimerTick(id);
+        Fire(next);
     }
 }
 

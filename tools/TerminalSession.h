@@ -36,10 +36,19 @@ class RealTimeScheduler final : public BeeScheduler {
     void RunUntil(std::uint32_t until);
 
   private:
+    using Timers = std::map<int, std::uint32_t>;
+    // Handles the first posted request, else the first queued action; false when there is
+    // neither.
+    bool HandleWaiting();
+    // The timer due first; end() when none is armed.
+    Timers::iterator FirstDue();
+    // Disarms `timer` and tells the engine that it is due.
+    void Fire(Timers::iterator timer);
+
     Clock& m_clock;
     ScheduledEngine* m_engine = nullptr;
     std::deque<BeeRequest> m_posts;
-    std::map<int, std::uint32_t> m_timers;
+    Timers m_timers;
     std::deque<std::function<void()>> m_actions;
 };
 
