@@ -1,6 +1,9 @@
 // The sound backend against a real sound server: a private one with a null sink whose monitor
 // shows what was played, and a source over that monitor to record from. The NoDevice tests run
 // with no server at all.
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "support/DictionaryInstallation.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,6 +22,8 @@
 #include "QtWaveOutput.h"
 #include "SpeechSynthesizer.h"
 #include "WaveFileWriter.h"
+#include "records/HistoryFile.h"
+#include "settings/StartupInfoFile.h"
 #include "settings/StartupInfoLayout.h"
 #include "sound/DeviceQuality.h"
 #include "sound/SoundPlayer.h"
@@ -321,10 +326,13 @@ struct AdminRun {
     std::string err;
 };
 
-AdminRun Admin(const std::filesystem::path& install, const QStringList& args) {
+AdminRun Admin(const std::filesystem::path& install, const QStringList& args,
+               const QByteArray& input = {}) {
     QProcess p;
     p.start(TAVIMO_ADMIN_PATH,
             QStringList{"--install", QString::fromStdString(install.string())} + args);
+    p.write(input);
+    p.closeWriteChannel();
     AdminRun r;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -358,6 +366,37 @@ TEST(SoundBackend, AdminPlaysARelativeFileOfTheInstallation) {
               std::string::npos)
         << play.out;
     EXPECT_EQ(Admin(install.path(), {"sound", "play", "progdata/none.wav"}).code, 1);
+}
+
+// A bee in real time: each phase lasts as long as the learner's settings say, measured on the
+// clock, and the answer typed when the box opens is marked.
+TEST(SoundBackend, AdminBeeRunsInRealTime) {
+    test::DictionaryInstallation inst;
+    inst.MakeQuickLearner(0, 1, 3);
+    ASSERT_TRUE(SaveStartupInfo(inst.state));
+    ASSERT_TRUE(CreateHistory(inst.state, 5, 0, false, inst.clock));
+    inst.Add("CAT");
+    const AdminRun bee = Admin(inst.folder.path(), {"bee", "--user", "0"}, "cat\n");
+    ASSERT_EQ(bee.code, 0) << bee.err;
+    EXPECT_NE(bee.out.find("You have spelt  CAT   correctly"), std::string::npos) << bee.out;
+    // "T_MS KIND TEXT" lines: the word is shown for its three seconds before it is memorised,
+    // and the answer box opens two seconds after that.
+    const auto at = [&bee](const std::string& kindAndText) -> long {
+        const auto end = bee.out.find(" " + kindAndText);
+        if (end == std::string::npos) {
+            return -1;
+        }
+        const auto start = bee.out.rfind('\n', end);
+        return std::stol(bee.out.substr(start == std::string::npos ? 0 : start + 1));
+    };
+    const long shown = at("display CAT\n");
+    const long memorise = at("display Now memorise\n");
+    const long box = at("answerbox open ");
+    ASSERT_GE(shown, 0) << bee.out;
+    EXPECT_GE(memorise - shown, 3000) << bee.out;
+    EXPECT_LT(memorise - shown, 4500) << bee.out;
+    EXPECT_GE(box - memorise, 2000) << bee.out;
+    EXPECT_LT(box - memorise, 3500) << bee.out;
 }
 
 TEST(NoDevice, AdminCommandsSayWhyAndEnd) {
