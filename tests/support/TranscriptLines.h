@@ -73,28 +73,26 @@ struct TranscriptLines {
         }
         return std::nullopt;
     }
-    std::vector<std::string> Texts(std::string_view kind) const {
-        std::vector<std::string> out;
-        for (const Line& l : lines) {
-            if (l.kind == kind) {
-                out.push_back(l.text);
-            }
-        }
-        return out;
-    }
-    std::vector<std::uint32_t> Times(std::string_view kind) const {
-        std::vector<std::uint32_t> out;
-        for (const Line& l : lines) {
-            if (l.kind == kind) {
-                out.push_back(l.t);
-            }
-        }
-        return out;
-    }
+    // The texts, or the times, of the lines of `kind`, in order.
+    std::vector<std::string> Texts(std::string_view kind) const { return Of(kind, &Line::text); }
+    std::vector<std::uint32_t> Times(std::string_view kind) const { return Of(kind, &Line::t); }
+    // Prints the lines, for a look at a failing test.
     void Dump() const {
         for (const Line& l : lines) {
             std::printf("%u %s %s\n", l.t, l.kind.c_str(), l.text.c_str());
         }
+    }
+
+  private:
+    template <class T>
+    std::vector<T> Of(std::string_view kind, T Line::*field) const {
+        std::vector<T> out;
+        for (const Line& l : lines) {
+            if (l.kind == kind) {
+                out.push_back(l.*field);
+            }
+        }
+        return out;
     }
 };
 
