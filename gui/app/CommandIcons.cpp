@@ -103,9 +103,8 @@ class SvgDrawingEngine final : public QIconEngine {
         if (!kept.isNull()) {
             return kept;
         }
-        const auto baked = m_drawing->baked.find({drawn.width(), drawn.height()});
-        QPixmap picture = QPixmap::fromImage(
-            baked != m_drawing->baked.end() ? baked->second : DrawSvg(renderer(), drawn));
+        const QImage baked = Baked(drawn);
+        QPixmap picture = QPixmap::fromImage(baked.isNull() ? DrawSvg(renderer(), drawn) : baked);
         if (mode != QIcon::Normal) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -128,8 +127,9 @@ class SvgDrawingEngine final : public QIconEngine {
     struct Drawing {
         QString file;
         bool bakedRead = false;
-        QSize size;                                   // the drawing's own
-        std::map<std::pair<int, int>, QImage> baked;  // by width and height
+        QSize size;                                         // the drawing's own
+        QByteArray bakedBytes;                              // the build's pictures
+        std::map<std::pair<int, int>, const uchar*> baked;  // in them, by width and height
         std::unique_ptr<QSvgRenderer> renderer;
         std::map<std::tuple<int, int, int>, QPixmap> pictures;  // by width, height and mode
     };
@@ -145,9 +145,9 @@ class SvgDrawingEngine final : public QIconEngine {
         return d.size.isValid() ? d.size : renderer().defaultSize();
     }
 
-    // Takes the pictures of a file laid out as app/SvgDrawing.h says; nothing of a file that is
-    // not whole.
-    static void ReadBaked(const QByteArray& bytes, Drawing& d) {
+    // Finds the pictures in a file laid out as app/SvgDrawing.h says (kept in place: the
+    // resources are not packed); nothing of a file that is not whole.
+    static void ReadBaked(QByteArray bytes, Drawing& d) {
         const auto* at = reinterpret_cast<const uchar*>(bytes.constData());
         const uchar* end = at + bytes.size();
         const auto word = [&at, end](quint32& out) {
@@ -167,7 +167,7 @@ class SvgDrawingEngine final : public QIconEngine {
         if (!word(width) || !word(height)) {
             return;
         }
-        std::map<std::pair<int, int>, QImage> pictures;
+        std::map<std::pair<int, int>, const uchar*> pictures;
         while (at < end) {
             quint32 w = 0;
             quint32 h = 0;
@@ -175,13 +175,24 @@ class SvgDrawingEngine final : public QIconEngine {
                 static_cast<std::size_t>(end - at) < std::size_t{w} * h * 4) {
                 return;
             }
-            const QImage view(at, static_cast<int>(w), static_cast<int>(h),
-                              static_cast<qsizetype>(w) * 4, QImage::Format_ARGB32_Premultiplied);
-            pictures[{static_cast<int>(w), static_cast<int>(h)}] = view.copy();
+            pictures[{static_cast<int>(w), static_cast<int>(h)}] = at;
             at += std::size_t{w} * h * 4;
         }
         d.size = QSize(static_cast<int>(width), static_cast<int>(height));
         d.baked = std::move(pictures);
+        d.bakedBytes = std::move(bytes);
+    }
+
+    // The picture the build drew at `size`, or a null image.
+    QImage Baked(QSize size) const {
+        const auto it = m_drawing->baked.find({size.width(), size.height()});
+        if (it == m_drawing->baked.end()) {
+            return {};
+        }
+        const QImage view(it->second, size.width(), size.height(), qsizetype{size.width()} * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        // Pixels are read in place where they lie on a word boundary, as QImage wants them.
+        return reinterpret_cast<quintptr>(it->second) % 4 == 0 ? view : view.copy();
     }
 
     QSvgRenderer& renderer() {
