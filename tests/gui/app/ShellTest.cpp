@@ -280,6 +280,19 @@ class ShellTest : public QObject {
         }
         QCOMPARE(info.Int(rec::currentCategory, 0), 9);
 
+        // The user and category boxes widen for a longer name given after the window is shown.
+        for (QComboBox* box : {bar->userBox(), bar->categoryBox()}) {
+            const int before = box->sizeHint().width();
+            const Field& name = box == bar->userBox() ? rec::userName : rec::categoryName;
+            const std::string old = info.Text(name, 2);
+            info.SetText(name, 2, "A much longer name than any of the others");
+            box == bar->userBox() ? bar->refillUsers() : bar->refillCategories();
+            QVERIFY(box->sizeHint().width() > before);
+            info.SetText(name, 2, old);
+            box == bar->userBox() ? bar->refillUsers() : bar->refillCategories();
+            QCOMPARE(box->sizeHint().width(), before);
+        }
+
         // Another user: the boxes follow that user's settings.
         info.SetText(rec::listSize, 3, "20");
         info.SetInt(rec::currentCategory, 3, 23);
