@@ -2,13 +2,16 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <memory>
 
+#include "ProgramLocation.h"
 #include "app/CMainFrame.h"
 #include "app/CTvmmfcverApp.h"
 #include "app/CommandIcons.h"
 #include "app/IdleReport.h"
 #include "app/ProgramStyle.h"
+#include "app/Recovery.h"
 
 #ifndef TAVIMO_VERSION
 #error "TAVIMO_VERSION is set by the build"
@@ -36,6 +39,17 @@ bool AsksForTextOnly(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The dictionary's integrity check reads the whole file: it runs on a worker thread while
+    // Qt connects to the display and the window is built, and the start-up takes its verdict
+    // when the file is still the one it read.
+    std::future<tavimo::DictionaryVerdict> dictionaryAhead;
+    if (!AsksForTextOnly(argc, argv)) {
+        if (const std::optional<std::filesystem::path> current = tavimo::ReadCurrentDirectory()) {
+            dictionaryAhead = std::async(std::launch::async, [folder = *current] {
+                return tavimo::CheckDictionaryAhead(folder);
+            });
+        }
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Norvail"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavimo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMO_VERSION));
@@ -57,7 +71,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     tavimo::CTvmmfcverApp app;
-    if (!app.InitInstance(line.files)) {
+    if (!app.InitInstance(line.files, [&dictionaryAhead] {
+            return dictionaryAhead.valid() ? dictionaryAhead.get() : tavimo::DictionaryVerdict{};
+        })) {
         return 1;
     }
     std::unique_ptr<tavimo::IdleReport> idle;

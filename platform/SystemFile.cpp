@@ -297,6 +297,19 @@ FileStatus StatusOf(const std::filesystem::path& path) {
     return S_ISREG(st.st_mode) ? FileStatus::Ok : FileStatus::NotRegular;
 }
 
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                        static_cast<std::uint64_t>(st.st_ino),
+                        static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 bool SyncFolder(const std::filesystem::path& folder) {
     if (const int err = Injected(WriteEvent::Sync); err != 0) {
         return false;

@@ -1,5 +1,6 @@
 #include "app/Recovery.h"
 
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -18,6 +19,13 @@ namespace tavimo {
 namespace {
 
 constexpr std::size_t kDictionaryCap = 0xFFFFFFFFu;
+// How long before a check made ahead the file must have last changed for the verdict to stand
+// for it later: longer than a step of its time stamps, so that a later change shows in them.
+// Time stamps with nanoseconds move at least every system tick (a few milliseconds); whole
+// seconds (two on FAT) are taken for a file system that keeps none.
+std::int64_t SettleNs(std::int64_t stamp) {
+    return stamp % 1'000'000'000 != 0 ? 100'000'000 : 3'000'000'000;
+}
 
 std::filesystem::path BackupFile(const std::filesystem::path& folder, int nameId) {
     return DocumentedPath(folder, {LoadString(ids::kBackupFolder), LoadString(nameId)});
@@ -84,10 +92,39 @@ std::filesystem::path DamagedCopyPath(const std::filesystem::path& path) {
 }
 
 bool DictionarySound(const std::filesystem::path& folder) {
+    return DictionarySound(folder, DictionaryVerdict{});
+}
+
+DictionaryVerdict CheckDictionaryAhead(const std::filesystem::path& folder) {
+    DictionaryVerdict out;
+    out.folder = folder;
     const std::filesystem::path path = DictionaryPath(folder);
+    const std::optional<FileIdentity> before = IdentityOf(path);
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    if (!before || before->modifiedNs > now - SettleNs(before->modifiedNs) ||
+        before->changedNs > now - SettleNs(before->changedNs)) {
+        return out;
+    }
     std::vector<std::uint8_t> bytes;
-    return DictionaryFile::RecoverJournal(path) &&
-           ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    out.sound = ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    if (IdentityOf(path) == before) {
+        out.identity = before;
+    }
+    return out;
+}
+
+bool DictionarySound(const std::filesystem::path& folder, const DictionaryVerdict& ahead) {
+    const std::filesystem::path path = DictionaryPath(folder);
+    if (!DictionaryFile::RecoverJournal(path)) {
+        return false;
+    }
+    if (ahead.identity && ahead.folder == folder && IdentityOf(path) == ahead.identity) {
+        return ahead.sound;
+    }
+    std::vector<std::uint8_t> bytes;
+    return ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
 }
 
 RecoveryOutcome RestoreDictionary(const std::filesystem::path& folder) {

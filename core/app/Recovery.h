@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Prompter.h"
+#include "platform/SystemFile.h"
 
 namespace tavimo {
 
@@ -40,6 +42,24 @@ RecoveryOutcome RestoreRecord(const std::filesystem::path& folder);
 // Rolls back a change a crash left half-done, reads progdata/sonddict.dis below `folder` and runs
 // the integrity check; true when sound. A file that cannot be read whole counts as damaged.
 bool DictionarySound(const std::filesystem::path& folder);
+
+// The integrity check's verdict on progdata/sonddict.dis below `folder`, made ahead of the
+// start-up (on a worker thread while the window system starts), changing nothing: no journal is
+// rolled back. `identity` is the file as it was checked, unchanged from before the read to after
+// it; it is left empty when the verdict may not stand for the file later: the file changed
+// during the read, or changed so shortly before it that a second change could share its time
+// stamps (the system keeps them in coarse steps), or no regular file was there.
+struct DictionaryVerdict {
+    std::filesystem::path folder;
+    std::optional<FileIdentity> identity;
+    bool sound = false;
+};
+DictionaryVerdict CheckDictionaryAhead(const std::filesystem::path& folder);
+
+// DictionarySound, taking `ahead`'s verdict when it was made on this folder's file and the file
+// is still that file, unchanged, once a half-done change has been rolled back; else the check
+// runs again.
+bool DictionarySound(const std::filesystem::path& folder, const DictionaryVerdict& ahead);
 
 // Start-up: the dictionary below `folder` is damaged. Tells the user, offers to restore the
 // backup copy (when it is sound), to rebuild, or to go on read-only, and does what was chosen.

@@ -124,7 +124,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     // offered to be restored from the backup copy or rebuilt; left as it is, it is opened
     // read-only for the whole run: changes written into it would spread the damage (a looping
     // free list hands out live records).
-    if (!DictionarySound(current) && !OfferDictionaryRecovery(current, prompter)) {
+    const DictionaryVerdict ahead =
+        env.dictionaryAhead ? env.dictionaryAhead() : DictionaryVerdict{};
+    if (!DictionarySound(current, ahead) && !OfferDictionaryRecovery(current, prompter)) {
         state.setDictionaryDamaged(true);
         prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
                         LoadCaption(ids::kWarning), MessageIcon::Exclamation);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/AppState.h"
+#include "app/Recovery.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prompter.h"
 
@@ -15,6 +17,10 @@ struct StartupEnvironment {
     std::optional<std::filesystem::path> currentDirectory;
     // The folder of the program file, which holds the settings file.
     std::filesystem::path programFolder;
+    // When set, gives the dictionary check made ahead of the start-up (CheckDictionaryAhead on
+    // the current directory), waiting for it to end; its verdict is taken only while the file
+    // is unchanged.
+    std::function<DictionaryVerdict()> dictionaryAhead = {};
 };
 
 struct StartupOutcome {

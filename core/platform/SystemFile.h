@@ -84,6 +84,19 @@ FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, s
 // file) or Ok for a regular file.
 FileStatus StatusOf(const std::filesystem::path& path);
 
+// Which file is at `path` (without following a link) and the marks every change to it moves:
+// equal identities mean the same file, unchanged, as far as the system tells. Nothing when no
+// regular file is there.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;  // the content's last change, since the epoch
+    std::int64_t changedNs = 0;   // the last change to the content or the file's entry
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+
 // Makes the folder's entries (a new, renamed or removed file) durable.
 bool SyncFolder(const std::filesystem::path& folder);
 

@@ -18,10 +18,12 @@
 namespace tavimo {
 namespace {
 
+// Each box is sized to its contents when first shown (Qt's default); a box whose contents change
+// after that follows them from then on (followContents). Sized to its contents from the start,
+// a box makes its list's popup at once, which the first window does not show.
 QComboBox* MakeBox(int id, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(ctl::Name(id));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 
@@ -107,7 +109,19 @@ void CDialogBar::select(QComboBox* box, int row) {
     box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
 }
 
+void CDialogBar::showEvent(QShowEvent* event) {
+    m_shown = true;
+    QToolBar::showEvent(event);
+}
+
+void CDialogBar::followContents(QComboBox* box) {
+    if (m_shown) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
+}
+
 void CDialogBar::refillUsers() {
+    followContents(m_user);
     const StartupInfo* info = m_state.GetStartupInfo();
     const QSignalBlocker block(m_user);
     m_user->clear();
@@ -120,6 +134,7 @@ void CDialogBar::refillUsers() {
 }
 
 void CDialogBar::refillCategories() {
+    followContents(m_category);
     const StartupInfo* info = m_state.GetStartupInfo();
     const QSignalBlocker block(m_category);
     m_category->clear();

@@ -40,13 +40,19 @@ class CDialogBar : public QToolBar {
     // A choice changed a setting shown elsewhere (status panes).
     void settingsChanged();
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void createWidgets();
     void connectWidgets();
     void select(QComboBox* box, int row);
+    // From the bar's first show on, `box` is sized to its contents at every change.
+    void followContents(QComboBox* box);
 
     AppState& m_state;
     Prompter& m_prompter;
+    bool m_shown = false;
     QComboBox* m_category = nullptr;
     QComboBox* m_user = nullptr;
     QComboBox* m_listSize = nullptr;

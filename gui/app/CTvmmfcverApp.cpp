@@ -81,8 +81,10 @@ CTvmmfcverApp::~CTvmmfcverApp() {
     }
 }
 
-bool CTvmmfcverApp::InitInstance(const QStringList& files) {
-    const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder()};
+bool CTvmmfcverApp::InitInstance(const QStringList& files,
+                                 std::function<DictionaryVerdict()> dictionaryAhead) {
+    const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder(),
+                                 std::move(dictionaryAhead)};
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
     if (!outcome.ok) {
         m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);

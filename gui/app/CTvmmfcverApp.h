@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "app/AppState.h"
 #include "app/DocumentTemplates.h"
 #include "app/QtPrompter.h"
+#include "app/Recovery.h"
 
 namespace tavimo {
 
@@ -44,8 +46,10 @@ class CTvmmfcverApp {
     static void ShowMessage(const QString& text);
 
     // False when start-up stopped (its message has been shown); no main window exists then.
-    // `files` are the file names given on the command line.
-    bool InitInstance(const QStringList& files = {});
+    // `files` are the file names given on the command line; `dictionaryAhead`, when set, gives
+    // the dictionary check begun ahead of the start-up (StartupEnvironment::dictionaryAhead).
+    bool InitInstance(const QStringList& files = {},
+                      std::function<DictionaryVerdict()> dictionaryAhead = {});
     // Saves the record after a successful start; call once when the main window has closed.
     void ExitInstance();
 

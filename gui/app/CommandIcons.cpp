@@ -1,10 +1,20 @@
 #include "app/CommandIcons.h"
 
+#include <QApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "app/CommandTable.h"
+#include "app/SvgDrawing.h"
 
 namespace tavimo {
 namespace {
@@ -62,6 +72,142 @@ QPixmap Faded(const QPixmap& pixmap) {
     QPixmap faded = QPixmap::fromImage(image);
     faded.setDevicePixelRatio(pixmap.devicePixelRatio());
     return faded;
+}
+
+// One SVG drawing of the resources as an icon, drawn as Qt's SVG icon engine draws it (the
+// whole drawing scaled into the size asked for, its proportions kept; the style's own look for
+// the Active and Selected modes), but at no cost when the icon is made and once per size: the
+// pictures the build drew ahead (app/IconBaker.cpp) are taken as they are, and any other size
+// is drawn from the SVG, parsed once, when it is first shown. Qt's engine parses the file when
+// the icon is made, again for every new size, and draws a picture only to answer actualSize.
+class SvgDrawingEngine final : public QIconEngine {
+  public:
+    explicit SvgDrawingEngine(QString file) : m_drawing(std::make_shared<Drawing>()) {
+        m_drawing->file = std::move(file);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device() != nullptr) {
+            size *= painter->device()->devicePixelRatio();
+        }
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QSize drawn = DrawnSize(drawingSize(), size);
+        if (drawn.isEmpty()) {
+            return {};
+        }
+        QPixmap& kept = m_drawing->pictures[{drawn.width(), drawn.height(), mode}];
+        if (!kept.isNull()) {
+            return kept;
+        }
+        const QImage baked = Baked(drawn);
+        QPixmap picture = QPixmap::fromImage(baked.isNull() ? DrawSvg(renderer(), drawn) : baked);
+        if (mode != QIcon::Normal) {
+            QStyleOption option(0);
+            option.palette = QGuiApplication::palette();
+            const QPixmap styled =
+                QApplication::style()->generatedIconPixmap(mode, picture, &option);
+            if (!styled.isNull()) {
+                picture = styled;
+            }
+        }
+        kept = picture;
+        return picture;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return DrawnSize(drawingSize(), size);
+    }
+    QString key() const override { return QStringLiteral("SvgDrawingEngine"); }
+    QIconEngine* clone() const override { return new SvgDrawingEngine(*this); }
+
+  private:
+    struct Drawing {
+        QString file;
+        bool bakedRead = false;
+        QSize size;                                         // the drawing's own
+        QByteArray bakedBytes;                              // the build's pictures
+        std::map<std::pair<int, int>, const uchar*> baked;  // in them, by width and height
+        std::unique_ptr<QSvgRenderer> renderer;
+        std::map<std::tuple<int, int, int>, QPixmap> pictures;  // by width, height and mode
+    };
+
+    // The drawing's own size: from the baked pictures when the build drew them, else from the
+    // SVG.
+    QSize drawingSize() {
+        Drawing& d = *m_drawing;
+        if (!d.bakedRead) {
+            d.bakedRead = true;
+            ReadBaked(QResource(BakedPicturesPath(d.file)).uncompressedData(), d);
+        }
+        return d.size.isValid() ? d.size : renderer().defaultSize();
+    }
+
+    // Finds the pictures in a file laid out as app/SvgDrawing.h says (kept in place: the
+    // resources are not packed); nothing of a file that is not whole.
+    static void ReadBaked(QByteArray bytes, Drawing& d) {
+        const auto* at = reinterpret_cast<const uchar*>(bytes.constData());
+        const uchar* end = at + bytes.size();
+        const auto word = [&at, end](quint32& out) {
+            if (end - at < 4) {
+                return false;
+            }
+            std::memcpy(&out, at, 4);
+            at += 4;
+            return true;
+        };
+        if (bytes.size() < 4 || std::memcmp(at, kBakedPicturesMagic, 4) != 0) {
+            return;
+        }
+        at += 4;
+        quint32 width = 0;
+        quint32 height = 0;
+        if (!word(width) || !word(height)) {
+            return;
+        }
+        std::map<std::pair<int, int>, const uchar*> pictures;
+        while (at < end) {
+            quint32 w = 0;
+            quint32 h = 0;
+            if (!word(w) || !word(h) || w > 4096 || h > 4096 ||
+                static_cast<std::size_t>(end - at) < std::size_t{w} * h * 4) {
+                return;
+            }
+            pictures[{static_cast<int>(w), static_cast<int>(h)}] = at;
+            at += std::size_t{w} * h * 4;
+        }
+        d.size = QSize(static_cast<int>(width), static_cast<int>(height));
+        d.baked = std::move(pictures);
+        d.bakedBytes = std::move(bytes);
+    }
+
+    // The picture the build drew at `size`, or a null image.
+    QImage Baked(QSize size) const {
+        const auto it = m_drawing->baked.find({size.width(), size.height()});
+        if (it == m_drawing->baked.end()) {
+            return {};
+        }
+        const QImage view(it->second, size.width(), size.height(), qsizetype{size.width()} * 4,
+                          QImage::Format_ARGB32_Premultiplied);
+        // Pixels are read in place where they lie on a word boundary, as QImage wants them.
+        return reinterpret_cast<quintptr>(it->second) % 4 == 0 ? view : view.copy();
+    }
+
+    QSvgRenderer& renderer() {
+        if (!m_drawing->renderer) {
+            m_drawing->renderer = std::make_unique<QSvgRenderer>(m_drawing->file);
+        }
+        return *m_drawing->renderer;
+    }
+
+    std::shared_ptr<Drawing> m_drawing;  // shared by the copies of the icon
+};
+
+// An icon of an SVG drawing of the resources.
+QIcon DrawingIcon(const char* file) {
+    return QIcon(new SvgDrawingEngine(QString::fromLatin1(file)));
 }
 
 // Hands every request to the icon it wraps, except the disabled pictures, which it makes from
@@ -128,20 +274,19 @@ QIcon CommandIcon(int command) {
     if (source == nullptr) {
         return {};
     }
-    const QIcon own(QString::fromLatin1(source->file));
+    const QIcon own = DrawingIcon(source->file);
     const QString theme = QString::fromLatin1(source->themeName);
     const bool themed = !theme.isEmpty() && DesktopIconTheme();
     return WithDisabledLook(themed ? QIcon::fromTheme(theme, own) : own);
 }
 
 QIcon ApplicationIcon(const QString& desktopId) {
-    const QIcon own(QStringLiteral(":/desktop/tavimo.svg"));
+    const QIcon own = DrawingIcon(":/desktop/tavimo.svg");
     return DesktopIconTheme() ? QIcon::fromTheme(desktopId, own) : own;
 }
 
 QPixmap ProgramPicture(int size) {
-    return QIcon(QString::fromLatin1(FindCommandIcon(cmd::kDictionaryBee)->file))
-        .pixmap(QSize(size, size));
+    return DrawingIcon(FindCommandIcon(cmd::kDictionaryBee)->file).pixmap(QSize(size, size));
 }
 
 }  // namespace tavimo

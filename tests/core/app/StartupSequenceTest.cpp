@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/Recovery.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
@@ -184,6 +187,62 @@ TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
         ASSERT_TRUE(file);
         EXPECT_EQ(InsertWord(*file, CurrentWord{}, "NEWWORD"), DictResult::Ok);
     }
+}
+
+// The dictionary check made ahead of the start-up (while the window system starts) stands only
+// for the very file it read, unchanged: a file changed just before it is checked again when the
+// start-up takes the verdict, and so is one changed after it, so damage done meanwhile is still
+// noticed.
+TEST_F(StartupTest, ACheckMadeAheadStandsOnlyForTheFileItReadUnchanged) {
+    const auto dictionary = dir / "progdata/sonddict.dis";
+    const std::vector<std::uint8_t> sound = DictionaryWith({"CAT", "DOG"});
+    const std::vector<std::uint8_t> half(sound.begin(), sound.begin() + sound.size() / 2);
+    // Made once the file has gone unchanged for longer than a step of its time stamps.
+    const auto settledVerdict = [&] {
+        DictionaryVerdict v = CheckDictionaryAhead(dir.path());
+        for (int i = 0; i < 100 && !v.identity; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            v = CheckDictionaryAhead(dir.path());
+        }
+        return v;
+    };
+    const auto start = [&](const DictionaryVerdict& ahead, test::ScriptedPrompter& script) {
+        AppState state;
+        FakeLock lock;
+        StartupEnvironment env{dir.path(), program.path(), [&ahead] { return ahead; }};
+        EXPECT_TRUE(RunStartup(state, env, script, lock).ok);
+        return state.dictionaryDamaged();
+    };
+
+    test::WriteBytes(dictionary, sound);
+    EXPECT_FALSE(CheckDictionaryAhead(dir.path()).identity) << "a file changed just now";
+    const DictionaryVerdict soundVerdict = settledVerdict();
+    ASSERT_TRUE(soundVerdict.identity);
+    EXPECT_TRUE(soundVerdict.sound);
+    {
+        test::ScriptedPrompter script;
+        EXPECT_FALSE(start(soundVerdict, script));
+        EXPECT_TRUE(script.shown.empty());
+    }
+    // The verdict is taken as it stands for the same file, and only for it.
+    const DictionaryVerdict wrong{dir.path(), IdentityOf(dictionary), false};
+    EXPECT_FALSE(DictionarySound(dir.path(), wrong));
+    EXPECT_TRUE(DictionarySound(dir.path(), {program.path(), wrong.identity, false}));
+
+    // Damaged after the sound verdict: noticed all the same (and left read-only here).
+    test::WriteBytes(dictionary, half);
+    {
+        test::ScriptedPrompter script({}, Answer::No);
+        EXPECT_TRUE(start(soundVerdict, script));
+        ASSERT_FALSE(script.shown.empty());
+        EXPECT_TRUE(script.shown[0].question);
+    }
+    const DictionaryVerdict damagedVerdict = settledVerdict();
+    ASSERT_TRUE(damagedVerdict.identity);
+    EXPECT_FALSE(damagedVerdict.sound);
+    test::ScriptedPrompter script({}, Answer::No);
+    EXPECT_TRUE(start(damagedVerdict, script));
+    EXPECT_FALSE(CheckDictionaryAhead(dir / "nothing-here").identity);
 }
 
 // A missing, short or unreadable record with a sound backup copy is offered back before a

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,6 +29,7 @@
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
 #include "app/DocumentTemplates.h"
+#include "app/SvgDrawing.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "settings/CNewUserWizard.h"
@@ -291,6 +293,19 @@ class ShellTest : public QObject {
         }
         QCOMPARE(info.Int(rec::currentCategory, 0), 9);
 
+        // The user and category boxes widen for a longer name given after the window is shown.
+        for (QComboBox* box : {bar->userBox(), bar->categoryBox()}) {
+            const int before = box->sizeHint().width();
+            const Field& name = box == bar->userBox() ? rec::userName : rec::categoryName;
+            const std::string old = info.Text(name, 2);
+            info.SetText(name, 2, "A much longer name than any of the others");
+            box == bar->userBox() ? bar->refillUsers() : bar->refillCategories();
+            QVERIFY(box->sizeHint().width() > before);
+            info.SetText(name, 2, old);
+            box == bar->userBox() ? bar->refillUsers() : bar->refillCategories();
+            QCOMPARE(box->sizeHint().width(), before);
+        }
+
         // Another user: the boxes follow that user's settings.
         info.SetText(rec::listSize, 3, "20");
         info.SetInt(rec::currentCategory, 3, 23);
@@ -436,6 +451,32 @@ class ShellTest : public QObject {
         QVERIFY(!application.isNull());
         QVERIFY(application.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16) !=
                 QColor(255, 0, 0));
+    }
+
+    // The program draws its SVG icons itself, pixel for pixel as Qt's SVG icon engine draws
+    // them: from the pictures the build drew at the toolbar and menu sizes, from the SVG at a
+    // size of other proportions, in each mode the style draws, and its own picture.
+    void theProgramsDrawingsLookAsQtsSvgEngineDrawsThem() {
+        QVERIFY(QFile::exists(BakedPicturesPath(QStringLiteral(":/desktop/tavimo.svg"))));
+        for (const int command : {cmd::kDictionaryBee, cmd::kHistoryReport, cmd::kMakeList}) {
+            QVERIFY(QFile::exists(
+                BakedPicturesPath(QString::fromLatin1(FindCommandIcon(command)->file))));
+            const QIcon ours = CommandIcon(command);
+            const QIcon qts(QString::fromLatin1(FindCommandIcon(command)->file));
+            for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 24)}) {
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
+                    const QImage image = ours.pixmap(size, 1.0, mode).toImage();
+                    QCOMPARE(image,
+                             qts.pixmap(size, 1.0, mode).toImage().convertToFormat(image.format()));
+                    QCOMPARE(ours.actualSize(size, mode), qts.actualSize(size, mode));
+                }
+            }
+        }
+        const QImage picture = ProgramPicture(64).toImage();
+        QCOMPARE(picture, QIcon(QStringLiteral(":/icons/dictionary-bee.svg"))
+                              .pixmap(QSize(64, 64))
+                              .toImage()
+                              .convertToFormat(picture.format()));
     }
 
     void commandKeysAreThePlatformsStandardKeysAndTheMenusShowThem() {

@@ -1,0 +1,50 @@
+// Draws an SVG drawing ahead, in the build, at the sizes the program's first window shows it, so
+// that a start takes the pictures instead of parsing and drawing the SVG (app/CommandIcons.cpp);
+// the file it writes is laid out as app/SvgDrawing.h says.
+// Usage: tavimo-icon-baker SVG OUTPUT SIZE...   (each SIZE a square the picture is fitted into)
+#include <QFile>
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/SvgDrawing.h"
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc < 4) {
+        std::fputs("usage: tavimo-icon-baker SVG OUTPUT SIZE...\n", stderr);
+        return 2;
+    }
+    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "tavimo-icon-baker: %s is not a drawing\n", argv[1]);
+        return 1;
+    }
+    QByteArray out(tavimo::kBakedPicturesMagic, sizeof tavimo::kBakedPicturesMagic);
+    const auto put = [&out](int value) {
+        const auto word = static_cast<quint32>(value);
+        out.append(reinterpret_cast<const char*>(&word), sizeof word);
+    };
+    put(renderer.defaultSize().width());
+    put(renderer.defaultSize().height());
+    for (int i = 3; i < argc; ++i) {
+        const int side = std::atoi(argv[i]);
+        const QSize size = tavimo::DrawnSize(renderer.defaultSize(), QSize(side, side));
+        if (size.isEmpty()) {
+            continue;
+        }
+        const QImage image = tavimo::DrawSvg(renderer, size);
+        put(image.width());
+        put(image.height());
+        for (int y = 0; y < image.height(); ++y) {
+            out.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+        }
+    }
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
+        std::fprintf(stderr, "tavimo-icon-baker: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
