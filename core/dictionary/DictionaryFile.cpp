@@ -136,20 +136,6 @@ void WordHead::Encode(std::uint8_t* bytes) const {
     bytes::PutU16(bytes + dict::kSoundNumberField, soundNumber);
 }
 
-void WordHead::SetStatus(int user, unsigned status) {
-    if (status > 3) {
-        return;
-    }
-    if (user >= 0 && user < 8) {
-        const unsigned shift = 2u * static_cast<unsigned>(user);
-        statusLow = static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
-    } else if (user == 8) {
-        SetBits(dict::kUser8Shift, 3u, status);
-    } else if (user == 9) {
-        SetBits(dict::kUser9Shift, 3u, status);
-    }
-}
-
 std::array<std::uint8_t, 4> WordHead::StatusAndFlags() const {
     std::array<std::uint8_t, 4> out{};
     bytes::PutU16(out.data(), statusLow);
@@ -1227,9 +1213,9 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
         // A batch is a bulk change (many words in one go): its chains are indexed at their
         // first search, as each is likely to be searched again within it.
         const WalkCount& count = m_walks[at];
-        if (!m_batch && (count.walked == 0 || (count.walked < kWalkCountLimit &&
-                                               count.walked < kIndexAfterWalks *
-                                                                  std::uint32_t{count.longest}))) {
+        if (!m_batch && (count.walked == 0 ||
+                         (count.walked < kWalkCountLimit &&
+                          count.walked < kIndexAfterWalks * std::uint32_t{count.longest}))) {
             m_walkChain = at;
             return nullptr;
         }
@@ -1271,8 +1257,7 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
         }
         // Strictly ascending: the keys order the tails unless they are equal.
         const std::uint64_t key = PrefixKey(tail);
-        if (chain.count != 0 &&
-            (key < previousKey || (key == previousKey && !(previous < tail)))) {
+        if (chain.count != 0 && (key < previousKey || (key == previousKey && !(previous < tail)))) {
             return false;
         }
         // The bytes the index rests on: a record overlapping one already marked is damage (a
@@ -1634,7 +1619,8 @@ bool DictionaryFile::MarkRecordBits(std::uint32_t record, std::size_t tailLength
     static_assert(dict::kHeadSize + dict::kMaxTail + 1 <= 64);
     if (tailLength > dict::kMaxTail) {
         const bool next = MarkStructural(record, 4, on);
-        const bool text = MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
+        const bool text =
+            MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
         return next && text;
     }
     const std::uint64_t shape =

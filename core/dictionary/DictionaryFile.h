@@ -151,8 +151,22 @@ struct WordHead {
         }
         return 0;
     }
-    // Stores the two bits of `user`; other slots and values above 3 change nothing.
-    void SetStatus(int user, unsigned status);
+    // Stores the two bits of `user`; other slots and values above 3 change nothing. Inline, as
+    // every new record's head is made with it.
+    void SetStatus(int user, unsigned status) {
+        if (status > 3) {
+            return;
+        }
+        if (user >= 0 && user < 8) {
+            const unsigned shift = 2u * static_cast<unsigned>(user);
+            statusLow =
+                static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
+        } else if (user == 8) {
+            SetBits(dict::kUser8Shift, 3u, status);
+        } else if (user == 9) {
+            SetBits(dict::kUser9Shift, 3u, status);
+        }
+    }
     unsigned UserMark() const { return (flags >> dict::kUserMarkShift) & 1u; }
     unsigned KindCode() const { return (flags >> dict::kKindCodeShift) & 3u; }
     unsigned Language() const { return (flags >> dict::kLanguageShift) & 3u; }
