@@ -379,7 +379,8 @@ bool DictionaryFile::Reserve(std::uint64_t capacity) {
     if (capacity <= m_capacity) {
         return true;
     }
-    std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow) std::uint8_t[capacity]);
+    std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow)
+                                               std::uint8_t[capacity + dict::kImageReadSlack]);
     if (!bigger) {
         return false;
     }
@@ -1230,6 +1231,46 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
     return &m_chains[at];
 }
 
+inline bool DictionaryFile::MarkRecordBits(std::uint32_t record, std::size_t tailLength, bool on) {
+    // The next (4 bytes) and the text with its zero byte (at most 36 bytes from byte 10): 46
+    // bits from the record's first byte, which lie in two neighbouring words of the map.
+    static_assert(dict::kHeadSize + dict::kMaxTail + 1 <= 64);
+    if (tailLength > dict::kMaxTail) {
+        const bool next = MarkStructural(record, 4, on);
+        const bool text =
+            MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
+        return next && text;
+    }
+    const std::uint64_t shape =
+        0xFull | (((std::uint64_t{1} << (tailLength + 1)) - 1) << dict::kHeadSize);
+    const auto at = static_cast<std::size_t>(record >> 6);
+    const unsigned bit = record & 63u;
+    const std::uint64_t low = shape << bit;
+    const std::uint64_t high = bit == 0 ? 0 : shape >> (64 - bit);
+    if (at + 1 >= m_structuralWords) {
+        if (!on) {
+            return MarkStructural(record, 4, false) &&
+                   MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, false);
+        }
+        if (!GrowStructural(at + 2)) {
+            return false;
+        }
+    }
+    std::uint64_t* bits = m_structural.get() + at;
+    if (!on) {
+        bits[0] &= ~low;
+        bits[1] &= ~high;
+        return true;
+    }
+    if (((bits[0] & low) | (bits[1] & high)) != 0) {
+        return false;
+    }
+    bits[0] |= low;
+    bits[1] |= high;
+    m_structuralMarked = 1;
+    return true;
+}
+
 bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
                                 std::uint32_t bucketOffset) {
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
@@ -1256,7 +1297,7 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
             return false;
         }
         // Strictly ascending: the keys order the tails unless they are equal.
-        const std::uint64_t key = PrefixKey(tail);
+        const std::uint64_t key = ImagePrefixKey(tail);
         if (chain.count != 0 && (key < previousKey || (key == previousKey && !(previous < tail)))) {
             return false;
         }
@@ -1412,6 +1453,18 @@ std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
         key = (key << 8) | (i < tail.size() ? static_cast<unsigned char>(tail[i]) : 0u);
     }
     return key;
+}
+
+std::uint64_t DictionaryFile::ImagePrefixKey(std::string_view tail) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes are read whatever the length (the image has room past its end), and the
+        // bytes past the tail are cleared.
+        std::uint64_t word = 0;
+        std::memcpy(&word, tail.data(), 8);
+        const std::size_t kept = std::min<std::size_t>(tail.size(), 8);
+        return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
+    }
+    return PrefixKey(tail);
 }
 
 std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
@@ -1610,46 +1663,6 @@ bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, 
             word &= ~mask;
         }
     }
-    return true;
-}
-
-bool DictionaryFile::MarkRecordBits(std::uint32_t record, std::size_t tailLength, bool on) {
-    // The next (4 bytes) and the text with its zero byte (at most 36 bytes from byte 10): 46
-    // bits from the record's first byte, which lie in two neighbouring words of the map.
-    static_assert(dict::kHeadSize + dict::kMaxTail + 1 <= 64);
-    if (tailLength > dict::kMaxTail) {
-        const bool next = MarkStructural(record, 4, on);
-        const bool text =
-            MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
-        return next && text;
-    }
-    const std::uint64_t shape =
-        0xFull | (((std::uint64_t{1} << (tailLength + 1)) - 1) << dict::kHeadSize);
-    const auto at = static_cast<std::size_t>(record >> 6);
-    const unsigned bit = record & 63u;
-    const std::uint64_t low = shape << bit;
-    const std::uint64_t high = bit == 0 ? 0 : shape >> (64 - bit);
-    if (at + 1 >= m_structuralWords) {
-        if (!on) {
-            return MarkStructural(record, 4, false) &&
-                   MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, false);
-        }
-        if (!GrowStructural(at + 2)) {
-            return false;
-        }
-    }
-    std::uint64_t* bits = m_structural.get() + at;
-    if (!on) {
-        bits[0] &= ~low;
-        bits[1] &= ~high;
-        return true;
-    }
-    if (((bits[0] & low) | (bits[1] & high)) != 0) {
-        return false;
-    }
-    bits[0] |= low;
-    bits[1] |= high;
-    m_structuralMarked = 1;
     return true;
 }
 

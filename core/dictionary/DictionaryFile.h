@@ -57,6 +57,9 @@ inline constexpr std::size_t kReadTextLimit = 38;
 // A text is searched this far for its zero byte: no record the program writes comes near it, and
 // the bound keeps a file without zero bytes from making every record read scan the whole file.
 inline constexpr std::uint64_t kTextScanLimit = 256;
+// The image's memory reaches this far past its capacity, so that eight bytes may be read at any
+// offset inside the file (the bytes past its end are never used).
+inline constexpr std::size_t kImageReadSlack = 8;
 // The image is read in blocks of 16 KiB: one chain usually lies in one or two.
 inline constexpr unsigned kBlockShift = 14;
 // The shortest record a chain can hold: a head, one letter and the terminating zero.
@@ -460,6 +463,8 @@ class DictionaryFile {
                        std::string_view tail, LocateResult& out);
     std::string_view IndexedTail(std::uint32_t record) const;
     static std::uint64_t PrefixKey(std::string_view tail);
+    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
+    static std::uint64_t ImagePrefixKey(std::string_view tail);
     static std::uint64_t TailHash(std::string_view tail);
     // The chain's hash: made anew from `records` with `slots` slots; one record entered (after
     // it joined `records`) or taken out; the record whose tail is `tail`, or 0. The tails are
