@@ -305,6 +305,40 @@ int main(int argc, char** argv) {
         std::printf("%s (package wamerican-huge) is missing\n", words.c_str());
         return 1;
     }
+    // Whole process: `dict add -` of the huge list into the default installation against sqlite3
+    // importing the same file into an indexed table (one transaction, its durable default), each
+    // from the same start in every run: the timed command first copies the installation's
+    // dictionary back, or removes the database. The words added are printed, as a user sees them.
+    {
+        const fs::path grow = root / "grow";
+        fs::copy(install, grow, fs::copy_options::recursive);
+        const fs::path dictionary = grow / "progdata" / "sonddict.dis";
+        const fs::path pristine = root / "pristine.dis";
+        fs::copy_file(dictionary, pristine);
+        const fs::path database = root / "import.db";
+        const Command add{
+            {"/bin/sh", "-c",
+             "cp \"$1\" \"$2\" && exec \"$3\" --install \"$4\" dict add - < \"$5\"", "sh",
+             pristine.string(), dictionary.string(), admin, grow.string(), words.string()},
+            root,
+            {},
+            false};
+        const Command import{{"/bin/sh", "-c",
+                              "rm -f \"$1\" && exec /usr/bin/sqlite3 \"$1\" 'CREATE TABLE "
+                              "words(word TEXT NOT NULL); CREATE INDEX words_word ON words(word);' "
+                              "\".import '$2' words\"",
+                              "sh", database.string(), words.string()},
+                             root,
+                             {},
+                             false};
+        const Pair p = Compare(add, import, runs);
+        std::printf(
+            "tavimo-admin dict add - (%s) %.1f ms, sqlite3 .import into an indexed table "
+            "%.1f ms\n",
+            words.filename().c_str(), p.a, p.b);
+        Report("tavimo-admin dict add - of the huge list / sqlite3 .import", p.ratio, 1.0);
+    }
+
     adminRun(huge, {"dict", "add", "-"}, words, true);
     MeasureProgram(huge, home, "grown with american-english-huge", runs);
 

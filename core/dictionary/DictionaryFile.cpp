@@ -24,6 +24,8 @@ constexpr std::uint64_t kBlockSize = std::uint64_t{1} << kBlockShift;
 std::uint64_t InitialCapacity(std::uint64_t size) {
     return size + std::max<std::uint64_t>(256 * 1024, size / 4);
 }
+// The system's page: the unit in which the file's changes reach the disk.
+constexpr unsigned kPageShift = 12;
 constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
 
 // The chain hashes' slots: the upper half of a tail's hash over the record's offset.
@@ -134,20 +136,6 @@ void WordHead::Encode(std::uint8_t* bytes) const {
     bytes::PutU16(bytes + dict::kSoundNumberField, soundNumber);
 }
 
-void WordHead::SetStatus(int user, unsigned status) {
-    if (status > 3) {
-        return;
-    }
-    if (user >= 0 && user < 8) {
-        const unsigned shift = 2u * static_cast<unsigned>(user);
-        statusLow = static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
-    } else if (user == 8) {
-        SetBits(dict::kUser8Shift, 3u, status);
-    } else if (user == 9) {
-        SetBits(dict::kUser9Shift, 3u, status);
-    }
-}
-
 std::array<std::uint8_t, 4> WordHead::StatusAndFlags() const {
     std::array<std::uint8_t, 4> out{};
     bytes::PutU16(out.data(), statusLow);
@@ -192,6 +180,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_indexGeneration = other.m_indexGeneration + 1;
         m_lastIndexed = {};
         m_structural = std::move(other.m_structural);
+        m_structuralWords = std::exchange(other.m_structuralWords, 0);
         m_structuralMarked = std::exchange(other.m_structuralMarked, 0);
         m_hasAllowedLink = false;
         other.DropIndex();
@@ -390,7 +379,8 @@ bool DictionaryFile::Reserve(std::uint64_t capacity) {
     if (capacity <= m_capacity) {
         return true;
     }
-    std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow) std::uint8_t[capacity]);
+    std::unique_ptr<std::uint8_t[]> bigger(new (std::nothrow)
+                                               std::uint8_t[capacity + dict::kImageReadSlack]);
     if (!bigger) {
         return false;
     }
@@ -557,6 +547,7 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
     if (chain->count == 0) {
         return out;  // most chains of the category table
     }
+    EnsureHash(*chain);
     if (const std::uint32_t record = HashFind(*chain, tail); record != 0) {
         out.kind = LocateResult::Kind::Found;
         out.record = record;
@@ -714,6 +705,7 @@ bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
     if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
         // The chain's tails are unique: the record is in it when its tail leads to it.
+        EnsureHash(*at->chain);
         return HashFind(*at->chain, IndexedTail(record)) == record;
     }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
@@ -1073,10 +1065,20 @@ bool DictionaryFile::CommitPending() {
         return false;
     }
 
-    // The new records first: nothing links to them until the pages are written.
+    // The new records first: nothing links to them until the pages are written. Then the runs,
+    // those in the same or neighbouring pages of the file as one write: the bytes between them
+    // are the file's own (unchanged, and present: a gap shorter than two pages lies in the blocks
+    // of the runs beside it), their pages are written back whole by the system whichever way
+    // they are written, and no page that holds no change is touched.
     bool ok = PutToFile(m_fileSize, m_size);
-    for (std::size_t i = 0; ok && i < runs.size(); ++i) {
-        ok = PutToFile(runs[i].first, runs[i].second);
+    for (std::size_t i = 0; ok && i < runs.size();) {
+        const std::uint64_t from = runs[i].first;
+        std::uint64_t to = runs[i].second;
+        for (++i; i < runs.size() && (runs[i].first >> kPageShift) <= ((to - 1) >> kPageShift) + 1;
+             ++i) {
+            to = runs[i].second;
+        }
+        ok = Ensure(from, to - from) && PutToFile(from, to);
     }
     ok = ok && m_sys.Sync();
     if (!ok) {
@@ -1179,7 +1181,8 @@ void DictionaryFile::DropIndex() {
     m_chains.clear();
     m_walks.clear();
     m_walkChain = kNoChain;
-    m_structural.clear();
+    m_structural.reset();
+    m_structuralWords = 0;
     m_structuralMarked = 0;
     ++m_indexGeneration;
     m_lastIndexed = {};
@@ -1208,9 +1211,12 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
         if (m_walks.empty()) {
             m_walks.resize(2 * dict::kBuckets);
         }
+        // A batch is a bulk change (many words in one go): its chains are indexed at their
+        // first search, as each is likely to be searched again within it.
         const WalkCount& count = m_walks[at];
-        if (count.walked == 0 || (count.walked < kWalkCountLimit &&
-                                  count.walked < kIndexAfterWalks * std::uint32_t{count.longest})) {
+        if (!m_batch && (count.walked == 0 ||
+                         (count.walked < kWalkCountLimit &&
+                          count.walked < kIndexAfterWalks * std::uint32_t{count.longest}))) {
             m_walkChain = at;
             return nullptr;
         }
@@ -1225,6 +1231,46 @@ DictionaryFile::ChainIndex* DictionaryFile::IndexFor(std::uint32_t table,
     return &m_chains[at];
 }
 
+inline bool DictionaryFile::MarkRecordBits(std::uint32_t record, std::size_t tailLength, bool on) {
+    // The next (4 bytes) and the text with its zero byte (at most 36 bytes from byte 10): 46
+    // bits from the record's first byte, which lie in two neighbouring words of the map.
+    static_assert(dict::kHeadSize + dict::kMaxTail + 1 <= 64);
+    if (tailLength > dict::kMaxTail) {
+        const bool next = MarkStructural(record, 4, on);
+        const bool text =
+            MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
+        return next && text;
+    }
+    const std::uint64_t shape =
+        0xFull | (((std::uint64_t{1} << (tailLength + 1)) - 1) << dict::kHeadSize);
+    const auto at = static_cast<std::size_t>(record >> 6);
+    const unsigned bit = record & 63u;
+    const std::uint64_t low = shape << bit;
+    const std::uint64_t high = bit == 0 ? 0 : shape >> (64 - bit);
+    if (at + 1 >= m_structuralWords) {
+        if (!on) {
+            return MarkStructural(record, 4, false) &&
+                   MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, false);
+        }
+        if (!GrowStructural(at + 2)) {
+            return false;
+        }
+    }
+    std::uint64_t* bits = m_structural.get() + at;
+    if (!on) {
+        bits[0] &= ~low;
+        bits[1] &= ~high;
+        return true;
+    }
+    if (((bits[0] & low) | (bits[1] & high)) != 0) {
+        return false;
+    }
+    bits[0] |= low;
+    bits[1] |= high;
+    m_structuralMarked = 1;
+    return true;
+}
+
 bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
                                 std::uint32_t bucketOffset) {
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
@@ -1233,53 +1279,54 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     if (!ReadU32(slot, r)) {
         return false;
     }
-    std::vector<std::uint32_t> records;
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint64_t> hashes;
+    // The entries go straight into their pieces; the hash is made when a lookup first needs it
+    // (an insertion or removal finds its place by the order alone).
+    chain.pieces.clear();
+    chain.lastKeys.clear();
+    chain.hashed.clear();
+    chain.count = 0;
+    ChainIndex::Piece* piece = nullptr;
     std::string_view previous;
+    std::uint64_t previousKey = 0;
     const std::uint64_t limit = StepLimit();
     while (r != end) {
         const std::uint8_t* head = nullptr;
         std::string_view tail;
         // Loading blocks never moves the image, so `previous` stays valid.
-        if (records.size() >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
+        if (chain.count >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
             return false;
         }
         // Strictly ascending: the keys order the tails unless they are equal.
-        const std::uint64_t key = PrefixKey(tail);
-        if (!records.empty() && (key < keys.back() || (key == keys.back() && !(previous < tail)))) {
+        const std::uint64_t key = ImagePrefixKey(tail);
+        if (chain.count != 0 && (key < previousKey || (key == previousKey && !(previous < tail)))) {
             return false;
         }
         // The bytes the index rests on: a record overlapping one already marked is damage (a
         // failure here turns the index off, which clears every mark).
-        if (!MarkStructural(r, 4, true) ||
-            !MarkStructural(std::uint64_t{r} + dict::kHeadSize, tail.size() + 1, true)) {
+        if (!MarkRecordBits(r, tail.size(), true)) {
             return false;
         }
-        records.push_back(r);
-        keys.push_back(key);
-        hashes.push_back(TailHash(tail));
+        if (piece == nullptr || piece->records.size() == ChainIndex::kPiece) {
+            if (piece != nullptr) {
+                chain.lastKeys.push_back(previousKey);
+            }
+            piece = &chain.pieces.emplace_back();
+            piece->records.reserve(ChainIndex::kPiece);
+            piece->keys.reserve(ChainIndex::kPiece);
+        }
+        piece->records.push_back(r);
+        piece->keys.push_back(key);
+        ++chain.count;
         previous = tail;
+        previousKey = key;
         r = bytes::GetU32(head);
+    }
+    if (piece != nullptr) {
+        chain.lastKeys.push_back(previousKey);
     }
     if (!MarkStructural(slot, 4, true)) {
         return false;
     }
-    chain.hashed.assign(HashSlotsFor(records.size()), 0);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        HashPlace(chain.hashed, records[i], hashes[i]);
-    }
-    chain.pieces.clear();
-    chain.lastKeys.clear();
-    for (std::size_t i = 0; i < records.size(); i += ChainIndex::kPiece) {
-        const auto from = static_cast<std::ptrdiff_t>(i);
-        const auto to =
-            static_cast<std::ptrdiff_t>(std::min(records.size(), i + ChainIndex::kPiece));
-        chain.pieces.push_back({{records.begin() + from, records.begin() + to},
-                                {keys.begin() + from, keys.begin() + to}});
-        chain.lastKeys.push_back(keys[static_cast<std::size_t>(to) - 1]);
-    }
-    chain.count = records.size();
     chain.built = true;
     return true;
 }
@@ -1326,7 +1373,16 @@ void DictionaryFile::Rehash(ChainIndex& chain, std::size_t slots) const {
     }
 }
 
+void DictionaryFile::EnsureHash(ChainIndex& chain) const {
+    if (chain.hashed.empty()) {
+        Rehash(chain, HashSlotsFor(chain.count));
+    }
+}
+
 void DictionaryFile::HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const {
+    if (chain.hashed.empty()) {
+        return;  // not made yet: it will be made from the pieces, which hold the record
+    }
     if (chain.count * 2 > chain.hashed.size()) {
         Rehash(chain, HashSlotsFor(chain.count));
     } else {
@@ -1337,6 +1393,9 @@ void DictionaryFile::HashAdd(ChainIndex& chain, std::uint32_t record, std::strin
 void DictionaryFile::HashRemove(ChainIndex& chain, std::uint32_t record,
                                 std::string_view tail) const {
     auto& slots = chain.hashed;
+    if (slots.empty()) {
+        return;
+    }
     const std::size_t mask = slots.size() - 1;
     std::size_t i = static_cast<std::size_t>(TailHash(tail) >> 32) & mask;
     while (slots[i] != 0 && static_cast<std::uint32_t>(slots[i]) != record) {
@@ -1381,11 +1440,31 @@ std::uint32_t DictionaryFile::HashFind(const ChainIndex& chain, std::string_view
 }
 
 std::uint64_t DictionaryFile::PrefixKey(std::string_view tail) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // The first eight letters in one load, the first one made the highest byte.
+        if (tail.size() >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, tail.data(), 8);
+            return __builtin_bswap64(word);
+        }
+    }
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < 8; ++i) {
         key = (key << 8) | (i < tail.size() ? static_cast<unsigned char>(tail[i]) : 0u);
     }
     return key;
+}
+
+std::uint64_t DictionaryFile::ImagePrefixKey(std::string_view tail) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes are read whatever the length (the image has room past its end), and the
+        // bytes past the tail are cleared.
+        std::uint64_t word = 0;
+        std::memcpy(&word, tail.data(), 8);
+        const std::size_t kept = std::min<std::size_t>(tail.size(), 8);
+        return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
+    }
+    return PrefixKey(tail);
 }
 
 std::string_view DictionaryFile::IndexedTail(std::uint32_t record) const {
@@ -1529,38 +1608,57 @@ DictionaryFile::IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table,
     return &m_lastIndexed;
 }
 
+bool DictionaryFile::GrowStructural(std::size_t words) {
+    // Room for the file as its image may grow, so that a batch's appended records rarely grow it.
+    const std::size_t want = std::max<std::size_t>(
+        words, static_cast<std::size_t>(std::max(m_capacity, m_size) / 64 + 2));
+    auto* grown = static_cast<std::uint64_t*>(std::calloc(want, sizeof(std::uint64_t)));
+    if (grown == nullptr) {
+        return false;
+    }
+    if (m_structural) {
+        std::copy_n(m_structural.get(), m_structuralWords, grown);
+    }
+    m_structural.reset(grown);
+    m_structuralWords = want;
+    return true;
+}
+
 bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, bool on) {
-    constexpr std::uint64_t kChunkBytes = std::uint64_t{1} << kStructuralChunkShift;
+    if (length == 0) {
+        return true;
+    }
     const std::uint64_t end = offset + length;
+    const auto lastWord = static_cast<std::size_t>((end - 1) >> 6);
+    if (lastWord >= m_structuralWords) {
+        if (!on) {
+            // Bits past the map are clear already.
+            if ((offset >> 6) >= m_structuralWords) {
+                return true;
+            }
+        } else if (!GrowStructural(lastWord + 1)) {
+            return false;
+        }
+    }
     // A 64-bit word of the map at a time: a record's few bytes take one or two.
+    std::uint64_t* bits = m_structural.get();
     for (std::uint64_t o = offset; o < end;) {
         const std::uint64_t bit = o & 63;
         const std::uint64_t count = std::min<std::uint64_t>(64 - bit, end - o);
         const std::uint64_t mask =
             (count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1)) << bit;
-        const auto chunk = static_cast<std::size_t>(o >> kStructuralChunkShift);
+        const auto at = static_cast<std::size_t>(o >> 6);
         o += count;
-        if (chunk >= m_structural.size()) {
-            if (!on) {
-                continue;
-            }
-            m_structural.resize(chunk + 1);
+        if (at >= m_structuralWords) {
+            break;  // clearing past the map
         }
-        auto& bits = m_structural[chunk];
-        if (bits.empty()) {
-            if (!on) {
-                continue;
-            }
-            bits.assign(kChunkBytes / 64, 0);
-            ++m_structuralMarked;
-        }
-        std::uint64_t& word =
-            bits[static_cast<std::size_t>(((o - count) & (kChunkBytes - 1)) >> 6)];
+        std::uint64_t& word = bits[at];
         if (on) {
             if ((word & mask) != 0) {
                 return false;
             }
             word |= mask;
+            m_structuralMarked = 1;
         } else {
             word &= ~mask;
         }
@@ -1569,19 +1667,12 @@ bool DictionaryFile::MarkStructural(std::uint64_t offset, std::uint64_t length, 
 }
 
 bool DictionaryFile::MarkRecord(std::uint32_t record, bool on) {
-    const std::size_t tailLength = IndexedTail(record).size();
-    const bool next = MarkStructural(record, 4, on);
-    const bool text = MarkStructural(std::uint64_t{record} + dict::kHeadSize, tailLength + 1, on);
-    return next && text;
+    return MarkRecordBits(record, IndexedTail(record).size(), on);
 }
 
 bool DictionaryFile::IsStructural(std::uint64_t offset) const {
-    const auto chunk = static_cast<std::size_t>(offset >> kStructuralChunkShift);
-    if (chunk >= m_structural.size() || m_structural[chunk].empty()) {
-        return false;
-    }
-    const std::uint64_t bit = offset & ((std::uint64_t{1} << kStructuralChunkShift) - 1);
-    return (m_structural[chunk][static_cast<std::size_t>(bit >> 6)] >> (bit & 63) & 1u) != 0;
+    const auto at = static_cast<std::size_t>(offset >> 6);
+    return at < m_structuralWords && ((m_structural[at] >> (offset & 63)) & 1u) != 0;
 }
 
 void DictionaryFile::CheckStructuralWrite(std::uint64_t offset,

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -56,6 +57,9 @@ inline constexpr std::size_t kReadTextLimit = 38;
 // A text is searched this far for its zero byte: no record the program writes comes near it, and
 // the bound keeps a file without zero bytes from making every record read scan the whole file.
 inline constexpr std::uint64_t kTextScanLimit = 256;
+// The image's memory reaches this far past its capacity, so that eight bytes may be read at any
+// offset inside the file (the bytes past its end are never used).
+inline constexpr std::size_t kImageReadSlack = 8;
 // The image is read in blocks of 16 KiB: one chain usually lies in one or two.
 inline constexpr unsigned kBlockShift = 14;
 // The shortest record a chain can hold: a head, one letter and the terminating zero.
@@ -150,8 +154,22 @@ struct WordHead {
         }
         return 0;
     }
-    // Stores the two bits of `user`; other slots and values above 3 change nothing.
-    void SetStatus(int user, unsigned status);
+    // Stores the two bits of `user`; other slots and values above 3 change nothing. Inline, as
+    // every new record's head is made with it.
+    void SetStatus(int user, unsigned status) {
+        if (status > 3) {
+            return;
+        }
+        if (user >= 0 && user < 8) {
+            const unsigned shift = 2u * static_cast<unsigned>(user);
+            statusLow =
+                static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
+        } else if (user == 8) {
+            SetBits(dict::kUser8Shift, 3u, status);
+        } else if (user == 9) {
+            SetBits(dict::kUser9Shift, 3u, status);
+        }
+    }
     unsigned UserMark() const { return (flags >> dict::kUserMarkShift) & 1u; }
     unsigned KindCode() const { return (flags >> dict::kKindCodeShift) & 3u; }
     unsigned Language() const { return (flags >> dict::kLanguageShift) & 3u; }
@@ -392,7 +410,8 @@ class DictionaryFile {
                           std::uint64_t& steps);
 
     // The chain index. For each bucket of each table whose plain walks in this opening have
-    // passed kIndexAfterWalks times as many records as the longest of them, the offsets of its
+    // passed kIndexAfterWalks times as many records as the longest of them (in a batch: that has
+    // been searched once), the offsets of its
     // records in chain order; their tails are read from the image, so a
     // binary search over them gives Locate's answer, and the chain is read only to confirm it.
     // It is built only from a chain that keeps every invariant (each record readable, tails of
@@ -401,7 +420,8 @@ class DictionaryFile {
     // record by record as before. The link writes of Link in and Unlink and free keep it exact;
     // any other write that changes a byte it rests on (a slot, a next, a tail), an undo, or a
     // change of the header's tables drops it, and it is built again when next needed.
-    // Beside the order, a hash of the tails answers a lookup with one or two probes: open
+    // Beside the order, a hash of the tails (made at the first lookup that wants it, not by the
+    // build) answers a lookup with one or two probes: open
     // addressing with linear probing, a power of two of slots at most half full, each slot 0
     // (empty) or the upper 32 bits of its tail's hash (which also pick its home slot) above the
     // record's offset (never 0), so a probe reads the image only when the hashes agree.
@@ -443,11 +463,16 @@ class DictionaryFile {
                        std::string_view tail, LocateResult& out);
     std::string_view IndexedTail(std::uint32_t record) const;
     static std::uint64_t PrefixKey(std::string_view tail);
+    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
+    static std::uint64_t ImagePrefixKey(std::string_view tail);
     static std::uint64_t TailHash(std::string_view tail);
     // The chain's hash: made anew from `records` with `slots` slots; one record entered (after
     // it joined `records`) or taken out; the record whose tail is `tail`, or 0. The tails are
     // read from the image.
     void Rehash(ChainIndex& chain, std::size_t slots) const;
+    // Makes the hash when it is not made yet (an index is built without it); HashFind needs it,
+    // HashAdd and HashRemove leave a hash not yet made alone.
+    void EnsureHash(ChainIndex& chain) const;
     void HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
     void HashRemove(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
     std::uint32_t HashFind(const ChainIndex& chain, std::string_view tail) const;
@@ -460,7 +485,11 @@ class DictionaryFile {
     // Marks (or clears) the bytes a chain index rests on; false when a byte to mark was already
     // marked (records overlap).
     bool MarkStructural(std::uint64_t offset, std::uint64_t length, bool on);
+    // Makes the map hold at least `words` words; false when memory runs out.
+    bool GrowStructural(std::size_t words);
     bool MarkRecord(std::uint32_t record, bool on);
+    // The same for a record whose text has `tailLength` letters, in one step of the map.
+    bool MarkRecordBits(std::uint32_t record, std::size_t tailLength, bool on);
     bool IsStructural(std::uint64_t offset) const;
     // Drops the index when `bytes` at `offset` change a marked byte outside the one link the
     // current Link in or Unlink and free is writing.
@@ -633,10 +662,14 @@ class DictionaryFile {
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;
-    // One bit per file byte that an index rests on, in chunks of 64 KiB of the file.
-    static constexpr unsigned kStructuralChunkShift = 16;
-    std::vector<std::vector<std::uint64_t>> m_structural;
-    std::size_t m_structuralMarked = 0;  // chunks in use: none means no check is needed
+    // One bit per file byte that an index rests on, one flat map made (zeroed by the system, so
+    // untouched parts cost nothing) at the first mark and grown with the file.
+    struct FreeBits {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t[], FreeBits> m_structural;
+    std::size_t m_structuralWords = 0;
+    std::size_t m_structuralMarked = 0;  // 1 once a mark is made: none means no check is needed
     // The link the current Link in / Unlink and free writes (4 bytes), exempt from the check.
     std::uint64_t m_allowedLink = 0;
     bool m_hasAllowedLink = false;

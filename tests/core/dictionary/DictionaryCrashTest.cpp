@@ -325,15 +325,17 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     EXPECT_EQ(test::ReadBytes(path), before);
 }
 
-// The journal's CRC-32, eight bytes a step: the standard check value, and every length and
-// split point giving what one byte at a time gives (a journal written before must still pass).
+// The journal's CRC-32, in blocks: the standard check value, and every length and split point
+// giving what one byte at a time gives (a journal written before must still pass), a long run
+// too.
 TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
     const std::string check = "123456789";
     EXPECT_EQ(Crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}),
               0xCBF43926u);
-    std::vector<std::uint8_t> bytes(40);
+    // Past 64 bytes, where whole 16-byte blocks are folded and the rest taken a byte at a time.
+    std::vector<std::uint8_t> bytes(200);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        bytes[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        bytes[i] = static_cast<std::uint8_t>(i * 37 + 11 + (i >> 3) * (i >> 5));
     }
     for (std::size_t n = 0; n <= bytes.size(); ++n) {
         std::uint32_t byByte = 0;
@@ -347,6 +349,18 @@ TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
                 << n << "/" << split;
         }
     }
+    std::vector<std::uint8_t> run(100003);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& b : run) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(state >> 24);
+    }
+    std::uint32_t byByte = 0;
+    for (const std::uint8_t b : run) {
+        byByte = Crc32({&b, 1}, byByte);
+    }
+    EXPECT_EQ(Crc32(run), byByte);
+    EXPECT_EQ(Crc32(std::span(run).subspan(7), Crc32(std::span(run).first(7))), byByte);
 }
 
 }  // namespace

@@ -480,6 +480,48 @@ TEST(DictionaryFileOnDisk, BatchWritesBackTheSameBytes) {
 namespace tavimo {
 namespace {
 
+// A batch over a file of about 200 KiB, read in blocks as the changes reach them: its changes lie
+// in pages next to each other and in pages far apart (with untouched blocks between), and the
+// commit leaves exactly the bytes the same changes make in memory, with no journal left.
+TEST(DictionaryFileOnDisk, BatchOverAWholeFileWritesBackTheSameBytes) {
+    test::TempFolder folder;
+    const auto path = folder / "sonddict.dis";
+    DictionaryFile expected = EmptyFile();
+    const auto word = [](int bucket, int n, int letters) {
+        std::string w{static_cast<char>('A' + bucket / 26), static_cast<char>('A' + bucket % 26)};
+        for (int k = 0; k < letters; ++k, n /= 26) {
+            w.push_back(static_cast<char>('A' + n % 26));
+        }
+        return w;
+    };
+    for (int bucket = 0; bucket < 676; ++bucket) {
+        for (int n = 0; n < 20; ++n) {
+            ASSERT_EQ(InsertWord(expected, Attributes(), word(bucket, n * 31, 4)), DictResult::Ok);
+        }
+    }
+    test::WriteBytes(path, {expected.bytes().begin(), expected.bytes().end()});
+    ASSERT_GT(expected.bytes().size(), 200000u);
+    auto changes = [&](DictionaryFile& f) {
+        // Neighbouring buckets (CA, CB, CC: neighbouring pages) and buckets spread over the file.
+        for (const int bucket : {52, 53, 54, 100, 101, 300, 520, 675}) {
+            for (int n = 0; n < 6; ++n) {
+                ASSERT_EQ(InsertWord(f, Attributes(), word(bucket, n * 97 + 5, 4)), DictResult::Ok);
+            }
+            ASSERT_EQ(RemoveWord(f, word(bucket, 31, 4)), DictResult::Ok);
+        }
+    };
+    changes(expected);
+    auto f = DictionaryFile::OpenPath(path);
+    ASSERT_TRUE(f);
+    f->BeginBatch();
+    changes(*f);
+    ASSERT_TRUE(f->CommitBatch());
+    f->Close();
+    EXPECT_EQ(test::ReadBytes(path),
+              std::vector<std::uint8_t>(expected.bytes().begin(), expected.bytes().end()));
+    EXPECT_FALSE(std::filesystem::exists(DictionaryFile::JournalPathFor(path)));
+}
+
 // A commit whose large writes fail twice reports failure, leaves the file as it was before the
 // batch, and closes the dictionary so that nothing more is done from an image the file does not
 // hold. One failure is retried away.
