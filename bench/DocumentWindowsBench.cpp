@@ -10,7 +10,9 @@
 //   menu) and later ones (opened 300 ms apart); on the default installation and on a copy whose
 //   dictionary `tavimo-admin dict add` grew from the huge American word list to about 280,000
 //   words. Shown beside them: a bare Qt sub-window with an editor set to the same text in the same
-//   font, painted, which is what any such window costs.
+//   font, painted, which is what any such window costs (its first paint has not met the report's
+//   wide line yet, whose scroll bar it paints a moment later; the report window paints it
+//   at once); and the same window with an empty editor, the least any sub-window costs.
 // - A text list of 100,000 lines opened from a file, and Make list over it: the longest time
 //   the event loop does not turn, from the command until the window has been painted and idle
 //   for 300 ms (target: at most 200 ms at a time).
@@ -191,7 +193,7 @@ double OpenDictionaryReport(CMainFrame& frame) {
 }
 
 // A bare sub-window of the same size with an editor in the report windows' font, set to `text`
-// and painted: what any window of this kind costs.
+// and painted: what any window of this kind costs (with no text, what any sub-window costs).
 double OpenBareWindow(CMainFrame& frame, const QString& text) {
     WarmProcessor();
     QElapsedTimer t;
@@ -226,10 +228,10 @@ double TimeBuilder(AppState& state, Clock& clock, std::string* text = nullptr) {
     return report.text.empty() ? -1 : ms;
 }
 
-// Child: prints "first W later W B R bare S steady T" in milliseconds: the first window of the
+// Child: prints "first W later W B R bare S E steady T" in milliseconds: the first window of the
 // run; the medians of the later windows, of a builder run just before each and of their ratios;
-// the median of the bare windows; the median of the builder run back to back, as a benchmark of
-// the builder alone runs it.
+// the medians of the bare windows with the report's text and with none; the median of the
+// builder run back to back, as a benchmark of the builder alone runs it.
 int ReportChild() {
     RunningProgram program;
     if (!program.ok) {
@@ -244,11 +246,14 @@ int ReportChild() {
     Samples window;
     Samples builder;
     Samples bare;
+    Samples empty;
     for (int i = 0; i < kLaterOpens; ++i) {
         builder.values.push_back(TimeBuilder(state, clock));
         window.values.push_back(OpenDictionaryReport(program.frame()));
         program.closeWindows();
         bare.values.push_back(OpenBareWindow(program.frame(), FromCore(text)));
+        program.closeWindows();
+        empty.values.push_back(OpenBareWindow(program.frame(), QString()));
         program.closeWindows();
     }
     Samples steady;
@@ -258,9 +263,9 @@ int ReportChild() {
     if (first < 0 || window.min() < 0 || builder.min() < 0 || steady.min() < 0) {
         return 1;
     }
-    std::printf("first %.4f later %.4f %.4f %.4f bare %.4f steady %.4f\n", first, window.median(),
-                builder.median(), bench::Ratios(window, builder).median(), bare.median(),
-                steady.median());
+    std::printf("first %.4f later %.4f %.4f %.4f bare %.4f %.4f steady %.4f\n", first,
+                window.median(), builder.median(), bench::Ratios(window, builder).median(),
+                bare.median(), empty.median(), steady.median());
     return 0;
 }
 
@@ -359,10 +364,11 @@ void MeasureReport(const fs::path& install, const std::string& name, std::vector
     Samples besideBuilder;
     Samples besideRatio;
     Samples bare;
+    Samples empty;
     Samples steady;
     for (int i = 0; i < kChildren; ++i) {
         const auto f = RunChild(install, {QStringLiteral("--report")},
-                                {{"first", 1}, {"later", 3}, {"bare", 1}, {"steady", 1}});
+                                {{"first", 1}, {"later", 3}, {"bare", 2}, {"steady", 1}});
         if (f.empty()) {
             std::printf("a dictionary report child failed (%s)\n", name.c_str());
             continue;
@@ -372,7 +378,8 @@ void MeasureReport(const fs::path& install, const std::string& name, std::vector
         besideBuilder.values.push_back(f[2]);
         besideRatio.values.push_back(f[3]);
         bare.values.push_back(f[4]);
-        steady.values.push_back(f[5]);
+        empty.values.push_back(f[5]);
+        steady.values.push_back(f[6]);
     }
     rows.push_back({"dictionary report, first window: " + name, first, "core builder alone", steady,
                     bench::Ratios(first, steady), 1.5, "x"});
@@ -382,6 +389,8 @@ void MeasureReport(const fs::path& install, const std::string& name, std::vector
                     "builder, just before", besideBuilder, besideRatio, 0, "x"});
     rows.push_back({"  the later windows against a bare Qt window", later,
                     "bare sub-window, same text", bare, bench::Ratios(later, bare), 0, "x"});
+    rows.push_back({"  an empty bare Qt sub-window, the least a window costs", empty,
+                    "core builder alone", steady, bench::Ratios(empty, steady), 0, "x"});
 }
 
 void MeasureTextList(const fs::path& install, std::vector<TargetRow>& rows) {

@@ -28,12 +28,13 @@ constexpr int kPrepareAfterMs = 250;
 struct Counters {
     int newLists = 0;
     int reports = 0;
-    QPointer<statswnd> ready;  // the report window made ahead, hidden in the main window
+    QPointer<statswnd> ready;  // the report window made ahead, hidden in the window area
 };
 
-// A report view in its frame, hidden in the main window until it is added to the window area.
+// A report view in its frame, hidden in the window area's viewport (where the area puts its
+// windows) until it is added to the area.
 statswnd* MakeReportWindow(CMainFrame& frame, AppState& state, Prompter& prompter, Clock& clock) {
-    auto* sub = new CChildFrameScrapPad(frame.screenWidth(), &frame);
+    auto* sub = new CChildFrameScrapPad(frame.screenWidth(), frame.mdiArea()->viewport());
     sub->hide();
     auto* view = new statswnd(state, prompter, clock, &frame.printer());
     sub->setWidget(view);
@@ -91,7 +92,8 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
                     }
                 });
         };
-        QTimer::singleShot(kPrepareAfterMs, framePtr, &statswnd::WarmUp);
+        QTimer::singleShot(kPrepareAfterMs, framePtr,
+                           [framePtr] { statswnd::WarmUp(framePtr->mdiArea()->viewport()); });
         prepare();
         t->create = [framePtr, &state, &prompter, &clock, counters, prepare](
                         const QString&, QWidget* parent) -> CDocumentView* {

@@ -3,6 +3,7 @@
 
 #include "reports/statswnd.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPainter>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <algorithm>
 #include <array>
 
 #include "app/AppState.h"
@@ -122,6 +125,32 @@ void statswnd::showText(const std::string& text) {
 void statswnd::setReportText(const std::string& text) {
     setPlainText(FromCore(text));
     document()->setModified(false);
+    // The editor puts its scroll bars in place in a posted call, after the first paint, and
+    // learns the widest line only when it lays the line out to paint it: a report would be
+    // painted, then laid out and painted again as its scroll bars came in. Here they are put
+    // in place at once, the vertical one first (for the width of the lines), then the
+    // horizontal one after the longest lines have been laid out (in the fixed-pitch font the
+    // longest lines are the widest; laying out every line would cost more than the rest of
+    // the window). The window is then painted once, as it stays.
+    placeScrollBars();
+    QTextDocument* doc = document();
+    int longest = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        longest = std::max(longest, block.length());
+    }
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.length() * 4 >= longest * 3) {
+            layout->blockBoundingRect(block);
+        }
+    }
+    placeScrollBars();
+}
+
+void statswnd::placeScrollBars() {
+    // A scroll area shows or hides its bars for their ranges when it is asked to lay out.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
 }
 
 QFont statswnd::WindowFont() {
@@ -132,18 +161,26 @@ QFont statswnd::WindowFont() {
     return font;
 }
 
-void statswnd::WarmUp() {
-    // Every character a report can hold, laid out and drawn once in the window's font: the
-    // font's files are read, its metrics and glyph pictures made and kept for the run.
+void statswnd::WarmUp(QWidget* area) {
+    // Every character a report can hold, on lines that need both scroll bars.
     std::string characters;
     for (int c = 0x20; c < 0x100; ++c) {
         characters += static_cast<char>(c);
     }
-    const QString text = FromCore(characters);
-    QImage picture(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&picture);
-    painter.setFont(WindowFont());
-    painter.drawText(QPointF(0, 0), text);
+    QString text;
+    for (int i = 0; i < 100; ++i) {
+        text += FromCore(characters) + QLatin1Char('\n');
+    }
+    QMdiSubWindow frame(area);
+    frame.hide();
+    auto* edit = new QPlainTextEdit;
+    edit->setFont(WindowFont());
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    frame.setWidget(edit);
+    frame.setGeometry(0, 0, 800, 500);
+    edit->setPlainText(text);
+    QImage picture(frame.size(), QImage::Format_ARGB32_Premultiplied);
+    frame.render(&picture);
 }
 
 QString statswnd::plainText() const {

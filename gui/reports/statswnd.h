@@ -52,9 +52,11 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
     // The font of the report windows.
     static QFont WindowFont();
     // Loads what the first report window of a run would otherwise load as it opens (the
-    // font's files, the metrics and pictures of its characters); for a moment when the program
-    // is idle.
-    static void WarmUp();
+    // font's files, the metrics and pictures of its characters, the first drawing of a window
+    // with its title bar and scroll bars): an 800 x 500 window of the same kind, made hidden
+    // in `area` (the window area's viewport), drawn off screen once and deleted. For a moment
+    // when the program is idle.
+    static void WarmUp(QWidget* area);
 
   signals:
     // The report text is in the window.
@@ -68,6 +70,8 @@ class statswnd : public QPlainTextEdit, public CDocumentView {
     void showError(const QString& text);
     // Puts the report's text (code page 1252) into the view, unmodified.
     void setReportText(const std::string& text);
+    // Shows or hides the scroll bars for the text now, instead of after the next paint.
+    void placeScrollBars();
 
     AppState& m_state;
     Prompter& m_prompter;

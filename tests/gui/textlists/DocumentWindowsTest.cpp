@@ -14,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -29,6 +30,7 @@
 #include "bee/CTrafficLight.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/CTvmmfcverView.h"
+#include "documents/DocumentCommands.h"
 #include "documents/cscappadVIEW.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
@@ -447,9 +449,10 @@ class DocumentWindowsTest : public QObject {
         app.ExitInstance();
     }
 
-    // While the program is idle a report window is made ahead, hidden in the main window; the
-    // next Reports command opens that window, titled and built as any other, and another is made
-    // ahead. A command that finds none ready makes its window there and then.
+    // While the program is idle a report window is made ahead, hidden in the window area but not
+    // one of its windows; the next Reports command opens that window, titled and built as any
+    // other, and another is made ahead. A command that finds none ready makes its window there
+    // and then.
     void reportWindowMadeAheadOpensLikeAnyOther() {
         test::ModalDriver driver;
         CTvmmfcverApp app;
@@ -459,7 +462,9 @@ class DocumentWindowsTest : public QObject {
         CMainFrame* frame = app.mainFrame();
         const auto madeAhead = [frame]() -> statswnd* {
             for (statswnd* view : frame->findChildren<statswnd*>()) {
-                if (!frame->mdiArea()->isAncestorOf(view)) {
+                auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+                if (sub != nullptr && !sub->isVisible() &&
+                    !frame->mdiArea()->subWindowList().contains(sub)) {
                     return view;
                 }
             }
@@ -497,6 +502,47 @@ class DocumentWindowsTest : public QObject {
             QCOMPARE(windows[i + 1]->windowTitle(), QStringLiteral("Stats%1").arg(i + 2));
         }
         QVERIFY(driver.messages.empty());
+        app.ExitInstance();
+    }
+
+    // A report is painted first as it stays: a wide line far from its end has the horizontal
+    // scroll bar in place before the first paint, not after it, when the editor would have met
+    // the line.
+    void reportFirstPaintHasItsScrollBars() {
+        test::ModalDriver driver;
+        CTvmmfcverApp app;
+        QVERIFY(app.InitInstance());
+        CMainFrame* frame = app.mainFrame();
+        std::string text;
+        for (int i = 0; i < 100; ++i) {
+            text += (i == 3 ? std::string(300, 'W') : "line " + std::to_string(i)) + "\r\n";
+        }
+        struct FirstPaint : QObject {
+            QAbstractScrollArea* view = nullptr;
+            bool seen = false;
+            bool horizontalBar = false;
+            QSize viewport;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint && !seen) {
+                    seen = true;
+                    horizontalBar = view->horizontalScrollBar()->isVisible();
+                    viewport = view->viewport()->size();
+                }
+                return false;
+            }
+        } first;
+        statswnd* report = OpenReportText(*frame, app.templates(), text);
+        QVERIFY(report != nullptr);
+        first.view = report;
+        report->viewport()->installEventFilter(&first);
+        QTRY_VERIFY(first.seen);
+        QTest::qWait(200);
+        QVERIFY(report->horizontalScrollBar()->isVisible());
+        QVERIFY(report->verticalScrollBar()->isVisible());
+        QVERIFY(first.horizontalBar);
+        QCOMPARE(first.viewport, report->viewport()->size());
+        QCOMPARE(report->plainText(), FromCore(text));
+        report->viewport()->removeEventFilter(&first);
         app.ExitInstance();
     }
 
