@@ -519,8 +519,10 @@ class DictionaryFile {
     // for the commit.
     void MarkDirty(std::uint64_t offset, std::uint64_t length);
     void ClearDirty();
-    // Changed spans closer than this are journalled and written as one.
-    static constexpr std::uint64_t kMergeGap = 1024;
+    // Changed spans closer than this are journalled as one region: a region's head costs 12
+    // bytes, so a shorter gap is cheaper kept than described. (The writes to the file are
+    // merged by pages, whatever the regions.)
+    static constexpr std::uint64_t kMergeGap = 16;
     bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     bool Reserve(std::uint64_t capacity);
