@@ -114,6 +114,11 @@ echo "mine" >"$work/stuck/modules"
 refused "program files that cannot be updated" "$work/stuck" \
   "could not bring the program files in $work/stuck up to date (mkdir: "
 check "failed update leaves no temporary file" same "$(find "$work/stuck" -name '.*.new.*')" ""
+mkdir -p "$work/shadowed/progdata" "$work/shadowed/tavimo-admin"
+refused "a folder where a program file belongs" "$work/shadowed" \
+  "could not bring the program files in $work/shadowed up to date (mv: "
+check "the folder in the program file's place gets nothing" \
+  same "$(ls -A "$work/shadowed/tavimo-admin")" ""
 
 # In a terminal, or with no display, the message is on standard error only.
 rm -f "$LOG_START"
