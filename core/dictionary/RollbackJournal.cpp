@@ -3,11 +3,6 @@
 #include <array>
 #include <cstring>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define TAVIMO_CRC_FOLD 1
-#endif
-
 #include "text/ByteIo.h"
 
 namespace tavimo {
@@ -50,65 +45,6 @@ const CrcTables& Tables() {
     return tables;
 }
 
-#ifdef TAVIMO_CRC_FOLD
-// The same CRC over whole 16-byte blocks (at least 64 bytes) with carry-less multiplication:
-// four 128-bit lanes folded forward 64 bytes a step, then into one lane, then reduced to 32 bits
-// (Barrett). `crc` and the result are the register as the table loop keeps it (inverted).
-// The constants are the powers of x modulo the bit-reflected polynomial that each fold needs.
-#define TAVIMO_CRC_TARGET __attribute__((target("pclmul,sse4.1")))
-
-TAVIMO_CRC_TARGET inline __m128i load(const std::uint8_t* at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-}
-
-// One lane moved forward by the distance `k` stands for, with the bytes found there added.
-TAVIMO_CRC_TARGET inline __m128i fold(__m128i x, __m128i k, __m128i next) {
-    const __m128i low = _mm_clmulepi64_si128(x, k, 0x00);
-    const __m128i high = _mm_clmulepi64_si128(x, k, 0x11);
-    return _mm_xor_si128(_mm_xor_si128(high, low), next);
-}
-
-TAVIMO_CRC_TARGET std::uint32_t CrcFold(const std::uint8_t* p, std::size_t n, std::uint32_t crc) {
-    __m128i x1 = _mm_xor_si128(load(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
-    __m128i x2 = load(p + 16);
-    __m128i x3 = load(p + 32);
-    __m128i x4 = load(p + 48);
-    p += 64;
-    n -= 64;
-    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
-    for (; n >= 64; p += 64, n -= 64) {
-        x1 = fold(x1, k1k2, load(p));
-        x2 = fold(x2, k1k2, load(p + 16));
-        x3 = fold(x3, k1k2, load(p + 32));
-        x4 = fold(x4, k1k2, load(p + 48));
-    }
-    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
-    x1 = fold(x1, k3k4, x2);
-    x1 = fold(x1, k3k4, x3);
-    x1 = fold(x1, k3k4, x4);
-    for (; n >= 16; p += 16, n -= 16) {
-        x1 = fold(x1, k3k4, load(p));
-    }
-    // 128 bits to 64, then Barrett reduction to 32.
-    const __m128i mask32 = _mm_setr_epi32(~0, 0, ~0, 0);
-    x2 = _mm_clmulepi64_si128(x1, k3k4, 0x10);
-    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), x2);
-    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
-    x2 = _mm_srli_si128(x1, 4);
-    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, mask32), k5, 0x00), x2);
-    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
-    x2 = _mm_clmulepi64_si128(_mm_and_si128(x1, mask32), poly, 0x10);
-    x2 = _mm_clmulepi64_si128(_mm_and_si128(x2, mask32), poly, 0x00);
-    x1 = _mm_xor_si128(x1, x2);
-    return static_cast<std::uint32_t>(_mm_extract_epi32(x1, 1));
-}
-
-bool CanFold() {
-    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
-    return can;
-}
-#endif
-
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
@@ -116,15 +52,6 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
     crc = ~crc;
     const std::uint8_t* p = bytes.data();
     std::size_t n = bytes.size();
-#ifdef TAVIMO_CRC_FOLD
-    // A journal's runs are long: whole 16-byte blocks by folding, the rest by the tables.
-    if (n >= 64 && CanFold()) {
-        const std::size_t blocks = n & ~std::size_t{15};
-        crc = CrcFold(p, blocks, crc);
-        p += blocks;
-        n -= blocks;
-    }
-#endif
     // Eight bytes a step (a journal holds whole runs of the file), then the rest one by one.
     for (; n >= 8; p += 8, n -= 8) {
         const std::uint32_t low = crc ^ bytes::GetU32(p);

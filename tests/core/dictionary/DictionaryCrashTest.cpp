@@ -332,7 +332,7 @@ TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
     const std::string check = "123456789";
     EXPECT_EQ(Crc32({reinterpret_cast<const std::uint8_t*>(check.data()), check.size()}),
               0xCBF43926u);
-    // Past 64 bytes, where whole 16-byte blocks are folded and the rest taken a byte at a time.
+    // Past 64 bytes, where eight bytes a step are taken and the rest one at a time.
     std::vector<std::uint8_t> bytes(200);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         bytes[i] = static_cast<std::uint8_t>(i * 37 + 11 + (i >> 3) * (i >> 5));
