@@ -6,9 +6,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
