@@ -60,3 +60,15 @@ function(tavimo_depends_on_modules target)
     add_dependencies(${target} ${modules})
   endif()
 endfunction()
+
+# tavimo_lean_program(TARGET): an optimised build of the program drops the functions and data it
+# never uses and packs its relative relocations, so that a start maps, relocates and touches
+# fewer pages of the program file.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" TAVIMO_HAVE_PACKED_RELOCS)
+function(tavimo_lean_program target)
+  target_link_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wl,--gc-sections>)
+  if(TAVIMO_HAVE_PACKED_RELOCS)
+    target_link_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wl,-z,pack-relative-relocs>)
+  endif()
+endfunction()

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));
     QApplication::setWindowIcon(tavimo::ApplicationIcon(QStringLiteral(TAVIMO_APP_ID)));
     QApplication::setStyle(new tavimo::ProgramStyle);
+    // The program's texts are in Latin script, for which a text shaper only adds kerning: laid
+    // out without one they read the same, and a start neither runs the shaper nor reads its
+    // code and the font's layout tables. Scripts that need shaping are still shaped.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
     if (line.message) {
         tavimo::CTvmmfcverApp::ShowMessage(*line.message);
         return 0;

@@ -7,10 +7,10 @@
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "app/CommandTable.h"
@@ -76,10 +76,9 @@ QPixmap Faded(const QPixmap& pixmap) {
 
 // One SVG drawing of the resources as an icon, drawn as Qt's SVG icon engine draws it (the
 // whole drawing scaled into the size asked for, its proportions kept; the style's own look for
-// the Active and Selected modes), but at no cost when the icon is made and once per size: the
-// pictures the build drew ahead (app/IconBaker.cpp) are taken as they are, and any other size
-// is drawn from the SVG, parsed once, when it is first shown. Qt's engine parses the file when
-// the icon is made, again for every new size, and draws a picture only to answer actualSize.
+// the Active and Selected modes), but at no cost when the icon is made: the pictures the build
+// drew ahead (app/IconBaker.cpp) are taken as they are. Any other size is drawn by Qt's SVG icon
+// engine itself, which the program loads (with Qt SVG) only when such a size is first shown.
 class SvgDrawingEngine final : public QIconEngine {
   public:
     explicit SvgDrawingEngine(QString file) : m_drawing(std::make_shared<Drawing>()) {
@@ -94,17 +93,19 @@ class SvgDrawingEngine final : public QIconEngine {
         }
         painter->drawPixmap(rect, pixmap(size, mode, state));
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const QSize drawn = DrawnSize(drawingSize(), size);
-        if (drawn.isEmpty()) {
-            return {};
+    // `size` is in device pixels, as QIcon asks for it.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize own = bakedDrawingSize();
+        const QSize drawn = own.isValid() ? DrawnSize(own, size) : QSize();
+        const QImage baked = drawn.isEmpty() ? QImage() : Baked(drawn);
+        if (baked.isNull()) {
+            return svgIcon().pixmap(size, 1.0, mode, state);
         }
         QPixmap& kept = m_drawing->pictures[{drawn.width(), drawn.height(), mode}];
         if (!kept.isNull()) {
             return kept;
         }
-        const QImage baked = Baked(drawn);
-        QPixmap picture = QPixmap::fromImage(baked.isNull() ? DrawSvg(renderer(), drawn) : baked);
+        QPixmap picture = QPixmap::fromImage(baked);
         if (mode != QIcon::Normal) {
             QStyleOption option(0);
             option.palette = QGuiApplication::palette();
@@ -117,8 +118,9 @@ class SvgDrawingEngine final : public QIconEngine {
         kept = picture;
         return picture;
     }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        return DrawnSize(drawingSize(), size);
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize own = bakedDrawingSize();
+        return own.isValid() ? DrawnSize(own, size) : svgIcon().actualSize(size, mode, state);
     }
     QString key() const override { return QStringLiteral("SvgDrawingEngine"); }
     QIconEngine* clone() const override { return new SvgDrawingEngine(*this); }
@@ -130,19 +132,18 @@ class SvgDrawingEngine final : public QIconEngine {
         QSize size;                                         // the drawing's own
         QByteArray bakedBytes;                              // the build's pictures
         std::map<std::pair<int, int>, const uchar*> baked;  // in them, by width and height
-        std::unique_ptr<QSvgRenderer> renderer;
+        std::optional<QIcon> svg;                           // Qt's SVG icon of the file
         std::map<std::tuple<int, int, int>, QPixmap> pictures;  // by width, height and mode
     };
 
-    // The drawing's own size: from the baked pictures when the build drew them, else from the
-    // SVG.
-    QSize drawingSize() {
+    // The drawing's own size as the build's pictures give it; invalid when the build drew none.
+    QSize bakedDrawingSize() {
         Drawing& d = *m_drawing;
         if (!d.bakedRead) {
             d.bakedRead = true;
             ReadBaked(QResource(BakedPicturesPath(d.file)).uncompressedData(), d);
         }
-        return d.size.isValid() ? d.size : renderer().defaultSize();
+        return d.size;
     }
 
     // Finds the pictures in a file laid out as app/SvgDrawing.h says (kept in place: the
@@ -195,11 +196,12 @@ class SvgDrawingEngine final : public QIconEngine {
         return reinterpret_cast<quintptr>(it->second) % 4 == 0 ? view : view.copy();
     }
 
-    QSvgRenderer& renderer() {
-        if (!m_drawing->renderer) {
-            m_drawing->renderer = std::make_unique<QSvgRenderer>(m_drawing->file);
+    // Qt's own engine for the file, made when first asked for a size the build did not draw.
+    QIcon& svgIcon() {
+        if (!m_drawing->svg) {
+            m_drawing->svg.emplace(m_drawing->file);
         }
-        return *m_drawing->renderer;
+        return *m_drawing->svg;
     }
 
     std::shared_ptr<Drawing> m_drawing;  // shared by the copies of the icon

@@ -4,11 +4,27 @@
 // Usage: tavimo-icon-baker SVG OUTPUT SIZE...   (each SIZE a square the picture is fitted into)
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/SvgDrawing.h"
+
+namespace {
+
+// The picture of `renderer`'s drawing at `size` (a DrawnSize), as Qt's SVG icon engine draws
+// it: the whole drawing on a transparent picture.
+QImage DrawSvg(QSvgRenderer& renderer, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0x00000000);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -34,7 +50,7 @@ int main(int argc, char** argv) {
         if (size.isEmpty()) {
             continue;
         }
-        const QImage image = tavimo::DrawSvg(renderer, size);
+        const QImage image = DrawSvg(renderer, size);
         put(image.width());
         put(image.height());
         for (int y = 0; y < image.height(); ++y) {

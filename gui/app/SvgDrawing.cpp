@@ -1,7 +1,5 @@
 #include "app/SvgDrawing.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace tavimo {
 
@@ -10,15 +8,6 @@ QSize DrawnSize(QSize drawingSize, QSize asked) {
         drawingSize.scale(asked, Qt::KeepAspectRatio);
     }
     return drawingSize.isEmpty() ? QSize() : drawingSize;
-}
-
-QImage DrawSvg(QSvgRenderer& renderer, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
 }
 
 QString BakedPicturesPath(const QString& file) {

@@ -3,20 +3,15 @@
 #include <QImage>
 #include <QSize>
 
-class QSvgRenderer;
-
 namespace tavimo {
 
-// How the program draws its SVG icons, the same at run time (app/CommandIcons.cpp) and in the
-// build, which draws them ahead at the sizes the first window shows (app/IconBaker.cpp). Both
-// follow Qt's SVG icon engine: the whole drawing is scaled into the size asked for, its
-// proportions kept, on a transparent picture.
+// The pictures of the program's SVG icons that the build draws ahead at the sizes the first
+// window shows (app/IconBaker.cpp) and the program reads (app/CommandIcons.cpp). Both follow
+// Qt's SVG icon engine, which draws every other size: the whole drawing is scaled into the size
+// asked for, its proportions kept, on a transparent picture.
 
 // The size of the picture drawn of a drawing of `drawingSize` for `asked`; empty for none.
 QSize DrawnSize(QSize drawingSize, QSize asked);
-
-// The picture of `renderer`'s drawing at `size` (a DrawnSize).
-QImage DrawSvg(QSvgRenderer& renderer, QSize size);
 
 // The file of pictures the build draws ahead for the drawing at resource path `file`, and its
 // first four bytes. After them come the drawing's own width and height, then for each picture
