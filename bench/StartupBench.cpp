@@ -6,7 +6,9 @@
 //   dictionary's integrity check, against a bare Qt Widgets window of the same size (a program
 //   linked with Qt Widgets only) plus one plain read of the dictionary file, on the default
 //   installation and on one grown with `tavimo-admin dict add -` fed american-english-huge
-//   (targets: at most 1.3 times as long, peak resident memory at most 1.2 times).
+//   (targets: at most 1.3 times as long, peak resident memory at most 1.2 times); shown beside
+//   them, the same bare window with a menu bar, a toolbar, a status bar and a label against the
+//   bare one: what drawing the least text costs.
 // Each figure is the median of the run-by-run ratios (the two sides run in turn), printed beside
 // its target with the libraries each process loads. Exits non-zero when a target is missed.
 // Usage: tavimo_startup_bench [RUNS]   (the default installation's folders go under /tmp)
@@ -248,6 +250,14 @@ void MeasureProgram(const fs::path& install, const fs::path& home, const std::st
         p.b, p.aMiB, p.bMiB, CheckMs(dictionary), LibrariesLoaded(program), LibrariesLoaded(bare));
     Report("start-up to the idle main window / bare window + read, " + name, p.ratio, 1.3);
     Report("peak resident memory / bare window + read, " + name, p.memoryRatio, 1.2);
+    // Shown beside them: what drawing any text at all adds to the reference.
+    Command text = bare;
+    text.args.push_back("--text");
+    const Pair t = Compare(text, bare, runs);
+    std::printf(
+        "  %-66s %6.2f x   (%.1f against %.1f MiB; start-up %.2f x)\n",
+        ("the bare window with a menu bar, a toolbar, a status bar and a label, " + name).c_str(),
+        t.memoryRatio, t.aMiB, t.bMiB, t.ratio);
 }
 
 }  // namespace
