@@ -1,11 +1,13 @@
 # Helpers shared by the CMake files of the project.
 
 # tavimo_add_core_test(NAME SOURCES...): a GoogleTest program over core, each TEST registered with CTest.
+# Each variable is a property of its own: gtest_discover_tests would split one list at its ';'.
 function(tavimo_add_core_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE tavimo_core tavimo_test_support GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TAVIMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIMO_MODULE_DIR=${TAVIMO_MODULE_OUTPUT_DIR}")
+    PROPERTIES ENVIRONMENT "TAVIMO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+      ENVIRONMENT_MODIFICATION "TAVIMO_MODULE_DIR=set:${TAVIMO_MODULE_OUTPUT_DIR}")
 endfunction()
 
 # tavimo_add_gui_test(NAME SOURCES...): a Qt Test program on the offscreen platform. Each

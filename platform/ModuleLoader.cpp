@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ProgramLocation.h"
+#include "insight/InsightFiles.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -101,6 +102,28 @@ ModuleObject<PdfPrinter> NewPdfPrinter() {
 
 ModuleObject<FtpClient> NewFtpClient() {
     return Make<FtpClient>(kFtpModule);
+}
+
+ModuleObject<AnswerLog> NewAnswerLog() {
+    return Make<AnswerLog>(kAnswerLogModule);
+}
+
+std::unique_ptr<AnswerLog> OpenAnswerLog(AppState& state, std::string* moduleMessage) {
+    const std::filesystem::path path = AnswerLogPath(state);
+    if (path.empty()) {
+        return nullptr;
+    }
+    ModuleObject<AnswerLog> made = NewAnswerLog();
+    if (!made.object) {
+        if (moduleMessage != nullptr) {
+            *moduleMessage = made.message;
+        }
+        return nullptr;
+    }
+    if (!made.object->Open(path)) {
+        return nullptr;
+    }
+    return std::move(made.object);
 }
 
 }  // namespace tavimo

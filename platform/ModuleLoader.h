@@ -5,10 +5,13 @@
 
 #include "ModuleNames.h"
 #include "documents/PdfPrinter.h"
+#include "insight/AnswerLog.h"
 #include "sound/SoundBackend.h"
 #include "transfer/FtpClient.h"
 
 namespace tavimo {
+
+class AppState;
 
 struct LoadedModule {
     void* entry = nullptr;      // the module's entry function; null when it could not be loaded
@@ -33,5 +36,11 @@ struct ModuleObject {
 ModuleObject<SoundBackend> NewSoundBackend();
 ModuleObject<PdfPrinter> NewPdfPrinter();
 ModuleObject<FtpClient> NewFtpClient();
+// A closed answer log.
+ModuleObject<AnswerLog> NewAnswerLog();
+
+// The installation's answer log opened, or null when it cannot be opened; then, when the
+// answer log module could not be loaded, its message goes to `moduleMessage` (given).
+std::unique_ptr<AnswerLog> OpenAnswerLog(AppState& state, std::string* moduleMessage = nullptr);
 
 }  // namespace tavimo

@@ -25,5 +25,8 @@ inline constexpr ModuleName kPrintSupportEntry{"tavimo-print.so", "tavimo_print_
 // libcurl: `tavimo::FtpClient* tavimo_new_ftp_client()`.
 inline constexpr ModuleName kFtpModule{"tavimo-ftp.so", "tavimo_new_ftp_client",
                                        ids::kModuleDownload};
+// SQLite: `tavimo::AnswerLog* tavimo_new_answer_log()`.
+inline constexpr ModuleName kAnswerLogModule{"tavimo-answers.so", "tavimo_new_answer_log",
+                                             ids::kModuleAnswerLog};
 
 }  // namespace tavimo

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "insight/InsightFiles.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -354,18 +353,6 @@ bool SqliteAnswerStore::MasteredAt(int slot, std::vector<std::int64_t>& out) {
         out.push_back(read.Int(0));
     }
     return rc == SQLITE_DONE;
-}
-
-std::unique_ptr<SqliteAnswerStore> OpenAnswerLog(AppState& state) {
-    const std::filesystem::path path = AnswerLogPath(state);
-    if (path.empty()) {
-        return nullptr;
-    }
-    auto store = std::make_unique<SqliteAnswerStore>();
-    if (!store->Open(path)) {
-        return nullptr;
-    }
-    return store;
 }
 
 }  // namespace tavimo

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/AppState.h"
-#include "insight/AnswerStore.h"
-#include "insight/InsightFiles.h"
+#include "insight/AnswerLog.h"
 
 struct sqlite3;
 
@@ -16,7 +13,7 @@ namespace tavimo {
 // The answer log in one SQLite database (WAL journal). Its schema version is the database's
 // user_version; older versions are brought up to date when the log opens, a newer one (from a
 // later program) is opened for reading only.
-class SqliteAnswerStore final : public AnswerStore {
+class SqliteAnswerStore final : public AnswerLog {
   public:
     static constexpr int kSchemaVersion = 2;
 
@@ -26,11 +23,11 @@ class SqliteAnswerStore final : public AnswerStore {
     SqliteAnswerStore& operator=(const SqliteAnswerStore&) = delete;
 
     // Opens or creates the log; false (with error() set) when that fails.
-    bool Open(const std::filesystem::path& file);
-    void Close();
-    bool isOpen() const { return m_db != nullptr; }
-    bool readOnly() const { return m_readOnly; }
-    const std::string& error() const { return m_error; }
+    bool Open(const std::filesystem::path& file) override;
+    void Close() override;
+    bool isOpen() const override { return m_db != nullptr; }
+    bool readOnly() const override { return m_readOnly; }
+    const std::string& error() const override { return m_error; }
 
     void BeginPass(const LoggedPass& pass) override;
     void AddAnswer(const LoggedAnswer& answer) override;
@@ -53,8 +50,5 @@ class SqliteAnswerStore final : public AnswerStore {
     LoggedPass m_pass;
     std::vector<LoggedAnswer> m_answers;
 };
-
-// The installation's answer log opened, or null when it cannot be opened.
-std::unique_ptr<SqliteAnswerStore> OpenAnswerLog(AppState& state);
 
 }  // namespace tavimo

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "AdminCommand.h"
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "TerminalSession.h"
 #include "bee/BeeEngine.h"
 #include "bee/TranscriptPrompter.h"
@@ -61,8 +61,9 @@ int Bee(Context& ctx, const BeeOptions& options) {
         ctx.seed ? std::make_unique<StdRandom>(*ctx.seed) : std::make_unique<StdRandom>();
     BeeEngine engine(ctx.state, options.text, view, session.scheduler(), clock, *random, prompter,
                      player);
-    // Without a log (it cannot be opened) the bee runs as it would without insight.
-    const std::unique_ptr<SqliteAnswerStore> answerLog = OpenAnswerLog(ctx.state);
+    // Without a log (it cannot be opened, or its module is missing) the bee runs as it would
+    // without insight.
+    const std::unique_ptr<AnswerLog> answerLog = OpenAnswerLog(ctx.state);
     engine.SetAnswerStore(answerLog.get());
     session.SetEngine(&engine);
     view.SetEngine(&engine);

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "AdminCommand.h"
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "insight/ErrorPatterns.h"
+#include "insight/InsightFiles.h"
 #include "insight/LetterAlignment.h"
 #include "insight/ProgressData.h"
 #include "insight/TroubleWords.h"
@@ -40,9 +41,15 @@ std::optional<int> Prepare(Context& ctx, const UserOption& options) {
 }
 
 // The installation's answer log; an installation that never kept one reads as an empty log.
-std::unique_ptr<SqliteAnswerStore> OpenLog(Context& ctx) {
+// Null, after saying why, when the log or its module cannot be opened.
+std::unique_ptr<AnswerLog> OpenLog(Context& ctx) {
     const std::filesystem::path path = AnswerLogPath(ctx.state);
-    auto store = std::make_unique<SqliteAnswerStore>();
+    ModuleObject<AnswerLog> made = NewAnswerLog();
+    if (!made.object) {
+        ctx.Fail(made.message);
+        return nullptr;
+    }
+    std::unique_ptr<AnswerLog> store = std::move(made.object);
     std::error_code ec;
     if (!path.empty() && !std::filesystem::exists(path, ec)) {
         const std::filesystem::path empty = ":memory:";

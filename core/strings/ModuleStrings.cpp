@@ -8,6 +8,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kModuleSound, "Sound"},
     {ids::kModulePrinting, "Printing"},
     {ids::kModuleDownload, "Downloading"},
+    {ids::kModuleAnswerLog, "The answer log"},
 };
 
 }  // namespace

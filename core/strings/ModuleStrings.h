@@ -4,8 +4,8 @@
 
 #include "strings/StringTable.h"
 
-// Texts of the program's modules: the sound, printing and download libraries that are loaded
-// from the program's folder when first needed.
+// Texts of the program's modules: the sound, printing, download and answer log libraries that
+// are loaded from the program's folder when first needed.
 namespace tavimo::ids {
 
 // "%s is not available: the program file %s could not be loaded.\r\n%s": what, the module's
@@ -14,6 +14,7 @@ inline constexpr int kModuleNotLoaded = 58100;
 inline constexpr int kModuleSound = 58101;
 inline constexpr int kModulePrinting = 58102;
 inline constexpr int kModuleDownload = 58103;
+inline constexpr int kModuleAnswerLog = 58104;
 
 }  // namespace tavimo::ids
 

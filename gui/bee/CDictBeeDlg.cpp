@@ -12,7 +12,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "app/AppState.h"
 #include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
@@ -84,7 +84,8 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
                                            *m_scheduler, m_clock, m_random, m_prompter, *m_player);
     m_scheduler->SetEngine(m_engine.get());
-    // The answer log is insight beside the bee: without it the bee runs as before.
+    // The answer log is insight beside the bee: without it (it cannot be opened, or its module
+    // is missing) the bee runs as before.
     m_answerLog = OpenAnswerLog(m_state);
     m_engine->SetAnswerStore(m_answerLog.get());
 

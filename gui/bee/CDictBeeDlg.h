@@ -20,7 +20,7 @@ namespace tavimo {
 
 class AppState;
 class BeeEngine;
-class SqliteAnswerStore;
+class AnswerLog;
 class CAnswerEdit;
 class CBeeSlider;
 class CTrafficLight;
@@ -117,7 +117,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     StdRandom m_random;
     std::unique_ptr<SoundPlayer> m_player;
     std::unique_ptr<QtBeeScheduler> m_scheduler;
-    std::unique_ptr<SqliteAnswerStore> m_answerLog;
+    std::unique_ptr<AnswerLog> m_answerLog;
     std::unique_ptr<BeeEngine> m_engine;
 
     std::map<int, CTwoStateButton*> m_buttons;

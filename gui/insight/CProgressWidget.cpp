@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
 #include "settings/LearnerSettings.h"
@@ -47,7 +47,7 @@ void CProgressWidget::createWidgets() {
 }
 
 bool CProgressWidget::loadLearner(AppState& state, int slot) {
-    const std::unique_ptr<SqliteAnswerStore> log = OpenAnswerLog(state);
+    const std::unique_ptr<AnswerLog> log = OpenAnswerLog(state);
     ProgressData data;
     const bool loaded = log && LoadProgress(*log, slot, TroubleWordBees(state, slot), data);
     QString name;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "app/AppState.h"
 #include "app/CMainFrame.h"
 #include "app/CommandTable.h"
@@ -23,10 +23,15 @@
 namespace tavimo {
 namespace {
 
-// The installation's answer log, or null after telling the user it cannot be opened.
-std::unique_ptr<SqliteAnswerStore> OpenLogOrSay(AppState& state, Prompter& prompter) {
-    std::unique_ptr<SqliteAnswerStore> log = OpenAnswerLog(state);
-    if (!log) {
+// The installation's answer log, or null after telling the user it cannot be opened (or that
+// its module is missing).
+std::unique_ptr<AnswerLog> OpenLogOrSay(AppState& state, Prompter& prompter) {
+    std::string moduleMessage;
+    std::unique_ptr<AnswerLog> log = OpenAnswerLog(state, &moduleMessage);
+    if (!log && !moduleMessage.empty()) {
+        prompter.Inform(moduleMessage, LoadString(ids::kApplicationTitle),
+                        MessageIcon::Exclamation);
+    } else if (!log) {
         const std::array<std::string, 1> path{AnswerLogPath(state).string()};
         prompter.Inform(FormatText(LoadString(ids::kInsightLogNotOpened), path),
                         LoadCaption(ids::kWarning), MessageIcon::Exclamation);

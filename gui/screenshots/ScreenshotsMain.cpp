@@ -23,7 +23,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SqliteAnswerStore.h"
+#include "ModuleLoader.h"
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "app/CAboutDlg.h"
@@ -264,8 +264,9 @@ int main(int argc, char** argv) {
             // The insight windows over a small answer log of four bees.
             InstallInsightCommands(first, state, silent, docs);
             {
-                SqliteAnswerStore log;
-                if (log.Open(AnswerLogPath(state))) {
+                const std::unique_ptr<AnswerLog> made = NewAnswerLog().object;
+                if (made && made->Open(AnswerLogPath(state))) {
+                    AnswerLog& log = *made;
                     const char* days[] = {"2026-03-01 17:00:00", "2026-03-02 17:00:00",
                                           "2026-03-03 17:00:00", "2026-03-04 17:00:00"};
                     for (int day = 0; day < 4; ++day) {

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <thread>
 
+#include "ModuleLoader.h"
 #include "SqliteAnswerStore.h"
 #include "core/bee/BeeRig.h"
+#include "insight/InsightFiles.h"
 #include "lists/TextList.h"
 #include "support/TempFolder.h"
 
@@ -39,7 +41,7 @@ struct LoggedRig : BeeRig {
         ASSERT_TRUE(log);
         engine->SetAnswerStore(log.get());
     }
-    std::unique_ptr<SqliteAnswerStore> log;
+    std::unique_ptr<AnswerLog> log;  // through the module, as the programs open it
 };
 
 TEST(AnswerLog, SimulatedBeeKeepsEveryAnswerWithItsPass) {
@@ -278,6 +280,45 @@ TEST(AnswerLog, OlderSchemaIsMigratedAndANewerOneOnlyRead) {
     later.Close();
     EXPECT_EQ(Query(file, "SELECT count(*) FROM answer"), 1);
     EXPECT_EQ(Query(file, "PRAGMA user_version"), 99);
+}
+
+// The programs' log is the module's: the same file as the store's, text kept in code page 1252,
+// and a failed open says why.
+TEST(AnswerLog, ModuleMakesALogOfTheStoresFile) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.path() / "progress.sqlite";
+    ModuleObject<AnswerLog> made = NewAnswerLog();
+    ASSERT_TRUE(made.object) << made.message;
+    AnswerLog& log = *made.object;
+    EXPECT_FALSE(log.isOpen());
+    ASSERT_TRUE(log.Open(file)) << log.error();
+    EXPECT_TRUE(log.isOpen());
+    EXPECT_FALSE(log.readOnly());
+    log.BeginPass({0, 4, "2026-02-01 08:00:00", false, 0, 1, 0, 3, 8});
+    log.AddAnswer({"CAF\xC9", "CAFE", false, "2026-02-01 08:00:05"});
+    log.AddAnswer({"TEA", "TEA", true, "2026-02-01 08:00:09"});
+    EXPECT_TRUE(log.PassOpen());
+    ASSERT_TRUE(log.EndPass(true, 1));
+    std::vector<AnswerRow> rows;
+    ASSERT_TRUE(log.RecentAnswers(4, 1, rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].word, "CAF\xC9");
+    log.Close();
+    EXPECT_FALSE(log.isOpen());
+
+    SqliteAnswerStore reader;
+    ASSERT_TRUE(reader.Open(file)) << reader.error();
+    std::vector<LoggedPass> passes;
+    ASSERT_TRUE(reader.Passes(4, passes));
+    ASSERT_EQ(passes.size(), 1u);
+    EXPECT_EQ(passes[0].score, 1);
+    EXPECT_EQ(passes[0].words, 2);
+    EXPECT_EQ(QueryText(file, "SELECT word FROM answer WHERE correct = 0"), "CAF\xC3\x89");
+
+    const std::unique_ptr<AnswerLog> other = NewAnswerLog().object;
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->Open(folder.path() / "missing" / "progress.sqlite"));
+    EXPECT_FALSE(other->error().empty());
 }
 
 TEST(AnswerLog, UnwritableFolderFailsToOpen) {

@@ -1,7 +1,7 @@
 // What the programs load when they start: a command that only reads files, and the program up
-// to its idle main window, load none of the sound, printing, download or chart libraries, nor
-// image format plugins for pictures the window does not show (the dynamic loader's own
-// account, LD_DEBUG=files). The time it takes is measured in
+// to its idle main window, load none of the sound, printing, download, answer log or chart
+// libraries, nor image format plugins for pictures the window does not show (the dynamic
+// loader's own account, LD_DEBUG=files). The time it takes is measured in
 // bench/StartupBench.cpp.
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@ namespace tavimo {
 namespace {
 
 const char* const kLoadedOnlyWhenNeeded[] = {
-    "libQt6Multimedia", "libQt6PrintSupport", "libcups",      "libcurl",
-    "libsndfile",       "libespeak-ng",       "libQt6Charts", "libpulse"};
+    "libQt6Multimedia", "libQt6PrintSupport", "libcups",  "libcurl",   "libsndfile",
+    "libespeak-ng",     "libQt6Charts",       "libpulse", "libsqlite3"};
 
 // `run` with the environment variables set for it only.
 template <class Run>

@@ -1,6 +1,6 @@
-// tavimo-admin without its modules beside it: the commands that need sound, printing or the
-// download say which module is missing and fail; every other command runs as before, since the
-// program itself links none of them.
+// tavimo-admin without its modules beside it: the commands that need sound, printing, the
+// download or the answer log say which module is missing and fail; every other command runs as
+// before (a bee without its log), since the program itself links none of them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -69,6 +69,10 @@ TEST_F(LonelyAdmin, CommandsThatNeedAModuleSayWhichIsMissing) {
         {"Download",
          {"download"},
          "Downloading is not available: the program file tavimo-ftp.so could not be loaded."},
+        {"TroubleWords",
+         {"insight", "trouble", "--user", "0"},
+         "The answer log is not available: the program file tavimo-answers.so could not be "
+         "loaded."},
     };
     for (const Needing& c : cases) {
         const test::ProgramResult r = Run(c.args);

@@ -22,6 +22,7 @@
 #include "gui/ModalDriver.h"
 #include "insight/CProgressView.h"
 #include "insight/CProgressWidget.h"
+#include "insight/InsightFiles.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
 #include "reports/statswnd.h"
