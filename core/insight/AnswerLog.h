@@ -8,7 +8,7 @@
 namespace tavimo {
 
 // The answer log as a file the programs open: the module tavimo-answers.so makes it over
-// SQLite (platform/ModuleLoader.h), so that a program links SQLite only once a bee or an
+// SQLite (platform/ModuleLoader.h), so that a program loads SQLite only once a bee or an
 // insight window or command needs the log.
 class AnswerLog : public AnswerStore {
   public:
