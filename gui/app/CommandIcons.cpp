@@ -96,14 +96,20 @@ class SvgDrawingEngine final : public QIconEngine {
     // `size` is in device pixels, as QIcon asks for it.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const QSize own = bakedDrawingSize();
-        const QSize drawn = own.isValid() ? DrawnSize(own, size) : QSize();
-        const QImage baked = drawn.isEmpty() ? QImage() : Baked(drawn);
-        if (baked.isNull()) {
+        if (!own.isValid()) {
             return svgIcon().pixmap(size, 1.0, mode, state);
+        }
+        const QSize drawn = DrawnSize(own, size);
+        if (drawn.isEmpty()) {
+            return {};
         }
         QPixmap& kept = m_drawing->pictures[{drawn.width(), drawn.height(), mode}];
         if (!kept.isNull()) {
             return kept;
+        }
+        const QImage baked = Baked(drawn);
+        if (baked.isNull()) {
+            return svgIcon().pixmap(size, 1.0, mode, state);
         }
         QPixmap picture = QPixmap::fromImage(baked);
         if (mode != QIcon::Normal) {
