@@ -1,90 +1,41 @@
 #include "QtWaveOutput.h"
 
 #include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
-
-#include <memory>
 
 #include "SpeechSynthesizer.h"
 
 namespace tavimo::sound {
 namespace {
 
-// Silence played after the sound, so that the sound itself has been heard when the sink has
-// taken everything: the sink reports it is idle while its last buffer is still playing.
-constexpr int kTailMs = 150;
+// A sound system that takes no sound at all must not keep the caller waiting for ever.
+constexpr qint64 kDeadlineSlackMs = 10000;
 
-// A buffer that tells when the sink first reads from it.
-class WatchedBuffer final : public QBuffer {
-  public:
-    WatchedBuffer(QByteArray* data, const std::function<void()>& firstRead)
-        : QBuffer(data), m_firstRead(firstRead) {}
-
-  protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (!m_told && m_firstRead) {
-            m_told = true;
-            m_firstRead();
-        }
-        return QBuffer::readData(data, maxSize);
+// The output's own wait: the calling thread's events, until the sound has been heard.
+void WaitHere(const std::function<bool()>& heard) {
+    if (heard()) {
+        return;
     }
-
-  private:
-    const std::function<void()>& m_firstRead;
-    bool m_told = false;
-};
-
-SoundError PlayOnOwnThread(const QAudioDevice& device, const QAudioFormat& format,
-                           const QByteArray& pcm, const std::function<void()>& firstSample) {
-    const qint64 durationUs = format.durationForBytes(static_cast<qint32>(pcm.size()));
-    // A sink that stops taking data must not hang the program.
-    const qint64 deadlineMs = 2 * durationUs / 1000 + 10000;
-    SoundError result = SoundError::None;
-    std::unique_ptr<QThread> thread(QThread::create([&] {
-        QAudioSink sink(device, format);
-        QByteArray data = pcm;
-        WatchedBuffer buffer(&data, firstSample);
-        buffer.open(QIODevice::ReadOnly);
-        QEventLoop loop;
-        QTimer poll;
-        poll.setInterval(10);
-        QElapsedTimer clock;
-        clock.start();
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            const QAudio::Error error = sink.error();
-            if (error == QAudio::OpenError || error == QAudio::IOError ||
-                error == QAudio::FatalError) {
-                result = error == QAudio::OpenError ? SoundError::DevicesInUse
-                                                    : SoundError::DeviceFailed;
-                loop.quit();
-            } else if (sink.state() != QAudio::ActiveState && buffer.atEnd() &&
-                       sink.processedUSecs() >= durationUs) {
-                loop.quit();
-            } else if (clock.elapsed() > deadlineMs) {
-                result = SoundError::DeviceFailed;
-                loop.quit();
-            }
-        });
-        sink.start(&buffer);
-        if (sink.error() == QAudio::OpenError) {
-            result = SoundError::DevicesInUse;
-            return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (heard()) {
+            loop.quit();
         }
-        poll.start();
-        loop.exec();
-        sink.stop();
-    }));
-    thread->start();
-    thread->wait();
-    return result;
+    });
+    poll.start(5);
+    loop.exec();
 }
 
 }  // namespace
+
+QtWaveOutput::~QtWaveOutput() {
+    if (m_stream != nullptr) {
+        m_stream->Release();
+    }
+}
 
 SoundError QtWaveOutput::Open(const std::filesystem::path& path, std::uint32_t& id) {
     if (m_open) {
@@ -134,6 +85,24 @@ SoundError QtWaveOutput::Route(std::uint32_t id, std::uint32_t device) {
     return SoundError::None;
 }
 
+PlaybackStream* QtWaveOutput::StreamFor(const QAudioDevice& device) {
+    PlaybackStream* stream = PlaybackStream::Shared(device);
+    if (stream != m_stream) {
+        if (m_stream != nullptr) {
+            m_stream->Release();
+        }
+        m_stream = stream;
+        if (m_stream != nullptr) {
+            m_stream->Hold();
+        }
+    }
+    return m_stream;
+}
+
+void QtWaveOutput::Prepare(std::uint32_t device) {
+    StreamFor(m_system.OutputDevice(static_cast<int>(device)));
+}
+
 SoundError QtWaveOutput::PlayToEnd(std::uint32_t id) {
     if (!m_open || m_open->id != id) {
         return SoundError::NotOpen;
@@ -145,30 +114,56 @@ SoundError QtWaveOutput::PlayToEnd(std::uint32_t id) {
             return SoundError::NoSuchDevice;
         }
     }
-    WaveSamples sound = m_open->sound;
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format)) {
-        const QAudioFormat preferred = device.preferredFormat();
-        format.setSampleRate(preferred.sampleRate());
-        format.setChannelCount(preferred.channelCount());
-        if (!device.isFormatSupported(format)) {
-            return SoundError::FormatNotSupported;
-        }
-        sound = ConvertWave(sound, format.sampleRate(), format.channelCount());
+    PlaybackStream* stream = StreamFor(device);
+    if (stream == nullptr) {
+        return SoundError::NoSuchDevice;
     }
-    const qsizetype tailSamples =
-        static_cast<qsizetype>(format.sampleRate()) * kTailMs / 1000 * format.channelCount();
-    QByteArray pcm(reinterpret_cast<const char*>(sound.samples.data()),
-                   static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
-    pcm.append(QByteArray(tailSamples * static_cast<qsizetype>(sizeof(std::int16_t)), '\0'));
-    return PlayOnOwnThread(device, format, pcm, m_firstSample);
+    if (!stream->usable()) {
+        return stream->openError() == QAudio::OpenError ? SoundError::DevicesInUse
+                                                         : SoundError::DeviceFailed;
+    }
+    const QAudioFormat& format = stream->format();
+    const WaveSamples& sound = m_open->sound;
+    QByteArray pcm;
+    if (sound.sampleRate == format.sampleRate() && sound.channels == format.channelCount()) {
+        pcm = QByteArray(reinterpret_cast<const char*>(sound.samples.data()),
+                         static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
+    } else {
+        const WaveSamples converted =
+            ConvertWave(sound, format.sampleRate(), format.channelCount());
+        pcm = QByteArray(reinterpret_cast<const char*>(converted.samples.data()),
+                         static_cast<qsizetype>(converted.samples.size() * sizeof(std::int16_t)));
+    }
+    const qint64 durationMs = sound.sampleRate > 0 ? sound.frames() * 1000 / sound.sampleRate : 0;
+    const qint64 deadlineMs = 2 * durationMs + kDeadlineSlackMs;
+
+    stream->setFirstSampleObserver(m_firstSample);
+    stream->Play(std::move(pcm));
+    QElapsedTimer clock;
+    clock.start();
+    PlaybackStream::Progress progress = PlaybackStream::Progress::Playing;
+    const auto heard = [&] {
+        progress = stream->Poll();
+        if (progress == PlaybackStream::Progress::Playing && clock.elapsed() > deadlineMs) {
+            progress = PlaybackStream::Progress::Failed;
+        }
+        return progress != PlaybackStream::Progress::Playing;
+    };
+    bool cut = false;
+    if (m_wait != nullptr) {
+        cut = m_wait->WaitForSound(heard);
+    } else {
+        WaitHere(heard);
+    }
+    if (cut || progress != PlaybackStream::Progress::Heard) {
+        stream->Cut();
+    }
+    return cut || progress == PlaybackStream::Progress::Heard ? SoundError::None
+                                                              : SoundError::DeviceFailed;
 }
 
 SoundError QtWaveOutput::Stop(std::uint32_t id) {
-    // Playing has ended when PlayToEnd returns, so there is nothing left to stop.
+    // Playing has ended (or been cut short) when PlayToEnd returns: nothing is left to stop.
     return m_open && m_open->id == id ? SoundError::None : SoundError::NotOpen;
 }
 

@@ -37,6 +37,8 @@ class TranscriptWaveOutput final : public WaveOutput {
     }
     SoundError Stop(std::uint32_t id) override { return m_inner.Stop(id); }
     SoundError Close(std::uint32_t id) override { return m_inner.Close(id); }
+    void Prepare(std::uint32_t device) override { m_inner.Prepare(device); }
+    void SetSoundWait(SoundWait* wait) override { m_inner.SetSoundWait(wait); }
 
   private:
     WaveOutput& m_inner;
@@ -64,8 +66,19 @@ bool RealTimeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
     if (stopped()) {
         return true;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms < 0 ? 0 : ms));
+    Sleep(ms);
     return stopped();
+}
+
+void RealTimeScheduler::Sleep(int ms) {
+    if (ms <= 0) {
+        return;
+    }
+    if (m_sleep) {
+        m_sleep(ms);
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
 }
 
 bool RealTimeScheduler::HandleWaiting() {
@@ -109,10 +122,7 @@ void RealTimeScheduler::Run() {
             return;
         }
         const auto next = FirstDue();
-        const auto wait = static_cast<std::int32_t>(next->second - m_clock.TickCount());
-        if (wait > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-        }
+        Sleep(static_cast<std::int32_t>(next->second - m_clock.TickCount()));
         Fire(next);
     }
 }
@@ -127,10 +137,7 @@ void RealTimeScheduler::RunUntil(std::uint32_t until) {
         const bool timerFirst =
             next != m_timers.end() && static_cast<std::int32_t>(next->second - until) <= 0;
         const std::uint32_t target = timerFirst ? next->second : until;
-        const auto wait = static_cast<std::int32_t>(target - now);
-        if (wait > 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-        }
+        Sleep(static_cast<std::int32_t>(target - now));
         if (!timerFirst) {
             return;
         }
@@ -180,6 +187,11 @@ TerminalSession::TerminalSession(Context& ctx, bool simulate)
             m_backend->wave = m_backend->sound->NewWaveOutput(
                 *m_backend->system, LoadSpeechSettings(SettingsFile(SettingsFilePath(ctx.state))));
             inner = m_backend->wave.get();
+            // Time passes in the sound system's event loop, which keeps the output fed and hears
+            // the sound server.
+            SoundBackend* backend = m_backend->sound.get();
+            m_realTime.SetSleep(
+                [backend](int ms) { backend->RunEvents([] { return false; }, ms); });
         }
     }
     m_backend->realWave = std::make_unique<TranscriptWaveOutput>(*inner, m_transcript);

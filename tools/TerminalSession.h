@@ -19,11 +19,12 @@ namespace tavimo::admin {
 
 // Real time for an engine run from a terminal: posted requests first, then the actions queued
 // with Later (input read from standard input), then the earliest timer, sleeping until it is
-// due; the waits sleep.
+// due; the waits sleep. Sleeping is plain, or what SetSleep gives (the sound system's events).
 class RealTimeScheduler final : public BeeScheduler {
   public:
     explicit RealTimeScheduler(Clock& clock) : m_clock(clock) {}
     void SetEngine(ScheduledEngine* engine) { m_engine = engine; }
+    void SetSleep(std::function<void(int ms)> sleep) { m_sleep = std::move(sleep); }
 
     void Post(const BeeRequest& request) override { m_posts.push_back(request); }
     bool StartTimer(int id, int ms) override;
@@ -44,12 +45,14 @@ class RealTimeScheduler final : public BeeScheduler {
     Timers::iterator FirstDue();
     // Disarms `timer` and tells the engine that it is due.
     void Fire(Timers::iterator timer);
+    void Sleep(int ms);
 
     Clock& m_clock;
     ScheduledEngine* m_engine = nullptr;
     std::deque<BeeRequest> m_posts;
     Timers m_timers;
     std::deque<std::function<void()>> m_actions;
+    std::function<void(int ms)> m_sleep;
 };
 
 // The sound module's backend; null when it cannot be loaded, with the failure printed.

@@ -18,6 +18,10 @@ void SoundPlayer::ChooseSoundDevice(SoundSystem& system, TimedNotice& notice, bo
         if (read && PassesQualityTest(caps)) {
             m_chosenDevice = static_cast<std::uint32_t>(i);
             m_noDevice = false;
+            // Opened now, so that the dialog's first sound starts at once.
+            if (userSoundOn) {
+                m_output.Prepare(m_chosenDevice);
+            }
             return;
         }
         if (i == 0 && m_warningsShown < kMaxPoorDeviceNotices) {
@@ -94,6 +98,13 @@ bool SoundPlayer::PlayOpened(std::uint32_t id) {
         played != SoundError::DevicesInUse) {
         m_prompter.Inform(SoundErrorText(played), LoadCaption(ids::kErrorPlayingCaption),
                           MessageIcon::Exclamation);
+        m_soundEnabled = false;
+    } else if (played == SoundError::DeviceFailed) {
+        // The device went away or stopped taking sound in the middle of a bee or a browse show:
+        // told once, as a file that cannot be opened is, and the dialog goes on silent rather
+        // than waiting out every later sound on a dead device.
+        m_prompter.Inform(SoundErrorText(played), LoadCaption(ids::kInformationCaption),
+                          MessageIcon::Information);
         m_soundEnabled = false;
     }
     StopAndClose();

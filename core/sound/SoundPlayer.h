@@ -17,7 +17,8 @@ namespace tavimo {
 enum class PlayerKind { Editor, Bee, Browse };
 
 // The small player each sound-playing dialog holds: it picks an output device that passes the
-// quality test and plays each wave file to its end in one blocking step.
+// quality test and plays each wave file to its end in one step, which returns when the sound has
+// been heard (the output's SoundWait keeps the window alive meanwhile).
 class SoundPlayer {
   public:
     static constexpr int kMaxPoorDeviceNotices = 2;
@@ -47,7 +48,11 @@ class SoundPlayer {
     void StopAndClose();
 
     std::uint32_t chosenDevice() const { return m_chosenDevice; }
-    void setChosenDevice(std::uint32_t device) { m_chosenDevice = device; }
+    // A device chosen by the user; it is readied for playing at once.
+    void setChosenDevice(std::uint32_t device) {
+        m_chosenDevice = device;
+        m_output.Prepare(device);
+    }
     bool soundEnabled() const { return m_soundEnabled; }
     void setSoundEnabled(bool on) { m_soundEnabled = on; }
     bool noDevice() const { return m_noDevice; }

@@ -81,6 +81,8 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
+    // Sounds are waited for like the bee's pauses: the window stays alive, its input held back.
+    output->SetSoundWait(m_scheduler.get());
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
                                            *m_scheduler, m_clock, m_random, m_prompter, *m_player);
     m_scheduler->SetEngine(m_engine.get());
@@ -96,6 +98,7 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
 
 CDictBeeDlg::~CDictBeeDlg() {
     m_scheduler->Shutdown();
+    m_sound->output().SetSoundWait(nullptr);
 }
 
 int CDictBeeDlg::poorDeviceNotices() const {
@@ -114,6 +117,9 @@ CTwoStateButton* CDictBeeDlg::addButton(int id, int captionId, int onCaptionId, 
     button->setText(UiText(captionId));
     const bool latched = onCaptionId != 0;
     button->SetLatched(latched);
+    // Enter belongs to the hidden default button wherever the focus is (a locked answer box
+    // hands the focus on to a button); Space presses a focused button.
+    button->setAutoDefault(false);
     drawButton(button, UiText(captionId), UiText(latched ? onCaptionId : captionId), symbol);
     button->setMinimumSize(symbol != 0 ? QSize(84, 56) : QSize(150, 40));
     m_buttons[id] = button;
@@ -220,13 +226,11 @@ void CDictBeeDlg::createWidgets() {
         m_buttons[id]->setMinimumSize(84, 40);
     }
     m_buttons[ctl::bee::kEnter]->setMinimumSize(84, 48);
-    m_buttons[ctl::bee::kEnter]->setAutoDefault(false);
     CTwoStateButton* again =
         addButton(ctl::bee::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
     again->setObjectName(QStringLiteral("sayAgain"));
     again->setToolTip(UiText(ids::kSayAgainTip));
     again->setMinimumSize(84, 48);
-    again->setAutoDefault(false);
     // Tab reaches it, a click leaves the focus in the answer box.
     again->setFocusPolicy(Qt::TabFocus);
 
@@ -397,7 +401,8 @@ void CDictBeeDlg::loadFromRecord() {
     m_player->ChooseSoundDevice(*m_system, notice, m_state);
     m_poorDeviceNotices = m_state.poorDeviceNotices;
 
-    m_scheduler->SetWindow(this, m_buttons.at(ctl::bee::kStop));
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::bee::kStop), m_answer);
+    m_scheduler->SetEnterAction([this] { m_engine->Ok(); });
     m_scheduler->Run([this] { m_engine->Open(); });
 }
 

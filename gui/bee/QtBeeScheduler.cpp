@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -19,9 +20,10 @@ QtBeeScheduler::~QtBeeScheduler() {
     Shutdown();
 }
 
-void QtBeeScheduler::SetWindow(QWidget* window, QWidget* stopButton) {
+void QtBeeScheduler::SetWindow(QWidget* window, QWidget* stopButton, QWidget* typingBox) {
     m_window = window;
     m_stopButton = stopButton;
+    m_typingBox = typingBox;
 }
 
 void QtBeeScheduler::Shutdown() {
@@ -138,22 +140,50 @@ bool QtBeeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
     if (m_shutDown) {
         return false;
     }
+    return RunWait(std::max(ms, 0), nullptr, stopped);
+}
+
+bool QtBeeScheduler::WaitForSound(const std::function<bool()>& heard) {
+    if (m_shutDown) {
+        return true;
+    }
+    // Any press on Stop ends a sound; a closing window does too.
+    return RunWait(-1, heard, [this] { return m_shutDown || m_wait->stopPressed; });
+}
+
+bool QtBeeScheduler::RunWait(int ms, const std::function<bool()>& done,
+                             const std::function<bool()>& stopped) {
     QEventLoop loop;
     QTimer end;
     end.setSingleShot(true);
     end.setTimerType(Qt::PreciseTimer);
     connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QTimer poll;
+    if (done) {
+        connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done()) {
+                loop.quit();
+            }
+        });
+    }
     WaitState state{&loop, &stopped};
     WaitState* outer = m_wait;
     m_wait = &state;
     // The engine is inside a handler for the whole wait, even when the caller did not come
     // through Enter (a benchmark or test driving the engine directly).
     ++m_depth;
-    end.start(std::max(ms, 0));
-    loop.exec();
+    if (!done || !done()) {
+        if (ms >= 0) {
+            end.start(ms);
+        }
+        if (done) {
+            poll.start(5);
+        }
+        loop.exec();
+    }
     --m_depth;
-    m_wait = outer;
     const bool wasStopped = stopped();
+    m_wait = outer;
     if (m_depth == 0) {
         ScheduleFlush();
     }
@@ -177,20 +207,61 @@ bool QtBeeScheduler::eventFilter(QObject* watched, QEvent* event) {
         if (m_engine != nullptr) {
             m_engine->StopClick();
         }
-        if (m_wait != nullptr && (*m_wait->stopped)()) {
-            m_wait->loop->quit();
+        if (m_wait != nullptr) {
+            m_wait->stopPressed = true;
+            if ((*m_wait->stopped)()) {
+                m_wait->loop->quit();
+            }
         }
         return false;
     }
     if (m_wait == nullptr || onStop || !InWindow(watched)) {
         return false;
     }
-    switch (type) {
+    return HeldBack(watched, event);
+}
+
+namespace {
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// Keys that edit the text of a box, as opposed to commands (Enter, Escape, focus moves, function
+// keys, shortcuts with Ctrl or Alt).
+bool IsTyping(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const int k = key.key();
+    if (IsEnter(key) || k == Qt::Key_Escape || k == Qt::Key_Tab || k == Qt::Key_Backtab) {
+        return false;
+    }
+    return !(k >= Qt::Key_F1 && k <= Qt::Key_F35);
+}
+
+}  // namespace
+
+bool QtBeeScheduler::HeldBack(QObject* watched, QEvent* event) {
+    const bool toTypingBox =
+        m_typingBox != nullptr && watched == m_typingBox && m_typingBox->isEnabled();
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (IsEnter(key) && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                if (!key.isAutoRepeat()) {
+                    HoldEnter();
+                }
+                return true;
+            }
+            return !(toTypingBox && IsTyping(key));
+        }
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyRelease:
+            return !(toTypingBox && IsTyping(*static_cast<QKeyEvent*>(event)));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::Close:
@@ -198,6 +269,18 @@ bool QtBeeScheduler::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+void QtBeeScheduler::HoldEnter() {
+    if (m_enterHeld || !m_enterAction) {
+        return;
+    }
+    m_enterHeld = true;
+    // Inside a wait the engine is in a handler, so this runs after it, as a window call does.
+    m_calls.push_back([this] {
+        m_enterHeld = false;
+        m_enterAction();
+    });
 }
 
 }  // namespace tavimo

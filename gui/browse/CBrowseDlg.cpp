@@ -60,6 +60,8 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
                                             SettingsFilePath(m_state));
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Browse, m_sound->output(), m_prompter);
     m_scheduler = std::make_unique<QtBeeScheduler>();
+    // Sounds are waited for like the show's pauses: the window stays alive, its input held back.
+    m_sound->output().SetSoundWait(m_scheduler.get());
     m_engine =
         std::make_unique<BrowseEngine>(m_state, static_cast<BrowseView&>(*this), *m_scheduler,
                                        m_clock, m_random, m_prompter, *m_player);
@@ -72,6 +74,7 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
 
 CBrowseDlg::~CBrowseDlg() {
     m_scheduler->Shutdown();
+    m_sound->output().SetSoundWait(nullptr);
 }
 
 void CBrowseDlg::setScrapPadSink(std::function<bool(const std::string&)> sink) {
@@ -322,7 +325,8 @@ void CBrowseDlg::connectWidgets() {
 
 void CBrowseDlg::loadFromRecord() {
     // The engine reads the record when it opens (start()).
-    m_scheduler->SetWindow(this, m_buttons.at(ctl::browse::kStop));
+    m_scheduler->SetWindow(this, m_buttons.at(ctl::browse::kStop), m_box);
+    m_scheduler->SetEnterAction([this] { m_engine->Ok(); });
 }
 
 void CBrowseDlg::saveToRecord() {

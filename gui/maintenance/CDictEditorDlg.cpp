@@ -30,6 +30,7 @@
 #include "maintenance/EditorWordListModel.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/CRecordSetupDlg.h"
+#include "bee/QtBeeScheduler.h"
 #include "sound/DialogSound.h"
 #include "sound/SpeechSettings.h"
 #include "sound/WorkingDlgNotice.h"
@@ -97,6 +98,10 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     m_system = &m_dialogSound->system();
     WaveOutput* output = &m_dialogSound->output();
     WaveInput* input = &m_dialogSound->input();
+    // While a recording plays, the window paints and its input is held back, as in the bee.
+    m_soundWait = std::make_unique<QtBeeScheduler>();
+    m_soundWait->SetWindow(this, nullptr);
+    output->SetSoundWait(m_soundWait.get());
     m_editor = std::make_unique<DictEditor>(m_state, static_cast<DictEditorView&>(*this),
                                             m_prompter, m_random, *output, *input);
     createWidgets();
@@ -104,7 +109,9 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     loadFromRecord();
 }
 
-CDictEditorDlg::~CDictEditorDlg() = default;
+CDictEditorDlg::~CDictEditorDlg() {
+    m_dialogSound->output().SetSoundWait(nullptr);
+}
 
 int CDictEditorDlg::poorDeviceNotices() const {
     return m_poorDeviceNotices;

@@ -258,8 +258,9 @@ TEST_F(PlayWaveformTest, PlayErrorsByDialog) {
     } cases[] = {
         {PlayerKind::Editor, SoundError::DeviceFailed, true},
         {PlayerKind::Editor, SoundError::DevicesInUse, false},
-        {PlayerKind::Bee, SoundError::DeviceFailed, false},
-        {PlayerKind::Browse, SoundError::DeviceFailed, false},
+        {PlayerKind::Bee, SoundError::DeviceFailed, true},
+        {PlayerKind::Browse, SoundError::DeviceFailed, true},
+        {PlayerKind::Bee, SoundError::DevicesInUse, false},
     };
     for (const Case& c : cases) {
         prompter.shown.clear();
@@ -272,7 +273,9 @@ TEST_F(PlayWaveformTest, PlayErrorsByDialog) {
         EXPECT_EQ(player.soundEnabled(), !c.message);
         if (c.message) {
             ASSERT_EQ(prompter.shown.size(), 1u);
-            EXPECT_EQ(prompter.shown[0].caption, "Error playing sound waveform");
+            EXPECT_EQ(prompter.shown[0].caption, c.kind == PlayerKind::Editor
+                                                     ? "Error playing sound waveform"
+                                                     : "Information.");
         } else {
             EXPECT_TRUE(prompter.shown.empty());
         }

@@ -1,0 +1,235 @@
+#include "PlaybackStream.h"
+
+#include <QAudioSink>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace tavimo::sound {
+namespace {
+
+// The sink's buffer: how far ahead of the listener the stream is fed. Short, so a sound starts
+// soon after it is asked for; long enough that the window thread's ordinary pauses do not let
+// it run dry.
+constexpr int kBufferMs = 60;
+// A sink that has played nothing for this long while a sound waits has stopped taking sound.
+constexpr qint64 kStallMs = 3000;
+// A failed stream is replaced at most this often, so a server that is down costs nothing.
+constexpr qint64 kRetryMs = 1000;
+
+struct SharedStreams {
+    // Never freed: a sink may only go when the sound server can no longer call it back, which
+    // is never certain while the process runs. Failed ones stay here, stopped.
+    std::vector<PlaybackStream*> streams;
+};
+
+SharedStreams& Streams() {
+    static auto* shared = new SharedStreams;
+    return *shared;
+}
+
+}  // namespace
+
+SoundFeed::SoundFeed(int bytesPerFrame, QObject* parent)
+    : QIODevice(parent), m_frame(std::max(bytesPerFrame, 1)) {}
+
+void SoundFeed::Queue(QByteArray pcm) {
+    m_sound = std::move(pcm);
+    m_sound.truncate(m_sound.size() - m_sound.size() % m_frame);
+    m_at = 0;
+    m_started = false;
+    if (m_sound.isEmpty()) {
+        m_soundEnd = m_read;
+        m_silenceSince = m_read;
+    } else {
+        m_soundEnd = -1;
+    }
+}
+
+void SoundFeed::Cut() {
+    if (m_soundEnd < 0) {
+        m_sound.clear();
+        m_at = 0;
+        m_soundEnd = m_read;
+        m_silenceSince = m_read;
+    }
+}
+
+void SoundFeed::setIdle(bool idle, qint64 tailBytes) {
+    m_idle = idle;
+    m_tail = tailBytes;
+}
+
+qint64 SoundFeed::bytesAvailable() const {
+    const bool quiet = m_idle && m_soundEnd >= 0 && m_read >= m_silenceSince + m_tail;
+    return quiet ? QIODevice::bytesAvailable()
+                 : std::numeric_limits<int>::max() + QIODevice::bytesAvailable();
+}
+
+qint64 SoundFeed::readData(char* data, qint64 maxSize) {
+    const qint64 room = maxSize - maxSize % m_frame;
+    qint64 n = 0;
+    if (m_soundEnd < 0) {
+        if (!m_started) {
+            m_started = true;
+            if (m_firstRead) {
+                m_firstRead();
+            }
+        }
+        const qint64 take = std::min<qint64>(room, m_sound.size() - m_at);
+        std::memcpy(data, m_sound.constData() + m_at, static_cast<std::size_t>(take));
+        m_at += take;
+        n = take;
+        if (m_at >= m_sound.size()) {
+            m_sound.clear();
+            m_at = 0;
+            m_soundEnd = m_read + n;
+            m_silenceSince = m_soundEnd;
+        }
+    }
+    qint64 silence = room - n;
+    if (m_idle && m_soundEnd >= 0) {
+        // Enough silence after the last sound to push it through the sink's buffer, then none.
+        silence = std::clamp<qint64>(m_silenceSince + m_tail - (m_read + n), 0, silence);
+        silence -= silence % m_frame;
+    }
+    std::memset(data + n, 0, static_cast<std::size_t>(silence));
+    n += silence;
+    m_read += n;
+    return n;
+}
+
+qint64 SoundFeed::writeData(const char*, qint64) {
+    return -1;
+}
+
+PlaybackStream* PlaybackStream::Shared(const QAudioDevice& device) {
+    if (device.isNull()) {
+        return nullptr;
+    }
+    PlaybackStream* last = nullptr;
+    for (PlaybackStream* stream : Streams().streams) {
+        if (stream->m_device.id() == device.id()) {
+            last = stream;
+        }
+    }
+    if (last != nullptr &&
+        (last->usable() || last->m_sinceProgress.elapsed() < kRetryMs)) {
+        return last;
+    }
+    auto* stream = new PlaybackStream(device);
+    Streams().streams.push_back(stream);
+    return stream;
+}
+
+PlaybackStream::PlaybackStream(const QAudioDevice& device) : m_device(device) {
+    m_sinceProgress.start();
+    Open();
+}
+
+void PlaybackStream::Open() {
+    m_format = m_device.preferredFormat();
+    m_format.setSampleFormat(QAudioFormat::Int16);
+    if (!m_device.isFormatSupported(m_format)) {
+        m_format.setSampleRate(44100);
+        m_format.setChannelCount(2);
+    }
+    m_sink = new QAudioSink(m_device, m_format);
+    m_bufferBytes = m_format.bytesForDuration(kBufferMs * 1000);
+    m_sink->setBufferSize(static_cast<qsizetype>(m_bufferBytes));
+    m_feed = new SoundFeed(m_format.bytesPerFrame(), m_sink);
+    m_feed->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    m_feed->setIdle(true, 2 * m_bufferBytes);
+    m_sink->start(m_feed);
+    const QAudio::Error error = m_sink->error();
+    if (error != QAudio::NoError && error != QAudio::UnderrunError) {
+        m_openError = error;
+        Fail();
+    }
+}
+
+void PlaybackStream::Fail() {
+    if (!m_failed) {
+        m_failed = true;
+        m_sinceProgress.restart();
+        m_sink->stop();
+    }
+}
+
+qint64 PlaybackStream::PlayedUs() {
+    return m_sink->processedUSecs();
+}
+
+void PlaybackStream::Wake() {
+    // A pull-mode sink that found its source empty waits for it to say it has data.
+    emit m_feed->readyRead();
+}
+
+void PlaybackStream::Play(QByteArray pcm) {
+    if (m_failed) {
+        return;
+    }
+    m_feed->Queue(std::move(pcm));
+    m_heard = false;
+    m_lastPlayedUs = -1;
+    m_sinceProgress.restart();
+    Wake();
+}
+
+PlaybackStream::Progress PlaybackStream::Poll() {
+    if (m_failed) {
+        return Progress::Failed;
+    }
+    const QAudio::Error error = m_sink->error();
+    if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError ||
+        m_sink->state() == QAudio::StoppedState) {
+        Fail();
+        return Progress::Failed;
+    }
+    if (m_heard) {
+        return Progress::Heard;
+    }
+    const qint64 played = PlayedUs();
+    if (played != m_lastPlayedUs) {
+        m_lastPlayedUs = played;
+        m_sinceProgress.restart();
+    }
+    const qint64 end = m_feed->soundEnd();
+    const qint64 endUs = end < 0 ? -1
+                                 : end / m_format.bytesPerFrame() * 1000000 /
+                                       std::max(m_format.sampleRate(), 1);
+    if (end >= 0 && played >= endUs) {
+        m_heard = true;
+        return Progress::Heard;
+    }
+    if (m_sinceProgress.elapsed() > kStallMs) {
+        Fail();
+        return Progress::Failed;
+    }
+    return Progress::Playing;
+}
+
+void PlaybackStream::Cut() {
+    m_feed->Cut();
+    m_heard = true;
+}
+
+void PlaybackStream::Hold() {
+    if (m_users++ == 0) {
+        m_feed->setIdle(false, 2 * m_bufferBytes);
+        Wake();
+    }
+}
+
+void PlaybackStream::Release() {
+    if (m_users > 0 && --m_users == 0) {
+        m_feed->setIdle(true, 2 * m_bufferBytes);
+    }
+}
+
+void PlaybackStream::setFirstSampleObserver(std::function<void()> observer) {
+    m_feed->setFirstRead(std::move(observer));
+}
+
+}  // namespace tavimo::sound
