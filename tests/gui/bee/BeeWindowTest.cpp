@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QtTest>
 #include <algorithm>
 
@@ -107,6 +108,52 @@ int Light(QWidget& dialog) {
 
 QWidget* Child(QWidget& dialog, int id) {
     return dialog.findChild<QWidget*>(ctl::Name(id));
+}
+
+// An output whose sounds last as long as `lengthMs` says, waited for through the window's
+// SoundWait as the real output's are; `onPlay` sees the window as each sound starts.
+class TimedWaveOutput final : public WaveOutput {
+  public:
+    std::function<int(const std::string& name)> lengthMs = [](const std::string&) { return 0; };
+    std::function<void(const std::string& name)> onPlay;
+    std::vector<std::string> played;
+    int cut = 0;
+
+    SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override {
+        m_name = path.filename().string();
+        id = 1;
+        return SoundError::None;
+    }
+    SoundError OpenSpeech(std::string_view word, bool, std::uint32_t& id) override {
+        m_name = "speech " + std::string(word);
+        id = 1;
+        return SoundError::None;
+    }
+    SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::None; }
+    SoundError PlayToEnd(std::uint32_t) override {
+        played.push_back(m_name);
+        if (onPlay) {
+            onPlay(m_name);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const int ms = lengthMs(m_name);
+        if (m_wait != nullptr && m_wait->WaitForSound([&] { return clock.elapsed() >= ms; })) {
+            ++cut;
+        }
+        return SoundError::None;
+    }
+    SoundError Stop(std::uint32_t) override { return SoundError::None; }
+    SoundError Close(std::uint32_t) override { return SoundError::None; }
+    void SetSoundWait(SoundWait* wait) override { m_wait = wait; }
+
+  private:
+    std::string m_name;
+    SoundWait* m_wait = nullptr;
+};
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
 }
 
 // Answers each word of a pass when the light turns green: `answer` gives what to type for the
@@ -309,6 +356,128 @@ class BeeWindowTest : public QObject {
         QCOMPARE(dialog.engine().score(), 1);
         QCOMPARE(said(), 3);
         QVERIFY(bee.prompter.shown.empty());
+    }
+
+    // Enter from the keyboard alone, wherever the focus is, marks the word in each phase: while
+    // the word is shown and during "Now memorise" with the blank the locked box holds, and once
+    // the box is open with what was typed.
+    void enterFromTheKeyboardMarksTheWordInEveryPhase() {
+        struct Phase {
+            const char* name;
+            int light;
+            QString display;  // shown when Enter is pressed; empty: the word
+            QString typed;
+            const char* answer;
+        } phases[] = {
+            {"word shown", 1, QString(), QString(), " "},
+            {"memorise", 1, QStringLiteral("Now memorise"), QString(), " "},
+            {"answering", 2, QStringLiteral("Please  put  your  answer  in  the Text box"),
+             QStringLiteral("cat"), "CAT"},
+        };
+        for (const Phase& phase : phases) {
+            Installation in({"CAT"});
+            QVERIFY(in.made);
+            in.inst.info().SetNumber(rec::showTime, 0, 2);
+            in.inst.info().SetNumber(rec::inputDelay, 0, 2);
+            BeeWindow bee(in);
+            CDictBeeDlg& dialog = bee.dialog;
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+            const QString shown = phase.display.isEmpty() ? QStringLiteral("CAT") : phase.display;
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             return Light(dialog) == phase.light &&
+                                    Text(dialog, ctl::bee::kDisplay) == shown;
+                         },
+                         kTimeoutMs),
+                     phase.name);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus != nullptr, phase.name);
+            if (!phase.typed.isEmpty()) {
+                QTest::keyClicks(focus, phase.typed);
+            }
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+            const std::vector<WordUseRecord> list = in.List(false);
+            QCOMPARE(list.size(), std::size_t(1));
+            QVERIFY2(list[0].answer == phase.answer, phase.name);
+            const bool right = std::string(phase.answer) == "CAT";
+            QCOMPARE(int(list[0].result), right ? 1 : 0);
+            QCOMPARE(in.History().size(), std::size_t(1));
+            QCOMPARE(int(in.History()[0].score), right ? 1 : 0);
+        }
+    }
+
+    // While a sound plays the window goes on: its timers run, typing reaches the open answer box,
+    // and of two Enters pressed then one counts; the feedback sound starts only after the box is
+    // emptied and the score shown. A press on Stop cuts a sound short.
+    void soundsKeepTheWindowAliveAndHoldItsInput() {
+        Installation in({"CAT"});
+        QVERIFY(in.made);
+        test::FakeSoundSystem system;
+        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
+        TimedWaveOutput output;
+        output.lengthMs = [](const std::string& name) {
+            return StartsWith(name, "aenteran") ? 1500 : 50;
+        };
+        BeeDialogOptions options;
+        options.soundSystem = &system;
+        options.waveOutput = &output;
+        BeeWindow bee(in, options);
+        CDictBeeDlg& dialog = bee.dialog;
+        CAnswerEdit* box = dialog.answerBox();
+        bool inSound = false;
+        QString boxAtFeedback = QStringLiteral("unset");
+        QString scoreAtFeedback;
+        output.onPlay = [&](const std::string& name) {
+            if (StartsWith(name, "aenteran")) {
+                // Typed and pressed while "enter your answer" is heard.
+                QTimer::singleShot(200, &dialog, [&] {
+                    inSound = dialog.scheduler().waiting();
+                    QTest::keyClicks(box, QStringLiteral("cat"));
+                    QTest::keyClick(box, Qt::Key_Return);
+                    QTest::keyClick(box, Qt::Key_Return);
+                });
+            } else if (StartsWith(name, "asucces") || StartsWith(name, "afailed")) {
+                boxAtFeedback = box->text();
+                scoreAtFeedback = Text(dialog, ctl::bee::kScore);
+            }
+        };
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
+        QVERIFY(dialog.engine().soundEnabled());
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QVERIFY(inSound);
+        QCOMPARE(dialog.engine().score(), 1);
+        const std::vector<WordUseRecord> list = in.List(false);
+        QCOMPARE(list.size(), std::size_t(1));
+        QCOMPARE(list[0].answer, std::string("CAT"));
+        QCOMPARE(in.History().size(), std::size_t(1));
+        QCOMPARE(boxAtFeedback, QString());
+        QCOMPARE(scoreAtFeedback, QStringLiteral("1"));
+
+        // A long "please" is cut short by Stop, and the bee returns to idle at once.
+        output.lengthMs = [](const std::string& name) {
+            return StartsWith(name, "aplease") ? 60000 : 50;
+        };
+        output.onPlay = [&](const std::string& name) {
+            if (StartsWith(name, "aplease")) {
+                QTimer::singleShot(200, &dialog, [&] {
+                    QTest::mousePress(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
+                });
+            }
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.engine().passRunning(), kTimeoutMs);
+        QTest::mouseRelease(Child(dialog, ctl::bee::kStop), Qt::LeftButton);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(output.cut, 1);
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
+        QCOMPARE(in.History().size(), std::size_t(1));
     }
 
     // A wait holds back the window's input but not a press on Stop, which ends it.
