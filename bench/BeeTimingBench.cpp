@@ -1,7 +1,7 @@
 // Times a real bee through the engine and the Qt scheduler: each phase of a word lasts its
 // setting rounded up to the next 100 ms tick after it, plus the sounds played within it, and a
-// press on Stop takes effect soon after the wait or sound it lands in. Sounds are played by an
-// output that blocks for each file's length, as the real one does. Prints every measured
+// press on Stop takes effect at once, also in a wait or a sound. Sounds are played by an output
+// that waits each file's length through the window's sound wait, as the real one does. Prints every measured
 // duration beside what the settings give, and exits non-zero when one is outside its margin.
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
@@ -72,8 +72,9 @@ struct Played {
     Ms start, end;
 };
 
-// Blocks the caller for the length of each file, as playback to the end does.
-class BlockingWaveOutput final : public WaveOutput {
+// Plays each file for its length, waited for through the window's sound wait as the real output
+// does (the window runs meanwhile; a press on Stop cuts the sound).
+class TimedWaveOutput final : public WaveOutput {
   public:
     SoundError Open(const std::filesystem::path& path, std::uint32_t& id) override {
         std::error_code ec;
@@ -89,10 +90,15 @@ class BlockingWaveOutput final : public WaveOutput {
     SoundError Route(std::uint32_t, std::uint32_t) override { return SoundError::None; }
     SoundError PlayToEnd(std::uint32_t) override {
         const Ms start = Now();
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_ms));
+        if (m_wait != nullptr) {
+            m_wait->WaitForSound([&] { return Now() - start >= m_ms; });
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(m_ms));
+        }
         played.push_back({m_name, start, Now()});
         return SoundError::None;
     }
+    void SetSoundWait(SoundWait* wait) override { m_wait = wait; }
     SoundError Stop(std::uint32_t) override { return SoundError::None; }
     SoundError Close(std::uint32_t) override { return SoundError::None; }
 
@@ -101,6 +107,7 @@ class BlockingWaveOutput final : public WaveOutput {
   private:
     std::string m_name;
     int m_ms = 0;
+    SoundWait* m_wait = nullptr;
 };
 
 class QuietPrompter final : public Prompter {
@@ -204,6 +211,7 @@ struct Rig {
         stop->setGeometry(0, 0, 100, 40);
         window.show();
         scheduler.SetWindow(&window, stop);
+        wave.SetSoundWait(&scheduler);
         engine = std::make_unique<BeeEngine>(state, false, view, scheduler, clock, random, prompter,
                                              player);
         scheduler.SetEngine(engine.get());
@@ -272,7 +280,7 @@ struct Rig {
     SystemClock clock;
     StdRandom random{7};
     QuietPrompter prompter;
-    BlockingWaveOutput wave;
+    TimedWaveOutput wave;
     SoundPlayer player{PlayerKind::Bee, wave, prompter};
     QWidget window;
     QPushButton* stop = nullptr;
@@ -372,8 +380,8 @@ void StopRuns() {
             }
         }
         const Ms reset = rig.When(idle, rig.pressedAt);
-        Row("press during a sound", soundEnd >= 0 ? "effect after its end" : "(missed the sound)",
-            0, soundEnd >= 0 ? reset - soundEnd : -1, 100);
+        Row("press during a sound", soundEnd >= 0 ? "cuts it, effect at once" : "(missed the sound)",
+            0, soundEnd >= 0 ? reset - rig.pressedAt : -1, 100);
     }
     {
         // Landing in a wait: Repeat's 1,000 ms wait after the get-ready line.
