@@ -109,9 +109,16 @@ TEST(AdminInsightCommand, DiffMarksTheAnswerAndNamesNearMisses) {
     EXPECT_EQ(r.out,
               "right:  SEPARATE\nanswer: SEPERATE\nmarks:     x\nletters to change: 1\n"
               "Near miss: one letter wrong\npatterns: vowel swapped\n");
-    r = RunAdmin(folder.path(), {"insight", "diff", "Receive", "recieve"});
-    EXPECT_NE(r.out.find("patterns: ie/ei\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("Near miss"), std::string::npos);
+    r = RunAdmin(folder.path(), {"insight", "diff", "wrote", "wroet"});
+    EXPECT_EQ(r.out,
+              "right:  WROTE\nanswer: WROET\nmarks:     ~~\nletters to change: 1\n"
+              "Near miss: two letters swapped\npatterns: letters swapped\n");
+    r = RunAdmin(folder.path(), {"insight", "diff", "CONTROLLED", "CONTROLED"});
+    EXPECT_NE(r.out.find("Near miss: one letter missing\npatterns: undoubled consonant\n"),
+              std::string::npos)
+        << r.out;
+    r = RunAdmin(folder.path(), {"insight", "diff", "COLOUR", "COLOR"});
+    EXPECT_NE(r.out.find("Near miss: the other variety's spelling\n"), std::string::npos) << r.out;
     r = RunAdmin(folder.path(), {"insight", "diff", "cat", "CAT"});
     EXPECT_EQ(r.out, "Spelt right.\n");
     EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "cat"}).exitCode, 2);
