@@ -58,6 +58,8 @@ TEST(AdminInsightCommand, TroubleProgressAndMakeListFollowTheBees) {
     EXPECT_EQ(SplitLines(r.out), (std::vector<std::string>{
                                      "Trouble words of Bo in the last 20 bees",
                                      "separate (3 times: seperate, seperete)",
+                                     "Error patterns",
+                                     "  vowel swapped: 3 (seperate / separate)",
                                  }));
     // Another learner has no trouble words of this one's.
     r = RunAdmin(inst.folder.path(), {"insight", "trouble", "--user", "3"});

@@ -174,14 +174,19 @@ TEST(ErrorPatternCounts, CountEachPatternWithItsFirstExample) {
         {2, "DEFINITELY", "DEFINATELY", false},
         {2, "RECEIVE", "RECIEVE", false},
         {3, "SEPARATE", "", false},
+        {3, "WROTE", "WROET", false},
+        {4, "MASTER", "MATSER", false},
+        {4, "WROTE", "WROTE", true},
     };
     const PatternCounts counts = CountErrorPatterns(rows);
     const auto& vowel = counts.entries[static_cast<std::size_t>(ErrorPattern::VowelSwapped)];
     EXPECT_EQ(vowel.count, 2);
     EXPECT_EQ(vowel.word, "SEPARATE");
     EXPECT_EQ(counts.entries[static_cast<std::size_t>(ErrorPattern::IeEi)].count, 1);
+    // A learner's swaps in different words are one pattern.
     EXPECT_EQ(PatternLines(counts),
               (std::vector<std::string>{"vowel swapped: 2 (seperate / separate)",
+                                        "letters swapped: 2 (wroet / wrote)",
                                         "ie/ei: 1 (recieve / receive)"}));
 }
 
