@@ -81,13 +81,13 @@ bool ChSpokenAsK(std::string_view w, std::size_t i, PhonemeSource* phonemes) {
            spoken.find('k') != std::string::npos;
 }
 
-// A letter of `word` at `i` that is written but not heard: KN, WR, the W of ANSWER and SWORD, GN at the start or end of a
-// stem (GNAW, SIGN, SIGNED, not SIGNAL), MB and MN at the end, WH and GH, RH, the T of STLE and
-// STEN, PS and PN at the start, the C of SCE and SCI, the L of ALK and ALM, the D of DGE and of
-// WEDNESDAY, a final E after a consonant; and, where the spoken form is known and does not sound
-// it, the U of GU before a vowel (GUESS, not DISTINGUISH or ARGUE) and an opening H (HOUR, not
-// HOUSE). Without the spoken form an opening H is silent only in HOUR, HONEST, HONOUR, HONOR and
-// HEIR.
+// A letter of `word` at `i` that is written but not heard: KN, WR, the W of ANSWER and SWORD,
+// GN at the start or end of a stem (GNAW, SIGN, SIGNED, not SIGNAL), MB and MN at the end, WH and
+// GH, RH, the T of STLE and STEN, PS and PN at the start, the C of SCE and SCI, the L of ALK and
+// ALM, the D of DGE and of WEDNESDAY, a final E after a consonant; and, where the spoken form is
+// known and does not sound it, the U of GU before a vowel (GUESS, not DISTINGUISH or ARGUE) and
+// an opening H (HOUR, not HOUSE). Without the spoken form an opening H is silent only in HOUR,
+// HONEST, HONOUR, HONOR and HEIR.
 bool SilentAt(std::string_view w, std::size_t i, PhonemeSource* phonemes) {
     const char c = w[i];
     const char prev = i > 0 ? w[i - 1] : 0;

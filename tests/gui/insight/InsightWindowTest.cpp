@@ -79,8 +79,8 @@ class InsightWindowTest : public QObject {
               QStringLiteral("Near miss: one letter wrong")}},
             {"MASTER",
              {QStringLiteral("matser"),
-              QStringLiteral("MA") + swapped.arg(QLatin1Char('T')) +
-                  swapped.arg(QLatin1Char('S')) + QStringLiteral("ER"),
+              QStringLiteral("MA") + swapped.arg(QLatin1Char('T')) + swapped.arg(QLatin1Char('S')) +
+                  QStringLiteral("ER"),
               QStringLiteral("Near miss: two letters swapped")}},
         };
         test::ScriptedPrompter prompter;
