@@ -185,15 +185,9 @@ int Diff(Context& ctx, const DiffArguments& args) {
     Line(ctx, Format(ids::kInsightDiffAnswer, {rows.answer}));
     Line(ctx, Format(ids::kInsightDiffMarks, {rows.marks}));
     Line(ctx, Format(ids::kInsightDiffEdits, {std::to_string(alignment.edits)}));
-    switch (FindNearMiss(right, answer)) {
-        case NearMiss::OneLetter:
-            Line(ctx, LoadString(ids::kInsightNearMissOneLetter));
-            break;
-        case NearMiss::OtherVariety:
-            Line(ctx, LoadString(ids::kInsightNearMissVariety));
-            break;
-        case NearMiss::None:
-            break;
+    const std::string note = NearMissNote(right, answer);
+    if (!note.empty()) {
+        Line(ctx, note);
     }
     std::string patterns;
     for (ErrorPattern p : FindErrorPatterns(right, answer)) {

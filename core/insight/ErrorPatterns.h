@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "insight/AnswerStore.h"
+#include "insight/LetterAlignment.h"
 
 namespace tavimo {
 
@@ -15,16 +16,32 @@ enum class ErrorPattern {
     UndoubledConsonant,  // a double consonant typed once (ACCOMODATE)
     VowelSwapped,        // one vowel for another (SEPERATE)
     IeEi,                // ie for ei or ei for ie (RECIEVE)
-    SilentLetter,        // a letter that is not heard left out (NIFE, WEDNSDAY)
+    SilentLetter,        // a letter that is not heard left out (NIFE, GESS)
     IbleAble,            // -able for -ible or the other way round
     TionSion,            // -sion for -tion or the other way round
     OtherVariety,        // the other variety's spelling (COLOR for COLOUR)
+    LettersSwapped,      // two neighbouring letters swapped, other than ie/ei (WROET)
+    SilentEDropped,      // the silent E of a word left out before an ending (HOPFUL)
+    ChAsK,               // the H of a CH spoken as K left out (CRONOLOGICAL)
 };
-inline constexpr std::size_t kErrorPatternCount = 8;
+inline constexpr std::size_t kErrorPatternCount = 11;
+
+// The spoken form of a word, for telling whether a letter is heard. Empty when it is not known.
+class PhonemeSource {
+  public:
+    virtual ~PhonemeSource() = default;
+    // espeak-ng's phoneme mnemonics of `word` (upper case, code page 1252), as
+    // espeak_TextToPhonemes gives them in its ASCII form: "dIst'IngwISIN".
+    virtual std::string Phonemes(std::string_view word) = 0;
+};
 
 // The patterns a wrong answer shows (each once, in enum order); none for a right or empty
-// answer. Upper-case words.
-std::vector<ErrorPattern> FindErrorPatterns(std::string_view right, std::string_view answer);
+// answer. Upper-case words. `phonemes`, when given, decides the silent letters that spelling
+// alone cannot (the U of GU before a vowel, an opening H); without it those are not called
+// silent.
+std::vector<ErrorPattern> FindErrorPatterns(std::string_view right, std::string_view answer,
+                                            PhonemeSource* phonemes = nullptr,
+                                            const LanguageMarks* languages = nullptr);
 
 // The pattern's name in the reports ("doubled consonant" ...).
 std::string ErrorPatternName(ErrorPattern pattern);
@@ -38,7 +55,8 @@ struct PatternCounts {
     };
     std::array<Entry, kErrorPatternCount> entries;
 };
-PatternCounts CountErrorPatterns(const std::vector<AnswerRow>& answers);
+PatternCounts CountErrorPatterns(const std::vector<AnswerRow>& answers,
+                                 PhonemeSource* phonemes = nullptr);
 
 // One line per pattern that occurred, most frequent first: "vowel swapped: 3 (SEPERATE for
 // SEPARATE)".

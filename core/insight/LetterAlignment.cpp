@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "strings/InsightStrings.h"
 #include "strings/StringTable.h"
@@ -9,9 +12,14 @@
 namespace tavimo {
 namespace {
 
-constexpr int kEdit = 10;
-// A letter left out or typed beside the same letter: a doubling slip.
-constexpr int kDoubling = 9;
+// The cost of an alignment: its edits first, then, among as many edits, how far it is from what
+// a teacher would mark (the preference below; always less than one edit in all).
+using Cost = std::int64_t;
+constexpr Cost kEdit = Cost{1} << 20;
+constexpr Cost kDoubling = kEdit + 1;  // a letter left out or typed beside the same letter
+constexpr Cost kSwap = kEdit + 2;
+constexpr Cost kWrong = kEdit + 3;
+constexpr Cost kGap = kEdit + 4;  // any other letter left out or typed
 
 bool NextToSame(std::string_view text, std::size_t i) {
     return (i > 0 && text[i - 1] == text[i]) || (i + 1 < text.size() && text[i + 1] == text[i]);
@@ -25,38 +33,78 @@ bool ExtraDoubles(std::string_view right, std::string_view answer, std::size_t i
            (i < right.size() && right[i] == c) || (i > 0 && right[i - 1] == c);
 }
 
-struct Pair {
-    std::string_view uk;
-    std::string_view us;
-    bool endOnly;
-    std::size_t minBefore;  // letters the word must have before the difference
+// Two different neighbouring letters of `right` at i typed the other way round at j.
+bool SwappedAt(std::string_view right, std::string_view answer, std::size_t i, std::size_t j) {
+    return i + 1 < right.size() && j + 1 < answer.size() && right[i] != right[i + 1] &&
+           right[i] == answer[j + 1] && right[i + 1] == answer[j];
+}
+
+// The British and American spellings of Debian's word lists, one "BRITISH AMERICAN" pair a line.
+constexpr std::string_view kVarietyPairText =
+#include "insight/VarietyPairs.inc"
+    ;
+
+struct VarietyPairs {
+    using Pair = std::pair<std::string_view, std::string_view>;
+    std::vector<Pair> byBritish;   // (British, American), sorted
+    std::vector<Pair> byAmerican;  // (American, British), sorted
+
+    VarietyPairs() {
+        std::string_view text = kVarietyPairText;
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            const std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(end + 1, text.size()));
+            const std::size_t blank = line.find(' ');
+            if (blank == std::string_view::npos) {
+                continue;
+            }
+            byBritish.emplace_back(line.substr(0, blank), line.substr(blank + 1));
+            byAmerican.emplace_back(line.substr(blank + 1), line.substr(0, blank));
+        }
+        std::sort(byBritish.begin(), byBritish.end());
+        std::sort(byAmerican.begin(), byAmerican.end());
+    }
+
+    static bool Holds(const std::vector<Pair>& pairs, std::string_view a, std::string_view b) {
+        return std::binary_search(pairs.begin(), pairs.end(), Pair{a, b});
+    }
+    bool Holds(std::string_view a, std::string_view b) const {
+        return Holds(byBritish, a, b) || Holds(byAmerican, a, b);
+    }
 };
 
-// The usual differences of U.K. and U.S. spelling; the letters required before each keep short
-// words (FOUR / FOR, FENCE / FENSE, FIRE / FIER) out of it.
-constexpr Pair kVarieties[] = {
-    {"OUR", "OR", false, 3},   {"ISE", "IZE", false, 3}, {"ISA", "IZA", false, 3},
-    {"ISI", "IZI", false, 3},  {"YSE", "YZE", false, 3}, {"YSI", "YZI", false, 3},
-    {"TRE", "TER", true, 2},   {"BRE", "BER", true, 2},  {"GRE", "GER", true, 2},
-    {"TRES", "TERS", true, 2}, {"OGUE", "OG", true, 3},  {"ENCE", "ENSE", true, 3},
-    {"MME", "M", true, 4},     {"LLED", "LED", true, 4}, {"LLING", "LING", true, 4},
-    {"LLER", "LER", true, 4},  {"AE", "E", false, 2},
+const VarietyPairs& Pairs() {
+    static const VarietyPairs pairs;
+    return pairs;
+}
+
+// The usual differences of British and American spelling, as the pair list was made with.
+constexpr std::string_view kVarietyRules[][2] = {
+    {"OUR", "OR"}, {"RE", "ER"}, {"RED", "ERED"}, {"RING", "ERING"},
+    {"IS", "IZ"},  {"YS", "YZ"}, {"OGUE", "OG"},  {"ENCE", "ENSE"},
+    {"LL", "L"},   {"AE", "E"},  {"OE", "E"},     {"MME", "M"},
 };
 
-// `from` replaced by `to` once somewhere in `word` (at the end only for `endOnly`) gives
-// `other`.
+// `from` replaced by `to` once somewhere in `word` gives `other`.
 bool OneReplacement(std::string_view word, std::string_view other, std::string_view from,
-                    std::string_view to, bool endOnly, std::size_t minBefore) {
+                    std::string_view to) {
     if (word.size() + to.size() != other.size() + from.size()) {
         return false;
     }
     for (std::size_t at = word.find(from); at != std::string_view::npos;
          at = word.find(from, at + 1)) {
-        if ((endOnly && at + from.size() != word.size()) || at < minBefore) {
-            continue;
-        }
         if (other.substr(0, at) == word.substr(0, at) && other.substr(at, to.size()) == to &&
             other.substr(at + to.size()) == word.substr(at + from.size())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool OneRuleApart(std::string_view a, std::string_view b) {
+    for (const auto& rule : kVarietyRules) {
+        if (OneReplacement(a, b, rule[0], rule[1]) || OneReplacement(b, a, rule[0], rule[1])) {
             return true;
         }
     }
@@ -69,22 +117,26 @@ LetterAlignment AlignLetters(std::string_view right, std::string_view answer) {
     const std::size_t n = right.size();
     const std::size_t m = answer.size();
     // cost[i][j]: aligning right[i..] with answer[j..].
-    std::vector<int> cost((n + 1) * (m + 1), 0);
-    const auto at = [&](std::size_t i, std::size_t j) -> int& { return cost[i * (m + 1) + j]; };
-    const auto missingCost = [&](std::size_t i) {
-        return NextToSame(right, i) ? kDoubling : kEdit;
-    };
+    std::vector<Cost> cost((n + 1) * (m + 1), 0);
+    const auto at = [&](std::size_t i, std::size_t j) -> Cost& { return cost[i * (m + 1) + j]; };
+    const auto missingCost = [&](std::size_t i) { return NextToSame(right, i) ? kDoubling : kGap; };
     const auto extraCost = [&](std::size_t i, std::size_t j) {
-        return ExtraDoubles(right, answer, i, j) ? kDoubling : kEdit;
+        return ExtraDoubles(right, answer, i, j) ? kDoubling : kGap;
+    };
+    const auto pairCost = [&](std::size_t i, std::size_t j) {
+        return right[i] == answer[j] ? Cost{0} : kWrong;
     };
     for (std::size_t i = n + 1; i-- > 0;) {
         for (std::size_t j = m + 1; j-- > 0;) {
             if (i == n && j == m) {
                 continue;
             }
-            int best = 1 << 30;
+            Cost best = std::numeric_limits<Cost>::max();
             if (i < n && j < m) {
-                best = at(i + 1, j + 1) + (right[i] == answer[j] ? 0 : kEdit);
+                best = at(i + 1, j + 1) + pairCost(i, j);
+            }
+            if (SwappedAt(right, answer, i, j)) {
+                best = std::min(best, at(i + 2, j + 2) + kSwap);
             }
             if (i < n) {
                 best = std::min(best, at(i + 1, j) + missingCost(i));
@@ -95,17 +147,26 @@ LetterAlignment AlignLetters(std::string_view right, std::string_view answer) {
             at(i, j) = best;
         }
     }
-    // Walk forward taking, at equal cost, a letter against a letter first, then a missing
-    // letter, then an extra one.
+    // Walk forward taking, at equal cost, a letter against the same letter first, then a swap,
+    // a wrong letter, a missing letter and an extra one.
     LetterAlignment out;
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < n || j < m) {
-        if (i < n && j < m && at(i, j) == at(i + 1, j + 1) + (right[i] == answer[j] ? 0 : kEdit)) {
-            const bool same = right[i] == answer[j];
-            out.marks.push_back(
-                {same ? LetterMarkKind::Right : LetterMarkKind::Wrong, answer[j], right[i]});
-            out.edits += same ? 0 : 1;
+        const bool paired = i < n && j < m && at(i, j) == at(i + 1, j + 1) + pairCost(i, j);
+        if (paired && right[i] == answer[j]) {
+            out.marks.push_back({LetterMarkKind::Right, answer[j], right[i]});
+            ++i;
+            ++j;
+        } else if (SwappedAt(right, answer, i, j) && at(i, j) == at(i + 2, j + 2) + kSwap) {
+            out.marks.push_back({LetterMarkKind::Swapped, answer[j], right[i]});
+            out.marks.push_back({LetterMarkKind::Swapped, answer[j + 1], right[i + 1]});
+            ++out.edits;
+            i += 2;
+            j += 2;
+        } else if (paired) {
+            out.marks.push_back({LetterMarkKind::Wrong, answer[j], right[i]});
+            ++out.edits;
             ++i;
             ++j;
         } else if (i < n && at(i, j) == at(i + 1, j) + missingCost(i)) {
@@ -139,6 +200,9 @@ AlignmentRows AlignmentText(const LetterAlignment& alignment) {
             case LetterMarkKind::Extra:
                 rows.marks.push_back('+');
                 break;
+            case LetterMarkKind::Swapped:
+                rows.marks.push_back('~');
+                break;
         }
     }
     while (!rows.marks.empty() && rows.marks.back() == ' ') {
@@ -147,27 +211,47 @@ AlignmentRows AlignmentText(const LetterAlignment& alignment) {
     return rows;
 }
 
-bool IsOtherVariety(std::string_view right, std::string_view answer) {
+bool IsOtherVariety(std::string_view right, std::string_view answer, const LanguageMarks* marks) {
     if (right.empty() || answer.empty() || right == answer) {
         return false;
     }
-    for (const Pair& p : kVarieties) {
-        if (OneReplacement(right, answer, p.uk, p.us, p.endOnly, p.minBefore) ||
-            OneReplacement(right, answer, p.us, p.uk, p.endOnly, p.minBefore)) {
-            return true;
-        }
+    if (Pairs().Holds(right, answer)) {
+        return true;
     }
-    return false;
+    if (marks == nullptr || !OneRuleApart(right, answer)) {
+        return false;
+    }
+    const unsigned a = marks->MarkOf(right);
+    const unsigned b = marks->MarkOf(answer);
+    return (a == 1 && b == 2) || (a == 2 && b == 1);
 }
 
-NearMiss FindNearMiss(std::string_view right, std::string_view answer) {
+NearMiss FindNearMiss(std::string_view right, std::string_view answer, const LanguageMarks* marks) {
     if (answer.empty() || right == answer) {
         return NearMiss::None;
     }
-    if (IsOtherVariety(right, answer)) {
+    if (IsOtherVariety(right, answer, marks)) {
         return NearMiss::OtherVariety;
     }
-    return AlignLetters(right, answer).edits == 1 ? NearMiss::OneLetter : NearMiss::None;
+    const LetterAlignment alignment = AlignLetters(right, answer);
+    if (alignment.edits != 1) {
+        return NearMiss::None;
+    }
+    for (const LetterMark& mark : alignment.marks) {
+        switch (mark.kind) {
+            case LetterMarkKind::Right:
+                break;
+            case LetterMarkKind::Wrong:
+                return NearMiss::OneWrong;
+            case LetterMarkKind::Missing:
+                return NearMiss::OneMissing;
+            case LetterMarkKind::Extra:
+                return NearMiss::OneExtra;
+            case LetterMarkKind::Swapped:
+                return NearMiss::Swapped;
+        }
+    }
+    return NearMiss::None;
 }
 
 std::string AlignmentLine(const LetterAlignment& alignment, std::string_view note) {
@@ -180,10 +264,17 @@ std::string AlignmentLine(const LetterAlignment& alignment, std::string_view not
     return line;
 }
 
-std::string NearMissNote(std::string_view right, std::string_view answer) {
-    switch (FindNearMiss(right, answer)) {
-        case NearMiss::OneLetter:
+std::string NearMissNote(std::string_view right, std::string_view answer,
+                         const LanguageMarks* marks) {
+    switch (FindNearMiss(right, answer, marks)) {
+        case NearMiss::OneWrong:
             return LoadString(ids::kInsightNearMissOneLetter);
+        case NearMiss::OneMissing:
+            return LoadString(ids::kInsightNearMissMissing);
+        case NearMiss::OneExtra:
+            return LoadString(ids::kInsightNearMissExtra);
+        case NearMiss::Swapped:
+            return LoadString(ids::kInsightNearMissSwapped);
         case NearMiss::OtherVariety:
             return LoadString(ids::kInsightNearMissVariety);
         case NearMiss::None:

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "documents/TextListRules.h"
+#include "insight/ErrorPatterns.h"
 #include "lists/ListRequest.h"
 #include "lists/TextList.h"
 #include "records/WordUseFile.h"
@@ -120,10 +121,11 @@ bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot,
 bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
                         std::vector<std::string>& lines) {
     lines.clear();
-    std::vector<TroubleWord> words;
-    if (!LoadTroubleWords(state, store, slot, words)) {
+    std::vector<AnswerRow> rows;
+    if (!store.RecentAnswers(slot, TroubleWordBees(state, slot), rows)) {
         return false;
     }
+    const std::vector<TroubleWord> words = FindTroubleWords(rows);
     const std::string bees = std::to_string(TroubleWordBees(state, slot));
     if (words.empty()) {
         const std::string args[] = {bees};
@@ -138,6 +140,15 @@ bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
     lines.push_back(FormatText(LoadString(ids::kInsightTroubleTitle), args));
     for (const TroubleWord& w : words) {
         lines.push_back(TroubleWordLine(w));
+    }
+    // The same kind of mistake counted across the words (a swap in WROET and in MATSER is one
+    // pattern, twice).
+    const std::vector<std::string> patterns = PatternLines(CountErrorPatterns(rows));
+    if (!patterns.empty()) {
+        lines.push_back(LoadString(ids::kInsightPatternsTitle));
+        for (const std::string& line : patterns) {
+            lines.push_back("  " + line);
+        }
     }
     return true;
 }

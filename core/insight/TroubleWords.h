@@ -37,8 +37,9 @@ int MakeTroubleWordsList(AppState& state, const std::vector<TroubleWord>& words)
 // (TroubleWordBees). False when the log cannot be read.
 bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot, std::vector<TroubleWord>& out);
 
-// Reports -> "Trouble words": the title line and one line per word, or the line that there are
-// none. False when the log cannot be read.
+// Reports -> "Trouble words": the title line and one line per word, then the error patterns of
+// the same answers ("Error patterns" and a line per pattern), or the line that there are none.
+// False when the log cannot be read.
 bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
                         std::vector<std::string>& lines);
 

@@ -12,6 +12,9 @@ inline constexpr int kInsightLogFile = 52100;
 inline constexpr int kInsightNearMissOneLetter = 52101;
 inline constexpr int kInsightNearMissVariety = 52102;
 inline constexpr int kInsightMarksLegend = 52103;
+inline constexpr int kInsightNearMissMissing = 52104;
+inline constexpr int kInsightNearMissExtra = 52105;
+inline constexpr int kInsightNearMissSwapped = 52106;
 
 // Error patterns, in the order of ErrorPattern.
 inline constexpr int kInsightPatternDoubled = 52110;
@@ -22,6 +25,9 @@ inline constexpr int kInsightPatternSilent = 52114;
 inline constexpr int kInsightPatternIbleAble = 52115;
 inline constexpr int kInsightPatternTionSion = 52116;
 inline constexpr int kInsightPatternVariety = 52117;
+inline constexpr int kInsightPatternSwapped = 52118;
+inline constexpr int kInsightPatternSilentE = 52119;
+inline constexpr int kInsightPatternChAsK = 52108;
 
 // Trouble words.
 inline constexpr int kInsightTroubleOnce = 52120;

@@ -30,6 +30,12 @@ QString MarkedSpellingHtml(const LetterAlignment& alignment, std::string_view no
             case LetterMarkKind::Missing:
                 html += QStringLiteral("<span style=\"color:#007000\">[%1]</span>").arg(text);
                 break;
+            case LetterMarkKind::Swapped:
+                html += QStringLiteral(
+                            "<span style=\"color:#0040c0; font-weight:bold; "
+                            "text-decoration:overline\">%1</span>")
+                            .arg(text);
+                break;
         }
     }
     if (!note.empty()) {

@@ -58,6 +58,8 @@ TEST(AdminInsightCommand, TroubleProgressAndMakeListFollowTheBees) {
     EXPECT_EQ(SplitLines(r.out), (std::vector<std::string>{
                                      "Trouble words of Bo in the last 20 bees",
                                      "separate (3 times: seperate, seperete)",
+                                     "Error patterns",
+                                     "  vowel swapped: 3 (seperate / separate)",
                                  }));
     // Another learner has no trouble words of this one's.
     r = RunAdmin(inst.folder.path(), {"insight", "trouble", "--user", "3"});
@@ -109,9 +111,16 @@ TEST(AdminInsightCommand, DiffMarksTheAnswerAndNamesNearMisses) {
     EXPECT_EQ(r.out,
               "right:  SEPARATE\nanswer: SEPERATE\nmarks:     x\nletters to change: 1\n"
               "Near miss: one letter wrong\npatterns: vowel swapped\n");
-    r = RunAdmin(folder.path(), {"insight", "diff", "Receive", "recieve"});
-    EXPECT_NE(r.out.find("patterns: ie/ei\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("Near miss"), std::string::npos);
+    r = RunAdmin(folder.path(), {"insight", "diff", "wrote", "wroet"});
+    EXPECT_EQ(r.out,
+              "right:  WROTE\nanswer: WROET\nmarks:     ~~\nletters to change: 1\n"
+              "Near miss: two letters swapped\npatterns: letters swapped\n");
+    r = RunAdmin(folder.path(), {"insight", "diff", "CONTROLLED", "CONTROLED"});
+    EXPECT_NE(r.out.find("Near miss: one letter missing\npatterns: undoubled consonant\n"),
+              std::string::npos)
+        << r.out;
+    r = RunAdmin(folder.path(), {"insight", "diff", "COLOUR", "COLOR"});
+    EXPECT_NE(r.out.find("Near miss: the other variety's spelling\n"), std::string::npos) << r.out;
     r = RunAdmin(folder.path(), {"insight", "diff", "cat", "CAT"});
     EXPECT_EQ(r.out, "Spelt right.\n");
     EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "cat"}).exitCode, 2);

@@ -525,7 +525,7 @@ TEST(BrowseTest, AWrongAnswerShowsTheSpellingAndAContinuousTestGoesOn) {
     // The wrong answer's letters are marked against the right spelling, a near miss named.
     const auto marks = rig.Texts("marks");
     EXPECT_EQ(marks,
-              std::vector<std::string>{"BRE-D for BREAD [   -] Near miss: one letter wrong"});
+              std::vector<std::string>{"BRE-D for BREAD [   -] Near miss: one letter missing"});
     // After the wrong answer the box shows the word for a second; the pause time follows.
     const auto shownAt = rig.When("box", "BREAD");
     ASSERT_TRUE(shownAt);

@@ -25,14 +25,14 @@ void PrintTo(const Case& c, std::ostream* os) {
 using P = ErrorPattern;
 
 const Case kCases[] = {
-    {"IeForEi", "RECEIVE", "RECIEVE", "RECEIVE", "RECIEVE", "   xx", NearMiss::None, {P::IeEi}},
+    {"IeForEi", "RECEIVE", "RECIEVE", "RECEIVE", "RECIEVE", "   ~~", NearMiss::Swapped, {P::IeEi}},
     {"VowelSwapped",
      "SEPARATE",
      "SEPERATE",
      "SEPARATE",
      "SEPERATE",
      "   x",
-     NearMiss::OneLetter,
+     NearMiss::OneWrong,
      {P::VowelSwapped}},
     {"DoubledAndUndoubled",
      "TOMORROW",
@@ -48,7 +48,7 @@ const Case kCases[] = {
      "DEFINITELY",
      "DEFINATELY",
      "     x",
-     NearMiss::OneLetter,
+     NearMiss::OneWrong,
      {P::VowelSwapped}},
     {"Undoubled",
      "ACCOMMODATE",
@@ -56,7 +56,7 @@ const Case kCases[] = {
      "ACCOMMODATE",
      "ACCOM-ODATE",
      "     -",
-     NearMiss::OneLetter,
+     NearMiss::OneMissing,
      {P::UndoubledConsonant}},
     {"OtherVariety",
      "COLOUR",
@@ -71,7 +71,7 @@ const Case kCases[] = {
      "CENTRE",
      "CENTER",
      "CENTRE",
-     "    xx",
+     "    ~~",
      NearMiss::OtherVariety,
      {P::OtherVariety}},
     {"SilentLetter",
@@ -80,7 +80,7 @@ const Case kCases[] = {
      "KNIFE",
      "-NIFE",
      "-",
-     NearMiss::OneLetter,
+     NearMiss::OneMissing,
      {P::SilentLetter}},
     {"IbleAble",
      "VISIBLE",
@@ -88,7 +88,7 @@ const Case kCases[] = {
      "VISIBLE",
      "VISABLE",
      "   x",
-     NearMiss::OneLetter,
+     NearMiss::OneWrong,
      {P::IbleAble}},
     {"TionSion",
      "ATTENTION",
@@ -96,9 +96,9 @@ const Case kCases[] = {
      "ATTENTION",
      "ATTENSION",
      "     x",
-     NearMiss::OneLetter,
+     NearMiss::OneWrong,
      {P::TionSion}},
-    {"ExtraAtTheEnd", "CAT", "CATS", "CAT-", "CATS", "   +", NearMiss::OneLetter, {}},
+    {"ExtraAtTheEnd", "CAT", "CATS", "CAT-", "CATS", "   +", NearMiss::OneExtra, {}},
     {"NothingAlike", "DOG", "XYZW", "DOG-", "XYZW", "xxx+", NearMiss::None, {}},
     {"Right", "APPLE", "APPLE", "APPLE", "APPLE", "", NearMiss::None, {}},
     {"NoAnswer", "APPLE", "", "APPLE", "-----", "-----", NearMiss::None, {}},
@@ -141,6 +141,32 @@ TEST(OtherVariety, KnowsTheUsualPairsAndLeavesShortWordsAlone) {
     }
 }
 
+// A dictionary's marks: a pair the built-in list lacks counts when the dictionary holds its two
+// words with opposite single-variety marks, and only then.
+class Marks : public LanguageMarks {
+  public:
+    unsigned MarkOf(std::string_view word) const override {
+        if (word == "ZOMBIFYISE") {
+            return 1;
+        }
+        if (word == "ZOMBIFYIZE") {
+            return 2;
+        }
+        return word == "ZORBISE" || word == "ZORBIZE" ? 3 : 0;
+    }
+};
+
+TEST(OtherVariety, TheDictionarysMarksNameAPairTheListLacks) {
+    const Marks marks;
+    EXPECT_FALSE(IsOtherVariety("ZOMBIFYISE", "ZOMBIFYIZE"));
+    EXPECT_TRUE(IsOtherVariety("ZOMBIFYISE", "ZOMBIFYIZE", &marks));
+    EXPECT_TRUE(IsOtherVariety("ZOMBIFYIZE", "ZOMBIFYISE", &marks));
+    EXPECT_EQ(FindNearMiss("ZOMBIFYISE", "ZOMBIFYIZE", &marks), NearMiss::OtherVariety);
+    // Both marked for both varieties, or a word the dictionary lacks: two words, or a misspelling.
+    EXPECT_FALSE(IsOtherVariety("ZORBISE", "ZORBIZE", &marks));
+    EXPECT_FALSE(IsOtherVariety("ZOMBIFYISE", "ZOMBIFYIZZ", &marks));
+}
+
 TEST(ErrorPatternCounts, CountEachPatternWithItsFirstExample) {
     const std::vector<AnswerRow> rows = {
         {1, "SEPARATE", "SEPERATE", false},
@@ -148,14 +174,19 @@ TEST(ErrorPatternCounts, CountEachPatternWithItsFirstExample) {
         {2, "DEFINITELY", "DEFINATELY", false},
         {2, "RECEIVE", "RECIEVE", false},
         {3, "SEPARATE", "", false},
+        {3, "WROTE", "WROET", false},
+        {4, "MASTER", "MATSER", false},
+        {4, "WROTE", "WROTE", true},
     };
     const PatternCounts counts = CountErrorPatterns(rows);
     const auto& vowel = counts.entries[static_cast<std::size_t>(ErrorPattern::VowelSwapped)];
     EXPECT_EQ(vowel.count, 2);
     EXPECT_EQ(vowel.word, "SEPARATE");
     EXPECT_EQ(counts.entries[static_cast<std::size_t>(ErrorPattern::IeEi)].count, 1);
+    // A learner's swaps in different words are one pattern.
     EXPECT_EQ(PatternLines(counts),
               (std::vector<std::string>{"vowel swapped: 2 (seperate / separate)",
+                                        "letters swapped: 2 (wroet / wrote)",
                                         "ie/ei: 1 (recieve / receive)"}));
 }
 

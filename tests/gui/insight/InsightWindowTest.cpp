@@ -62,9 +62,11 @@ class InsightWindowTest : public QObject {
         r.SetInt(rec::englishUS, 0, 0);
         QCOMPARE(CreateDictionaryFile(inst.progdata("sonddict.dis")), CreateResult::Created);
         QVERIFY(CreateHistory(inst.state, 10, 0, false, inst.clock));
-        QVERIFY(test::AddDictionaryWords(inst.state, {"SEPARATE", "RECEIVE"}));
+        QVERIFY(test::AddDictionaryWords(inst.state, {"SEPARATE", "MASTER"}));
         const QString wrong = QStringLiteral(
             "<span style=\"color:#c00000; font-weight:bold; text-decoration:underline\">%1</span>");
+        const QString swapped = QStringLiteral(
+            "<span style=\"color:#0040c0; font-weight:bold; text-decoration:overline\">%1</span>");
         struct Expected {
             QString typed;
             QString marks;
@@ -75,11 +77,11 @@ class InsightWindowTest : public QObject {
              {QStringLiteral("seperate"),
               QStringLiteral("SEP") + wrong.arg(QLatin1Char('E')) + QStringLiteral("RATE"),
               QStringLiteral("Near miss: one letter wrong")}},
-            {"RECEIVE",
-             {QStringLiteral("recieve"),
-              QStringLiteral("REC") + wrong.arg(QLatin1Char('I')) + wrong.arg(QLatin1Char('E')) +
-                  QStringLiteral("VE"),
-              QString()}},
+            {"MASTER",
+             {QStringLiteral("matser"),
+              QStringLiteral("MA") + swapped.arg(QLatin1Char('T')) + swapped.arg(QLatin1Char('S')) +
+                  QStringLiteral("ER"),
+              QStringLiteral("Near miss: two letters swapped")}},
         };
         test::ScriptedPrompter prompter;
         SystemClock clock;
