@@ -1,6 +1,7 @@
 #include "PlaybackStream.h"
 
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -22,11 +23,23 @@ struct SharedStreams {
     // Never freed: a sink may only go when the sound server can no longer call it back, which
     // is never certain while the process runs. Failed ones stay here, stopped.
     std::vector<PlaybackStream*> streams;
+    // The application object whose end closes the streams (see CloseAll).
+    QCoreApplication* closedWith = nullptr;
 };
 
 SharedStreams& Streams() {
     static auto* shared = new SharedStreams;
     return *shared;
+}
+
+// The sound system's connection ends with the process; a stream still open then keeps it from
+// being torn down cleanly (the sound library asserts). So the streams are closed when the
+// application object goes, and a later one starts new ones.
+void CloseAll() {
+    for (PlaybackStream* stream : Streams().streams) {
+        stream->Close();
+    }
+    Streams().closedWith = nullptr;
 }
 
 }  // namespace
@@ -114,9 +127,13 @@ PlaybackStream* PlaybackStream::Shared(const QAudioDevice& device) {
             last = stream;
         }
     }
-    if (last != nullptr &&
+    if (last != nullptr && !last->m_closed &&
         (last->usable() || last->m_sinceProgress.elapsed() < kRetryMs)) {
         return last;
+    }
+    if (Streams().closedWith != QCoreApplication::instance()) {
+        Streams().closedWith = QCoreApplication::instance();
+        qAddPostRoutine(CloseAll);
     }
     auto* stream = new PlaybackStream(device);
     Streams().streams.push_back(stream);
@@ -155,6 +172,11 @@ void PlaybackStream::Fail() {
         m_sinceProgress.restart();
         m_sink->stop();
     }
+}
+
+void PlaybackStream::Close() {
+    m_closed = true;
+    Fail();
 }
 
 qint64 PlaybackStream::PlayedUs() {

@@ -60,7 +60,8 @@ class SoundFeed final : public QIODevice {
 
 // One long-lived output stream to one device: a sink made once on the thread that asks for it
 // (the program's window thread, where the sound system's own signals are handled) and fed sound
-// after sound. It is never destroyed (see Shared), so no sound-server callback can outlive it.
+// after sound. It is never destroyed (see Shared), so no sound-server callback can outlive it;
+// it is closed when the application object goes.
 class PlaybackStream {
   public:
     enum class Progress { Playing, Heard, Failed };
@@ -89,6 +90,8 @@ class PlaybackStream {
     void Hold();
     void Release();
     void setFirstSampleObserver(std::function<void()> observer);
+    // Stops the stream for good (the application is ending).
+    void Close();
 
   private:
     explicit PlaybackStream(const QAudioDevice& device);
@@ -106,6 +109,7 @@ class PlaybackStream {
     qint64 m_bufferBytes = 0;
     int m_users = 0;
     bool m_failed = false;
+    bool m_closed = false;
     QAudio::Error m_openError = QAudio::NoError;
     bool m_heard = true;
     qint64 m_lastPlayedUs = -1;
