@@ -5,6 +5,9 @@
 #include <ostream>
 #include <set>
 #include <system_error>
+#include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "SpeechSynthesizer.h"
 #include "app/AppState.h"
@@ -22,9 +25,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A category filled from the graded lists: words of the given commonness levels and lengths
-// whose spoken-frequency rank lies within the given bounds, at most `cap` of them, spread evenly
-// over the alphabet. Age groups also pass over the words the rated list rates 1 (or 2 and kept).
+// Where a category takes its words. `Graded`: words of the graded lists of the given levels,
+// lengths and spoken-frequency ranks, at most `cap` of them spread evenly over the alphabet.
+// `Simple` and `Familiar` (the age categories): children's vocabulary of the given lengths,
+// the most familiar first (below).
+enum class Source { Graded, Simple, Familiar };
+
 struct CategoryPlan {
     int category;
     int minLevel;
@@ -35,31 +41,38 @@ struct CategoryPlan {
     int maxRank;
     std::size_t cap;
     bool withSound;
-    bool ageGroup;
+    Source source;
 };
 
 constexpr int kUnranked = WordScreen::kUnranked;
 // Outside the 20,000 most used spoken words: what "Hard small words" and "Uncommon words" take.
 constexpr int kUnfamiliar = 20001;
+// The most used spoken words that fill an older age category when the words most fourth
+// graders know run short: ordinary words (levels 10 to 35) among the 20,000 most used.
+constexpr int kSpokenFillRank = 20000;
+constexpr int kOrdinaryLevel = 35;
+// A regular form of a children's word counts as one when it is among the 30,000 most used.
+constexpr int kFormRank = 30000;
 
-// Age groups follow how familiar a word is in speech (its rank among the most used spoken words)
-// and how long it is: the younger the learner, the shorter and more familiar the words. They take
-// the main dictionary's levels only. Planned in this order; each word goes to the first category
-// that takes it. installation/README.md lists the rule with the counts it gives.
+// Ages 5 to 7 take the simple words of early readers and their regular forms (filled up from
+// the words most fourth graders know when too few are left), ages 8 to 12 the words most fourth
+// graders know and their forms (filled up from the most used spoken words); the younger the
+// learner, the shorter the words. Planned in this order; each word goes to the first category
+// that takes it. installation/README.md lists the rules with the counts they give.
 constexpr CategoryPlan kPlans[] = {
-    {23, 10, 35, 5, 5, 1, 2000, 120, true, true},                    // 7 year old - with sound
-    {3, 10, 10, 4, 6, 1, kUnranked, 40, true, false},                // Sound Example
-    {21, 10, 35, 3, 3, 1, 1000, 150, false, true},                   // 5 year old
-    {22, 10, 35, 4, 4, 1, 1500, 150, false, true},                   // 6 year old
-    {24, 10, 35, 6, 6, 1, 3000, 150, false, true},                   // 7 year old - harder
-    {25, 10, 35, 7, 7, 1, 5000, 150, false, true},                   // 8 year old
-    {26, 10, 35, 8, 8, 1, 8000, 150, false, true},                   // 9 year old
-    {27, 10, 35, 9, 9, 1, 12000, 150, false, true},                  // 10 year old
-    {28, 10, 35, 8, 9, 1, 16000, 150, false, true},                  // 11 year old - easier
-    {29, 10, 35, 10, 11, 1, 20000, 150, false, true},                // 11 year old - harder
-    {30, 10, 35, 12, 15, 1, 20000, 150, false, true},                // 12 year old
-    {7, 40, 50, 3, 5, kUnfamiliar, kUnranked, 300, false, false},    // Hard small words
-    {10, 50, 50, 7, 12, kUnfamiliar, kUnranked, 500, false, false},  // Uncommon words
+    {23, 10, 50, 5, 5, 1, kUnranked, 120, true, Source::Simple},       // 7 year old - with sound
+    {21, 10, 50, 3, 3, 1, kUnranked, 150, false, Source::Simple},      // 5 year old
+    {22, 10, 50, 4, 4, 1, kUnranked, 150, false, Source::Simple},      // 6 year old
+    {24, 10, 50, 6, 6, 1, kUnranked, 150, false, Source::Simple},      // 7 year old - harder
+    {25, 10, 50, 6, 7, 1, kUnranked, 150, false, Source::Familiar},    // 8 year old
+    {26, 10, 50, 8, 8, 1, kUnranked, 150, false, Source::Familiar},    // 9 year old
+    {27, 10, 50, 9, 9, 1, kUnranked, 150, false, Source::Familiar},    // 10 year old
+    {28, 10, 50, 8, 9, 1, kUnranked, 150, false, Source::Familiar},    // 11 year old - easier
+    {29, 10, 50, 10, 11, 1, kUnranked, 150, false, Source::Familiar},  // 11 year old - harder
+    {30, 10, 50, 12, 15, 1, kUnranked, 150, false, Source::Familiar},  // 12 year old
+    {3, 10, 10, 4, 6, 1, kUnranked, 40, true, Source::Graded},         // Sound Example
+    {7, 40, 50, 3, 5, kUnfamiliar, kUnranked, 300, false, Source::Graded},    // Hard small words
+    {10, 50, 50, 7, 12, kUnfamiliar, kUnranked, 500, false, Source::Graded},  // Uncommon words
 };
 constexpr int kCountries = 9;
 // Bees each learner's history keeps before the oldest is overwritten (the most a history file
@@ -160,22 +173,103 @@ bool MakeFolders(const fs::path& root) {
     return true;
 }
 
+// How a children's word ranks as a candidate of an age category: by its tier (0 a word of the
+// category's own children's list, 1 a regular form or British spelling of one, 2 a word that
+// fills up), then the everyday things a young child names before other words, then the more
+// used in speech before the less used.
+struct ChildCandidate {
+    int tier;
+    bool notFirst;
+    int rank;
+    const SourceWord* word;
+    bool operator<(const ChildCandidate& o) const {
+        return std::tie(tier, notFirst, rank, word->word) <
+               std::tie(o.tier, o.notFirst, o.rank, o.word->word);
+    }
+};
+
+// The tier of every graded word that a children's list names (0) or that is a regular form (in
+// common use) or a British spelling of such a word (1); a British spelling ranks as used as
+// its American one, which the spoken-frequency list of American speech favours.
+struct ChildTiers {
+    std::unordered_map<std::string, int> tier;
+    std::unordered_map<std::string, int> rank;
+};
+ChildTiers MakeChildTiers(const std::unordered_set<std::string>& list,
+                          const std::unordered_map<std::string, const SourceWord*>& graded,
+                          const WordScreen& screen) {
+    ChildTiers t;
+    auto offer = [&](const std::string& word, int tier, int rank) {
+        if (graded.count(word) == 0) {
+            return;
+        }
+        auto [at, added] = t.tier.try_emplace(word, tier);
+        at->second = std::min(at->second, tier);
+        auto [r, rankAdded] = t.rank.try_emplace(word, rank);
+        r->second = std::min(r->second, rank);
+    };
+    std::vector<std::string> sorted(list.begin(), list.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::string& w : sorted) {
+        offer(w, 0, screen.RankOf(w));
+    }
+    // Only forms in common use: KITES for KITE, but no GRANDFATHERING for GRANDFATHER.
+    for (const std::string& w : sorted) {
+        for (const std::string& f : RegularForms(w)) {
+            if (screen.RankOf(f) <= kFormRank) {
+                offer(f, 1, screen.RankOf(f));
+            }
+        }
+    }
+    std::vector<std::pair<std::string, int>> american;
+    for (const auto& [word, tier] : t.tier) {
+        if (graded.at(word)->language == 2) {
+            american.emplace_back(word, tier);
+        }
+    }
+    std::sort(american.begin(), american.end());
+    for (const auto& [word, tier] : american) {
+        for (const std::string& b : BritishSpellings(word)) {
+            const auto at = graded.find(b);
+            if (at != graded.end() && at->second->language != 2) {
+                offer(b, std::max(tier, 1), std::min(screen.RankOf(b), t.rank.at(word)));
+            }
+        }
+    }
+    return t;
+}
+
 // Picks the words of every category and of the main dictionary; each word goes to one place.
-// Words of the screen are left out everywhere, and counted once in `result.leftOut` when they
-// would otherwise have been a candidate; the age groups' passed-over words in
-// `result.leftOutOfAgeGroups`.
+// Words of the screen are left out everywhere, counted by rule in `result` when they would
+// otherwise have been a candidate; so are the words the age categories passed over.
 std::vector<PlannedWord> PlanWords(const BuildOptions& options, const WordScreen& screen,
                                    BuildResult& result) {
     const std::vector<SourceWord> graded = ReadGradedWords(options.lists, 50);
+    std::unordered_map<std::string, const SourceWord*> byWord;
+    for (const SourceWord& w : graded) {
+        byWord.emplace(w.word, &w);
+    }
+    const ChildTiers simple = MakeChildTiers(screen.simpleWords, byWord, screen);
+    const ChildTiers familiar = MakeChildTiers(screen.familiarWords, byWord, screen);
+
     std::set<std::string> taken;
-    std::set<std::string> leftOut;
-    std::set<std::string> passedOver;
+    std::set<std::string> leftOut[WordScreen::kRuleCount][2];
+    std::set<std::string> passedOver[WordScreen::kAgeRuleCount][2];
     std::vector<PlannedWord> planned;
     auto screenedOut = [&](const std::string& word) {
-        if (screen.everywhere.count(word) == 0) {
+        const WordMatcher::Match m = screen.everywhere.Find(word);
+        if (m.rule < 0) {
             return false;
         }
-        leftOut.insert(word);
+        leftOut[m.rule][m.form ? 1 : 0].insert(word);
+        return true;
+    };
+    auto notForChildren = [&](const std::string& word) {
+        const WordMatcher::Match m = screen.ageGroups.Find(word);
+        if (m.rule < 0) {
+            return false;
+        }
+        passedOver[m.rule][m.form ? 1 : 0].insert(word);
         return true;
     };
 
@@ -185,26 +279,61 @@ std::vector<PlannedWord> PlanWords(const BuildOptions& options, const WordScreen
         }
     }
     for (const CategoryPlan& plan : kPlans) {
-        std::vector<const SourceWord*> candidates;
-        for (const SourceWord& w : graded) {
-            if (w.level < plan.minLevel || w.level > plan.maxLevel ||
-                w.word.size() < plan.minLength || w.word.size() > plan.maxLength ||
-                taken.count(w.word) != 0) {
-                continue;
+        std::vector<const SourceWord*> chosen;
+        if (plan.source == Source::Graded) {
+            std::vector<const SourceWord*> candidates;
+            for (const SourceWord& w : graded) {
+                if (w.level < plan.minLevel || w.level > plan.maxLevel ||
+                    w.word.size() < plan.minLength || w.word.size() > plan.maxLength ||
+                    taken.count(w.word) != 0) {
+                    continue;
+                }
+                const int rank = screen.RankOf(w.word);
+                if (rank < plan.minRank || rank > plan.maxRank || screenedOut(w.word) ||
+                    notForChildren(w.word)) {
+                    continue;
+                }
+                candidates.push_back(&w);
             }
-            const int rank = screen.RankOf(w.word);
-            if (rank < plan.minRank || rank > plan.maxRank || screenedOut(w.word)) {
-                continue;
+            const std::size_t count = std::min(plan.cap, candidates.size());
+            for (std::size_t i = 0; i < count; ++i) {
+                chosen.push_back(candidates[i * candidates.size() / count]);
             }
-            if (plan.ageGroup && screen.ageGroups.count(w.word) != 0) {
-                passedOver.insert(w.word);
-                continue;
+        } else {
+            const ChildTiers& own = plan.source == Source::Simple ? simple : familiar;
+            std::vector<ChildCandidate> candidates;
+            for (const SourceWord& w : graded) {
+                if (w.word.size() < plan.minLength || w.word.size() > plan.maxLength ||
+                    w.level > plan.maxLevel || taken.count(w.word) != 0) {
+                    continue;
+                }
+                int tier = 2;
+                int rank = screen.RankOf(w.word);
+                if (const auto at = own.tier.find(w.word); at != own.tier.end()) {
+                    tier = at->second;
+                    rank = own.rank.at(w.word);
+                } else if (plan.source == Source::Simple) {
+                    // Filled up from the words most fourth graders know and their forms.
+                    if (familiar.tier.count(w.word) == 0) {
+                        continue;
+                    }
+                    rank = familiar.rank.at(w.word);
+                } else if (w.level > kOrdinaryLevel || rank > kSpokenFillRank) {
+                    continue;
+                }
+                if (screenedOut(w.word) || notForChildren(w.word)) {
+                    continue;
+                }
+                candidates.push_back({tier, screen.firstWords.count(w.word) == 0, rank, &w});
             }
-            candidates.push_back(&w);
+            std::sort(candidates.begin(), candidates.end());
+            for (std::size_t i = 0; i < std::min(plan.cap, candidates.size()); ++i) {
+                chosen.push_back(candidates[i].word);
+            }
+            std::sort(chosen.begin(), chosen.end(),
+                      [](const SourceWord* a, const SourceWord* b) { return a->word < b->word; });
         }
-        const std::size_t count = std::min(plan.cap, candidates.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            const SourceWord* w = candidates[i * candidates.size() / count];
+        for (const SourceWord* w : chosen) {
             taken.insert(w->word);
             planned.push_back({w->word, w->language, plan.category, plan.withSound});
         }
@@ -217,8 +346,20 @@ std::vector<PlannedWord> PlanWords(const BuildOptions& options, const WordScreen
         }
     }
     result.categoryWords = static_cast<int>(planned.size()) - result.mainWords;
-    result.leftOut = static_cast<int>(leftOut.size());
-    result.leftOutOfAgeGroups = static_cast<int>(passedOver.size());
+    for (int rule = 0; rule < WordScreen::kRuleCount; ++rule) {
+        for (int form = 0; form < 2; ++form) {
+            const int n = static_cast<int>(leftOut[rule][form].size());
+            result.leftOutByRule[rule][form] = n;
+            result.leftOut += n;
+        }
+    }
+    for (int rule = 0; rule < WordScreen::kAgeRuleCount; ++rule) {
+        for (int form = 0; form < 2; ++form) {
+            const int n = static_cast<int>(passedOver[rule][form].size());
+            result.passedOverByRule[rule][form] = n;
+            result.leftOutOfAgeGroups += n;
+        }
+    }
     return planned;
 }
 
@@ -397,9 +538,21 @@ BuildResult BuildInstallation(const fs::path& folder, const BuildOptions& option
         result.message = "No words found in the word lists (packages wamerican, wbritish, scowl).";
         return result;
     }
-    log << "Left out " << result.leftOut << " words of the exclusion lists; the age categories "
-        << "also passed over " << result.leftOutOfAgeGroups << " words rated as possibly profane."
-        << std::endl;
+    // What each rule left out: the words a list names, and the forms of them it names besides.
+    auto counts = [&](const int(&byForm)[2]) {
+        return std::to_string(byForm[0]) + " words and " + std::to_string(byForm[1]) +
+               " of their forms";
+    };
+    log << "Left out " << result.leftOut << " words of the exclusion lists:\n"
+        << "  leo-profanity.txt: " << counts(result.leftOutByRule[WordScreen::kProfanityList])
+        << "\n  rated 2 in cuss.txt: " << counts(result.leftOutByRule[WordScreen::kRatedSurely])
+        << "\n  rated 1 in cuss.txt: " << counts(result.leftOutByRule[WordScreen::kRatedPossibly])
+        << "\n  also-left-out.txt: " << counts(result.leftOutByRule[WordScreen::kReviewedList])
+        << "\nThe age categories, and all others but Countries, also passed over "
+        << result.leftOutOfAgeGroups << " words:\n"
+        << "  adult-topics.txt: " << counts(result.passedOverByRule[WordScreen::kAdultTopics])
+        << "\n  rated in cuss.txt and kept for the Main Dictionary: "
+        << counts(result.passedOverByRule[WordScreen::kKeptRated]) << std::endl;
 
     log << "Writing the dictionary: " << result.mainWords << " words in the Main Dictionary, "
         << result.categoryWords << " in categories..." << std::endl;

@@ -24,9 +24,12 @@ struct BuildResult {
     int categoryWords = 0;
     int recordings = 0;
     // Words left out everywhere by the word screen, and words the age categories passed over
-    // (those may still be in the Main Dictionary).
+    // (those may still be in the Main Dictionary); by rule of WordScreen, each as [0] the words
+    // a list names and [1] the forms of them.
     int leftOut = 0;
     int leftOutOfAgeGroups = 0;
+    int leftOutByRule[WordScreen::kRuleCount][2] = {};
+    int passedOverByRule[WordScreen::kAgeRuleCount][2] = {};
 };
 
 // Lays out a complete installation in `folder`, which must be missing or empty: the work

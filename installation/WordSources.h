@@ -49,14 +49,61 @@ std::unordered_map<std::string, int> ParseRatedWords(std::string_view text);
 // lowest rank.
 std::unordered_map<std::string, int> ParseSpokenRanks(std::string_view text);
 
-// What the default installation leaves out, and how familiar its words are.
+// The forms that a screen entry stands for besides itself: its plurals (-s, -es, -ies), past
+// forms (-ed, -d, -ied), -ing, -er, -ers, -est, -y and the -ier, -iest, -ies of that -y, with
+// a final e dropped before a suffix that starts with a vowel and a final consonant after a
+// single vowel doubled (SCAT: SCATS, SCATTED, SCATTING, SCATTER, SCATTY ...). Upper-case in and
+// out; some are no words at all, which does no harm where they are only looked up.
+std::vector<std::string> ScreenForms(std::string_view word);
+// The regular inflections of a word alone: -s, -es, -ies, -ed, -d, -ied, -ing, -er, -est, -ier,
+// -iest, with the same spelling rules (CAT: CATS; RUN: RUNS, RUNNING, RUNNER ...).
+std::vector<std::string> RegularForms(std::string_view word);
+// British spellings that an American spelling may have: -OR- as -OUR-, a final -ER as -RE,
+// -IZE as -ISE, -ENSE as -ENCE, GRAY as GREY and a few more (COLOR: COLOUR; CENTER: CENTRE).
+std::vector<std::string> BritishSpellings(std::string_view word);
+
+// Matches words against the entries of word lists and every form of them (ScreenForms), except
+// the words of a keep-list. Each entry carries the number of the rule that named it; a word
+// that is itself an entry counts as that entry's, before being a form of another entry, and
+// otherwise the first rule added wins.
+class WordMatcher {
+  public:
+    struct Match {
+        int rule = -1;      // -1: not matched (or kept)
+        bool form = false;  // matched as a form of an entry, not as the entry itself
+    };
+    void Add(const std::string& entry, int rule);
+    void Keep(const std::string& word);
+    Match Find(const std::string& word) const;
+    bool Matches(const std::string& word) const { return Find(word).rule >= 0; }
+    bool Kept(const std::string& word) const { return m_keep.count(word) != 0; }
+    bool empty() const { return m_words.empty(); }
+
+  private:
+    std::unordered_map<std::string, Match> m_words;
+    std::unordered_set<std::string> m_keep;
+};
+
+// What the default installation leaves out, and which words it takes for children first.
 struct WordScreen {
-    // Left out of the dictionary altogether: the profanity list, every word the rated list rates
-    // 2 unless the keep-list keeps it, and the reviewed forms of such words.
-    std::unordered_set<std::string> everywhere;
-    // Also left out of the age categories: every other word the rated list rates 1 or 2 (the
-    // kept ones).
-    std::unordered_set<std::string> ageGroups;
+    // Rules of `everywhere`, in the order they are applied; the builder counts words by them.
+    enum Rule { kProfanityList, kRatedSurely, kRatedPossibly, kReviewedList, kRuleCount };
+    // Rules of `ageGroups`.
+    enum AgeRule { kAdultTopics, kKeptRated, kAgeRuleCount };
+
+    // Left out of the dictionary altogether: the profanity list, every word the rated list
+    // rates 1 or 2 unless the keep-list keeps it, the reviewed list of this project, and every
+    // form of those words unless the keep-list keeps the form.
+    WordMatcher everywhere;
+    // Also left out of the age categories: the reviewed list of adult topics, the rated words
+    // that the keep-list keeps (for the Main Dictionary), and their forms.
+    WordMatcher ageGroups;
+    // Children's vocabulary: the simple words of early readers and the words most fourth
+    // graders know; and the everyday things a young child names first (animals, family, food,
+    // colours, numbers, school, home, play ...), which the age categories take first.
+    std::unordered_set<std::string> simpleWords;
+    std::unordered_set<std::string> familiarWords;
+    std::unordered_set<std::string> firstWords;
     // Spoken-frequency rank of a word (1 the most used); words the list lacks are unranked.
     std::unordered_map<std::string, int> ranks;
 
@@ -69,7 +116,11 @@ struct WordScreenTexts {
     std::string_view rated;        // cuss.txt
     std::string_view keep;         // keep-list.txt
     std::string_view alsoLeftOut;  // also-left-out.txt
+    std::string_view adultTopics;  // adult-topics.txt
     std::string_view spoken;       // subtlex.txt
+    std::string_view simple;       // spache.txt
+    std::string_view familiar;     // dale-chall.txt
+    std::string_view first;        // first-words.txt
 };
 WordScreen MakeWordScreen(const WordScreenTexts& texts);
 // The screen of the word sources built into the program; nothing when one is missing.

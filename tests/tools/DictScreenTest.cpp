@@ -9,12 +9,16 @@ namespace {
 
 using test::RunAdmin;
 
-// A dictionary with words in both tables, one of them with a linked recording.
+// A dictionary with words in both tables, one of them with a linked recording, and forms of
+// listed words (WHORES, CRAPPY) beside words only spelt like one (PISSTAKE is no form of PISS).
 struct ScreenInstallation : test::DictionaryInstallation {
     ScreenInstallation() {
         Add("BANANA");
         Add("WHORE");
+        Add("WHORES");
+        Add("PISSTAKE");
         Add("CRAP", 25);
+        Add("CRAPPY", 25);
         Add("PISS", 23, 1234);  // recorded
         Add("CHURCH", 21);
         EXPECT_TRUE(SaveStartupInfo(state));
@@ -35,7 +39,7 @@ constexpr const char* kList =
     "xx\n"
     "notindictionary\n";
 
-TEST(AdminDictScreen, ListsTheListedWordsTheDictionaryHoldsAndChangesNothing) {
+TEST(AdminDictScreen, ListsTheListedWordsAndTheirFormsInDictionaryOrderAndChangesNothing) {
     ScreenInstallation inst;
     test::WriteText(inst.list(), kList);
     const auto before = test::ReadBytes(inst.dictionaryPath());
@@ -44,11 +48,43 @@ TEST(AdminDictScreen, ListsTheListedWordsTheDictionaryHoldsAndChangesNothing) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.out,
                   "WHORE Ok 0\n"
-                  "PISS FoundInCategory 23\n"
+                  "WHORES Ok 0\n"
                   "CRAP FoundInCategory 25\n"
-                  "screened 4 listed words: 3 in the dictionary\n");
+                  "CRAPPY FoundInCategory 25\n"
+                  "PISS FoundInCategory 23\n"
+                  "screened 4 listed words and their forms: 5 in the dictionary\n");
     }
+    // A keep-list keeps a form out of what is named, and a listed word with all its forms.
+    test::WriteText(inst.folder.path() / "keep.txt", "crappy\nWHORE\n");
+    const auto kept = RunAdmin(
+        inst.folder.path(), {"dict", "screen", "--keep", (inst.folder.path() / "keep.txt").string(),
+                             inst.list().string()});
+    EXPECT_EQ(kept.out,
+              "CRAP FoundInCategory 25\n"
+              "PISS FoundInCategory 23\n"
+              "screened 4 listed words and their forms: 2 in the dictionary\n");
     EXPECT_EQ(test::ReadBytes(inst.dictionaryPath()), before);
+}
+
+// --default screens by the default installation's own lists: forms of their words too, and
+// none of the everyday words that only look like such a form.
+TEST(AdminDictScreen, DefaultScreenNamesFormsOfLeftOutWordsButNotTheKeptOnes) {
+    test::DictionaryInstallation inst;
+    for (const char* w : {"CUMS", "ANUSES", "ORGIES", "DAMNING", "HEROIN", "JUNKIES", "BUTTER",
+                          "ASSESS", "SCATTER", "COCKED", "PUDDING", "BANANA", "GOD"}) {
+        inst.Add(w);
+    }
+    EXPECT_TRUE(SaveStartupInfo(inst.state));
+    const auto r = RunAdmin(inst.folder.path(), {"dict", "screen", "--default"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "ANUSES Ok 0\n"
+              "CUMS Ok 0\n"
+              "DAMNING Ok 0\n"
+              "HEROIN Ok 0\n"
+              "JUNKIES Ok 0\n"
+              "ORGIES Ok 0\n"
+              "screened with the default installation's lists: 6 in the dictionary\n");
 }
 
 TEST(AdminDictScreen, RemoveTakesOutAllButRecordedWordsAndInvalidatesSavedLists) {
@@ -63,15 +99,20 @@ TEST(AdminDictScreen, RemoveTakesOutAllButRecordedWordsAndInvalidatesSavedLists)
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out,
               "WHORE Ok\n"
-              "PISS SoundLinked\n"
+              "WHORES Ok\n"
               "CRAP Ok\n"
-              "screened 4 listed words: 3 in the dictionary, 2 removed, 1 kept (a recording is "
-              "linked)\n");
-    r = RunAdmin(inst.folder.path(), {"dict", "find", "WHORE", "CRAP", "PISS", "BANANA", "CHURCH"});
+              "CRAPPY Ok\n"
+              "PISS SoundLinked\n"
+              "screened 4 listed words and their forms: 5 in the dictionary, 4 removed, 1 kept (a "
+              "recording is linked)\n");
+    r = RunAdmin(inst.folder.path(), {"dict", "find", "WHORE", "WHORES", "CRAPPY", "PISS",
+                                      "PISSTAKE", "BANANA", "CHURCH"});
     EXPECT_EQ(r.out,
               "WHORE NotFound\n"
-              "CRAP NotFound\n"
+              "WHORES NotFound\n"
+              "CRAPPY NotFound\n"
               "PISS FoundInCategory 23 3 1234 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
+              "PISSTAKE Ok 0 3 0 0 1 1 1 1 1 1 1 1 1 1 1 1\n"
               "BANANA Ok 0 3 0 0 1 1 1 1 1 1 1 1 1 1 1 1\n"
               "CHURCH FoundInCategory 21 3 0 0 1 1 1 1 1 1 1 1 1 1 1 1\n");
     EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "check"}).exitCode, 0);
@@ -83,8 +124,8 @@ TEST(AdminDictScreen, RemoveTakesOutAllButRecordedWordsAndInvalidatesSavedLists)
     r = RunAdmin(inst.folder.path(), {"dict", "screen", "--remove", "-"}, kList);
     EXPECT_EQ(r.out,
               "PISS SoundLinked\n"
-              "screened 4 listed words: 1 in the dictionary, 0 removed, 1 kept (a recording is "
-              "linked)\n");
+              "screened 4 listed words and their forms: 1 in the dictionary, 0 removed, 1 kept (a "
+              "recording is linked)\n");
     EXPECT_EQ(test::ReadBytes(inst.dictionaryPath()), before);
 }
 
@@ -96,6 +137,10 @@ TEST(AdminDictScreen, RefusesAMissingListAndWrongArguments) {
     EXPECT_NE(r.err.find("cannot read nothere.txt"), std::string::npos) << r.err;
     EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen"}).exitCode, 2);
     EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen", "a.txt", "b.txt"}).exitCode, 2);
+    EXPECT_EQ(RunAdmin(inst.folder.path(), {"dict", "screen", "--default", "a.txt"}).exitCode, 2);
+    EXPECT_EQ(
+        RunAdmin(inst.folder.path(), {"dict", "screen", "--default", "--keep", "a.txt"}).exitCode,
+        2);
     EXPECT_EQ(test::ReadBytes(inst.dictionaryPath()), before);
 }
 

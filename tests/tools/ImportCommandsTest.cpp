@@ -74,12 +74,12 @@ TEST_F(AdminImport, IntoAFreeSlotNamesItAndASecondRunFindsEveryWord) {
 }
 
 TEST_F(AdminImport, NewWordsAreCountedSuccessful) {
-    ASSERT_EQ(RunAdmin(install(), {"dict", "remove", "SEVEN"}).exitCode, 0);
+    ASSERT_EQ(RunAdmin(install(), {"dict", "remove", "FIFTEEN"}).exitCode, 0);
     const auto r =
         RunAdmin(install(), {"import", "Number words", "--destination", "0", "--move", "no"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "Successful   = 1   Already Exists  =  29 \n Unsuccessful  =  0\n");
-    EXPECT_EQ(Find("SEVEN").substr(0, 11), "SEVEN Ok 0 ");
+    EXPECT_EQ(Find("FIFTEEN").substr(0, 13), "FIFTEEN Ok 0 ");
     EXPECT_EQ(CategoryName(0), "Main Dictionary");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -291,10 +292,6 @@ std::string Upper(std::string s) {
     return s;
 }
 
-bool AllLetters(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(c); });
-}
-
 // cuss.txt: "RATING ENTRY", the entry the rest of the line.
 std::map<std::string, int> Ratings() {
     std::map<std::string, int> rated;
@@ -325,90 +322,265 @@ std::set<std::string> Reviewed(const std::string& name) {
     return words;
 }
 
-TEST_F(MadeInstallation, LeavesOutEveryWordOfTheExclusionListsAndKeepsTheReviewedOnes) {
-    ASSERT_EQ(result->exitCode, 0) << result->err;
-    const auto ratings = Ratings();
-    const auto keep = Reviewed("keep-list.txt");
-    std::set<std::string> leftOut = Reviewed("also-left-out.txt");
-    for (const std::string& w : DataLines("leo-profanity.txt")) {
-        leftOut.insert(Upper(w));
-    }
-    for (const std::string& w : keep) {
-        EXPECT_EQ(ratings.count(w) ? ratings.at(w) : -1, 2) << w << " kept but not rated 2";
-        EXPECT_EQ(leftOut.count(w), 0u) << w << " both kept and left out";
-    }
-    for (const auto& [w, rating] : ratings) {
-        if (rating == 2 && keep.count(w) == 0) {
-            leftOut.insert(w);
-        }
-    }
-    std::string asked;
-    for (const std::string& w : leftOut) {
-        if (AllLetters(w) && w.size() >= 3) {
-            asked += w + "\n";
-        }
-    }
-    const auto found = Lines(RunAdmin(Inst(), {"dict", "find", "-"}, asked).out);
-    EXPECT_GT(found.size(), 1000u);
-    for (const std::string& line : found) {
-        EXPECT_EQ(Fields(line).at(1), "NotFound") << line;
-    }
-    for (const auto& line : Lines(RunAdmin(Inst(), {"dict", "find", "BANANA", "CHURCH", "GOD",
-                                                    "CHUNKY", "GABLES", "CHUG"})
-                                      .out)) {
-        EXPECT_NE(Fields(line).at(1), "NotFound") << line;
-    }
-    const auto told = result->out.find("Left out ");
-    ASSERT_NE(told, std::string::npos) << result->out;
-    EXPECT_GT(std::stoi(result->out.substr(told + 9)), 100) << result->out;
+// Only entries that are words (3 letters or more, letters only) stand for forms.
+std::set<std::string> OnlyWords(std::set<std::string> entries) {
+    std::erase_if(entries, [](const std::string& w) {
+        return w.size() < 3 ||
+               !std::all_of(w.begin(), w.end(), [](char c) { return std::isalpha(c); });
+    });
+    return entries;
 }
 
-// The age categories' bounds: lengths and the most used spoken words they draw from.
-struct AgeBounds {
-    int category;
-    std::size_t minLength, maxLength;
-    int mostUsed;
+bool IsVowel(char c) {
+    return std::string_view("AEIOU").find(c) != std::string_view::npos;
+}
+
+// A word that ends in consonant, vowel, consonant (not W, X or Y) and may double its last letter
+// before a suffix that starts with a vowel; of one vowel group, it always does.
+bool DoublesLast(const std::string& w, bool oneSyllable = true) {
+    const std::size_t n = w.size();
+    int groups = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        groups += IsVowel(w[i]) && (i == 0 || !IsVowel(w[i - 1]));
+    }
+    return (groups == 1 || !oneSyllable) && n >= 3 && !IsVowel(w[n - 1]) &&
+           std::string_view("WXY").find(w[n - 1]) == std::string_view::npos && IsVowel(w[n - 2]) &&
+           !IsVowel(w[n - 3]);
+}
+
+// The words that `w` may be a form of, read backwards: -S, -ES (after S, X, Z, CH, SH, O),
+// -IES, -ED, -D, -IED, -ING, -ER, -ERS, -EST, -Y and the -IER, -IEST, -IES of that -Y, with a
+// final E or Y restored and a doubled last letter undone (HORNIER: HORNY, HORN; SCUMMY: SCUM).
+std::set<std::string> Stems(const std::string& w, bool onlyY = false) {
+    struct Suffix {
+        std::string_view suffix, back;
+    };
+    constexpr Suffix kSuffixes[] = {{"S", ""},      {"ES", ""},    {"IES", "Y"},  {"ED", ""},
+                                    {"D", ""},      {"IED", "Y"},  {"ING", ""},   {"ING", "E"},
+                                    {"YING", "IE"}, {"ER", ""},    {"R", ""},     {"ERS", ""},
+                                    {"RS", ""},     {"IER", "Y"},  {"IERS", "Y"}, {"EST", ""},
+                                    {"ST", ""},     {"IEST", "Y"}, {"Y", ""},     {"Y", "E"}};
+    std::set<std::string> out;
+    for (const auto& [suffix, back] : kSuffixes) {
+        if ((onlyY && suffix != "Y") || w.size() < suffix.size() + 2 ||
+            w.compare(w.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string bare = w.substr(0, w.size() - suffix.size());
+        std::vector<std::string> stems;
+        if (suffix == "ES") {
+            if (bare.back() == 'S' || bare.back() == 'X' || bare.back() == 'Z' ||
+                bare.back() == 'O' || bare.ends_with("CH") || bare.ends_with("SH")) {
+                stems.push_back(bare);
+            }
+        } else if (suffix == "D" || suffix == "R" || suffix == "RS" || suffix == "ST") {
+            if (bare.back() == 'E') {
+                stems.push_back(bare);  // BAKED: BAKE
+            }
+        } else if (!back.empty() || suffix == "S") {
+            stems.push_back(bare + std::string(back));
+        } else {
+            const std::size_t n = bare.size();
+            if (n >= 4 && bare[n - 1] == bare[n - 2] && DoublesLast(bare.substr(0, n - 1), false)) {
+                stems.push_back(bare.substr(0, n - 1));  // RUNNING: RUN
+            }
+            if (!DoublesLast(bare) && !(suffix == "Y" && bare.back() == 'E')) {
+                stems.push_back(bare);  // HORNY: HORN, but never COPY: COP, nor DOPEY: DOPE
+            }
+        }
+        for (const std::string& stem : stems) {
+            out.insert(stem);
+            // The -IER, -IEST, -IES (or -S, -ER, -EST after a vowel) of an adjective in -Y:
+            // that adjective's stems as well.
+            const bool adjective =
+                suffix == "IER" || suffix == "IEST" || suffix == "IES" ||
+                ((suffix == "S" || suffix == "ER" || suffix == "EST") && stem.back() == 'Y');
+            if (adjective && !onlyY) {
+                const auto more = Stems(stem, true);
+                out.insert(more.begin(), more.end());
+            }
+        }
+    }
+    return out;
+}
+
+// The word itself, or the first of its stems, that `entries` holds; empty for none.
+std::string NamedBy(const std::string& w, const std::set<std::string>& entries) {
+    if (entries.count(w) != 0) {
+        return w;
+    }
+    for (const std::string& stem : Stems(w)) {
+        if (entries.count(stem) != 0) {
+            return stem;
+        }
+    }
+    return {};
+}
+
+// The exclusion lists as the default installation reads them: the profanity list, every rated
+// word unless kept, and this project's reviewed list.
+struct ExclusionLists {
+    std::map<std::string, int> ratings = Ratings();
+    std::set<std::string> keep = Reviewed("keep-list.txt");
+    std::set<std::string> leftOut;
+    std::set<std::string> listed;          // the two lists' words, kept or not
+    std::set<std::string> notForChildren;  // adult topics and the kept rated words
+    ExclusionLists() {
+        leftOut = Reviewed("also-left-out.txt");
+        for (const std::string& w : DataLines("leo-profanity.txt")) {
+            leftOut.insert(Upper(w));
+        }
+        listed = leftOut;  // the profanity list and the reviewed list
+        for (const auto& [w, rating] : ratings) {
+            if (rating >= 1) {
+                (keep.count(w) != 0 ? notForChildren : leftOut).insert(w);
+            }
+        }
+        for (const std::string& w : keep) {
+            leftOut.erase(w);
+        }
+        const auto adult = Reviewed("adult-topics.txt");
+        notForChildren.insert(adult.begin(), adult.end());
+        leftOut = OnlyWords(leftOut);
+        listed = OnlyWords(listed);
+        notForChildren = OnlyWords(notForChildren);
+    }
+    bool Rated(const std::string& w) const {
+        const auto at = ratings.find(w);
+        return at != ratings.end() && at->second >= 1;
+    }
 };
-constexpr AgeBounds kAges[] = {
-    {21, 3, 3, 1000},    {22, 4, 4, 1500},    {23, 5, 5, 2000},  {24, 6, 6, 3000},
-    {25, 7, 7, 5000},    {26, 8, 8, 8000},    {27, 9, 9, 12000}, {28, 8, 9, 16000},
-    {29, 10, 11, 20000}, {30, 12, 15, 20000},
+
+TEST_F(MadeInstallation, LeavesOutEveryWordOfTheExclusionListsAndTheirFormsButTheKeptOnes) {
+    ASSERT_EQ(result->exitCode, 0) << result->err;
+    const ExclusionLists lists;
+    // Every kept word is one a rule would otherwise leave out: rated, or spelt like a form of a
+    // left-out word (BUTTER) or of a word the age categories pass over (BETTER).
+    for (const std::string& w : lists.keep) {
+        EXPECT_TRUE(lists.Rated(w) || !NamedBy(w, lists.listed).empty() ||
+                    !NamedBy(w, lists.leftOut).empty() || !NamedBy(w, lists.notForChildren).empty())
+            << w << " is kept but no rule would leave it out";
+    }
+    const auto all = Lines(RunAdmin(Inst(), {"dict", "list"}).out);
+    ASSERT_GT(all.size(), 30000u);
+    for (const std::string& w : all) {
+        if (lists.keep.count(w) == 0) {
+            const std::string by = NamedBy(w, lists.leftOut);
+            EXPECT_TRUE(by.empty()) << w << " is in the dictionary, a form of " << by;
+        }
+    }
+    // What a parent tries first; and everyday words that only look like such forms.
+    for (const auto& line :
+         Lines(RunAdmin(Inst(), {"dict", "find", "CUMS", "ANUSES", "ORGIES", "HORNY", "EJACULATE",
+                                 "HEROIN", "DAMNING", "JUNKIES", "HARLOTS", "CONDOMS"})
+                   .out)) {
+        EXPECT_EQ(Fields(line).at(1), "NotFound") << line;
+    }
+    for (const auto& line :
+         Lines(RunAdmin(Inst(), {"dict", "find", "BANANA", "CHURCH", "GOD", "CHUNKY", "GABLES",
+                                 "BUTTER", "ASSESS", "SCATTER", "COCKED", "PUDDING", "CUNNING"})
+                   .out)) {
+        EXPECT_NE(Fields(line).at(1), "NotFound") << line;
+    }
+    // The counts by rule, as the builder prints them.
+    const auto told = result->out.find("Left out ");
+    ASSERT_NE(told, std::string::npos) << result->out;
+    EXPECT_GT(std::stoi(result->out.substr(told + 9)), 300) << result->out;
+    for (const char* rule :
+         {"leo-profanity.txt: ", "rated 2 in cuss.txt: ", "rated 1 in cuss.txt: ",
+          "also-left-out.txt: ", "adult-topics.txt: "}) {
+        EXPECT_NE(result->out.find(rule), std::string::npos) << rule;
+    }
+}
+
+// The age categories: their lengths, sizes and the children's list most of their words come
+// from (or a regular form or British spelling of one of its words).
+struct AgeCategory {
+    int category;
+    std::size_t minLength, maxLength, size;
+    const char* list;  // spache.txt or dale-chall.txt: at least 85 % of the words; or none
+};
+constexpr AgeCategory kAges[] = {
+    {21, 3, 3, 150, "spache.txt"},     {22, 4, 4, 150, "spache.txt"},
+    {23, 5, 5, 120, "spache.txt"},     {24, 6, 6, 150, "spache.txt"},
+    {25, 6, 7, 150, "dale-chall.txt"}, {26, 8, 8, 150, "dale-chall.txt"},
+    {27, 9, 9, 150, nullptr},          {28, 8, 9, 150, nullptr},
+    {29, 10, 11, 150, nullptr},        {30, 12, 15, 150, nullptr},
 };
 
 std::vector<std::string> CategoryWords(const fs::path& inst, int category) {
     return Lines(RunAdmin(inst, {"dict", "list", "--category", std::to_string(category)}).out);
 }
 
-TEST_F(MadeInstallation, AgeCategoriesTakeFamiliarWordsOfTheirLengthsAndNoRatedWord) {
+// The British spellings a word of an American list may have.
+std::set<std::string> WithBritishSpellings(std::set<std::string> words) {
+    std::set<std::string> british;
+    for (const std::string& w : words) {
+        for (const auto& [us, uk] : {std::pair{"OR", "OUR"},
+                                     {"ER", "RE"},
+                                     {"IZE", "ISE"},
+                                     {"GRAY", "GREY"},
+                                     {"ENSE", "ENCE"}}) {
+            if (const auto at = w.find(us); at != std::string::npos) {
+                british.insert(std::string(w).replace(at, std::strlen(us), uk));
+            }
+        }
+    }
+    words.insert(british.begin(), british.end());
+    return words;
+}
+
+TEST_F(MadeInstallation, AgeCategoriesTakeChildrensVocabularyAndNoAdultTopic) {
     ASSERT_EQ(result->exitCode, 0) << result->err;
-    const auto ranks = SpokenRanks();
-    const auto ratings = Ratings();
-    auto rankOf = [&](const std::string& w) {
-        const auto at = ranks.find(w);
-        return at == ranks.end() ? 1 << 30 : at->second;
-    };
-    for (const AgeBounds& age : kAges) {
+    const ExclusionLists lists;
+    std::map<std::string, std::set<std::string>> children;
+    for (const char* name : {"spache.txt", "dale-chall.txt"}) {
+        std::set<std::string> words;
+        for (const std::string& w : DataLines(name)) {
+            words.insert(Upper(w));
+        }
+        children[name] = WithBritishSpellings(words);
+    }
+    std::map<std::string, int> placed;
+    for (const AgeCategory& age : kAges) {
         SCOPED_TRACE("category " + std::to_string(age.category));
         const auto words = CategoryWords(Inst(), age.category);
-        EXPECT_GE(words.size(), 100u);
+        EXPECT_EQ(words.size(), age.size);
         std::set<char> initials;
+        std::size_t fromList = 0;
         for (const std::string& w : words) {
             EXPECT_TRUE(w.size() >= age.minLength && w.size() <= age.maxLength) << w;
-            EXPECT_LE(rankOf(w), age.mostUsed) << w;  // ages 5 to 9: all among the 20,000
-            const auto rated = ratings.find(w);
-            EXPECT_TRUE(rated == ratings.end() || rated->second == 0) << w << " is rated 1 or 2";
+            EXPECT_FALSE(lists.Rated(w)) << w << " is rated as possibly profane";
+            const bool keptForm = lists.keep.count(w) != 0 && !lists.Rated(w);
+            const std::string by = NamedBy(w, lists.notForChildren);
+            EXPECT_TRUE(keptForm || by.empty()) << w << " is a form of " << by;
+            if (age.list && !NamedBy(w, children[age.list]).empty()) {
+                ++fromList;
+            }
             initials.insert(w[0]);
+            placed[w] = age.category;
+        }
+        if (age.list) {
+            EXPECT_GE(fromList * 100, words.size() * 85) << "of " << age.list;
         }
         EXPECT_GE(initials.size(), 15u);  // spread over the alphabet, not its first letters
     }
+    // The words a first-year teacher starts with, each in a category for ages 5 to 7.
+    for (const char* w : {"CAT",  "SUN",  "PIG",  "COW",   "EGG",   "DOG",    "RED",
+                          "BIG",  "RUN",  "FISH", "BIRD",  "BALL",  "PLAY",   "JUMP",
+                          "BLUE", "GIRL", "HOME", "GREEN", "WATER", "MOTHER", "SCHOOL"}) {
+        EXPECT_TRUE(placed.count(w) && placed[w] >= 21 && placed[w] <= 24) << w;
+    }
     // The least familiar words of their lengths.
+    const auto ranks = SpokenRanks();
     for (const auto& [category, minLength, maxLength, count] :
          {std::tuple{7, 3u, 5u, 300u}, std::tuple{10, 7u, 12u, 500u}}) {
         const auto words = CategoryWords(Inst(), category);
         EXPECT_EQ(words.size(), count) << category;
         for (const std::string& w : words) {
             EXPECT_TRUE(w.size() >= minLength && w.size() <= maxLength) << w;
-            EXPECT_GT(rankOf(w), 20000) << w;
+            const auto at = ranks.find(w);
+            EXPECT_TRUE(at == ranks.end() || at->second > 20000) << w;
         }
     }
 }

@@ -83,7 +83,7 @@ class BrowseDialogTest : public QObject {
         state.setCurrentDirectory(m_folder.path() / "inst");
         QVERIFY(MakeDefaultStartupInfo(state));
         StartupInfo& info = *state.GetStartupInfo();
-        info.SetText(rec::browseWord, 0, "HOUSE");
+        info.SetText(rec::browseWord, 0, "HOTEL");
         info.SetInt(rec::currentCategory, 0, 0);
         std::ofstream(state.DataFolder() / "progdata" / "spaduse0.pad", std::ios::binary)
             << "OLD\r\n";
@@ -98,7 +98,7 @@ class BrowseDialogTest : public QObject {
         QVERIFY(dialog.start());
         dialog.show();
         QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
-        QCOMPARE(Box(dialog), QStringLiteral("HOUSE"));
+        QCOMPARE(Box(dialog), QStringLiteral("HOTEL"));
         QCOMPARE(dialog.slider()->value(), 7 * 26 + 14);  // HO
         // A screen reader hears the slider's letters and the strip's colour in words.
         QCOMPARE(dialog.slider()->accessibleName(), QStringLiteral("Dictionary letters"));
@@ -109,8 +109,8 @@ class BrowseDialogTest : public QObject {
         QCOMPARE(prompter.shown[0].caption, std::string("Warning"));
         QCOMPARE(dialog.button(browse_ctl::kSound)->GetState(), 1);
 
-        // Single three times: the next three words of the criteria after HOUSE.
-        auto at = std::find(main.begin(), main.end(), "HOUSE");
+        // Single three times: the next three words of the criteria after HOTEL.
+        auto at = std::find(main.begin(), main.end(), "HOTEL");
         QVERIFY(at != main.end() && main.end() - at > 3);
         for (int i = 1; i <= 3; ++i) {
             QTest::mouseClick(dialog.button(browse_ctl::kSingle), Qt::LeftButton);
