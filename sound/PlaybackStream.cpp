@@ -2,6 +2,7 @@
 
 #include <QAudioSink>
 #include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -19,12 +20,16 @@ constexpr qint64 kStallMs = 3000;
 // A failed stream is replaced at most this often, so a server that is down costs nothing.
 constexpr qint64 kRetryMs = 1000;
 
+// After the last stream closes, the sound library still exchanges a few messages with the server.
+constexpr int kSettleMs = 150;
+
 struct SharedStreams {
     // Never freed: a sink may only go when the sound server can no longer call it back, which
-    // is never certain while the process runs. Failed ones stay here, stopped.
+    // is never certain while the process runs. Closed and failed ones stay here, stopped.
     std::vector<PlaybackStream*> streams;
     // The application object whose end closes the streams (see CloseAll).
     QCoreApplication* closedWith = nullptr;
+    QElapsedTimer sinceClose;
 };
 
 SharedStreams& Streams() {
@@ -32,14 +37,21 @@ SharedStreams& Streams() {
     return *shared;
 }
 
-// The sound system's connection ends with the process; a stream still open then keeps it from
-// being torn down cleanly (the sound library asserts). So the streams are closed when the
-// application object goes, and a later one starts new ones.
+// The sound system's connection is torn down when the process ends, by a thread that does not
+// hold the sound library's lock: while a stream is open, or its last messages are still on their
+// way, the library's own thread is busy and the two can collide (the library asserts and aborts).
+// So the streams are closed when the application object goes, at the latest, and the end of the
+// process waits until their last messages are through; a later application object starts new
+// streams.
 void CloseAll() {
     for (PlaybackStream* stream : Streams().streams) {
         stream->Close();
     }
     Streams().closedWith = nullptr;
+    const QElapsedTimer& since = Streams().sinceClose;
+    if (since.isValid() && since.elapsed() < kSettleMs) {
+        QThread::msleep(static_cast<unsigned long>(kSettleMs - since.elapsed()));
+    }
 }
 
 }  // namespace
@@ -54,7 +66,6 @@ void SoundFeed::Queue(QByteArray pcm) {
     m_started = false;
     if (m_sound.isEmpty()) {
         m_soundEnd = m_read;
-        m_silenceSince = m_read;
     } else {
         m_soundEnd = -1;
     }
@@ -65,19 +76,11 @@ void SoundFeed::Cut() {
         m_sound.clear();
         m_at = 0;
         m_soundEnd = m_read;
-        m_silenceSince = m_read;
     }
 }
 
-void SoundFeed::setIdle(bool idle, qint64 tailBytes) {
-    m_idle = idle;
-    m_tail = tailBytes;
-}
-
 qint64 SoundFeed::bytesAvailable() const {
-    const bool quiet = m_idle && m_soundEnd >= 0 && m_read >= m_silenceSince + m_tail;
-    return quiet ? QIODevice::bytesAvailable()
-                 : std::numeric_limits<int>::max() + QIODevice::bytesAvailable();
+    return std::numeric_limits<int>::max() + QIODevice::bytesAvailable();
 }
 
 qint64 SoundFeed::readData(char* data, qint64 maxSize) {
@@ -98,19 +101,11 @@ qint64 SoundFeed::readData(char* data, qint64 maxSize) {
             m_sound.clear();
             m_at = 0;
             m_soundEnd = m_read + n;
-            m_silenceSince = m_soundEnd;
         }
     }
-    qint64 silence = room - n;
-    if (m_idle && m_soundEnd >= 0) {
-        // Enough silence after the last sound to push it through the sink's buffer, then none.
-        silence = std::clamp<qint64>(m_silenceSince + m_tail - (m_read + n), 0, silence);
-        silence -= silence % m_frame;
-    }
-    std::memset(data + n, 0, static_cast<std::size_t>(silence));
-    n += silence;
-    m_read += n;
-    return n;
+    std::memset(data + n, 0, static_cast<std::size_t>(room - n));
+    m_read += room;
+    return room;
 }
 
 qint64 SoundFeed::writeData(const char*, qint64) {
@@ -153,11 +148,9 @@ void PlaybackStream::Open() {
         m_format.setChannelCount(2);
     }
     m_sink = new QAudioSink(m_device, m_format);
-    m_bufferBytes = m_format.bytesForDuration(kBufferMs * 1000);
-    m_sink->setBufferSize(static_cast<qsizetype>(m_bufferBytes));
+    m_sink->setBufferSize(m_format.bytesForDuration(kBufferMs * 1000));
     m_feed = new SoundFeed(m_format.bytesPerFrame(), m_sink);
     m_feed->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    m_feed->setIdle(true, 2 * m_bufferBytes);
     m_sink->start(m_feed);
     const QAudio::Error error = m_sink->error();
     if (error != QAudio::NoError && error != QAudio::UnderrunError) {
@@ -175,8 +168,13 @@ void PlaybackStream::Fail() {
 }
 
 void PlaybackStream::Close() {
-    m_closed = true;
-    Fail();
+    if (!m_closed) {
+        m_closed = true;
+        if (!m_failed) {
+            Streams().sinceClose.start();
+        }
+        Fail();
+    }
 }
 
 qint64 PlaybackStream::PlayedUs() {
@@ -238,15 +236,14 @@ void PlaybackStream::Cut() {
 }
 
 void PlaybackStream::Hold() {
-    if (m_users++ == 0) {
-        m_feed->setIdle(false, 2 * m_bufferBytes);
-        Wake();
-    }
+    ++m_users;
 }
 
 void PlaybackStream::Release() {
+    // A stream lives as long as its users (a dialog, a command): none keeps playing silence or
+    // stays connected after them. The next user gets a new one.
     if (m_users > 0 && --m_users == 0) {
-        m_feed->setIdle(true, 2 * m_bufferBytes);
+        Close();
     }
 }
 

@@ -27,13 +27,9 @@ class SoundFeed final : public QIODevice {
     void Queue(QByteArray pcm);
     // Drops what is left of the queued sound.
     void Cut();
-    // While idle, silence is read only until the last sound has passed the sink's buffer, then
-    // nothing, so a stream nobody uses stops waking the program.
-    void setIdle(bool idle, qint64 tailBytes);
 
     // Stream positions in bytes: where the queued sound ends, or -1 until all of it was read.
     qint64 soundEnd() const { return m_soundEnd; }
-    bool soundPending() const { return !m_sound.isEmpty() || m_soundEnd < 0; }
     // Told when the first bytes of each sound are read.
     void setFirstRead(std::function<void()> told) { m_firstRead = std::move(told); }
 
@@ -52,16 +48,14 @@ class SoundFeed final : public QIODevice {
     bool m_started = false;
     qint64 m_read = 0;
     qint64 m_soundEnd = 0;
-    qint64 m_silenceSince = 0;
-    bool m_idle = true;
-    qint64 m_tail = 0;
     std::function<void()> m_firstRead;
 };
 
-// One long-lived output stream to one device: a sink made once on the thread that asks for it
-// (the program's window thread, where the sound system's own signals are handled) and fed sound
-// after sound. It is never destroyed (see Shared), so no sound-server callback can outlive it;
-// it is closed when the application object goes.
+// One long-lived output stream to one device: a sink made on the thread that asks for it (the
+// program's window thread, where the sound system's own signals are handled), opened when its
+// first user (a dialog, a command) prepares the device, fed sound after sound and silence between
+// them, and closed when its last user lets it go. It is never destroyed (see Shared), so no
+// sound-server callback can outlive it.
 class PlaybackStream {
   public:
     enum class Progress { Playing, Heard, Failed };
@@ -85,8 +79,8 @@ class PlaybackStream {
     Progress Poll();
     // Drops the rest of the sound playing now.
     void Cut();
-    // Users hold the stream while it may be asked to play soon: it is fed silence between sounds
-    // so it never runs dry. Without users it goes quiet after the last sound.
+    // Users hold the stream while it may be asked to play: it is fed silence between sounds so
+    // it never runs dry. When the last lets go, the stream closes.
     void Hold();
     void Release();
     void setFirstSampleObserver(std::function<void()> observer);
@@ -106,7 +100,6 @@ class PlaybackStream {
     QAudioFormat m_format;
     QAudioSink* m_sink = nullptr;
     SoundFeed* m_feed = nullptr;
-    qint64 m_bufferBytes = 0;
     int m_users = 0;
     bool m_failed = false;
     bool m_closed = false;

@@ -219,6 +219,90 @@ TEST(SoundBackend, SpeaksAWordThroughTheSinkAndIntoAWaveFile) {
     }
 }
 
+// The folder of the fixture's sound server, from PULSE_SERVER ("unix:RUN/native").
+std::filesystem::path ServerFolder() {
+    const std::string server = qEnvironmentVariable("PULSE_SERVER").toStdString();
+    return std::filesystem::path(server.substr(server.find(':') + 1)).parent_path();
+}
+
+int Server(const char* action) {
+    return QProcess::execute(TAVIMO_SOUND_SCRIPT,
+                             {action, QString::fromStdString(ServerFolder().string())});
+}
+
+// Runs this thread's events for `ms`, as a window between sounds does.
+void RunEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The sound server goes away in the middle of a sound: the sound ends at once as failed, the
+// bee's player says so once and goes on silent, and once a server is back a new player plays
+// through it again, in the same process.
+TEST(SoundBackend, AServerThatGoesAwayFailsTheSoundAndANewOneIsUsed) {
+    test::TempFolder dir;
+    WriteTone(dir / "long.wav", 22050, 1, 8.0, 440);
+    WriteTone(dir / "short.wav", 22050, 1, 0.3, 440);
+    sound::QtSoundSystem system;
+    {
+        sound::QtWaveOutput output(system);
+        test::ScriptedPrompter prompter;
+        NoNotice notice;
+        SoundPlayer player(PlayerKind::Bee, output, prompter);
+        player.ChooseSoundDevice(system, notice, true);
+        ASSERT_FALSE(player.noDevice());
+        ASSERT_TRUE(player.PlayWaveform(dir / "short.wav"));
+        QTimer::singleShot(500, [] { Server("stop"); });
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(player.PlayWaveform(dir / "long.wav"));
+        EXPECT_LT(clock.elapsed(), 7000);
+        EXPECT_EQ(prompter.Texts(),
+                  std::vector<std::string>{SoundErrorText(SoundError::DeviceFailed)});
+        EXPECT_FALSE(player.soundEnabled());
+        // Silent from now on: nothing waits on the dead device.
+        clock.restart();
+        EXPECT_TRUE(player.PlayWaveform(dir / "long.wav"));
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+    ASSERT_EQ(Server("start"), 0);
+    // The sound system connects again a few seconds after it lost its server.
+    RunEventsFor(4500);
+    sound::QtWaveOutput output(system);
+    test::ScriptedPrompter prompter;
+    NoNotice notice;
+    SoundPlayer player(PlayerKind::Bee, output, prompter);
+    player.ChooseSoundDevice(system, notice, true);
+    SinkCapture capture(dir / "sink.raw");
+    EXPECT_TRUE(player.PlayWaveform(dir / "short.wav"));
+    EXPECT_GE(Analyse(capture.Finish()).loudWindows, 25);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A sink that stops taking sound (suspended while a sound plays) ends that sound as failed after
+// a few seconds rather than hanging the program.
+TEST(SoundBackend, ASinkThatStopsTakingSoundDoesNotHang) {
+    test::TempFolder dir;
+    WriteTone(dir / "tone.wav", 22050, 1, 2.0, 440);
+    sound::QtSoundSystem system;
+    sound::QtWaveOutput output(system);
+    test::ScriptedPrompter prompter;
+    NoNotice notice;
+    SoundPlayer player(PlayerKind::Browse, output, prompter);
+    player.ChooseSoundDevice(system, notice, true);
+    ASSERT_FALSE(player.noDevice());
+    ASSERT_EQ(QProcess::execute("pactl", {"suspend-sink", "nullsink", "1"}), 0);
+    QElapsedTimer clock;
+    clock.start();
+    const bool played = player.PlayWaveform(dir / "tone.wav");
+    const qint64 took = clock.elapsed();
+    QProcess::execute("pactl", {"suspend-sink", "nullsink", "0"});
+    EXPECT_FALSE(played);
+    EXPECT_LT(took, 15000);
+    EXPECT_FALSE(player.soundEnabled());
+}
+
 TEST(SoundBackend, OpenTellsMissingAndUnreadableFiles) {
     test::TempFolder dir;
     test::WriteText(dir / "notes.wav", "not a sound");

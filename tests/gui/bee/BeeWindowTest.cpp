@@ -440,7 +440,8 @@ class BeeWindowTest : public QObject {
                     QTest::keyClick(box, Qt::Key_Return);
                     QTest::keyClick(box, Qt::Key_Return);
                 });
-            } else if (StartsWith(name, "asucces") || StartsWith(name, "afailed")) {
+            } else if (name.find("success") != std::string::npos ||
+                       name.find("failed") != std::string::npos) {
                 boxAtFeedback = box->text();
                 scoreAtFeedback = Text(dialog, ctl::bee::kScore);
             }
