@@ -8,7 +8,8 @@
 // - each phase of a word against the settings plus the own lengths of the sounds played in it;
 // and the same phases of the same bee with no sound device, for comparison. Exits non-zero when a
 // target is missed or a bee does not finish.
-// Usage: tavimo_bee_sound_bench [BEES [WORDS [-v]]]; -v lists every sound of every bee.
+// Usage: tavimo_bee_sound_bench [BEES [WORDS [-v]]]; -v lists every sound of every bee;
+// TAVIMO_BENCH_SCREENSHOT=FILE.png saves the window as the first answer is typed.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "dictionary/DictionaryFile.h"
 
@@ -223,6 +224,10 @@ BeeRun RunBee(AppState& state, SoundSystem& system, WaveOutput& output, int word
         run.words.push_back(dialog.engine().word());
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClicks(focus, QString::fromStdString(dialog.engine().word()).toLower());
+        // The window as the learner sees it while "enter your answer" is still heard.
+        if (const QByteArray shot = qgetenv("TAVIMO_BENCH_SCREENSHOT"); !shot.isEmpty() && i == 0) {
+            dialog.grab().save(QString::fromLocal8Bit(shot));
+        }
         QTest::keyClick(focus, Qt::Key_Return);
         if (!QTest::qWaitFor([&] { return dialog.engine().lightState() != 2; }, 60000)) {
             break;
