@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ModuleLoader.h"
 #include "settings/StartupInfoFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/RunProgram.h"
