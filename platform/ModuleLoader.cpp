@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "ProgramLocation.h"
+#include "app/AppState.h"
 #include "insight/InsightFiles.h"
+#include "settings/StartupInfoLayout.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -19,6 +21,7 @@ namespace {
 struct Loaded {
     void* entry = nullptr;
     std::string reason;
+    bool failureTold = false;  // a call that tells the user has had the failure
 };
 
 // Opens the first of the places that holds the file; the reason names the first place when
@@ -54,14 +57,13 @@ Loaded Open(const ModuleName& module) {
 
 }  // namespace
 
-LoadedModule LoadModule(const ModuleName& module) {
+LoadedModule LoadModule(const ModuleName& module, bool quiet) {
     static std::mutex mutex;
     static std::map<std::string, Loaded> opened;
     const std::lock_guard lock(mutex);
     const std::string key = std::string(module.file) + '\n' + module.entry;
     auto it = opened.find(key);
-    const bool first = it == opened.end();
-    if (first) {
+    if (it == opened.end()) {
         it = opened.emplace(key, Open(module)).first;
     }
     LoadedModule out;
@@ -70,7 +72,10 @@ LoadedModule LoadModule(const ModuleName& module) {
         const std::vector<std::string> args{LoadString(module.whatId), module.file,
                                             Utf8ToCp1252(it->second.reason)};
         out.message = FormatText(LoadString(ids::kModuleNotLoaded), args);
-        out.firstFailure = first;
+        if (!quiet) {
+            out.firstFailure = !it->second.failureTold;
+            it->second.failureTold = true;
+        }
     }
     return out;
 }
@@ -78,8 +83,8 @@ LoadedModule LoadModule(const ModuleName& module) {
 namespace {
 
 template <class T>
-ModuleObject<T> Make(const ModuleName& module) {
-    const LoadedModule loaded = LoadModule(module);
+ModuleObject<T> Make(const ModuleName& module, bool quiet = false) {
+    const LoadedModule loaded = LoadModule(module, quiet);
     ModuleObject<T> out;
     if (loaded.entry == nullptr) {
         out.message = loaded.message;
@@ -106,6 +111,41 @@ ModuleObject<FtpClient> NewFtpClient() {
 
 ModuleObject<AnswerLog> NewAnswerLog() {
     return Make<AnswerLog>(kAnswerLogModule);
+}
+
+namespace {
+
+// Loads the sound module at the first word and keeps its backend for as long as the source.
+class ModulePhonemes final : public PhonemeSource {
+  public:
+    explicit ModulePhonemes(bool englishUK) : m_englishUK(englishUK) {}
+    std::string Phonemes(std::string_view word) override {
+        if (!m_tried) {
+            m_tried = true;
+            m_backend = Make<SoundBackend>(kSoundModule, true).object;
+            if (m_backend) {
+                m_source = m_backend->NewPhonemeSource(m_englishUK);
+            }
+        }
+        return m_source ? m_source->Phonemes(word) : std::string();
+    }
+
+  private:
+    bool m_englishUK;
+    bool m_tried = false;
+    std::unique_ptr<SoundBackend> m_backend;
+    std::unique_ptr<PhonemeSource> m_source;  // declared after the backend: it goes first
+};
+
+}  // namespace
+
+std::unique_ptr<PhonemeSource> NewModulePhonemes(bool englishUK) {
+    return std::make_unique<ModulePhonemes>(englishUK);
+}
+
+std::unique_ptr<PhonemeSource> NewLearnerPhonemes(AppState& state, int slot) {
+    const StartupInfo* info = state.GetStartupInfo();
+    return NewModulePhonemes(info != nullptr && info->Flag(rec::englishUK, slot));
 }
 
 std::unique_ptr<AnswerLog> OpenAnswerLog(AppState& state, std::string* moduleMessage) {

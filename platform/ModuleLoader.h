@@ -23,7 +23,9 @@ struct LoadedModule {
 // result without trying again, and the module stays loaded until the process ends. The file is
 // looked for in the folder of the running program file, then in the folder that the environment
 // variable TAVIMO_MODULE_DIR names (for tests and benchmarks that run from the build tree).
-LoadedModule LoadModule(const ModuleName& module);
+// A `quiet` call, for a use that works on without the module, never counts as the first failure:
+// the notice is left to the first call that tells the user.
+LoadedModule LoadModule(const ModuleName& module, bool quiet = false);
 
 // An object made by a module's entry function, or null with the message why not.
 template <class T>
@@ -38,6 +40,14 @@ ModuleObject<PdfPrinter> NewPdfPrinter();
 ModuleObject<FtpClient> NewFtpClient();
 // A closed answer log.
 ModuleObject<AnswerLog> NewAnswerLog();
+
+// The spoken form of words in the speech's U.K. (`englishUK`) or U.S. English voice, from the
+// sound module, which is loaded (quietly) when the first word is asked for. Without the module
+// or its voice data every word's phonemes are empty, and the error patterns use the rules of
+// spelling alone.
+std::unique_ptr<PhonemeSource> NewModulePhonemes(bool englishUK);
+// The same in the voice of learner `slot` (the record's englishUK flag; U.S. without a record).
+std::unique_ptr<PhonemeSource> NewLearnerPhonemes(AppState& state, int slot);
 
 // The installation's answer log opened, or null when it cannot be opened; then, when the
 // answer log module could not be loaded, its message goes to `moduleMessage` (given).

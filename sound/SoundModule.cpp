@@ -17,6 +17,16 @@
 namespace tavimo::sound {
 namespace {
 
+// The speech's phonemes of words in one voice. Holds nothing of the backend's.
+class EspeakPhonemes final : public PhonemeSource {
+  public:
+    explicit EspeakPhonemes(bool englishUK) : m_englishUK(englishUK) {}
+    std::string Phonemes(std::string_view word) override { return WordPhonemes(word, m_englishUK); }
+
+  private:
+    bool m_englishUK;
+};
+
 class QtSoundBackend final : public SoundBackend {
   public:
     std::unique_ptr<SoundSystem> NewSoundSystem() override {
@@ -40,6 +50,9 @@ class QtSoundBackend final : public SoundBackend {
             return error;
         }
         return WriteWaveSamples(path, samples, format) ? SoundError::None : SoundError::CannotWrite;
+    }
+    std::unique_ptr<PhonemeSource> NewPhonemeSource(bool englishUK) override {
+        return std::make_unique<EspeakPhonemes>(englishUK);
     }
     void RunEvents(const std::function<bool()>& done, int timeoutMs) override {
         QEventLoop loop;

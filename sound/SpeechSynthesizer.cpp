@@ -40,6 +40,13 @@ int Initialise() {
     return rate;
 }
 
+// Voices by their language: selecting by name fails for "en-gb" and keeps the old voice.
+bool SelectVoice(bool englishUK) {
+    espeak_VOICE voice{};
+    voice.languages = englishUK ? "en-gb" : "en-us";
+    return espeak_SetVoiceByProperties(&voice) == EE_OK;
+}
+
 }  // namespace
 
 SoundError SynthesizeSpeech(std::string_view word, bool englishUK, const SpeechSettings& settings,
@@ -53,10 +60,7 @@ SoundError SynthesizeSpeech(std::string_view word, bool englishUK, const SpeechS
     if (rate == 0) {
         return SoundError::Other;
     }
-    // Voices by their language: selecting by name fails for "en-gb" and keeps the old voice.
-    espeak_VOICE voice{};
-    voice.languages = englishUK ? "en-gb" : "en-us";
-    if (espeak_SetVoiceByProperties(&voice) != EE_OK) {
+    if (!SelectVoice(englishUK)) {
         return SoundError::Other;
     }
     espeak_SetParameter(espeakRATE, settings.rate, 0);
@@ -71,6 +75,36 @@ SoundError SynthesizeSpeech(std::string_view word, bool englishUK, const SpeechS
     out.channels = 1;
     out.samples = std::move(samples);
     return SoundError::None;
+}
+
+std::string WordPhonemes(std::string_view word, bool englishUK) {
+    // In lower case, as it is spoken: a short word in capitals would be read letter by letter.
+    const std::string text = Cp1252ToUtf8(ToLower1252(word));
+    if (text.empty()) {
+        return {};
+    }
+    std::lock_guard<std::mutex> hold(SpeechLock());
+    if (Initialise() == 0 || !SelectVoice(englishUK)) {
+        return {};
+    }
+    // One call translates up to the next clause break and moves `rest` past it, or sets it to
+    // null at the end. The returned text is the library's own buffer, copied before the next call.
+    std::string phonemes;
+    const void* rest = text.c_str();
+    while (rest != nullptr) {
+        const void* before = rest;
+        const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (clause != nullptr && *clause != '\0') {
+            if (!phonemes.empty()) {
+                phonemes += ' ';
+            }
+            phonemes += clause;
+        }
+        if (rest == before) {
+            break;
+        }
+    }
+    return phonemes;
 }
 
 }  // namespace tavimo::sound

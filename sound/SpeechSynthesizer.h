@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "WaveFileReader.h"
@@ -16,5 +17,12 @@ namespace tavimo::sound {
 // used, or the word gives no sound.
 SoundError SynthesizeSpeech(std::string_view word, bool englishUK, const SpeechSettings& settings,
                             WaveSamples& out);
+
+// The phonemes of `word` (code page 1252) in the same voice as SynthesizeSpeech would speak it,
+// as espeak_TextToPhonemes gives them in espeak-ng's ASCII mnemonics with stress marks
+// ("g'Es" for GUESS), the clauses of a word with punctuation joined by spaces. Under the same
+// lock as the synthesis; empty when the library or its voice data cannot be used, or the word
+// is empty.
+std::string WordPhonemes(std::string_view word, bool englishUK);
 
 }  // namespace tavimo::sound

@@ -78,7 +78,8 @@ int Trouble(Context& ctx, const UserOption& options) {
     if (!log) {
         return 1;
     }
-    if (!TroubleWordsReport(ctx.state, *log, *user, lines)) {
+    const auto phonemes = NewLearnerPhonemes(ctx.state, *user);
+    if (!TroubleWordsReport(ctx.state, *log, *user, lines, phonemes.get())) {
         return ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
     }
     for (const std::string& line : lines) {
@@ -123,7 +124,8 @@ int Progress(Context& ctx, const ProgressOptions& options) {
         return 1;
     }
     ProgressData data;
-    if (!LoadProgress(*log, *user, TroubleWordBees(ctx.state, *user), data)) {
+    const auto phonemes = NewLearnerPhonemes(ctx.state, *user);
+    if (!LoadProgress(*log, *user, TroubleWordBees(ctx.state, *user), data, phonemes.get())) {
         return ctx.Fail(Format(ids::kInsightLogNotOpened, {log->error()}));
     }
     if (csv) {
@@ -166,9 +168,15 @@ int Progress(Context& ctx, const ProgressOptions& options) {
 struct DiffArguments {
     std::string right;
     std::string answer;
+    bool uk = false;
+    bool us = false;
     void Declare(CLI::App& app) {
         app.add_option("RIGHT", right, "the word as it is spelt")->required();
         app.add_option("ANSWER", answer, "the answer")->required();
+        CLI::Option* ukFlag = app.add_flag(
+            "--uk", uk, "silent letters as the UK English voice says the word (the default)");
+        app.add_flag("--us", us, "silent letters as the US English voice says the word")
+            ->excludes(ukFlag);
     }
 };
 
@@ -190,7 +198,8 @@ int Diff(Context& ctx, const DiffArguments& args) {
         Line(ctx, note);
     }
     std::string patterns;
-    for (ErrorPattern p : FindErrorPatterns(right, answer)) {
+    const auto phonemes = NewModulePhonemes(!args.us);
+    for (ErrorPattern p : FindErrorPatterns(right, answer, phonemes.get())) {
         patterns += (patterns.empty() ? "" : ", ") + ErrorPatternName(p);
     }
     if (!patterns.empty()) {

@@ -7,6 +7,7 @@
 
 #include "insight/AnswerStore.h"
 #include "insight/LetterAlignment.h"
+#include "insight/PhonemeSource.h"
 
 namespace tavimo {
 
@@ -25,15 +26,6 @@ enum class ErrorPattern {
     ChAsK,               // the H of a CH spoken as K left out (CRONOLOGICAL)
 };
 inline constexpr std::size_t kErrorPatternCount = 11;
-
-// The spoken form of a word, for telling whether a letter is heard. Empty when it is not known.
-class PhonemeSource {
-  public:
-    virtual ~PhonemeSource() = default;
-    // espeak-ng's phoneme mnemonics of `word` (upper case, code page 1252), as
-    // espeak_TextToPhonemes gives them in its ASCII form: "dIst'IngwISIN".
-    virtual std::string Phonemes(std::string_view word) = 0;
-};
 
 // The patterns a wrong answer shows (each once, in enum order); none for a right or empty
 // answer. Upper-case words. `phonemes`, when given, decides the silent letters that spelling

@@ -6,7 +6,8 @@
 
 namespace tavimo {
 
-bool LoadProgress(AnswerStore& store, int slot, int recentPasses, ProgressData& out) {
+bool LoadProgress(AnswerStore& store, int slot, int recentPasses, ProgressData& out,
+                  PhonemeSource* phonemes) {
     out = ProgressData{};
     std::vector<LoggedPass> passes;
     std::vector<std::int64_t> masteredAt;
@@ -24,7 +25,7 @@ bool LoadProgress(AnswerStore& store, int slot, int recentPasses, ProgressData& 
         }
         out.points.push_back({std::move(p), static_cast<int>(m)});
     }
-    out.patterns = CountErrorPatterns(recent);
+    out.patterns = CountErrorPatterns(recent, phonemes);
     return true;
 }
 

@@ -25,8 +25,10 @@ struct ProgressData {
 inline constexpr int kMostMissedShown = 10;
 
 // Reads the learner's progress from the log; `recentPasses` is the window of the error
-// patterns (the trouble-words setting). False when a read fails.
-bool LoadProgress(AnswerStore& store, int slot, int recentPasses, ProgressData& out);
+// patterns (the trouble-words setting), and `phonemes`, when given, the learner's voice that
+// tells the silent letters spelling alone cannot. False when a read fails.
+bool LoadProgress(AnswerStore& store, int slot, int recentPasses, ProgressData& out,
+                  PhonemeSource* phonemes = nullptr);
 
 // The points as CSV: a header line, then one line per pass.
 std::vector<std::string> ProgressCsv(const ProgressData& data);

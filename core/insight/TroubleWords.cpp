@@ -119,7 +119,7 @@ bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot,
 }
 
 bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
-                        std::vector<std::string>& lines) {
+                        std::vector<std::string>& lines, PhonemeSource* phonemes) {
     lines.clear();
     std::vector<AnswerRow> rows;
     if (!store.RecentAnswers(slot, TroubleWordBees(state, slot), rows)) {
@@ -143,7 +143,7 @@ bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
     }
     // The same kind of mistake counted across the words (a swap in WROET and in MATSER is one
     // pattern, twice).
-    const std::vector<std::string> patterns = PatternLines(CountErrorPatterns(rows));
+    const std::vector<std::string> patterns = PatternLines(CountErrorPatterns(rows, phonemes));
     if (!patterns.empty()) {
         lines.push_back(LoadString(ids::kInsightPatternsTitle));
         for (const std::string& line : patterns) {

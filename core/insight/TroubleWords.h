@@ -5,6 +5,7 @@
 
 #include "app/AppState.h"
 #include "insight/AnswerStore.h"
+#include "insight/PhonemeSource.h"
 
 namespace tavimo {
 
@@ -39,9 +40,10 @@ bool LoadTroubleWords(AppState& state, AnswerStore& store, int slot, std::vector
 
 // Reports -> "Trouble words": the title line and one line per word, then the error patterns of
 // the same answers ("Error patterns" and a line per pattern), or the line that there are none.
-// False when the log cannot be read.
+// `phonemes`, when given, is the learner's voice that tells the silent letters spelling alone
+// cannot (see FindErrorPatterns). False when the log cannot be read.
 bool TroubleWordsReport(AppState& state, AnswerStore& store, int slot,
-                        std::vector<std::string>& lines);
+                        std::vector<std::string>& lines, PhonemeSource* phonemes = nullptr);
 
 // Reports -> "Make list from trouble words" for the current learner: the MakeTextList result,
 // kNoList when the log cannot be read and kEmptyText when there are no trouble words.

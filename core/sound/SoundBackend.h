@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "insight/PhonemeSource.h"
 #include "sound/RecordingSettings.h"
 #include "sound/SoundError.h"
 #include "sound/SoundSystem.h"
@@ -46,6 +47,13 @@ class SoundBackend {
                                        const std::filesystem::path& path) = 0;
     // Handles the calling thread's events until `done` returns true or `timeoutMs` have passed.
     virtual void RunEvents(const std::function<bool()>& done, int timeoutMs) = 0;
+    // The spoken form of words in the U.K. (`englishUK`) or U.S. English voice of the speech,
+    // for telling which letters of a word are heard; null when the backend has no speech. It
+    // needs no sound device, and goes before the backend like the other objects.
+    virtual std::unique_ptr<PhonemeSource> NewPhonemeSource(bool englishUK) {
+        (void)englishUK;
+        return nullptr;
+    }
 };
 
 }  // namespace tavimo

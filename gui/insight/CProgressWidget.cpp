@@ -49,7 +49,9 @@ void CProgressWidget::createWidgets() {
 bool CProgressWidget::loadLearner(AppState& state, int slot) {
     const std::unique_ptr<AnswerLog> log = OpenAnswerLog(state);
     ProgressData data;
-    const bool loaded = log && LoadProgress(*log, slot, TroubleWordBees(state, slot), data);
+    const auto phonemes = NewLearnerPhonemes(state, slot);
+    const bool loaded =
+        log && LoadProgress(*log, slot, TroubleWordBees(state, slot), data, phonemes.get());
     QString name;
     if (const StartupInfo* info = state.GetStartupInfo()) {
         name = FromCore(info->Text(rec::userName, slot)).trimmed();

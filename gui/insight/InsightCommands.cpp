@@ -46,8 +46,13 @@ void InstallInsightCommands(CMainFrame& frame, AppState& state, Prompter& prompt
     CMainFrame* framePtr = &frame;
     frame.setHandler(cmd::kTroubleWords, [framePtr, &state, &prompter, &templates] {
         const auto log = OpenLogOrSay(state, prompter);
+        if (!log) {
+            return;
+        }
+        const int user = state.GetCurrentUser();
+        const auto phonemes = NewLearnerPhonemes(state, user);
         std::vector<std::string> lines;
-        if (!log || !TroubleWordsReport(state, *log, state.GetCurrentUser(), lines)) {
+        if (!TroubleWordsReport(state, *log, user, lines, phonemes.get())) {
             return;
         }
         std::string text;

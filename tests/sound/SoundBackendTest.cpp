@@ -1,6 +1,6 @@
 // The sound backend against a real sound server: a private one with a null sink whose monitor
-// shows what was played, and a source over that monitor to record from. The NoDevice tests run
-// with no server at all.
+// shows what was played, and a source over that monitor to record from. The NoDevice and
+// Phonemes tests run with no server at all.
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "support/DictionaryInstallation.h"
 
@@ -13,15 +13,18 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <thread>
 
 #include "QtSoundSystem.h"
 #include "QtWaveInput.h"
 #include "QtWaveOutput.h"
 #include "SpeechSynthesizer.h"
 #include "WaveFileWriter.h"
+#include "insight/ErrorPatterns.h"
 #include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "settings/StartupInfoLayout.h"
@@ -511,6 +514,104 @@ TEST(NoDevice, AdminCommandsSayWhyAndEnd) {
               std::string::npos)
         << record.out;
     EXPECT_FALSE(std::filesystem::exists(install / "mydata" / "newwave" / "recorded.wav"));
+}
+
+// The phonemes of words need no sound device. What the error patterns read from them: whether
+// the U after G is sounded (GUESS, DISTINGUISH, ARGUE), the W of ANSWER, an opening H (HOUR,
+// HOUSE) and HERB, whose H the U.K. voice says and the U.S. voice does not. The voices
+// alternate, so that a voice left over from the call before shows.
+TEST(Phonemes, TellWhichLettersTheVoiceSounds) {
+    struct Spoken {
+        const char* word;
+        bool uk;
+        const char* has;    // a piece the phonemes hold
+        const char* lacks;  // a piece they do not hold, or null
+    };
+    const Spoken cases[] = {
+        {"GUESS", true, "g'E", "gw"},
+        {"DISTINGUISH", false, "gw", "gj"},
+        {"ARGUE", true, "gju", "gw"},
+        {"ANSWER", false, "ns", "w"},
+        {"HOUR", true, "aU", "h"},
+        {"HOUSE", false, "h'aU", nullptr},
+        {"HERB", true, "h'3", nullptr},
+        {"HERB", false, "'3", "h"},
+        {"HERB", true, "h'3", nullptr},
+        {"FIANC\xC9", false, "s'eI", nullptr},  // code page 1252, given to the library as UTF-8
+    };
+    for (const Spoken& c : cases) {
+        const std::string spoken = sound::WordPhonemes(c.word, c.uk);
+        SCOPED_TRACE(std::string(c.word) + (c.uk ? " en-gb: " : " en-us: ") + spoken);
+        EXPECT_NE(spoken.find(c.has), std::string::npos);
+        if (c.lacks != nullptr) {
+            EXPECT_EQ(spoken.find(c.lacks), std::string::npos);
+        }
+    }
+    EXPECT_EQ(sound::WordPhonemes("", true), "");
+}
+
+// The module's phoneme source as the error patterns use it.
+class VoicePhonemes final : public PhonemeSource {
+  public:
+    explicit VoicePhonemes(bool uk) : m_uk(uk) {}
+    std::string Phonemes(std::string_view word) override { return sound::WordPhonemes(word, m_uk); }
+
+  private:
+    bool m_uk;
+};
+
+TEST(Phonemes, DecideTheSilentLettersOfTheErrorPatterns) {
+    struct Case {
+        const char* right;
+        const char* answer;
+        bool uk;
+        bool silent;
+    };
+    const Case cases[] = {
+        {"GUESS", "GESS", true, true},
+        {"GUITAR", "GITAR", false, true},
+        {"DISTINGUISHING", "DISTINGISHING", true, false},
+        {"LANGUAGE", "LANGAGE", false, false},
+        {"HOUR", "OUR", true, true},
+        {"HOUSE", "OUSE", false, false},
+        {"HERB", "ERB", true, false},
+        {"HERB", "ERB", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.right) + " / " + c.answer + (c.uk ? " en-gb" : " en-us"));
+        VoicePhonemes phonemes(c.uk);
+        const std::vector<ErrorPattern> found = FindErrorPatterns(c.right, c.answer, &phonemes);
+        EXPECT_EQ(found, c.silent ? std::vector<ErrorPattern>{ErrorPattern::SilentLetter}
+                                  : std::vector<ErrorPattern>{});
+    }
+}
+
+// The library is not thread-safe: phonemes and speech asked for from several threads at once
+// share the synthesis's lock, and each gets its own word's result.
+TEST(Phonemes, ShareTheSpeechLockWithTheSynthesis) {
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            for (int i = 0; i < 30; ++i) {
+                const bool uk = (t + i) % 2 == 0;
+                if (t % 2 == 0) {
+                    const std::string herb = sound::WordPhonemes("HERB", uk);
+                    wrong += (herb.find('h') != std::string::npos) != uk ? 1 : 0;
+                } else {
+                    sound::WaveSamples speech;
+                    wrong += sound::SynthesizeSpeech("TOMATO", uk, SpeechSettings{}, speech) !=
+                                     SoundError::None
+                                 ? 1
+                                 : 0;
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

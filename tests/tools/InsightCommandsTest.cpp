@@ -126,6 +126,58 @@ TEST(AdminInsightCommand, DiffMarksTheAnswerAndNamesNearMisses) {
     EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "cat"}).exitCode, 2);
 }
 
+// Where spelling alone cannot tell a silent letter, the sound module's voice says whether the
+// word sounds it: the U of GUESS is silent, that of DISTINGUISHING is not, and the H of HERB is
+// silent in the U.S. voice only.
+TEST(AdminInsightCommand, DiffNamesSilentLettersAsTheVoiceSaysTheWord) {
+    test::TempFolder folder;
+    auto r = RunAdmin(folder.path(), {"insight", "diff", "GUESS", "GESS"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "right:  GUESS\nanswer: G-ESS\nmarks:   -\nletters to change: 1\n"
+              "Near miss: one letter missing\npatterns: silent letter left out\n");
+    r = RunAdmin(folder.path(), {"insight", "diff", "DISTINGUISHING", "DISTINGISHING"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.find("patterns:"), std::string::npos) << r.out;
+    const char* const silentH = "patterns: silent letter left out\n";
+    r = RunAdmin(folder.path(), {"insight", "diff", "HERB", "ERB"});
+    EXPECT_EQ(r.out.find(silentH), std::string::npos) << r.out;
+    r = RunAdmin(folder.path(), {"insight", "diff", "HERB", "ERB", "--uk"});
+    EXPECT_EQ(r.out.find(silentH), std::string::npos) << r.out;
+    r = RunAdmin(folder.path(), {"insight", "diff", "HERB", "ERB", "--us"});
+    EXPECT_NE(r.out.find(silentH), std::string::npos) << r.out;
+    EXPECT_EQ(RunAdmin(folder.path(), {"insight", "diff", "HERB", "ERB", "--uk", "--us"}).exitCode,
+              2);
+}
+
+// The trouble words' patterns hear each word in the learner's own voice.
+TEST(AdminInsightCommand, TroubleNamesSilentLettersInTheLearnersVoice) {
+    test::DictionaryInstallation inst;
+    inst.MakeQuickLearner(2, 1, 9);
+    StartupInfo& info = inst.MakeQuickLearner(3, 1, 9);
+    info.SetInt(rec::englishUK, 3, 0);
+    info.SetInt(rec::englishUS, 3, 1);
+    ASSERT_TRUE(SaveStartupInfo(inst.state));
+    ASSERT_TRUE(CreateHistory(inst.state, 5, 2, false, inst.clock));
+    ASSERT_TRUE(CreateHistory(inst.state, 5, 3, false, inst.clock));
+    inst.Add("HERB");
+    for (const char* user : {"2", "3"}) {
+        const auto bee = RunAdmin(inst.folder.path(),
+                                  {"--seed", "1", "bee", "--simulate", "--user", user}, "erb\n");
+        ASSERT_EQ(bee.exitCode, 0) << bee.err;
+    }
+    auto r = RunAdmin(inst.folder.path(), {"insight", "trouble", "--user", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("herb (1 time"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("silent letter"), std::string::npos) << r.out;
+    r = RunAdmin(inst.folder.path(), {"insight", "trouble", "--user", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("  silent letter left out: 1 (erb / herb)\n"), std::string::npos) << r.out;
+    r = RunAdmin(inst.folder.path(), {"insight", "progress", "--user", "3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("  silent letter left out: 1 (erb / herb)\n"), std::string::npos) << r.out;
+}
+
 TEST(AdminInsightCommand, DamagedLogIsReportedNotHidden) {
     OneWordLearner inst;
     test::WriteText(inst.progdata("progress.sqlite"), "this is not a database, not at all....");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ModuleLoader.h"
 #include "settings/StartupInfoFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/RunProgram.h"
@@ -92,6 +93,26 @@ TEST_F(LonelyAdmin, CommandsThatNeedNoModuleRun) {
     EXPECT_EQ(find.out.rfind("APPLE Ok", 0), 0u) << find.out;
     const test::ProgramResult bee = Run({"bee", "--simulate", "--user", "0"});
     EXPECT_EQ(bee.err.find("not available"), std::string::npos) << bee.err;
+    // Without the voice the patterns follow spelling alone: the U of GUESS is not called silent.
+    const test::ProgramResult diff = Run({"insight", "diff", "GUESS", "GESS"});
+    EXPECT_EQ(diff.exitCode, 0) << diff.err;
+    EXPECT_EQ(diff.err, "");
+    EXPECT_EQ(diff.out,
+              "right:  GUESS\nanswer: G-ESS\nmarks:   -\nletters to change: 1\n"
+              "Near miss: one letter missing\n");
+}
+
+// A use that works on without a module (the voice of the error patterns) loads it quietly: the
+// one notice that the module is missing is left to the first call that tells the user.
+TEST(ModuleLoader, AQuietFailureLeavesTheNoticeToTheFirstCallThatTells) {
+    const ModuleName missing{"tavimo-missing-in-test.so", "tavimo_new_nothing", ids::kModuleSound};
+    const LoadedModule quiet = LoadModule(missing, true);
+    EXPECT_EQ(quiet.entry, nullptr);
+    EXPECT_FALSE(quiet.firstFailure);
+    EXPECT_NE(quiet.message.find("tavimo-missing-in-test.so"), std::string::npos) << quiet.message;
+    EXPECT_TRUE(LoadModule(missing).firstFailure);
+    EXPECT_FALSE(LoadModule(missing).firstFailure);
+    EXPECT_FALSE(LoadModule(missing, true).firstFailure);
 }
 
 }  // namespace

@@ -255,6 +255,49 @@ class InsightWindowTest : public QObject {
                      .points.size(),
                  0);
     }
+
+    // The windows' error patterns hear each word in the learner's voice, from the sound module:
+    // the H of HERB is silent for the U.S. learner 0 and sounded for the U.K. learner 1.
+    void windowsNameSilentLettersInTheLearnersVoice() {
+        test::LearnerInstallation inst;
+        QCOMPARE(CreateDictionaryFile(inst.progdata("sonddict.dis")), CreateResult::Created);
+        for (const int slot : {0, 1}) {
+            inst.info().SetInt(rec::englishUK, slot, slot);
+            inst.info().SetInt(rec::englishUS, slot, 1 - slot);
+        }
+        QVERIFY(SaveStartupInfo(inst.state));
+        {
+            SqliteAnswerStore log;
+            QVERIFY(log.Open(AnswerLogPath(inst.state)));
+            for (const int slot : {0, 1}) {
+                log.BeginPass({0, slot, "2026-03-01 17:00:00", false, 0, 1, 0, 4, 9});
+                log.AddAnswer({"HERB", "ERB", false, "2026-03-01 17:00:00"});
+                QVERIFY(log.EndPass(true, 0));
+            }
+        }
+        const QString silent = QStringLiteral("silent letter left out: 1 (erb / herb)");
+        for (const int slot : {0, 1}) {
+            CProgressWidget widget;
+            QVERIFY(widget.loadLearner(inst.state, slot));
+            const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
+            QVERIFY2(patterns.contains(silent) == (slot == 0), qPrintable(patterns));
+        }
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
+        {
+            test::ModalDriver driver;
+            CTvmmfcverApp app;
+            QVERIFY(app.InitInstance());
+            CMainFrame* frame = app.mainFrame();
+            QCOMPARE(app.state().GetCurrentUser(), 0);
+            QVERIFY(frame->runCommand(cmd::kTroubleWords));
+            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            QVERIFY(report != nullptr);
+            QVERIFY2(report->plainText().contains(silent), qPrintable(report->plainText()));
+            app.ExitInstance();
+        }
+        QDir::setCurrent(home);
+    }
 };
 
 int main(int argc, char** argv) {
