@@ -338,9 +338,8 @@ void PrintPhases(const char* title, const PhaseStats& s) {
             std::printf("    %-40s (none)\n", phase);
             return;
         }
-        const double worst = *std::max_element(v.begin(), v.end(), [](double a, double b) {
-            return std::abs(a) < std::abs(b);
-        });
+        const double worst = *std::max_element(
+            v.begin(), v.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
         std::printf("    %-40s %+8.1f / %+8.1f  (%zu)\n", phase, Median(v), worst, v.size());
     };
     line("word shown (1 s + its recording)", s.shownDiff);

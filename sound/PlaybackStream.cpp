@@ -216,9 +216,9 @@ PlaybackStream::Progress PlaybackStream::Poll() {
         m_sinceProgress.restart();
     }
     const qint64 end = m_feed->soundEnd();
-    const qint64 endUs = end < 0 ? -1
-                                 : end / m_format.bytesPerFrame() * 1000000 /
-                                       std::max(m_format.sampleRate(), 1);
+    const qint64 endUs =
+        end < 0 ? -1
+                : end / m_format.bytesPerFrame() * 1000000 / std::max(m_format.sampleRate(), 1);
     if (end >= 0 && played >= endUs) {
         m_heard = true;
         return Progress::Heard;

@@ -120,7 +120,7 @@ SoundError QtWaveOutput::PlayToEnd(std::uint32_t id) {
     }
     if (!stream->usable()) {
         return stream->openError() == QAudio::OpenError ? SoundError::DevicesInUse
-                                                         : SoundError::DeviceFailed;
+                                                        : SoundError::DeviceFailed;
     }
     const QAudioFormat& format = stream->format();
     const WaveSamples& sound = m_open->sound;
