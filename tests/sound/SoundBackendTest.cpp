@@ -134,6 +134,19 @@ Heard Analyse(const std::vector<std::int16_t>& s) {
     return h;
 }
 
+// The real output and a player of `kind` on it, with the device chosen for a learner whose
+// sound is on.
+struct RealPlayer {
+    RealPlayer(sound::QtSoundSystem& system, PlayerKind kind)
+        : output(system), player(kind, output, prompter) {
+        player.ChooseSoundDevice(system, notice, true);
+    }
+    sound::QtWaveOutput output;
+    test::ScriptedPrompter prompter;
+    NoNotice notice;
+    SoundPlayer player;
+};
+
 TEST(SoundBackend, ListsTheSinkAndTheMicrophoneWithWhatTheTestsNeed) {
     sound::QtSoundSystem system;
     ASSERT_GE(system.OutputDeviceCount(), 1);
@@ -161,11 +174,9 @@ TEST(SoundBackend, PlaysAWaveFileWholeBeforeReturning) {
         const auto file = dir / "tone.wav";
         WriteTone(file, c.rate, c.channels, 0.6, c.hertz);
         sound::QtSoundSystem system;
-        sound::QtWaveOutput output(system);
-        test::ScriptedPrompter prompter;
-        NoNotice notice;
-        SoundPlayer player(PlayerKind::Bee, output, prompter);
-        player.ChooseSoundDevice(system, notice, true);
+        RealPlayer real(system, PlayerKind::Bee);
+        SoundPlayer& player = real.player;
+        test::ScriptedPrompter& prompter = real.prompter;
         ASSERT_FALSE(player.noDevice());
 
         SinkCapture capture(dir / "sink.raw");
@@ -193,11 +204,9 @@ TEST(SoundBackend, SpeaksAWordThroughTheSinkAndIntoAWaveFile) {
         EXPECT_LT(speechMs, 1500);
 
         sound::QtSoundSystem system;
-        sound::QtWaveOutput output(system);
-        test::ScriptedPrompter prompter;
-        NoNotice notice;
-        SoundPlayer player(PlayerKind::Bee, output, prompter);
-        player.ChooseSoundDevice(system, notice, true);
+        RealPlayer real(system, PlayerKind::Bee);
+        SoundPlayer& player = real.player;
+        test::ScriptedPrompter& prompter = real.prompter;
         ASSERT_FALSE(player.noDevice());
         SinkCapture capture(dir / "sink.raw");
         ASSERT_TRUE(player.SpeakWord("TOMATO", uk));
@@ -249,11 +258,9 @@ TEST(SoundBackend, AServerThatGoesAwayFailsTheSoundAndANewOneIsUsed) {
     WriteTone(dir / "short.wav", 22050, 1, 0.3, 440);
     sound::QtSoundSystem system;
     {
-        sound::QtWaveOutput output(system);
-        test::ScriptedPrompter prompter;
-        NoNotice notice;
-        SoundPlayer player(PlayerKind::Bee, output, prompter);
-        player.ChooseSoundDevice(system, notice, true);
+        RealPlayer real(system, PlayerKind::Bee);
+        SoundPlayer& player = real.player;
+        test::ScriptedPrompter& prompter = real.prompter;
         ASSERT_FALSE(player.noDevice());
         ASSERT_TRUE(player.PlayWaveform(dir / "short.wav"));
         QTimer::singleShot(500, [] { Server("stop"); });
@@ -272,11 +279,9 @@ TEST(SoundBackend, AServerThatGoesAwayFailsTheSoundAndANewOneIsUsed) {
     ASSERT_EQ(Server("start"), 0);
     // The sound system connects again a few seconds after it lost its server.
     RunEventsFor(4500);
-    sound::QtWaveOutput output(system);
-    test::ScriptedPrompter prompter;
-    NoNotice notice;
-    SoundPlayer player(PlayerKind::Bee, output, prompter);
-    player.ChooseSoundDevice(system, notice, true);
+    RealPlayer real(system, PlayerKind::Bee);
+    SoundPlayer& player = real.player;
+    test::ScriptedPrompter& prompter = real.prompter;
     SinkCapture capture(dir / "sink.raw");
     EXPECT_TRUE(player.PlayWaveform(dir / "short.wav"));
     EXPECT_GE(Analyse(capture.Finish()).loudWindows, 25);
@@ -289,11 +294,8 @@ TEST(SoundBackend, ASinkThatStopsTakingSoundDoesNotHang) {
     test::TempFolder dir;
     WriteTone(dir / "tone.wav", 22050, 1, 2.0, 440);
     sound::QtSoundSystem system;
-    sound::QtWaveOutput output(system);
-    test::ScriptedPrompter prompter;
-    NoNotice notice;
-    SoundPlayer player(PlayerKind::Browse, output, prompter);
-    player.ChooseSoundDevice(system, notice, true);
+    RealPlayer real(system, PlayerKind::Browse);
+    SoundPlayer& player = real.player;
     ASSERT_FALSE(player.noDevice());
     ASSERT_EQ(QProcess::execute("pactl", {"suspend-sink", "nullsink", "1"}), 0);
     QElapsedTimer clock;
