@@ -44,10 +44,10 @@
 #include "SystemClock.h"
 #include "TimesReporter.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
+#include "app/TavimoApplication.h"
 #include "documents/CTvmmfcverView.h"
 #include "reports/statswnd.h"
 #include "settings/StartupInfoFile.h"
@@ -162,18 +162,18 @@ struct RunningProgram {
             app.ExitInstance();
         }
     }
-    CMainFrame& frame() { return *app.mainFrame(); }
+    MainWindow& frame() { return *app.mainFrame(); }
     void closeWindows() {
         frame().mdiArea()->closeAllSubWindows();
         Idle(300);
     }
-    CTvmmfcverApp app;
+    TavimoApplication app;
     bool ok = false;
 };
 
 // The Dictionary Report command as the menu runs it, until its window has painted its text:
 // milliseconds, or -1 when the window or its text did not come.
-double OpenDictionaryReport(CMainFrame& frame) {
+double OpenDictionaryReport(MainWindow& frame) {
     WarmProcessor();
     QElapsedTimer t;
     t.start();
@@ -194,7 +194,7 @@ double OpenDictionaryReport(CMainFrame& frame) {
 
 // A bare sub-window of the same size with an editor in the report windows' font, set to `text`
 // and painted: what any window of this kind costs (with no text, what any sub-window costs).
-double OpenBareWindow(CMainFrame& frame, const QString& text) {
+double OpenBareWindow(MainWindow& frame, const QString& text) {
     WarmProcessor();
     QElapsedTimer t;
     t.start();
@@ -277,7 +277,7 @@ int TextListChild(const QString& path) {
     if (!program.ok) {
         return 1;
     }
-    CMainFrame& frame = program.frame();
+    MainWindow& frame = program.frame();
     Heartbeat heartbeat;
     QElapsedTimer t;
 

@@ -2,8 +2,8 @@
 
 #include "SystemClock.h"
 #include "app/AppState.h"
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
+#include "app/DialogBar.h"
+#include "app/MainWindow.h"
 #include "bee/CDictBeeDlg.h"
 #include "settings/StartupInfoFile.h"
 #include "settings/UserRules.h"
@@ -12,7 +12,7 @@
 
 namespace tavimo {
 
-void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool textMode) {
+void RunSpellingBee(MainWindow& frame, AppState& state, Prompter& prompter, bool textMode) {
     // A bee in a slot without a learner would keep its results for nobody: offer to create one.
     if (const StartupInfo* info = state.GetStartupInfo();
         info != nullptr && IsFreeSlotName(info->Text(rec::userName, state.GetCurrentUser())) &&

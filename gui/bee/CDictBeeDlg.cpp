@@ -14,8 +14,8 @@
 
 #include "ModuleLoader.h"
 #include "app/AppState.h"
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/NumberBox.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"

@@ -2,14 +2,14 @@
 
 #include "SystemClock.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "browse/CBrowseDlg.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 
 namespace tavimo {
 
-void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunBrowse(MainWindow& frame, AppState& state, Prompter& prompter) {
     SystemClock clock;
     BrowseDialogOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/UiText.h"
 #include "dictionary/Categories.h"
 #include "settings/UserRules.h"

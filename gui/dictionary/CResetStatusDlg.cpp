@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/UiText.h"
 #include "dictionary/StatusReset.h"
 #include "strings/CategoryStrings.h"

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "app/CDocumentView.h"
+#include "app/DocumentView.h"
 #include "documents/CTvmmfcverDoc.h"
 #include "lists/TextList.h"
 
@@ -18,7 +18,7 @@ class Prompter;
 // (no horizontal scroll bar). The title carries the modified marker; closing a changed list
 // asks whether to save it. "Make list from active text window" takes the selection, or the
 // text from the caret's line on.
-class CTvmmfcverView : public QPlainTextEdit, public CDocumentView {
+class CTvmmfcverView : public QPlainTextEdit, public DocumentView {
     Q_OBJECT
   public:
     // `printer` is the program's printer, which Print Setup sets up; null prints on a default one.

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
+#include "app/MainWindow.h"
 #include "app/Paths.h"
 #include "app/UiText.h"
 #include "documents/CChildFrameScrapPad.h"
@@ -33,7 +33,7 @@ struct Counters {
 
 // A report view in its frame, hidden in the window area's viewport (where the area puts its
 // windows) until it is added to the area.
-statswnd* MakeReportWindow(CMainFrame& frame, AppState& state, Prompter& prompter, Clock& clock) {
+statswnd* MakeReportWindow(MainWindow& frame, AppState& state, Prompter& prompter, Clock& clock) {
     auto* sub = new CChildFrameScrapPad(frame.screenWidth(), frame.mdiArea()->viewport());
     sub->hide();
     auto* view = new statswnd(state, prompter, clock, &frame.printer());
@@ -42,7 +42,7 @@ statswnd* MakeReportWindow(CMainFrame& frame, AppState& state, Prompter& prompte
     return view;
 }
 
-int OpenReportWindows(const CMainFrame& frame) {
+int OpenReportWindows(const MainWindow& frame) {
     int open = 0;
     for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) {
         if (qobject_cast<statswnd*>(sub->widget()) != nullptr) {
@@ -58,14 +58,14 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& prompter,
                              DocumentTemplates& templates, Clock& clock) {
     auto counters = std::make_shared<Counters>();
-    CMainFrame* framePtr = &frame;
+    MainWindow* framePtr = &frame;
 
     if (DocumentTemplate* t = templates.Find(DocKind::TextList)) {
         t->create = [framePtr, &state, &prompter, counters](const QString& path,
-                                                            QWidget* parent) -> CDocumentView* {
+                                                            QWidget* parent) -> DocumentView* {
             auto* view = new CTvmmfcverView(state, prompter, &framePtr->printer(), parent);
             if (path.isEmpty()) {
                 const auto proposed =
@@ -96,7 +96,7 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
                            [framePtr] { statswnd::WarmUp(framePtr->mdiArea()->viewport()); });
         prepare();
         t->create = [framePtr, &state, &prompter, &clock, counters, prepare](
-                        const QString&, QWidget* parent) -> CDocumentView* {
+                        const QString&, QWidget* parent) -> DocumentView* {
             if (OpenReportWindows(*framePtr) == 0) {
                 counters->reports = 0;
             }
@@ -143,7 +143,7 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
     });
 }
 
-statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, int slot) {
+statswnd* OpenReport(MainWindow& frame, DocumentTemplates& templates, int kind, int slot) {
     DocumentTemplate* t = templates.Find(DocKind::Report);
     if (t == nullptr || !t->create) {
         return nullptr;
@@ -157,7 +157,7 @@ statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, 
     return view;
 }
 
-statswnd* OpenReportText(CMainFrame& frame, DocumentTemplates& templates, const std::string& text) {
+statswnd* OpenReportText(MainWindow& frame, DocumentTemplates& templates, const std::string& text) {
     statswnd* view = OpenReport(frame, templates, report_kind::kGivenText);
     if (view != nullptr) {
         view->showText(text);

@@ -5,7 +5,7 @@
 namespace tavimo {
 
 class AppState;
-class CMainFrame;
+class MainWindow;
 class Clock;
 class DocumentTemplates;
 class Prompter;
@@ -16,13 +16,13 @@ class statswnd;
 // numbered per run ("Text List1.txt" in mydata/beefiles), reports from 1 again whenever no
 // report window is open ("Stats1.txt" in mydata/stats folder). The frame, state, prompter,
 // templates and clock must outlive the frame's windows.
-void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& prompter,
                              DocumentTemplates& templates, Clock& clock);
 
 // Opens a report window of `kind` (see report_kind; `slot` is the learner of kind 8) through
 // the report template; null when the template has no maker.
-statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, int slot = 0);
+statswnd* OpenReport(MainWindow& frame, DocumentTemplates& templates, int kind, int slot = 0);
 // Opens a report window that shows `text` (code page 1252), as the bulk transfer's report.
-statswnd* OpenReportText(CMainFrame& frame, DocumentTemplates& templates, const std::string& text);
+statswnd* OpenReportText(MainWindow& frame, DocumentTemplates& templates, const std::string& text);
 
 }  // namespace tavimo

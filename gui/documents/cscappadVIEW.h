@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/CDocumentView.h"
+#include "app/DocumentView.h"
 #include "documents/PadLayout.h"
 #include "documents/PadPictures.h"
 #include "documents/cscappadDOC.h"
@@ -21,7 +21,7 @@ class Prompter;
 // tabs 1 and 2 and a marker beside the active page (the one that last had the keyboard focus).
 // The Edit menu, Make list and the two copy commands act on it through the main frame; the
 // bee's failures and browse's Save to Pad come in through appendLine().
-class cscappadVIEW : public QWidget, public CDocumentView {
+class cscappadVIEW : public QWidget, public DocumentView {
     Q_OBJECT
   public:
     // The layout follows `screenWidth` (the narrow one for screens 640 pixels wide or less).
@@ -41,7 +41,7 @@ class cscappadVIEW : public QWidget, public CDocumentView {
     // is refused (false), and so is any text once the pad has closed.
     bool appendLine(std::string_view text);
 
-    // CDocumentView.
+    // DocumentView.
     QWidget* widget() override { return this; }
     DocKind kind() const override { return DocKind::ScrapPad; }
     bool save() override;

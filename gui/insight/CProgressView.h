@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/CDocumentView.h"
+#include "app/DocumentView.h"
 
 class QPrinter;
 
@@ -15,7 +15,7 @@ class Prompter;
 
 // A learner's progress window: the charts of the answer log in a document window beside the
 // reports. Save and Save As export the figures as CSV; printing puts the charts on a page.
-class CProgressView : public QWidget, public CDocumentView {
+class CProgressView : public QWidget, public DocumentView {
     Q_OBJECT
   public:
     CProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,

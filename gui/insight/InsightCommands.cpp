@@ -8,8 +8,8 @@
 
 #include "ModuleLoader.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "app/MainWindow.h"
 #include "app/UiText.h"
 #include "documents/DocumentCommands.h"
 #include "insight/CProgressView.h"
@@ -41,9 +41,9 @@ std::unique_ptr<AnswerLog> OpenLogOrSay(AppState& state, Prompter& prompter) {
 
 }  // namespace
 
-void InstallInsightCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+void InstallInsightCommands(MainWindow& frame, AppState& state, Prompter& prompter,
                             DocumentTemplates& templates) {
-    CMainFrame* framePtr = &frame;
+    MainWindow* framePtr = &frame;
     frame.setHandler(cmd::kTroubleWords, [framePtr, &state, &prompter, &templates] {
         const auto log = OpenLogOrSay(state, prompter);
         if (!log) {

@@ -4,10 +4,10 @@
 #include <QComboBox>
 
 #include "app/AppState.h"
-#include "app/CDialogBar.h"
-#include "app/CDocumentView.h"
-#include "app/CMainFrame.h"
+#include "app/DialogBar.h"
+#include "app/DocumentView.h"
 #include "app/MainFrameRules.h"
+#include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "dictionary/CCategorySetupDlg.h"
@@ -17,7 +17,7 @@
 
 namespace tavimo {
 
-void RunDictionaryEditor(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunDictionaryEditor(MainWindow& frame, AppState& state, Prompter& prompter) {
     DictEditorOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
@@ -27,14 +27,14 @@ void RunDictionaryEditor(CMainFrame& frame, AppState& state, Prompter& prompter)
     }
     // The category box's choice is applied again, as if it had been picked; the editor may
     // have named a free category.
-    CDialogBar* bar = frame.dialogBar();
+    DialogBar* bar = frame.dialogBar();
     const int row = bar->categoryBox()->currentIndex();
     bar->refillCategories();
     ChooseCategory(state, row);
     bar->resync();
 }
 
-void RunCategorySetup(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunCategorySetup(MainWindow& frame, AppState& state, Prompter& prompter) {
     {
         CCategorySetupDlg dialog(state, prompter, &frame);
         dialog.exec();
@@ -43,7 +43,7 @@ void RunCategorySetup(CMainFrame& frame, AppState& state, Prompter& prompter) {
     frame.dialogBar()->refillCategories();
 }
 
-void RunResetStatus(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunResetStatus(MainWindow& frame, AppState& state, Prompter& prompter) {
     const int slot = state.GetCurrentUser();
     QString name;
     if (const StartupInfo* info = state.GetStartupInfo()) {
@@ -53,9 +53,9 @@ void RunResetStatus(CMainFrame& frame, AppState& state, Prompter& prompter) {
     dialog.exec();
 }
 
-void RunBulkTransfer(CMainFrame& frame, AppState& state, Prompter& prompter,
+void RunBulkTransfer(MainWindow& frame, AppState& state, Prompter& prompter,
                      const BulkReportSink& report) {
-    CDocumentView* view = frame.activeDocument();
+    DocumentView* view = frame.activeDocument();
     if (view == nullptr || view->kind() != DocKind::TextList) {
         return;
     }

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/UiText.h"
 #include "records/GenerateHistory.h"
 #include "strings/ShellStrings.h"

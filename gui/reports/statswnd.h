@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "app/CDocumentView.h"
+#include "app/DocumentView.h"
 #include "reports/cStatsDoc.h"
 
 class QPrinter;
@@ -19,7 +19,7 @@ class Prompter;
 // on disk right after the window is put in place (the build is posted when the kind is set, so
 // the window is complete first), with the wait cursor and no redrawing while it is built. The
 // text can be edited, saved, printed; closing never asks.
-class statswnd : public QPlainTextEdit, public CDocumentView {
+class statswnd : public QPlainTextEdit, public DocumentView {
     Q_OBJECT
   public:
     statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,

@@ -25,15 +25,15 @@
 
 #include "ModuleLoader.h"
 #include "SystemClock.h"
+#include "app/AboutDialog.h"
 #include "app/AppState.h"
-#include "app/CAboutDlg.h"
-#include "app/CHelpWindow.h"
-#include "app/CMainFrame.h"
-#include "app/CWelcomeDlg.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
+#include "app/WelcomeDialog.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
 #include "browse/BrowseEngine.h"
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         DocumentTemplates templates;
         SystemClock clock;
 
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         // At the size of a first start; with no document window, the commands that need one
         // show their disabled look on the toolbars.
         frame.ActivateFrame();
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
                            QStringLiteral("Stats"),
                            QStringLiteral("Stat Files (*.txt)"),
                            {}});
-            CMainFrame first(state, silent, docs);
+            MainWindow first(state, silent, docs);
             InstallDocumentCommands(first, state, silent, docs, clock);
             first.ActivateFrame();
             first.runCommand(cmd::kNewList);
@@ -293,9 +293,9 @@ int main(int argc, char** argv) {
             first.mdiArea()->closeAllSubWindows();
         }
 
-        CWelcomeDlg welcome(info);
+        WelcomeDialog welcome(info);
         Save(&welcome, QStringLiteral("welcome"));
-        CAboutDlg about;
+        AboutDialog about;
         Save(&about, QStringLiteral("about"));
         CNewUserWizard wizard(state, prompter);
         wizard.resize(520, 400);
@@ -432,7 +432,7 @@ int main(int argc, char** argv) {
 
         SaveBrowse(install / "browse", silent, clock);
 
-        if (CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
+        if (HelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
             Save(help, QStringLiteral("help"));
             help->close();
         } else {

@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
-#include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"

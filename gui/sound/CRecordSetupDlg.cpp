@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "strings/ShellStrings.h"

@@ -13,8 +13,8 @@
 
 #include "ModuleLoader.h"
 #include "app/AppState.h"
-#include "app/CHelpWindow.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"

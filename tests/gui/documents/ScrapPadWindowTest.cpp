@@ -16,11 +16,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
+#include "app/MainWindow.h"
+#include "app/TavimoApplication.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -76,7 +76,7 @@ struct PadInstallation {
     bool made = false;
 };
 
-cscappadVIEW* OpenPad(CMainFrame& frame) {
+cscappadVIEW* OpenPad(MainWindow& frame) {
     if (!frame.runCommand(cmd::kOpenScrapPad)) {
         return nullptr;
     }
@@ -85,13 +85,13 @@ cscappadVIEW* OpenPad(CMainFrame& frame) {
 }
 
 // Gives the page the keyboard focus as a click would, and lets the pad hear of it.
-void Focus(CMainFrame& frame, QWidget* page) {
+void Focus(MainWindow& frame, QWidget* page) {
     QApplication::setActiveWindow(&frame);
     page->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 }
 
-bool Enabled(CMainFrame& frame, int command) {
+bool Enabled(MainWindow& frame, int command) {
     frame.updateCommandUi();
     return frame.action(command)->isEnabled();
 }
@@ -111,9 +111,9 @@ class ScrapPadWindowTest : public QObject {
         PadInstallation in({"CAT"});
         QVERIFY(in.made);
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         QVERIFY(Enabled(frame, cmd::kOpenScrapPad));
         QVERIFY(!Enabled(frame, cmd::kMakeList));
 
@@ -186,9 +186,9 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("one\r\n", "two");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         cscappadVIEW* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(driver.messages.empty());
@@ -218,9 +218,9 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("alpha beta", "gamma");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         cscappadVIEW* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QApplication::clipboard()->clear();
@@ -290,9 +290,9 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("Cat, dog! cat XQZT", "kept\r\n");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         auto* found = frame.findChild<QAction*>(QString::number(cmd::kMoveFoundToPage2));
         auto* notFound = frame.findChild<QAction*>(QString::number(cmd::kMoveNotFoundToPage2));
         QVERIFY(found != nullptr && notFound != nullptr);
@@ -332,9 +332,9 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("a b", "The cat sat on the mat");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         cscappadVIEW* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(!Enabled(frame, cmd::kTextBee));
@@ -400,16 +400,16 @@ class ScrapPadWindowTest : public QObject {
                     qWarning("the pass did not end");
                 }
             }
-            auto* main = qobject_cast<CMainFrame*>(bee->parentWidget());
+            auto* main = qobject_cast<MainWindow*>(bee->parentWidget());
             auto* sub = main->mdiArea()->subWindowList().value(0);
             if (auto* pad = sub != nullptr ? dynamic_cast<cscappadVIEW*>(sub->widget()) : nullptr) {
                 pageDuringBee = pad->page(0)->toPlainText();
             }
             bee->reject();
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         QVERIFY(!frame.appendToScrapPad("OWL"));
         in.WritePages("words:\r\n", "x");
         cscappadVIEW* pad = OpenPad(frame);

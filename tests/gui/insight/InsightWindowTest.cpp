@@ -11,10 +11,10 @@
 
 #include "SqliteAnswerStore.h"
 #include "SystemClock.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/MainWindow.h"
+#include "app/TavimoApplication.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -155,9 +155,9 @@ class InsightWindowTest : public QObject {
         QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
         {
             test::ModalDriver driver;
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
-            CMainFrame* frame = app.mainFrame();
+            MainWindow* frame = app.mainFrame();
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
             auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
             QVERIFY(report != nullptr);
@@ -286,9 +286,9 @@ class InsightWindowTest : public QObject {
         QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
         {
             test::ModalDriver driver;
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
-            CMainFrame* frame = app.mainFrame();
+            MainWindow* frame = app.mainFrame();
             QCOMPARE(app.state().GetCurrentUser(), 0);
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
             auto* report = dynamic_cast<statswnd*>(frame->activeDocument());

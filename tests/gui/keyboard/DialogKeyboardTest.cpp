@@ -21,8 +21,8 @@
 #include <fstream>
 #include <map>
 
-#include "app/CAboutDlg.h"
-#include "app/CWelcomeDlg.h"
+#include "app/AboutDialog.h"
+#include "app/WelcomeDialog.h"
 #include "bee/CDictBeeDlg.h"
 #include "browse/CBrowseDlg.h"
 #include "core/sound/FakeSound.h"
@@ -213,11 +213,11 @@ class DialogKeyboardTest : public QObject {
         test::FakeWaveInput input;
 
         {
-            CAboutDlg d;
+            AboutDialog d;
             check(d, "About");
         }
         {
-            CWelcomeDlg d(*state.GetStartupInfo());
+            WelcomeDialog d(*state.GetStartupInfo());
             check(d, "Welcome");
         }
         {

@@ -16,12 +16,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/CDialogBar.h"
-#include "app/CDocumentView.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/DocumentView.h"
+#include "app/MainWindow.h"
 #include "core/sound/FakeSound.h"
 #include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
@@ -120,7 +120,7 @@ struct Editor {
 };
 
 // A text-list window of the frame: only its text matters here.
-class TextWindow final : public QPlainTextEdit, public CDocumentView {
+class TextWindow final : public QPlainTextEdit, public DocumentView {
   public:
     explicit TextWindow(const QString& text) { setPlainText(text); }
     QWidget* widget() override { return this; }
@@ -235,7 +235,7 @@ class MaintenanceWindowsTest : public QObject {
         AppState& state = setup.inst.state;
         test::ScriptedPrompter prompter;
         DocumentTemplates templates;
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         for (int command : {cmd::kDictionaryEditor, cmd::kCategorySetup, cmd::kResetStatus,
                             cmd::kBulkTransfer, cmd::kBackup}) {
             QVERIFY(frame.action(command)->isEnabled());
@@ -304,7 +304,7 @@ class MaintenanceWindowsTest : public QObject {
         state.GetStartupInfo()->SetInt(rec::currentCategory, 0, 5);
         test::ScriptedPrompter prompter;
         DocumentTemplates templates;
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         std::string report;
         // Without a text window nothing happens.
         RunBulkTransfer(frame, state, prompter, [&](const std::string& r) { report = r; });

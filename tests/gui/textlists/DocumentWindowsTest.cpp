@@ -19,11 +19,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
+#include "app/TavimoApplication.h"
 #include "bee/BeeEngine.h"
 #include "bee/CAnswerEdit.h"
 #include "bee/CDictBeeDlg.h"
@@ -131,7 +131,7 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         QVERIFY(test::AddDictionaryWords(app.state(), {"THE", "CAT", "SAT", "MAT"}));
         test::MakeOneSecondLearner(*app.state().GetStartupInfo(), "Ann");
@@ -139,7 +139,7 @@ class DocumentWindowsTest : public QObject {
             test::FakeClock clock;
             QVERIFY(CreateHistory(app.state(), 10, 0, false, clock));
         }
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
 
         QVERIFY(!frame->action(cmd::kMakeList)->isEnabled());
         QVERIFY(frame->runCommand(cmd::kNewList));
@@ -222,9 +222,9 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         struct Case {
             const char* file;
             std::string bytes;
@@ -276,7 +276,7 @@ class DocumentWindowsTest : public QObject {
         test::ModalDriver driver;
         const auto path = m_dir->path() / "words.txt";
         test::WriteText(path, "cat\r\ndog\r\n");
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance({Q(path)}));
         auto* view = dynamic_cast<CTvmmfcverView*>(app.mainFrame()->activeDocument());
         QVERIFY(view != nullptr);
@@ -294,9 +294,9 @@ class DocumentWindowsTest : public QObject {
                 d->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
         auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
         QVERIFY(view != nullptr);
@@ -341,7 +341,7 @@ class DocumentWindowsTest : public QObject {
     // History Reports opens ten, numbered from 1 again; Save writes into the stats folder.
     void everyReportOpensWithItsBuildersText() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
         QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG", "BIRD"}));
@@ -362,7 +362,7 @@ class DocumentWindowsTest : public QObject {
         TextWindowContent window;
         window.text = "bird cat";
         QCOMPARE(MakeTextList(state, window, 6, 8), 1);
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
 
         struct Case {
             int command;
@@ -455,11 +455,11 @@ class DocumentWindowsTest : public QObject {
     // and then.
     void reportWindowMadeAheadOpensLikeAnyOther() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
         QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG"}));
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         const auto madeAhead = [frame]() -> statswnd* {
             for (statswnd* view : frame->findChildren<statswnd*>()) {
                 auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
@@ -510,9 +510,9 @@ class DocumentWindowsTest : public QObject {
     // the line.
     void reportFirstPaintHasItsScrollBars() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         std::string text;
         for (int i = 0; i < 100; ++i) {
             text += (i == 3 ? std::string(300, 'W') : "line " + std::to_string(i)) + "\r\n";
@@ -566,9 +566,9 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
         auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
         QTest::keyClicks(view, QStringLiteral("cat dog"));

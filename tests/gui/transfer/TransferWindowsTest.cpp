@@ -13,11 +13,11 @@
 #include <thread>
 
 #include "InstallationBuilder.h"
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/MainWindow.h"
 #include "gui/ModalDriver.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundNaming.h"
@@ -181,7 +181,7 @@ class TransferWindowsTest : public QObject {
     // File > Import dictionary Wizard: Finish refills the dialog bar's category list.
     void menuCommandRunsTheWizardAndRefillsTheCategories() {
         DocumentTemplates templates;
-        CMainFrame frame(*m_state, m_prompter, templates);
+        MainWindow frame(*m_state, m_prompter, templates);
         QVERIFY(frame.action(cmd::kImportWizard)->isEnabled());
         QVERIFY(frame.action(cmd::kDownload)->isEnabled());
         int free = -1;

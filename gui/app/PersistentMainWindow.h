@@ -7,10 +7,10 @@ namespace tavimo {
 // A main window that keeps its placement in the platform profile (company "Norvail",
 // application "Tavimo", section "Window size": "Rect", "icon", "max") and restores it the first
 // time it is shown.
-class CPersistentFrame : public QMainWindow {
+class PersistentMainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit CPersistentFrame(QWidget* parent = nullptr);
+    explicit PersistentMainWindow(QWidget* parent = nullptr);
 
     // The first call shows the window with the stored placement (a normal window at 10, 10,
     // 500, 400 when there is none); later calls only show it.

@@ -9,10 +9,10 @@ namespace tavimo {
 
 // The in-program help window: shows the bundled HTML pages (one topic per dialog). There is at
 // most one; asking for a topic raises it.
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // The page shown, as a resource path.
     QString currentPage() const;
@@ -35,10 +35,10 @@ class CHelpWindow : public QWidget {
 
 // Shows `topic` ("index" when empty or missing) in the help window. With no help pages built
 // in nothing happens. Returns the window, or null.
-CHelpWindow* ShowHelpTopic(const QString& topic);
+HelpWindow* ShowHelpTopic(const QString& topic);
 // Shows the topic of `widget`: the "helpTopic" property of it or of its nearest parent that
 // has one.
-CHelpWindow* ShowHelpFor(QWidget* widget);
+HelpWindow* ShowHelpFor(QWidget* widget);
 
 // F1 shows the help topic of the window with the keyboard focus; Shift+F1 that of the widget
 // under the mouse pointer. Installed once on the application.

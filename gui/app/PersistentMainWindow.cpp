@@ -1,4 +1,4 @@
-#include "app/CPersistentFrame.h"
+#include "app/PersistentMainWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -22,9 +22,9 @@ QSettings Profile() {
 
 }  // namespace
 
-CPersistentFrame::CPersistentFrame(QWidget* parent) : QMainWindow(parent) {}
+PersistentMainWindow::PersistentMainWindow(QWidget* parent) : QMainWindow(parent) {}
 
-void CPersistentFrame::ActivateFrame() {
+void PersistentMainWindow::ActivateFrame() {
     if (!m_firstActivate) {
         show();
         return;
@@ -80,7 +80,7 @@ void CPersistentFrame::ActivateFrame() {
     }
 }
 
-QSize CPersistentFrame::wholeBarsSize() const {
+QSize PersistentMainWindow::wholeBarsSize() const {
     // The top toolbars stand in rows (a break starts a new one): the widest row, the menu bar
     // or the status bar's panes, whichever is widest, and every row's height above a window
     // area of at least 150 pixels.
@@ -119,24 +119,24 @@ QSize CPersistentFrame::wholeBarsSize() const {
     return {std::max(width + 8, def.width()), std::max(height + kWindowArea, def.height())};
 }
 
-void CPersistentFrame::rememberNormalGeometry() {
+void PersistentMainWindow::rememberNormalGeometry() {
     if (isVisible() &&
         !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         m_normal = geometry();
     }
 }
 
-void CPersistentFrame::moveEvent(QMoveEvent* event) {
+void PersistentMainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     rememberNormalGeometry();
 }
 
-void CPersistentFrame::resizeEvent(QResizeEvent* event) {
+void PersistentMainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     rememberNormalGeometry();
 }
 
-void CPersistentFrame::changeEvent(QEvent* event) {
+void PersistentMainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         if (windowState() & Qt::WindowMinimized) {
             m_restoreMaximized = (windowState() & Qt::WindowMaximized) != 0;
@@ -145,7 +145,7 @@ void CPersistentFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void CPersistentFrame::SavePlacement() {
+void PersistentMainWindow::SavePlacement() {
     ShowState state = ShowState::Normal;
     if (windowState() & Qt::WindowMinimized) {
         state = ShowState::Minimized;
@@ -168,7 +168,7 @@ void CPersistentFrame::SavePlacement() {
     m_placementSaved = true;
 }
 
-void CPersistentFrame::closeEvent(QCloseEvent* event) {
+void PersistentMainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
         SavePlacement();

@@ -14,9 +14,9 @@ enum class DocKind { TextList, Report, ScrapPad };
 // What the main frame asks of a document window (a text list, a report or the scrap pad).
 // The window's widget is the widget of its sub-window in the frame's window area; it deletes
 // itself when closed, and its own close handling asks the questions its kind needs.
-class CDocumentView {
+class DocumentView {
   public:
-    virtual ~CDocumentView() = default;
+    virtual ~DocumentView() = default;
     virtual QWidget* widget() = 0;
     virtual DocKind kind() const = 0;
     virtual bool save() = 0;

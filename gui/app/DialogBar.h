@@ -14,10 +14,10 @@ class Prompter;
 // the List Setup and User and Category buttons. The rules of filling, choosing and following
 // a change are core's (MainFrameRules); this only draws them. It is a toolbar, so the boxes
 // that do not fit a narrow window move into its extension menu.
-class CDialogBar : public QToolBar {
+class DialogBar : public QToolBar {
     Q_OBJECT
   public:
-    CDialogBar(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    DialogBar(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     // Refills every box from the record.
     void fill();

@@ -1,4 +1,4 @@
-#include "app/CWelcomeDlg.h"
+#include "app/WelcomeDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
 #include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
 #include "settings/LanguageVariant.h"
@@ -18,7 +18,7 @@
 
 namespace tavimo {
 
-CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
+WelcomeDialog::WelcomeDialog(StartupInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
     setObjectName(ctl::Name(ctl::welcome::kDialog));
     setProperty("helpTopic", QStringLiteral("welcome"));
     setWindowIcon(QIcon(ProgramPicture(64)));
@@ -26,7 +26,7 @@ CWelcomeDlg::CWelcomeDlg(StartupInfo& info, QWidget* parent) : QDialog(parent), 
     loadFromRecord();
 }
 
-void CWelcomeDlg::createWidgets() {
+void WelcomeDialog::createWidgets() {
     setWindowTitle(FromCore(LoadString(ids::kWelcomeTitle)));
     auto* layout = new QVBoxLayout(this);
     auto* group = new QGroupBox(UiText(ids::kWizardLanguageGroup), this);
@@ -51,17 +51,17 @@ void CWelcomeDlg::createWidgets() {
     layout->addWidget(buttons);
 }
 
-void CWelcomeDlg::loadFromRecord() {
+void WelcomeDialog::loadFromRecord() {
     const bool uk = InitialVariantIsUK(m_info);
     ApplyLanguageVariant(m_info, uk);
     (uk ? m_uk : m_us)->setChecked(true);
 }
 
-void CWelcomeDlg::saveToRecord() {
+void WelcomeDialog::saveToRecord() {
     ApplyLanguageVariant(m_info, m_uk->isChecked());
 }
 
-void CWelcomeDlg::accept() {
+void WelcomeDialog::accept() {
     saveToRecord();
     QDialog::accept();
 }

@@ -1,4 +1,4 @@
-#include "app/CDialogBar.h"
+#include "app/DialogBar.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -29,14 +29,14 @@ QComboBox* MakeBox(int id, QWidget* parent) {
 
 }  // namespace
 
-CDialogBar::CDialogBar(AppState& state, Prompter& prompter, QWidget* parent)
+DialogBar::DialogBar(AppState& state, Prompter& prompter, QWidget* parent)
     : QToolBar(UiText(ids::kDialogBarName), parent), m_state(state), m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::frame::kDialogBar));
     createWidgets();
     connectWidgets();
 }
 
-void CDialogBar::createWidgets() {
+void DialogBar::createWidgets() {
     auto labelled = [&](int labelId, QComboBox* box) {
         auto* label = new QLabel(QStringLiteral(" ") + UiText(labelId) + QStringLiteral(" "), this);
         label->setBuddy(box);
@@ -73,7 +73,7 @@ void CDialogBar::createWidgets() {
     }
 }
 
-void CDialogBar::connectWidgets() {
+void DialogBar::connectWidgets() {
     connect(m_category, &QComboBox::activated, this, [this](int row) {
         select(m_category, ChooseCategory(m_state, row));
         emit settingsChanged();
@@ -104,23 +104,23 @@ void CDialogBar::connectWidgets() {
             [this] { emit commandRequested(cmd::kUserSetup); });
 }
 
-void CDialogBar::select(QComboBox* box, int row) {
+void DialogBar::select(QComboBox* box, int row) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
 }
 
-void CDialogBar::showEvent(QShowEvent* event) {
+void DialogBar::showEvent(QShowEvent* event) {
     m_shown = true;
     QToolBar::showEvent(event);
 }
 
-void CDialogBar::followContents(QComboBox* box) {
+void DialogBar::followContents(QComboBox* box) {
     if (m_shown) {
         box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
 }
 
-void CDialogBar::refillUsers() {
+void DialogBar::refillUsers() {
     followContents(m_user);
     const StartupInfo* info = m_state.GetStartupInfo();
     const QSignalBlocker block(m_user);
@@ -133,7 +133,7 @@ void CDialogBar::refillUsers() {
     select(m_user, m_state.GetCurrentUser());
 }
 
-void CDialogBar::refillCategories() {
+void DialogBar::refillCategories() {
     followContents(m_category);
     const StartupInfo* info = m_state.GetStartupInfo();
     const QSignalBlocker block(m_category);
@@ -146,7 +146,7 @@ void CDialogBar::refillCategories() {
     select(m_category, FillDialogBar(m_state).category);
 }
 
-void CDialogBar::fill() {
+void DialogBar::fill() {
     refillUsers();
     refillCategories();
     const DialogBarSelection sel = FillDialogBar(m_state);
@@ -155,7 +155,7 @@ void CDialogBar::fill() {
     select(m_maximum, sel.maximum);
 }
 
-void CDialogBar::resync() {
+void DialogBar::resync() {
     const DialogBarSelection sel = ResyncDialogBar(m_state);
     select(m_category, sel.category);
     select(m_listSize, sel.listSize);
@@ -163,7 +163,7 @@ void CDialogBar::resync() {
     select(m_maximum, sel.maximum);
 }
 
-void CDialogBar::resyncLists() {
+void DialogBar::resyncLists() {
     const DialogBarSelection sel = ResyncDialogBar(m_state);
     select(m_listSize, sel.listSize);
     select(m_minimum, sel.minimum);

@@ -10,10 +10,10 @@ class StartupInfo;
 
 // Asks a first-time user for the language variant; OK applies it to all ten user slots. The
 // record is saved with the next change or at exit.
-class CWelcomeDlg : public QDialog {
+class WelcomeDialog : public QDialog {
     Q_OBJECT
   public:
-    CWelcomeDlg(StartupInfo& info, QWidget* parent = nullptr);
+    WelcomeDialog(StartupInfo& info, QWidget* parent = nullptr);
 
     void accept() override;
 

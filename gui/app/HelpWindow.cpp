@@ -1,4 +1,4 @@
-#include "app/CHelpWindow.h"
+#include "app/HelpWindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -32,7 +32,7 @@ QString TopicOf(QWidget* widget) {
 
 }  // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("CHelpWindow"));
     setWindowTitle(UiText(ids::kHelpWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -45,15 +45,15 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     resize(560, 480);
 }
 
-QString CHelpWindow::currentPage() const {
+QString HelpWindow::currentPage() const {
     return m_browser->source().toString();
 }
 
-void CHelpWindow::showTopic(const QString& topic) {
+void HelpWindow::showTopic(const QString& topic) {
     m_browser->setSource(QUrl(QStringLiteral("qrc") + PagePath(topic)));
 }
 
-void CHelpWindow::attachTo(QWidget* dialog) {
+void HelpWindow::attachTo(QWidget* dialog) {
     if (dialog == m_dialog) {
         return;
     }
@@ -72,7 +72,7 @@ void CHelpWindow::attachTo(QWidget* dialog) {
     }
 }
 
-void CHelpWindow::placeBeside(const QWidget* dialog) {
+void HelpWindow::placeBeside(const QWidget* dialog) {
     const QRect d = dialog->frameGeometry();
     const QScreen* screen = dialog->screen();
     const QRect avail = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
@@ -101,7 +101,7 @@ void CHelpWindow::placeBeside(const QWidget* dialog) {
     move(x, y);
 }
 
-bool CHelpWindow::eventFilter(QObject* watched, QEvent* event) {
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     // The dialog is closing: the help window stays open as a window of its own.
     if (watched == m_dialog && event->type() == QEvent::Hide) {
         const bool wasVisible = isVisible();
@@ -113,7 +113,7 @@ bool CHelpWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-CHelpWindow* ShowHelpTopic(const QString& wanted) {
+HelpWindow* ShowHelpTopic(const QString& wanted) {
     QString topic = wanted.isEmpty() ? QStringLiteral("index") : wanted;
     if (!QFile::exists(PagePath(topic))) {
         topic = QStringLiteral("index");
@@ -121,14 +121,14 @@ CHelpWindow* ShowHelpTopic(const QString& wanted) {
             return nullptr;
         }
     }
-    CHelpWindow* window = nullptr;
+    HelpWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* help = qobject_cast<CHelpWindow*>(w)) {
+        if (auto* help = qobject_cast<HelpWindow*>(w)) {
             window = help;
         }
     }
     if (window == nullptr) {
-        window = new CHelpWindow();
+        window = new HelpWindow();
     }
     window->showTopic(topic);
     QWidget* modal = QApplication::activeModalWidget();
@@ -141,7 +141,7 @@ CHelpWindow* ShowHelpTopic(const QString& wanted) {
     return window;
 }
 
-CHelpWindow* ShowHelpFor(QWidget* widget) {
+HelpWindow* ShowHelpFor(QWidget* widget) {
     return ShowHelpTopic(TopicOf(widget));
 }
 

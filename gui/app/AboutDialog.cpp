@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "app/AboutDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -13,7 +13,7 @@
 
 namespace tavimo {
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(ctl::Name(ctl::about::kDialog));
     setWindowTitle(UiText(ids::kAboutTitle));
     setProperty("helpTopic", QStringLiteral("about"));

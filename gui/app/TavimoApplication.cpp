@@ -1,15 +1,15 @@
-#include "app/CTvmmfcverApp.h"
+#include "app/TavimoApplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
 
 #include "ProgramLocation.h"
-#include "app/CHelpWindow.h"
-#include "app/CMainFrame.h"
-#include "app/CWelcomeDlg.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "app/WelcomeDialog.h"
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "insight/InsightCommands.h"
@@ -18,7 +18,7 @@
 
 namespace tavimo {
 
-CTvmmfcverApp::CTvmmfcverApp() {
+TavimoApplication::TavimoApplication() {
     // The three kinds of document window; each subsystem gives its template a maker when its
     // window is built into the program.
     m_templates.Register(
@@ -29,7 +29,7 @@ CTvmmfcverApp::CTvmmfcverApp() {
                           ScrapPadMaker(m_state, m_prompter)});
 }
 
-CommandLine CTvmmfcverApp::ReadCommandLine(const QStringList& arguments) {
+CommandLine TavimoApplication::ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Tavimo, the spelling-bee trainer. It works on the installation folder it is started "
@@ -70,19 +70,19 @@ CommandLine CTvmmfcverApp::ReadCommandLine(const QStringList& arguments) {
     return line;
 }
 
-void CTvmmfcverApp::ShowMessage(const QString& text) {
+void TavimoApplication::ShowMessage(const QString& text) {
     QMessageBox box(QMessageBox::Warning, UiText(ids::kApplicationTitle), text, QMessageBox::Ok);
     box.exec();
 }
 
-CTvmmfcverApp::~CTvmmfcverApp() {
+TavimoApplication::~TavimoApplication() {
     if (m_helpKeys && qApp != nullptr) {
         qApp->removeEventFilter(m_helpKeys.get());
     }
 }
 
-bool CTvmmfcverApp::InitInstance(const QStringList& files,
-                                 std::function<DictionaryVerdict()> dictionaryAhead) {
+bool TavimoApplication::InitInstance(const QStringList& files,
+                                     std::function<DictionaryVerdict()> dictionaryAhead) {
     const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder(),
                                  std::move(dictionaryAhead)};
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
@@ -94,16 +94,16 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files,
     m_helpKeys = std::make_unique<HelpKeyFilter>();
     qApp->installEventFilter(m_helpKeys.get());
     if (outcome.recordCreated) {
-        CWelcomeDlg welcome(*m_state.GetStartupInfo());
+        WelcomeDialog welcome(*m_state.GetStartupInfo());
         welcome.exec();
     }
-    m_frame = std::make_unique<CMainFrame>(m_state, m_prompter, m_templates);
+    m_frame = std::make_unique<MainWindow>(m_state, m_prompter, m_templates);
     m_prompter.setOwner(m_frame.get());
     InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
     InstallInsightCommands(*m_frame, m_state, m_prompter, m_templates);
     // Closing the main window ends the program, whatever other top-level windows (help) are
     // still open: they close with it and the event loop ends, so the record is saved at once.
-    QObject::connect(m_frame.get(), &CPersistentFrame::closed, qApp, [frame = m_frame.get()] {
+    QObject::connect(m_frame.get(), &PersistentMainWindow::closed, qApp, [frame = m_frame.get()] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != frame && w->isVisible()) {
                 w->close();
@@ -122,7 +122,7 @@ bool CTvmmfcverApp::InitInstance(const QStringList& files,
     return true;
 }
 
-void CTvmmfcverApp::ExitInstance() {
+void TavimoApplication::ExitInstance() {
     if (!m_started) {
         return;
     }

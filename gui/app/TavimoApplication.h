@@ -14,7 +14,7 @@
 
 namespace tavimo {
 
-class CMainFrame;
+class MainWindow;
 class HelpKeyFilter;
 
 // What the command line asks of the program: the files to open as text lists, an answer to
@@ -31,10 +31,10 @@ struct CommandLine {
 // shows its fatal message or the welcome dialog, creates and shows the main frame, opens a
 // file named on the command line as a text list, and runs the exit sequence when the frame
 // goes.
-class CTvmmfcverApp {
+class TavimoApplication {
   public:
-    CTvmmfcverApp();
-    ~CTvmmfcverApp();
+    TavimoApplication();
+    ~TavimoApplication();
 
     // Reads the program's arguments (its name first, Qt's own options already taken out):
     // --help, --version and FILE..., each file opened as a text list. An unknown option is a
@@ -54,7 +54,7 @@ class CTvmmfcverApp {
     void ExitInstance();
 
     AppState& state() { return m_state; }
-    CMainFrame* mainFrame() const { return m_frame.get(); }
+    MainWindow* mainFrame() const { return m_frame.get(); }
     DocumentTemplates& templates() { return m_templates; }
 
   private:
@@ -64,7 +64,7 @@ class CTvmmfcverApp {
     DocumentTemplates m_templates;
     SystemClock m_clock;
     std::unique_ptr<HelpKeyFilter> m_helpKeys;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
     bool m_started = false;
 };
 

@@ -1,4 +1,4 @@
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,16 +14,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "app/AboutDialog.h"
 #include "app/AppState.h"
 #include "app/Backup.h"
-#include "app/CAboutDlg.h"
-#include "app/CDialogBar.h"
-#include "app/CDocumentView.h"
-#include "app/CHelpWindow.h"
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/DocumentView.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
@@ -114,9 +114,9 @@ QString PlainText(QString text) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& templates,
+MainWindow::MainWindow(AppState& state, Prompter& prompter, DocumentTemplates& templates,
                        QWidget* parent)
-    : CPersistentFrame(parent), m_state(state), m_prompter(prompter), m_templates(templates) {
+    : PersistentMainWindow(parent), m_state(state), m_prompter(prompter), m_templates(templates) {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(UiText(ids::kApplicationTitle));
     setWindowIcon(QIcon(ProgramPicture(64)));
@@ -145,7 +145,7 @@ CMainFrame::CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& t
     updateCommandUi();
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
     // The windows and bars go with the base class; nothing may call back into this part then.
     disconnect(qApp, nullptr, this, nullptr);
     // Closed windows waiting for their deletion are no longer listed by the window area.
@@ -155,17 +155,17 @@ CMainFrame::~CMainFrame() {
     disconnect(m_mdi, nullptr, this, nullptr);
 }
 
-QAction* CMainFrame::action(int command) const {
+QAction* MainWindow::action(int command) const {
     const auto it = m_actions.find(command);
     return it == m_actions.end() ? nullptr : it->second;
 }
 
-QLabel* CMainFrame::pane(int id) const {
+QLabel* MainWindow::pane(int id) const {
     const auto it = m_panes.find(id);
     return it == m_panes.end() ? nullptr : it->second;
 }
 
-void CMainFrame::createActions() {
+void MainWindow::createActions() {
     for (const CommandRow& row : Commands()) {
         const auto [text, tableKey] = SplitMenuText(UiText(row.textId));
         auto* act = new QAction(text, this);
@@ -205,7 +205,7 @@ void CMainFrame::createActions() {
     addActions({next, previous});
 }
 
-QMenu* CMainFrame::addMenu(int titleId, std::initializer_list<int> commands) {
+QMenu* MainWindow::addMenu(int titleId, std::initializer_list<int> commands) {
     QMenu* menu = menuBar()->addMenu(UiText(titleId));
     for (int id : commands) {
         if (id == 0) {
@@ -214,11 +214,11 @@ QMenu* CMainFrame::addMenu(int titleId, std::initializer_list<int> commands) {
             menu->addAction(action(id));
         }
     }
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUi);
+    connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandUi);
     return menu;
 }
 
-void CMainFrame::createMenus() {
+void MainWindow::createMenus() {
     QMenu* file = addMenu(
         ids::kMenuFile,
         {cmd::kNewUserWizard, 0, cmd::kNewList, cmd::kOpenList, cmd::kOpenScrapPad, cmd::kSave,
@@ -228,7 +228,7 @@ void CMainFrame::createMenus() {
     m_recentMenu->setObjectName(QString::number(cmd::kRecentFile));
     file->addSeparator();
     file->addAction(action(cmd::kExit));
-    connect(file, &QMenu::aboutToShow, this, &CMainFrame::updateRecentFiles);
+    connect(file, &QMenu::aboutToShow, this, &MainWindow::updateRecentFiles);
     addMenu(ids::kMenuEdit,
             {cmd::kUndo, 0, cmd::kCut, cmd::kCopy, cmd::kPaste, cmd::kClear, 0, cmd::kSelectAll});
     addMenu(ids::kMenuView, {cmd::kToggleToolbars, cmd::kStatusBar});
@@ -267,7 +267,7 @@ void CMainFrame::createMenus() {
     addMenu(ids::kMenuHelp, {cmd::kHelpTopics, cmd::kContextHelp, 0, cmd::kAbout});
 }
 
-void CMainFrame::createToolBars() {
+void MainWindow::createToolBars() {
     m_largeBar = new QToolBar(UiText(ids::kLargeToolbarName), this);
     m_largeBar->setObjectName(ctl::Name(ctl::frame::kLargeToolBar));
     m_largeBar->setMovable(false);
@@ -304,20 +304,20 @@ void CMainFrame::createToolBars() {
     }
     addToolBar(Qt::TopToolBarArea, m_mainBar);
 
-    m_dialogBar = new CDialogBar(m_state, m_prompter, this);
+    m_dialogBar = new DialogBar(m_state, m_prompter, this);
     m_dialogBarHolder = m_dialogBar;
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_dialogBar);
-    connect(m_dialogBar, &CDialogBar::commandRequested, this, &CMainFrame::runCommand);
-    connect(m_dialogBar, &CDialogBar::userChanged, this, [this] {
+    connect(m_dialogBar, &DialogBar::commandRequested, this, &MainWindow::runCommand);
+    connect(m_dialogBar, &DialogBar::userChanged, this, [this] {
         computeTextList();
         updateCommandUi();
     });
-    connect(m_dialogBar, &CDialogBar::settingsChanged, this, &CMainFrame::updateCommandUi);
-    connect(m_mainBar, &QToolBar::visibilityChanged, this, &CMainFrame::updateCommandUi);
+    connect(m_dialogBar, &DialogBar::settingsChanged, this, &MainWindow::updateCommandUi);
+    connect(m_mainBar, &QToolBar::visibilityChanged, this, &MainWindow::updateCommandUi);
 }
 
-void CMainFrame::createStatusBar() {
+void MainWindow::createStatusBar() {
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     const StatusPanes initial = InitialStatusPanes();
     const std::pair<int, std::vector<int>> panes[] = {
@@ -350,12 +350,12 @@ void CMainFrame::createStatusBar() {
     statusBar()->showMessage(UiText(ids::kPaneReady));
 }
 
-void CMainFrame::setHandler(int command, std::function<void()> handler) {
+void MainWindow::setHandler(int command, std::function<void()> handler) {
     m_handlers[command] = std::move(handler);
     updateCommandUi();
 }
 
-void CMainFrame::installHandlers() {
+void MainWindow::installHandlers() {
     m_handlers[cmd::kNewUserWizard] = [this] { onNewUserWizard(); };
     m_handlers[cmd::kUserSetup] = [this] { onUserSetup(); };
     m_handlers[cmd::kListProperties] = [this] { onListProperties(); };
@@ -410,17 +410,17 @@ void CMainFrame::installHandlers() {
     m_handlers[cmd::kOpenScrapPad] = [this] { onOpenScrapPad(); };
     m_handlers[cmd::kCloseActive] = [this] { onCloseActive(); };
     m_handlers[cmd::kSave] = [this] {
-        if (CDocumentView* doc = activeDocument()) {
+        if (DocumentView* doc = activeDocument()) {
             doc->save();
         }
     };
     m_handlers[cmd::kSaveAs] = [this] {
-        if (CDocumentView* doc = activeDocument()) {
+        if (DocumentView* doc = activeDocument()) {
             doc->saveAs();
         }
     };
     m_handlers[cmd::kPrint] = [this] {
-        CDocumentView* doc = activeDocument();
+        DocumentView* doc = activeDocument();
         QPrinter* printer = doc != nullptr ? m_printer.get() : nullptr;
         if (printer != nullptr &&
             LoadPrintSupport(m_prompter)->ExecPrintDialog(*printer, this, false)) {
@@ -428,13 +428,13 @@ void CMainFrame::installHandlers() {
         }
     };
     m_handlers[cmd::kPrintPreview] = [this] {
-        if (CDocumentView* doc = activeDocument()) {
+        if (DocumentView* doc = activeDocument()) {
             doc->printPreview();
         }
     };
 }
 
-bool CMainFrame::runCommand(int command) {
+bool MainWindow::runCommand(int command) {
     QAction* act = action(command);
     const auto it = m_handlers.find(command);
     updateCommandUi();
@@ -442,7 +442,7 @@ bool CMainFrame::runCommand(int command) {
         return false;
     }
     // The active document window runs the commands it carries itself.
-    if (CDocumentView* doc = activeDocument(); doc != nullptr && doc->runCommand(command)) {
+    if (DocumentView* doc = activeDocument(); doc != nullptr && doc->runCommand(command)) {
         if (command == cmd::kMakeList) {
             computeTextList();
         }
@@ -459,19 +459,19 @@ bool CMainFrame::runCommand(int command) {
     return true;
 }
 
-CDocumentView* CMainFrame::activeDocument() const {
+DocumentView* MainWindow::activeDocument() const {
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
-    return sub != nullptr ? dynamic_cast<CDocumentView*>(sub->widget()) : nullptr;
+    return sub != nullptr ? dynamic_cast<DocumentView*>(sub->widget()) : nullptr;
 }
 
-void CMainFrame::computeTextList() {
+void MainWindow::computeTextList() {
     const TextListAvailability availability = ProbeTextList(m_state);
     m_textListState = availability.textListState;
     m_listSource = availability.listSource;
     m_state.currentList().SetListKind(true, static_cast<std::uint16_t>(m_listSource));
 }
 
-void CMainFrame::updateCommandUi() {
+void MainWindow::updateCommandUi() {
     FrameConditions conditions;
     conditions.scrapPadOpen = m_state.ScrapPadOpen;
     conditions.openTextLists = m_state.OpenTextLists;
@@ -482,7 +482,7 @@ void CMainFrame::updateCommandUi() {
         const DocumentTemplate* t = m_templates.Find(kind);
         return t != nullptr && static_cast<bool>(t->create);
     };
-    const CDocumentView* doc = activeDocument();
+    const DocumentView* doc = activeDocument();
     for (const auto& [id, act] : m_actions) {
         const std::optional<bool> carried = doc != nullptr ? doc->commandEnabled(id) : std::nullopt;
         bool enabled = (m_handlers.count(id) != 0 || carried.has_value()) &&
@@ -532,11 +532,11 @@ void CMainFrame::updateCommandUi() {
     m_panes[85]->setText(FromCore(panes.language));
 }
 
-void CMainFrame::onNewUserWizard() {
+void MainWindow::onNewUserWizard() {
     runNewUserWizard();
 }
 
-bool CMainFrame::runNewUserWizard() {
+bool MainWindow::runNewUserWizard() {
     CNewUserWizard wizard(m_state, m_prompter, this);
     if (wizard.exec() != QDialog::Accepted) {
         return false;
@@ -546,7 +546,7 @@ bool CMainFrame::runNewUserWizard() {
     return true;
 }
 
-void CMainFrame::onUserSetup() {
+void MainWindow::onUserSetup() {
     CUserSetupSheet sheet(m_state, m_prompter, this);
     sheet.exec();
     if (!m_state.ScrapPadOpen) {
@@ -557,18 +557,18 @@ void CMainFrame::onUserSetup() {
     computeTextList();
 }
 
-void CMainFrame::onListProperties() {
+void MainWindow::onListProperties() {
     CListSetupSheet sheet(m_state, m_prompter, this);
     if (sheet.exec() == QDialog::Accepted) {
         m_dialogBar->resyncLists();
     }
 }
 
-void CMainFrame::onSoundOnOff() {
+void MainWindow::onSoundOnOff() {
     ToggleUserSound(m_state, m_prompter);
 }
 
-void CMainFrame::onToggleToolbars() {
+void MainWindow::onToggleToolbars() {
     const bool show = m_toolbarsHidden;
     for (QToolBar* bar : {m_largeBar, m_mainBar, m_dialogBarHolder}) {
         if (bar->isFloating() || bar->isVisible() != show) {
@@ -578,12 +578,12 @@ void CMainFrame::onToggleToolbars() {
     m_toolbarsHidden = !m_toolbarsHidden;
 }
 
-bool CMainFrame::openTextList(const QString& path) {
+bool MainWindow::openTextList(const QString& path) {
     DocumentTemplate* t = m_templates.Find(DocKind::TextList);
     if (t == nullptr || !t->create) {
         return false;
     }
-    CDocumentView* view = t->create(path, nullptr);
+    DocumentView* view = t->create(path, nullptr);
     if (view == nullptr) {
         return false;
     }
@@ -594,7 +594,7 @@ bool CMainFrame::openTextList(const QString& path) {
     return true;
 }
 
-QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
+QMdiSubWindow* MainWindow::addDocument(DocumentView* view) {
     QWidget* widget = view->widget();
     widget->setAttribute(Qt::WA_DeleteOnClose);
     const DocKind kind = view->kind();
@@ -638,7 +638,7 @@ QMdiSubWindow* CMainFrame::addDocument(CDocumentView* view) {
     return sub;
 }
 
-void CMainFrame::onOpenList() {
+void MainWindow::onOpenList() {
     const DocumentTemplate* t = m_templates.Find(DocKind::TextList);
     const QString filter = (t != nullptr ? t->filter : UiText(ids::kTextFilesFilter)) +
                            QStringLiteral(";;") + UiText(ids::kAllFilesFilter);
@@ -650,12 +650,12 @@ void CMainFrame::onOpenList() {
     }
 }
 
-void CMainFrame::onNewList() {
+void MainWindow::onNewList() {
     // The new window's view titles itself "Text List - Untitled".
     openTextList(QString());
 }
 
-void CMainFrame::onOpenScrapPad() {
+void MainWindow::onOpenScrapPad() {
     if (m_state.ScrapPadOpen) {
         return;
     }
@@ -665,14 +665,14 @@ void CMainFrame::onOpenScrapPad() {
                           MessageIcon::Exclamation);
         return;
     }
-    if (CDocumentView* view = t->create(QString(), nullptr)) {
+    if (DocumentView* view = t->create(QString(), nullptr)) {
         addDocument(view);
     }
 }
 
-void CMainFrame::onCloseActive() {
+void MainWindow::onCloseActive() {
     QMdiSubWindow* sub = m_mdi->activeSubWindow();
-    CDocumentView* doc = activeDocument();
+    DocumentView* doc = activeDocument();
     if (sub == nullptr || doc == nullptr) {
         return;
     }
@@ -682,23 +682,23 @@ void CMainFrame::onCloseActive() {
     sub->close();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
         if (!sub->close()) {
             event->ignore();
             return;
         }
     }
-    CPersistentFrame::closeEvent(event);
+    PersistentMainWindow::closeEvent(event);
 }
 
-void CMainFrame::onPrintSetup() {
+void MainWindow::onPrintSetup() {
     if (QPrinter* printer = m_printer.get()) {
         LoadPrintSupport(m_prompter)->ExecPrintDialog(*printer, this, true);
     }
 }
 
-void CMainFrame::onBackup() {
+void MainWindow::onBackup() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
@@ -706,23 +706,23 @@ void CMainFrame::onBackup() {
     BackupDictionary(m_state, m_prompter);
 }
 
-void CMainFrame::onAbout() {
-    CAboutDlg about(this);
+void MainWindow::onAbout() {
+    AboutDialog about(this);
     about.exec();
 }
 
-void CMainFrame::onGenerateHistory() {
+void MainWindow::onGenerateHistory() {
     CGenerateHistoryDlg dialog(m_state, m_prompter, m_clock, this);
     dialog.exec();
 }
 
-void CMainFrame::onEdit(const char* slot) {
+void MainWindow::onEdit(const char* slot) {
     if (QWidget* focus = QApplication::focusWidget()) {
         QMetaObject::invokeMethod(focus, slot);
     }
 }
 
-void CMainFrame::onArrangeIcons() {
+void MainWindow::onArrangeIcons() {
     int x = 0;
     const int bottom = m_mdi->viewport()->height();
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
@@ -733,7 +733,7 @@ void CMainFrame::onArrangeIcons() {
     }
 }
 
-void CMainFrame::addRecentFile(const QString& path) {
+void MainWindow::addRecentFile(const QString& path) {
     QSettings profile(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
     profile.beginGroup(kRecentSection);
     QStringList files;
@@ -753,7 +753,7 @@ void CMainFrame::addRecentFile(const QString& path) {
     }
 }
 
-void CMainFrame::updateRecentFiles() {
+void MainWindow::updateRecentFiles() {
     m_recentMenu->clear();
     QSettings profile(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
     profile.beginGroup(kRecentSection);

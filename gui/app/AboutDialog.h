@@ -5,10 +5,10 @@
 namespace tavimo {
 
 // The About box: the program's picture, "Tavimo v3.1" and OK.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace tavimo

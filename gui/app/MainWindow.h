@@ -6,7 +6,7 @@
 #include <string>
 
 #include "SystemClock.h"
-#include "app/CPersistentFrame.h"
+#include "app/PersistentMainWindow.h"
 #include "app/Printing.h"
 
 class QAction;
@@ -19,23 +19,23 @@ class QToolBar;
 namespace tavimo {
 
 class AppState;
-class CDialogBar;
-class CDocumentView;
+class DialogBar;
+class DocumentView;
 class DocumentTemplates;
 class Prompter;
 
 // The multiple-document main window: menus, the large and the main toolbar, the dialog bar and
 // the status bar, and the dispatcher of every command. A command without a handler (its window
 // has not been built into the program) is shown greyed out.
-class CMainFrame : public CPersistentFrame {
+class MainWindow : public PersistentMainWindow {
     Q_OBJECT
   public:
-    CMainFrame(AppState& state, Prompter& prompter, DocumentTemplates& templates,
+    MainWindow(AppState& state, Prompter& prompter, DocumentTemplates& templates,
                QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    ~MainWindow() override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
-    CDialogBar* dialogBar() const { return m_dialogBar; }
+    DialogBar* dialogBar() const { return m_dialogBar; }
     QAction* action(int command) const;
     QLabel* pane(int id) const;
     QToolBar* largeToolBar() const { return m_largeBar; }
@@ -54,11 +54,11 @@ class CMainFrame : public CPersistentFrame {
     // Opens `path` as a text list through the text-list template; false when it cannot.
     bool openTextList(const QString& path);
     // Adds a document window to the window area and keeps the window counts.
-    QMdiSubWindow* addDocument(CDocumentView* view);
+    QMdiSubWindow* addDocument(DocumentView* view);
     // The New User wizard, with the dialog bar's user box refilled after it; true when the
     // wizard was finished.
     bool runNewUserWizard();
-    CDocumentView* activeDocument() const;
+    DocumentView* activeDocument() const;
     // The program's printer: Print Setup's choice is kept on it for the run.
     ProgramPrinter& printer() { return m_printer; }
     // Puts `path` first in the recent-file list.
@@ -106,7 +106,7 @@ class CMainFrame : public CPersistentFrame {
     Prompter& m_prompter;
     DocumentTemplates& m_templates;
     QMdiArea* m_mdi = nullptr;
-    CDialogBar* m_dialogBar = nullptr;
+    DialogBar* m_dialogBar = nullptr;
     QToolBar* m_largeBar = nullptr;
     QToolBar* m_mainBar = nullptr;
     QToolBar* m_dialogBarHolder = nullptr;
