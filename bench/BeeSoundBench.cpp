@@ -33,9 +33,9 @@
 #include "WaveFileReader.h"
 #include "app/AppState.h"
 #include "app/ControlIds.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
 #include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SilentSound.h"
@@ -191,7 +191,7 @@ BeeRun RunBee(AppState& state, SoundSystem& system, WaveOutput& output, int word
     BeeDialogOptions options;
     options.soundSystem = &system;
     options.waveOutput = &output;
-    CDictBeeDlg dialog(state, prompter, clock, options);
+    BeeDialog dialog(state, prompter, clock, options);
     dialog.show();
     dialog.activateWindow();
     if (!QTest::qWaitForWindowActive(&dialog)) {
@@ -338,9 +338,8 @@ void PrintPhases(const char* title, const PhaseStats& s) {
             std::printf("    %-40s (none)\n", phase);
             return;
         }
-        const double worst = *std::max_element(v.begin(), v.end(), [](double a, double b) {
-            return std::abs(a) < std::abs(b);
-        });
+        const double worst = *std::max_element(
+            v.begin(), v.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
         std::printf("    %-40s %+8.1f / %+8.1f  (%zu)\n", phase, Median(v), worst, v.size());
     };
     line("word shown (1 s + its recording)", s.shownDiff);

@@ -1,8 +1,9 @@
 // Times a real bee through the engine and the Qt scheduler: each phase of a word lasts its
 // setting rounded up to the next 100 ms tick after it, plus the sounds played within it, and a
 // press on Stop takes effect at once, also in a wait or a sound. Sounds are played by an output
-// that waits each file's length through the window's sound wait, as the real one does. Prints every measured
-// duration beside what the settings give, and exits non-zero when one is outside its margin.
+// that waits each file's length through the window's sound wait, as the real one does. Prints every
+// measured duration beside what the settings give, and exits non-zero when one is outside its
+// margin.
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
 
@@ -21,7 +22,7 @@
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "bee/BeeEngine.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/WindowScheduler.h"
 #include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundPlayer.h"
@@ -276,7 +277,7 @@ struct Rig {
     std::filesystem::path folder;
     AppState state;
     TimingView view;
-    QtBeeScheduler scheduler;
+    WindowScheduler scheduler;
     SystemClock clock;
     StdRandom random{7};
     QuietPrompter prompter;
@@ -380,8 +381,9 @@ void StopRuns() {
             }
         }
         const Ms reset = rig.When(idle, rig.pressedAt);
-        Row("press during a sound", soundEnd >= 0 ? "cuts it, effect at once" : "(missed the sound)",
-            0, soundEnd >= 0 ? reset - rig.pressedAt : -1, 100);
+        Row("press during a sound",
+            soundEnd >= 0 ? "cuts it, effect at once" : "(missed the sound)", 0,
+            soundEnd >= 0 ? reset - rig.pressedAt : -1, 100);
     }
     {
         // Landing in a wait: Repeat's 1,000 ms wait after the get-ready line.

@@ -4,7 +4,7 @@
 #include "app/AppState.h"
 #include "app/DialogBar.h"
 #include "app/MainWindow.h"
-#include "bee/CDictBeeDlg.h"
+#include "bee/BeeDialog.h"
 #include "settings/StartupInfoFile.h"
 #include "settings/UserRules.h"
 #include "strings/AppStrings.h"
@@ -26,7 +26,7 @@ void RunSpellingBee(MainWindow& frame, AppState& state, Prompter& prompter, bool
     options.textMode = textMode;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CDictBeeDlg dialog(state, prompter, clock, options, &frame);
+        BeeDialog dialog(state, prompter, clock, options, &frame);
         dialog.setScrapPadSink([&frame](const std::string& word) { frame.appendToScrapPad(word); });
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();

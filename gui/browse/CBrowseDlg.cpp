@@ -19,8 +19,8 @@
 #include "app/HelpWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/AnswerEdit.h"
+#include "bee/WindowScheduler.h"
 #include "browse/BrowsePictures.h"
 #include "browse/CBrowseStrip.h"
 #include "browse/CLetterSliderCtrl.h"
@@ -59,7 +59,7 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
     m_sound = std::make_unique<DialogSound>(options.soundSystem, options.waveOutput, m_prompter,
                                             SettingsFilePath(m_state));
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Browse, m_sound->output(), m_prompter);
-    m_scheduler = std::make_unique<QtBeeScheduler>();
+    m_scheduler = std::make_unique<WindowScheduler>();
     // Sounds are waited for like the show's pauses: the window stays alive, its input held back.
     m_sound->output().SetSoundWait(m_scheduler.get());
     m_engine =
@@ -137,7 +137,7 @@ void CBrowseDlg::createWidgets() {
     m_display->setTextFormat(Qt::PlainText);
     m_display->setMinimumSize(CBrowseStrip::kWidth + 2, 34);
 
-    m_box = new CAnswerEdit(m_clock, this);
+    m_box = new AnswerEdit(m_clock, this);
     m_box->setObjectName(ctl::Name(ctl::browse::kBox));
     m_box->setFont(wordFont);
     m_box->setAlignment(Qt::AlignCenter);
@@ -314,7 +314,7 @@ void CBrowseDlg::connectWidgets() {
     });
     connect(m_default, &QPushButton::clicked, this,
             [this, &e] { m_scheduler->Run([&e] { e.Ok(); }); });
-    connect(m_box, &CAnswerEdit::timeUp, this,
+    connect(m_box, &AnswerEdit::timeUp, this,
             [this, &e] { m_scheduler->Run([&e] { e.TimeUp(); }); });
     connect(m_slider, &CLetterSliderCtrl::positionChosen, this, [this, &e](int position) {
         m_scheduler->Run([&e, position] { e.SliderMoved(position); });

@@ -19,12 +19,12 @@ namespace tavimo {
 
 class AppState;
 class BrowseEngine;
-class CAnswerEdit;
+class AnswerEdit;
 class CBrowseStrip;
 class CLetterSliderCtrl;
 class CTwoStateButton;
 class DialogSound;
-class QtBeeScheduler;
+class WindowScheduler;
 class SoundPlayer;
 class SoundSystem;
 class WaveOutput;
@@ -63,8 +63,8 @@ class CBrowseDlg : public QDialog, private BrowseView {
 
     int poorDeviceNotices() const { return m_poorDeviceNotices; }
     BrowseEngine& engine() { return *m_engine; }
-    QtBeeScheduler& scheduler() { return *m_scheduler; }
-    CAnswerEdit* box() const { return m_box; }
+    WindowScheduler& scheduler() { return *m_scheduler; }
+    AnswerEdit* box() const { return m_box; }
     CLetterSliderCtrl* slider() const { return m_slider; }
     CTwoStateButton* button(int id) const { return m_buttons.at(id); }
     CBrowseStrip* strip() const { return m_strip; }
@@ -106,7 +106,7 @@ class CBrowseDlg : public QDialog, private BrowseView {
     std::unique_ptr<DialogSound> m_sound;
     StdRandom m_random;
     std::unique_ptr<SoundPlayer> m_player;
-    std::unique_ptr<QtBeeScheduler> m_scheduler;
+    std::unique_ptr<WindowScheduler> m_scheduler;
     std::unique_ptr<BrowseEngine> m_engine;
 
     std::map<int, CTwoStateButton*> m_buttons;
@@ -115,7 +115,7 @@ class CBrowseDlg : public QDialog, private BrowseView {
     QLabel* m_display = nullptr;
     QLabel* m_marks = nullptr;
     QLabel* m_speed = nullptr;
-    CAnswerEdit* m_box = nullptr;
+    AnswerEdit* m_box = nullptr;
     CLetterSliderCtrl* m_slider = nullptr;
     CBrowseStrip* m_strip = nullptr;
     QComboBox* m_category = nullptr;

@@ -25,7 +25,7 @@
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/WindowScheduler.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "maintenance/CTwoStateButton.h"
 #include "maintenance/EditorWordListModel.h"
@@ -99,7 +99,7 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     WaveOutput* output = &m_dialogSound->output();
     WaveInput* input = &m_dialogSound->input();
     // While a recording plays, the window paints and its input is held back, as in the bee.
-    m_soundWait = std::make_unique<QtBeeScheduler>();
+    m_soundWait = std::make_unique<WindowScheduler>();
     m_soundWait->SetWindow(this, nullptr);
     output->SetSoundWait(m_soundWait.get());
     m_editor = std::make_unique<DictEditor>(m_state, static_cast<DictEditorView&>(*this),

@@ -21,7 +21,7 @@ class CTwoStateButton;
 class DialogSound;
 class DictEditor;
 class EditorWordListModel;
-class QtBeeScheduler;
+class WindowScheduler;
 class SoundSystem;
 class WaveInput;
 class WaveOutput;
@@ -95,7 +95,7 @@ class CDictEditorDlg : public QDialog, private DictEditorView {
     Prompter& m_prompter;
     int m_poorDeviceNotices = 0;
     std::unique_ptr<DialogSound> m_dialogSound;
-    std::unique_ptr<QtBeeScheduler> m_soundWait;
+    std::unique_ptr<WindowScheduler> m_soundWait;
     SoundSystem* m_system = nullptr;
     StdRandom m_random;
     std::unique_ptr<DictEditor> m_editor;

@@ -34,8 +34,8 @@
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
 #include "app/WelcomeDialog.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "browse/BrowseEngine.h"
 #include "browse/CBrowseDlg.h"
 #include "browse/CLetterSliderCtrl.h"
@@ -341,7 +341,7 @@ int main(int argc, char** argv) {
         CInputCategoryDlg category;
         Save(&category, QStringLiteral("input-category"));
         SilentPrompter silent;
-        CDictBeeDlg bee(state, silent, clock, {});
+        BeeDialog bee(state, silent, clock, {});
         Save(&bee, QStringLiteral("spelling-bee"));
 
         // The scrap pad in the main window: the 800 x 500 frame of a wide screen with the wide

@@ -18,7 +18,7 @@
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
 #include "app/ControlIds.h"
-#include "bee/CAnswerEdit.h"
+#include "bee/AnswerEdit.h"
 #include "browse/CBrowseDlg.h"
 #include "browse/CBrowseStrip.h"
 #include "browse/CLetterSliderCtrl.h"

@@ -21,10 +21,10 @@
 #include "app/DialogBar.h"
 #include "app/MainWindow.h"
 #include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
+#include "bee/TrafficLight.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/PadLayout.h"
 #include "documents/ScrapPadCommands.h"
@@ -380,12 +380,12 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         QString pageDuringBee;
         test::ModalDriver driver([&](QWidget* window) {
-            auto* bee = qobject_cast<CDictBeeDlg*>(window);
+            auto* bee = qobject_cast<BeeDialog*>(window);
             if (bee == nullptr) {
                 qobject_cast<QDialog*>(window)->reject();
                 return;
             }
-            auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+            auto* light = bee->findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
             auto* display = bee->findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
             QTRY_COMPARE_WITH_TIMEOUT(
                 display->text(), QStringLiteral("Press the start or Repeat Buttons."), kTimeoutMs);

@@ -15,10 +15,10 @@
 #include "app/ControlIds.h"
 #include "app/MainWindow.h"
 #include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
+#include "bee/TrafficLight.h"
 #include "gui/ModalDriver.h"
 #include "insight/CProgressView.h"
 #include "insight/CProgressWidget.h"
@@ -85,7 +85,7 @@ class InsightWindowTest : public QObject {
         };
         test::ScriptedPrompter prompter;
         SystemClock clock;
-        CDictBeeDlg dialog(inst.state, prompter, clock, {});
+        BeeDialog dialog(inst.state, prompter, clock, {});
         dialog.show();
         auto* display = dialog.findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
         auto* marks = dialog.findChild<QLabel*>(QStringLiteral("answerMarks"));
@@ -93,7 +93,7 @@ class InsightWindowTest : public QObject {
         QTRY_COMPARE(display->text(), QStringLiteral("Press the start or Repeat Buttons."));
 
         QTest::mouseClick(dialog.findChild<QWidget*>(ctl::Name(ctl::bee::kStart)), Qt::LeftButton);
-        auto* light = dialog.findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+        auto* light = dialog.findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
         QString lastMarks;
         for (int i = 0; i < 2; ++i) {
             QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));

@@ -23,7 +23,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/WelcomeDialog.h"
-#include "bee/CDictBeeDlg.h"
+#include "bee/BeeDialog.h"
 #include "browse/CBrowseDlg.h"
 #include "core/sound/FakeSound.h"
 #include "dictionary/CCategorySetupDlg.h"
@@ -273,7 +273,7 @@ class DialogKeyboardTest : public QObject {
             BeeDialogOptions options;
             options.soundSystem = &system;
             options.waveOutput = &output;
-            CDictBeeDlg d(state, prompter, clock, options);
+            BeeDialog d(state, prompter, clock, options);
             check(d, "Spelling bee");
         }
         {

@@ -24,10 +24,10 @@
 #include "app/MainWindow.h"
 #include "app/QtPrompter.h"
 #include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
+#include "bee/TrafficLight.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/CTvmmfcverView.h"
 #include "documents/DocumentCommands.h"
@@ -112,11 +112,11 @@ class DocumentWindowsTest : public QObject {
                 // Typed into the name box, as a user would.
                 files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saveTo);
                 static_cast<QDialog*>(files)->accept();
-            } else if (auto* bee = qobject_cast<CDictBeeDlg*>(modal)) {
+            } else if (auto* bee = qobject_cast<BeeDialog*>(modal)) {
                 beeRan = true;
                 QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kStart)),
                                   Qt::LeftButton);
-                auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+                auto* light = bee->findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
                 if (QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs)) {
                     const QString word = QString::fromStdString(bee->engine().word());
                     asked << word;

@@ -1,4 +1,4 @@
-#include "bee/QtBeeScheduler.h"
+#include "bee/WindowScheduler.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,22 +11,22 @@
 
 namespace tavimo {
 
-QtBeeScheduler::QtBeeScheduler(QObject* parent) : QObject(parent) {
+WindowScheduler::WindowScheduler(QObject* parent) : QObject(parent) {
     qApp->installEventFilter(this);
 }
 
-QtBeeScheduler::~QtBeeScheduler() {
+WindowScheduler::~WindowScheduler() {
     qApp->removeEventFilter(this);
     Shutdown();
 }
 
-void QtBeeScheduler::SetWindow(QWidget* window, QWidget* stopButton, QWidget* typingBox) {
+void WindowScheduler::SetWindow(QWidget* window, QWidget* stopButton, QWidget* typingBox) {
     m_window = window;
     m_stopButton = stopButton;
     m_typingBox = typingBox;
 }
 
-void QtBeeScheduler::Shutdown() {
+void WindowScheduler::Shutdown() {
     m_shutDown = true;
     m_engine = nullptr;
     m_posts.clear();
@@ -40,13 +40,13 @@ void QtBeeScheduler::Shutdown() {
     }
 }
 
-void QtBeeScheduler::Enter(const std::function<void()>& action) {
+void WindowScheduler::Enter(const std::function<void()>& action) {
     ++m_depth;
     action();
     --m_depth;
 }
 
-void QtBeeScheduler::Run(std::function<void()> action) {
+void WindowScheduler::Run(std::function<void()> action) {
     if (m_shutDown) {
         return;
     }
@@ -58,15 +58,15 @@ void QtBeeScheduler::Run(std::function<void()> action) {
     ScheduleFlush();
 }
 
-void QtBeeScheduler::ScheduleFlush() {
+void WindowScheduler::ScheduleFlush() {
     if (m_flushScheduled || m_shutDown) {
         return;
     }
     m_flushScheduled = true;
-    QMetaObject::invokeMethod(this, &QtBeeScheduler::Flush, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &WindowScheduler::Flush, Qt::QueuedConnection);
 }
 
-void QtBeeScheduler::Flush() {
+void WindowScheduler::Flush() {
     m_flushScheduled = false;
     // Inside a handler nothing else may run; the end of the handler flushes again.
     while (m_depth == 0 && m_engine != nullptr) {
@@ -88,7 +88,7 @@ void QtBeeScheduler::Flush() {
     }
 }
 
-void QtBeeScheduler::Post(const BeeRequest& request) {
+void WindowScheduler::Post(const BeeRequest& request) {
     if (m_shutDown) {
         return;
     }
@@ -98,7 +98,7 @@ void QtBeeScheduler::Post(const BeeRequest& request) {
     }
 }
 
-bool QtBeeScheduler::StartTimer(int id, int ms) {
+bool WindowScheduler::StartTimer(int id, int ms) {
     if (m_shutDown) {
         return false;
     }
@@ -114,7 +114,7 @@ bool QtBeeScheduler::StartTimer(int id, int ms) {
     return timer->isActive();
 }
 
-void QtBeeScheduler::KillTimer(int id) {
+void WindowScheduler::KillTimer(int id) {
     const auto it = m_timers.find(id);
     if (it != m_timers.end()) {
         it->second->stop();
@@ -122,7 +122,7 @@ void QtBeeScheduler::KillTimer(int id) {
     m_due.erase(std::remove(m_due.begin(), m_due.end(), id), m_due.end());
 }
 
-void QtBeeScheduler::TimerFired(int id) {
+void WindowScheduler::TimerFired(int id) {
     if (m_shutDown) {
         return;
     }
@@ -133,7 +133,7 @@ void QtBeeScheduler::TimerFired(int id) {
     }
 }
 
-bool QtBeeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
+bool WindowScheduler::Wait(int ms, const std::function<bool()>& stopped) {
     if (stopped()) {
         return true;
     }
@@ -143,7 +143,7 @@ bool QtBeeScheduler::Wait(int ms, const std::function<bool()>& stopped) {
     return RunWait(std::max(ms, 0), nullptr, stopped);
 }
 
-bool QtBeeScheduler::WaitForSound(const std::function<bool()>& heard) {
+bool WindowScheduler::WaitForSound(const std::function<bool()>& heard) {
     if (m_shutDown) {
         return true;
     }
@@ -151,8 +151,8 @@ bool QtBeeScheduler::WaitForSound(const std::function<bool()>& heard) {
     return RunWait(-1, heard, [this] { return m_shutDown || m_wait->stopPressed; });
 }
 
-bool QtBeeScheduler::RunWait(int ms, const std::function<bool()>& done,
-                             const std::function<bool()>& stopped) {
+bool WindowScheduler::RunWait(int ms, const std::function<bool()>& done,
+                              const std::function<bool()>& stopped) {
     QEventLoop loop;
     QTimer end;
     end.setSingleShot(true);
@@ -190,13 +190,13 @@ bool QtBeeScheduler::RunWait(int ms, const std::function<bool()>& done,
     return wasStopped;
 }
 
-bool QtBeeScheduler::InWindow(QObject* object) const {
+bool WindowScheduler::InWindow(QObject* object) const {
     auto* widget = qobject_cast<QWidget*>(object);
     return widget != nullptr && m_window != nullptr &&
            (widget == m_window || m_window->isAncestorOf(widget));
 }
 
-bool QtBeeScheduler::eventFilter(QObject* watched, QEvent* event) {
+bool WindowScheduler::eventFilter(QObject* watched, QEvent* event) {
     if (m_shutDown || m_window == nullptr) {
         return false;
     }
@@ -242,7 +242,7 @@ bool IsTyping(const QKeyEvent& key) {
 
 }  // namespace
 
-bool QtBeeScheduler::HeldBack(QObject* watched, QEvent* event) {
+bool WindowScheduler::HeldBack(QObject* watched, QEvent* event) {
     const bool toTypingBox =
         m_typingBox != nullptr && watched == m_typingBox && m_typingBox->isEnabled();
     switch (event->type()) {
@@ -271,7 +271,7 @@ bool QtBeeScheduler::HeldBack(QObject* watched, QEvent* event) {
     }
 }
 
-void QtBeeScheduler::HoldEnter() {
+void WindowScheduler::HoldEnter() {
     if (m_enterHeld || !m_enterAction) {
         return;
     }

@@ -1,4 +1,4 @@
-#include "bee/CDictBeeDlg.h"
+#include "bee/BeeDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -19,11 +19,11 @@
 #include "app/NumberBox.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
+#include "bee/AnswerEdit.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CBeeSlider.h"
-#include "bee/CTrafficLight.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/BeeProgressSlider.h"
+#include "bee/TrafficLight.h"
+#include "bee/WindowScheduler.h"
 #include "insight/MarkedSpelling.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
@@ -60,8 +60,8 @@ QPixmap TextPicture(const QSize& size, const QString& caption, bool pressed, con
 
 }  // namespace
 
-CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
-                         const BeeDialogOptions& options, QWidget* parent)
+BeeDialog::BeeDialog(AppState& state, Prompter& prompter, Clock& clock,
+                     const BeeDialogOptions& options, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_prompter(prompter),
@@ -80,7 +80,7 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     m_system = &m_sound->system();
     WaveOutput* output = &m_sound->output();
     m_player = std::make_unique<SoundPlayer>(PlayerKind::Bee, *output, m_prompter);
-    m_scheduler = std::make_unique<QtBeeScheduler>();
+    m_scheduler = std::make_unique<WindowScheduler>();
     // Sounds are waited for like the bee's pauses: the window stays alive, its input held back.
     output->SetSoundWait(m_scheduler.get());
     m_engine = std::make_unique<BeeEngine>(m_state, m_textMode, static_cast<BeeView&>(*this),
@@ -96,22 +96,22 @@ CDictBeeDlg::CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock,
     loadFromRecord();
 }
 
-CDictBeeDlg::~CDictBeeDlg() {
+BeeDialog::~BeeDialog() {
     m_scheduler->Shutdown();
     m_sound->output().SetSoundWait(nullptr);
 }
 
-int CDictBeeDlg::poorDeviceNotices() const {
+int BeeDialog::poorDeviceNotices() const {
     return m_poorDeviceNotices;
 }
 
-QWidget* CDictBeeDlg::stopButton() const {
+QWidget* BeeDialog::stopButton() const {
     return m_buttons.at(ctl::bee::kStop);
 }
 
 // ---- building -------------------------------------------------------------------------------
 
-CTwoStateButton* CDictBeeDlg::addButton(int id, int captionId, int onCaptionId, int symbol) {
+CTwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, int symbol) {
     auto* button = new CTwoStateButton(this);
     button->setObjectName(ctl::Name(id));
     button->setText(UiText(captionId));
@@ -126,8 +126,8 @@ CTwoStateButton* CDictBeeDlg::addButton(int id, int captionId, int onCaptionId, 
     return button;
 }
 
-void CDictBeeDlg::drawButton(CTwoStateButton* button, const QString& off, const QString& on,
-                             int symbol) {
+void BeeDialog::drawButton(CTwoStateButton* button, const QString& off, const QString& on,
+                           int symbol) {
     const QFont font = this->font();
     const auto picture = [font, symbol](const QString& caption, bool pressed) {
         return [=](const QSize& s) {
@@ -143,7 +143,7 @@ void CDictBeeDlg::drawButton(CTwoStateButton* button, const QString& off, const 
     button->SetImages(picture(off, false), picture(on, true));
 }
 
-void CDictBeeDlg::createWidgets() {
+void BeeDialog::createWidgets() {
     using Symbol = CTwoStateButton::Symbol;
     const auto sym = [](Symbol s) { return static_cast<int>(s); };
 
@@ -179,17 +179,17 @@ void CDictBeeDlg::createWidgets() {
     // Room for the spelling and the near-miss line, so the window does not jump.
     m_marks->setMinimumHeight(QFontMetrics(m_displayFont).height() * 2);
 
-    m_light = new CTrafficLight(this);
+    m_light = new TrafficLight(this);
     m_light->setObjectName(ctl::Name(ctl::bee::kLight));
     m_light->setToolTip(UiText(ids::kBeeWinDummyLight));
 
-    m_answer = new CAnswerEdit(m_clock, this);
+    m_answer = new AnswerEdit(m_clock, this);
     m_answer->setObjectName(ctl::Name(ctl::bee::kAnswer));
     m_answer->setFont(m_displayFont);
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setMinimumWidth(420);
 
-    m_slider = new CBeeSlider(this);
+    m_slider = new BeeProgressSlider(this);
     m_slider->setObjectName(ctl::Name(ctl::bee::kSlider));
     m_slider->setRange(0, kListSizeLimit.hi);
 
@@ -331,12 +331,12 @@ void CDictBeeDlg::createWidgets() {
     setAutoFillBackground(true);
 }
 
-void CDictBeeDlg::onClick(int id, std::function<void()> action) {
+void BeeDialog::onClick(int id, std::function<void()> action) {
     connect(m_buttons.at(id), &QPushButton::clicked, this,
             [this, action = std::move(action)] { m_scheduler->Run(action); });
 }
 
-void CDictBeeDlg::connectWidgets() {
+void BeeDialog::connectWidgets() {
     BeeEngine& e = *m_engine;
     onClick(ctl::bee::kStart, [&e] { e.Start(); });
     onClick(ctl::bee::kRepeat, [&e] { e.Repeat(); });
@@ -365,7 +365,7 @@ void CDictBeeDlg::connectWidgets() {
     });
     connect(m_default, &QPushButton::clicked, this,
             [this, &e] { m_scheduler->Run([&e] { e.Ok(); }); });
-    connect(m_answer, &CAnswerEdit::timeUp, this,
+    connect(m_answer, &AnswerEdit::timeUp, this,
             [this, &e] { m_scheduler->Run([&e] { e.TimeUp(); }); });
 
     const auto onChoice = [this](QComboBox* box, std::function<int(int)> change, int firstValue) {
@@ -384,7 +384,7 @@ void CDictBeeDlg::connectWidgets() {
         m_categoryBox, [&e](int row) { return e.ChangeCategory(row); }, 0);
 }
 
-void CDictBeeDlg::loadFromRecord() {
+void BeeDialog::loadFromRecord() {
     if (!m_textMode) {
         FillNumberBox(m_listSizeBox, kListSizeLimit);
         FillNumberBox(m_minimumBox, kMinLettersLimit);
@@ -406,13 +406,13 @@ void CDictBeeDlg::loadFromRecord() {
     m_scheduler->Run([this] { m_engine->Open(); });
 }
 
-void CDictBeeDlg::saveToRecord() {
+void BeeDialog::saveToRecord() {
     // The engine keeps the record up to date as choices are made; closing gives the user back
     // the category in force when the window opened. The main frame saves the record.
     m_engine->Close();
 }
 
-void CDictBeeDlg::done(int result) {
+void BeeDialog::done(int result) {
     if (!m_closedByEngine) {
         saveToRecord();
     }
@@ -420,7 +420,7 @@ void CDictBeeDlg::done(int result) {
     QDialog::done(result);
 }
 
-void CDictBeeDlg::keyPressEvent(QKeyEvent* event) {
+void BeeDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // The hidden default button receives Enter.
         m_default->click();
@@ -429,12 +429,12 @@ void CDictBeeDlg::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void CDictBeeDlg::selectRow(QComboBox* box, int row) {
+void BeeDialog::selectRow(QComboBox* box, int row) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);
 }
 
-void CDictBeeDlg::applyScheme() {
+void BeeDialog::applyScheme() {
     const BeeScheme scheme = BeeColourScheme(m_scheme);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, scheme.background);
@@ -453,71 +453,71 @@ void CDictBeeDlg::applyScheme() {
 
 // ---- BeeView --------------------------------------------------------------------------------
 
-void CDictBeeDlg::ShowText(std::string_view text) {
+void BeeDialog::ShowText(std::string_view text) {
     m_display->setText(FromCore(text));
     // Painted at once: the bee may block (a sound, a wait) right after showing a text.
     m_display->repaint();
 }
 
-void CDictBeeDlg::SetLight(int state) {
+void BeeDialog::SetLight(int state) {
     m_light->SetState(state);
 }
 
-void CDictBeeDlg::SetSliderRange(int low, int high) {
+void BeeDialog::SetSliderRange(int low, int high) {
     m_slider->setRange(low, std::max(low, high));
     m_slider->update();
 }
 
-void CDictBeeDlg::SetSliderPosition(int position) {
+void BeeDialog::SetSliderPosition(int position) {
     m_slider->setValue(position);
     m_slider->repaint();
 }
 
-void CDictBeeDlg::SetAnswerText(std::string_view text) {
+void BeeDialog::SetAnswerText(std::string_view text) {
     m_answer->setText(FromCore(text));
 }
 
-std::string_view CDictBeeDlg::AnswerText() {
+std::string_view BeeDialog::AnswerText() {
     m_answerText = ToCore(m_answer->text());
     return m_answerText;
 }
 
-void CDictBeeDlg::LockAnswerBox() {
+void BeeDialog::LockAnswerBox() {
     m_answer->Lock();
 }
 
-void CDictBeeDlg::UnlockAnswerBox() {
+void BeeDialog::UnlockAnswerBox() {
     m_answer->Unlock();
 }
 
-void CDictBeeDlg::OpenAnswerBox(int limitMs) {
+void BeeDialog::OpenAnswerBox(int limitMs) {
     m_answer->Open(limitMs);
 }
 
-void CDictBeeDlg::FocusAnswerBox() {
+void BeeDialog::FocusAnswerBox() {
     m_answer->setFocus();
 }
 
-void CDictBeeDlg::FocusStopButton() {
+void BeeDialog::FocusStopButton() {
     m_buttons.at(ctl::bee::kStop)->setFocus();
 }
 
-void CDictBeeDlg::SetDefaultCaption(std::string_view caption) {
+void BeeDialog::SetDefaultCaption(std::string_view caption) {
     m_default->setText(FromCore(caption));
 }
 
-void CDictBeeDlg::ShowLabels(const BeeLabels& labels) {
+void BeeDialog::ShowLabels(const BeeLabels& labels) {
     m_score->setText(QString::number(labels.score));
     m_listSize->setText(QString::number(labels.wordsInPass));
     m_levelProgress->setText(QString::number(labels.levelProgress));
     m_levelName->setText(FromCore(labels.levelName));
 }
 
-void CDictBeeDlg::ShowLearnMode(std::string_view name) {
+void BeeDialog::ShowLearnMode(std::string_view name) {
     m_learnName->setText(FromCore(name));
 }
 
-void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
+void BeeDialog::ShowSwitch(BeeSwitch which, bool on) {
     int id = ctl::bee::kLearn;
     switch (which) {
         case BeeSwitch::Learn:
@@ -544,19 +544,19 @@ void CDictBeeDlg::ShowSwitch(BeeSwitch which, bool on) {
     button->repaint();
 }
 
-void CDictBeeDlg::ShowListValues(int listSize, int minLetters, int maxLetters, int category) {
+void BeeDialog::ShowListValues(int listSize, int minLetters, int maxLetters, int category) {
     selectRow(m_listSizeBox, listSize - kListSizeLimit.lo);
     selectRow(m_minimumBox, minLetters - kMinLettersLimit.lo);
     selectRow(m_maximumBox, maxLetters - kMaxLettersLimit.lo);
     selectRow(m_categoryBox, category);
 }
 
-void CDictBeeDlg::ShowColourScheme(int scheme) {
+void BeeDialog::ShowColourScheme(int scheme) {
     m_scheme = scheme;
     applyScheme();
 }
 
-void CDictBeeDlg::SetTextMode(std::string_view title) {
+void BeeDialog::SetTextMode(std::string_view title) {
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_listSizeBox, m_minimumBox, m_maximumBox, m_categoryBox,
                                          m_levelName, m_levelProgress}) {
@@ -572,7 +572,7 @@ void CDictBeeDlg::SetTextMode(std::string_view title) {
     setWindowTitle(FromCore(title));
 }
 
-void CDictBeeDlg::ShowSummary(const std::vector<std::string>& lines) {
+void BeeDialog::ShowSummary(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines) {
         text.push_back(FromCore(line));
@@ -581,18 +581,18 @@ void CDictBeeDlg::ShowSummary(const std::vector<std::string>& lines) {
     m_summary->setVisible(!lines.empty());
 }
 
-void CDictBeeDlg::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+void BeeDialog::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
     m_marks->setText(MarkedSpellingHtml(alignment, note));
     m_marks->repaint();
 }
 
-void CDictBeeDlg::AddToOpenScrapPads(std::string_view word) {
+void BeeDialog::AddToOpenScrapPads(std::string_view word) {
     if (m_scrapPadSink) {
         m_scrapPadSink(std::string(word));
     }
 }
 
-void CDictBeeDlg::CloseWindow() {
+void BeeDialog::CloseWindow() {
     m_closedByEngine = true;
     accept();
 }

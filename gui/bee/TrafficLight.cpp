@@ -1,4 +1,4 @@
-#include "bee/CTrafficLight.h"
+#include "bee/TrafficLight.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -8,13 +8,13 @@
 
 namespace tavimo {
 
-CTrafficLight::CTrafficLight(QWidget* parent) : QWidget(parent) {
+TrafficLight::TrafficLight(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
     setAccessibleName(UiText(ids::kAccTrafficLight));
     describeState();
 }
 
-void CTrafficLight::SetState(int state) {
+void TrafficLight::SetState(int state) {
     if (state != m_state) {
         m_state = state;
         describeState();
@@ -23,13 +23,13 @@ void CTrafficLight::SetState(int state) {
     }
 }
 
-void CTrafficLight::describeState() {
+void TrafficLight::describeState() {
     const int text[] = {ids::kAccLightRed, ids::kAccLightAmber, ids::kAccLightGreen};
     // A screen reader announces the new colour as it changes.
     DescribeState(this, UiText(text[std::clamp(m_state, 0, 2)]));
 }
 
-void CTrafficLight::paintEvent(QPaintEvent*) {
+void TrafficLight::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF body = QRectF(rect()).adjusted(1, 1, -1, -1);

@@ -1,4 +1,4 @@
-#include "bee/CBeeSlider.h"
+#include "bee/BeeProgressSlider.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -19,7 +19,7 @@ constexpr int kBandFromBottom = 30;
 
 }  // namespace
 
-CBeeSlider::CBeeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+BeeProgressSlider::BeeProgressSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     m_scheme = BeeColourScheme(0);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
@@ -37,29 +37,29 @@ CBeeSlider::CBeeSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     describe();
 }
 
-void CBeeSlider::SetScheme(const BeeScheme& scheme) {
+void BeeProgressSlider::SetScheme(const BeeScheme& scheme) {
     m_scheme = scheme;
     update();
 }
 
-int CBeeSlider::Spacing() const {
+int BeeProgressSlider::Spacing() const {
     const int last = std::max(maximum(), 2);
     return std::max(0, (TrackWidth() - kThumbWidth) / (last - 1));
 }
 
-int CBeeSlider::PositionX(int k) const {
+int BeeProgressSlider::PositionX(int k) const {
     return TrackLeft() + (k - 1) * Spacing();
 }
 
-QSize CBeeSlider::sizeHint() const {
+QSize BeeProgressSlider::sizeHint() const {
     return {400, 64};
 }
 
-QSize CBeeSlider::minimumSizeHint() const {
+QSize BeeProgressSlider::minimumSizeHint() const {
     return {200, 64};
 }
 
-void CBeeSlider::paintEvent(QPaintEvent*) {
+void BeeProgressSlider::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_scheme.background);
 

@@ -8,10 +8,10 @@ namespace tavimo {
 
 // The bee's progress slider: a tick at every position, the numbers under the track, a 3-D
 // track and a pointed thumb filled with a checker, all in the colours of the window's scheme.
-class CBeeSlider : public QSlider {
+class BeeProgressSlider : public QSlider {
     Q_OBJECT
   public:
-    explicit CBeeSlider(QWidget* parent = nullptr);
+    explicit BeeProgressSlider(QWidget* parent = nullptr);
 
     void SetScheme(const BeeScheme& scheme);
     // Where number or position `k` is drawn: the track's left end + (k - 1) x spacing.

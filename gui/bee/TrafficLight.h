@@ -5,10 +5,10 @@
 namespace tavimo {
 
 // The bee's traffic light: three lamps, one lit: 0 red, 1 amber, 2 green.
-class CTrafficLight : public QWidget {
+class TrafficLight : public QWidget {
     Q_OBJECT
   public:
-    explicit CTrafficLight(QWidget* parent = nullptr);
+    explicit TrafficLight(QWidget* parent = nullptr);
 
     void SetState(int state);
     int state() const { return m_state; }

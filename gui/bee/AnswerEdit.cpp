@@ -1,26 +1,26 @@
-#include "bee/CAnswerEdit.h"
+#include "bee/AnswerEdit.h"
 
 #include <QKeyEvent>
 
 namespace tavimo {
 
-CAnswerEdit::CAnswerEdit(Clock& clock, QWidget* parent) : QLineEdit(parent), m_clock(clock) {}
+AnswerEdit::AnswerEdit(Clock& clock, QWidget* parent) : QLineEdit(parent), m_clock(clock) {}
 
-void CAnswerEdit::Open(int limitMs) {
+void AnswerEdit::Open(int limitMs) {
     m_limit.SetLimit(limitMs);
     Unlock();
 }
 
-void CAnswerEdit::Unlock() {
+void AnswerEdit::Unlock() {
     setEnabled(true);
     m_limit.Enabled(m_clock.TickCount());
 }
 
-void CAnswerEdit::Lock() {
+void AnswerEdit::Lock() {
     setEnabled(false);
 }
 
-void CAnswerEdit::keyPressEvent(QKeyEvent* event) {
+void AnswerEdit::keyPressEvent(QKeyEvent* event) {
     // Modifiers alone and focus moves are not typing.
     switch (event->key()) {
         case Qt::Key_Shift:

@@ -35,11 +35,11 @@ namespace tavimo {
 //   further presses meanwhile are dropped, so that presses made during a sound never arrive as
 //   a burst (two Enters in a row cancel a mark on its way);
 // - every other key, click, wheel turn, shortcut and close is dropped.
-class QtBeeScheduler final : public QObject, public BeeScheduler, public SoundWait {
+class WindowScheduler final : public QObject, public BeeScheduler, public SoundWait {
     Q_OBJECT
   public:
-    explicit QtBeeScheduler(QObject* parent = nullptr);
-    ~QtBeeScheduler() override;
+    explicit WindowScheduler(QObject* parent = nullptr);
+    ~WindowScheduler() override;
 
     void SetEngine(ScheduledEngine* engine) { m_engine = engine; }
     // The window whose input a wait holds back, its Stop button (or null) and the box that typing
@@ -72,8 +72,7 @@ class QtBeeScheduler final : public QObject, public BeeScheduler, public SoundWa
     // The nested loop of a wait: until `ms` have passed (none when negative), `done` answers
     // true (polled), or a press on Stop makes `stopped` answer true (it may read the wait's
     // stopPressed). Returns `stopped()`.
-    bool RunWait(int ms, const std::function<bool()>& done,
-                 const std::function<bool()>& stopped);
+    bool RunWait(int ms, const std::function<bool()>& done, const std::function<bool()>& stopped);
     bool HeldBack(QObject* watched, QEvent* event);
     void HoldEnter();
     void ScheduleFlush();

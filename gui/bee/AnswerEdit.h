@@ -10,10 +10,10 @@ namespace tavimo {
 // The answer box of the bee: typing is let through only while less than its time limit has
 // passed since it was last enabled; the first key after that is dropped and reported once
 // through timeUp().
-class CAnswerEdit : public QLineEdit {
+class AnswerEdit : public QLineEdit {
     Q_OBJECT
   public:
-    explicit CAnswerEdit(Clock& clock, QWidget* parent = nullptr);
+    explicit AnswerEdit(Clock& clock, QWidget* parent = nullptr);
 
     // Gives the box its limit and enables it; the limit counts from now.
     void Open(int limitMs);

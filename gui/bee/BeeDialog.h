@@ -21,12 +21,12 @@ namespace tavimo {
 class AppState;
 class BeeEngine;
 class AnswerLog;
-class CAnswerEdit;
-class CBeeSlider;
-class CTrafficLight;
+class AnswerEdit;
+class BeeProgressSlider;
+class TrafficLight;
 class CTwoStateButton;
 class DialogSound;
-class QtBeeScheduler;
+class WindowScheduler;
 class SoundPlayer;
 class SoundSystem;
 class WaveOutput;
@@ -44,12 +44,12 @@ struct BeeDialogOptions {
 // "Dictionary Spelling Bee" (dialog 140): the window in which a bee runs, in dictionary or text
 // mode. The step machine is the engine's; this class draws what it shows and hands it the
 // window's clicks, keys and time-up through the Qt scheduler. Object names are control ids.
-class CDictBeeDlg : public QDialog, private BeeView {
+class BeeDialog : public QDialog, private BeeView {
     Q_OBJECT
   public:
-    CDictBeeDlg(AppState& state, Prompter& prompter, Clock& clock, const BeeDialogOptions& options,
-                QWidget* parent = nullptr);
-    ~CDictBeeDlg() override;
+    BeeDialog(AppState& state, Prompter& prompter, Clock& clock, const BeeDialogOptions& options,
+              QWidget* parent = nullptr);
+    ~BeeDialog() override;
 
     // The notice count after the dialog, for the main frame to take back.
     int poorDeviceNotices() const;
@@ -59,8 +59,8 @@ class CDictBeeDlg : public QDialog, private BeeView {
     }
 
     BeeEngine& engine() { return *m_engine; }
-    QtBeeScheduler& scheduler() { return *m_scheduler; }
-    CAnswerEdit* answerBox() const { return m_answer; }
+    WindowScheduler& scheduler() { return *m_scheduler; }
+    AnswerEdit* answerBox() const { return m_answer; }
     QWidget* stopButton() const;
     int colourScheme() const { return m_scheme; }
     const QFont& displayFont() const { return m_displayFont; }
@@ -116,7 +116,7 @@ class CDictBeeDlg : public QDialog, private BeeView {
     SoundSystem* m_system = nullptr;
     StdRandom m_random;
     std::unique_ptr<SoundPlayer> m_player;
-    std::unique_ptr<QtBeeScheduler> m_scheduler;
+    std::unique_ptr<WindowScheduler> m_scheduler;
     std::unique_ptr<AnswerLog> m_answerLog;
     std::unique_ptr<BeeEngine> m_engine;
 
@@ -130,9 +130,9 @@ class CDictBeeDlg : public QDialog, private BeeView {
     QLabel* m_listSize = nullptr;
     QLabel* m_levelProgress = nullptr;
     QLabel* m_levelName = nullptr;
-    CAnswerEdit* m_answer = nullptr;
-    CBeeSlider* m_slider = nullptr;
-    CTrafficLight* m_light = nullptr;
+    AnswerEdit* m_answer = nullptr;
+    BeeProgressSlider* m_slider = nullptr;
+    TrafficLight* m_light = nullptr;
     QComboBox* m_listSizeBox = nullptr;
     QComboBox* m_minimumBox = nullptr;
     QComboBox* m_maximumBox = nullptr;
