@@ -3,7 +3,7 @@
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "browse/CBrowseDlg.h"
+#include "browse/BrowseDialog.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 
@@ -14,7 +14,7 @@ void RunBrowse(MainWindow& frame, AppState& state, Prompter& prompter) {
     BrowseDialogOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CBrowseDlg dialog(state, prompter, clock, options, &frame);
+        BrowseDialog dialog(state, prompter, clock, options, &frame);
         // Save to Pad hands the word to the pad window's page 1 while it is open.
         dialog.setScrapPadSink(
             [&frame](const std::string& word) { return frame.appendToScrapPad(word); });

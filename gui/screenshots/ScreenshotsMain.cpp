@@ -36,9 +36,9 @@
 #include "app/WelcomeDialog.h"
 #include "bee/AnswerEdit.h"
 #include "bee/BeeDialog.h"
+#include "browse/BrowseDialog.h"
 #include "browse/BrowseEngine.h"
-#include "browse/CBrowseDlg.h"
-#include "browse/CLetterSliderCtrl.h"
+#include "browse/LetterSlider.h"
 #include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
 #include "dictionary/CResetStatusDlg.h"
@@ -142,12 +142,12 @@ void SaveBrowse(const std::filesystem::path& folder, Prompter& prompter, Clock& 
             InsertWord(*file, word, w);
         }
     }
-    CBrowseDlg browse(state, prompter, clock, {});
+    BrowseDialog browse(state, prompter, clock, {});
     if (!browse.start()) {
         return;
     }
     Save(&browse, QStringLiteral("browse"));
-    CLetterSliderCtrl* slider = browse.slider();
+    LetterSlider* slider = browse.slider();
     slider->setFocus();
     Pump(50);
     slider->grab().save(g_out + QStringLiteral("/browse-slider-focus.png"));

@@ -24,7 +24,7 @@
 #include "app/AboutDialog.h"
 #include "app/WelcomeDialog.h"
 #include "bee/BeeDialog.h"
-#include "browse/CBrowseDlg.h"
+#include "browse/BrowseDialog.h"
 #include "core/sound/FakeSound.h"
 #include "dictionary/CCategorySetupDlg.h"
 #include "dictionary/CInputCategoryDlg.h"
@@ -287,7 +287,7 @@ class DialogKeyboardTest : public QObject {
             check(d, "Dictionary editor");
         }
         {
-            CBrowseDlg d(state, prompter, clock, {});
+            BrowseDialog d(state, prompter, clock, {});
             QVERIFY(d.start());
             check(d, "Browse");
         }

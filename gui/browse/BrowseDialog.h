@@ -20,8 +20,8 @@ namespace tavimo {
 class AppState;
 class BrowseEngine;
 class AnswerEdit;
-class CBrowseStrip;
-class CLetterSliderCtrl;
+class BrowseStatusStrip;
+class LetterSlider;
 class CTwoStateButton;
 class DialogSound;
 class WindowScheduler;
@@ -43,12 +43,12 @@ struct BrowseDialogOptions {
 // and the step machine are the engine's; this class draws what it shows and hands it the
 // dialog's clicks, keys, slider, list and time-up through the Qt scheduler. Object names are
 // control ids.
-class CBrowseDlg : public QDialog, private BrowseView {
+class BrowseDialog : public QDialog, private BrowseView {
     Q_OBJECT
   public:
-    CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
-               const BrowseDialogOptions& options, QWidget* parent = nullptr);
-    ~CBrowseDlg() override;
+    BrowseDialog(AppState& state, Prompter& prompter, Clock& clock,
+                 const BrowseDialogOptions& options, QWidget* parent = nullptr);
+    ~BrowseDialog() override;
 
     // Where Save to Pad hands the word while the scrap pad window is open; true when the
     // window took it.
@@ -65,9 +65,9 @@ class CBrowseDlg : public QDialog, private BrowseView {
     BrowseEngine& engine() { return *m_engine; }
     WindowScheduler& scheduler() { return *m_scheduler; }
     AnswerEdit* box() const { return m_box; }
-    CLetterSliderCtrl* slider() const { return m_slider; }
+    LetterSlider* slider() const { return m_slider; }
     CTwoStateButton* button(int id) const { return m_buttons.at(id); }
-    CBrowseStrip* strip() const { return m_strip; }
+    BrowseStatusStrip* strip() const { return m_strip; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -116,8 +116,8 @@ class CBrowseDlg : public QDialog, private BrowseView {
     QLabel* m_marks = nullptr;
     QLabel* m_speed = nullptr;
     AnswerEdit* m_box = nullptr;
-    CLetterSliderCtrl* m_slider = nullptr;
-    CBrowseStrip* m_strip = nullptr;
+    LetterSlider* m_slider = nullptr;
+    BrowseStatusStrip* m_strip = nullptr;
     QComboBox* m_category = nullptr;
     std::string m_boxText;
     bool m_started = false;

@@ -1,7 +1,7 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "dictionary/DictionaryFile.h"
 
-#include "browse/CLetterSliderCtrl.h"
+#include "browse/LetterSlider.h"
 
 #include <QBitmap>
 #include <QKeyEvent>
@@ -40,7 +40,7 @@ QBrush Checkerboard(const QColor& dark, const QColor& light) {
 
 }  // namespace
 
-CLetterSliderCtrl::CLetterSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+LetterSlider::LetterSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setRange(0, 675);
     setTickInterval(kTickSpacing);
     setTickPosition(QSlider::TicksBelow);
@@ -60,33 +60,33 @@ CLetterSliderCtrl::CLetterSliderCtrl(QWidget* parent) : QSlider(Qt::Horizontal, 
     describe();
 }
 
-void CLetterSliderCtrl::SetColours(const QColor& background, const QColor& text) {
+void LetterSlider::SetColours(const QColor& background, const QColor& text) {
     m_background = background;
     m_text = text;
     m_backgroundBrush = QBrush(background);
     SetThumbColour(m_thumb);
 }
 
-void CLetterSliderCtrl::SetThumbColour(const QColor& thumb) {
+void LetterSlider::SetThumbColour(const QColor& thumb) {
     m_thumb = thumb;
     m_thumbBrush = QBrush(thumb);
     m_patternBrush = Checkerboard(thumb, m_background);
     update();
 }
 
-QSize CLetterSliderCtrl::sizeHint() const {
+QSize LetterSlider::sizeHint() const {
     return QSize(700, kHeight);
 }
 
-QSize CLetterSliderCtrl::minimumSizeHint() const {
+QSize LetterSlider::minimumSizeHint() const {
     return QSize(26 * 8 + 2 * kMargin, kHeight);
 }
 
-QRect CLetterSliderCtrl::channelRect() const {
+QRect LetterSlider::channelRect() const {
     return QRect(kMargin, kChannelTop, std::max(width() - 2 * kMargin, 8), kChannelHeight);
 }
 
-QRect CLetterSliderCtrl::thumbRect() const {
+QRect LetterSlider::thumbRect() const {
     const QRect channel = channelRect();
     const int span = channel.width() - 1;
     const int range = std::max(maximum() - minimum(), 1);
@@ -96,7 +96,7 @@ QRect CLetterSliderCtrl::thumbRect() const {
                  kThumbHeight);
 }
 
-QRect CLetterSliderCtrl::letterCell(int index) const {
+QRect LetterSlider::letterCell(int index) const {
     const QRect channel = channelRect();
     const int h = height();
     const double x0 = channel.left() + 4;
@@ -106,7 +106,7 @@ QRect CLetterSliderCtrl::letterCell(int index) const {
     return QRect(QPoint(left, h - 30), QPoint(right - 1, h - 11));
 }
 
-void CLetterSliderCtrl::paintEvent(QPaintEvent*) {
+void LetterSlider::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_backgroundBrush);
 
@@ -165,7 +165,7 @@ void CLetterSliderCtrl::paintEvent(QPaintEvent*) {
     p.drawPolygon(pentagon);
 }
 
-int CLetterSliderCtrl::valueAt(int x) const {
+int LetterSlider::valueAt(int x) const {
     const QRect channel = channelRect();
     const int span = std::max(channel.width() - 1, 1);
     const int offset = std::clamp(x - channel.left(), 0, span);
@@ -174,12 +174,12 @@ int CLetterSliderCtrl::valueAt(int x) const {
                             span);
 }
 
-void CLetterSliderCtrl::choose(int position) {
+void LetterSlider::choose(int position) {
     setValue(position);
     emit positionChosen(value());
 }
 
-void CLetterSliderCtrl::mousePressEvent(QMouseEvent* event) {
+void LetterSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QSlider::mousePressEvent(event);
         return;
@@ -190,7 +190,7 @@ void CLetterSliderCtrl::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void CLetterSliderCtrl::mouseMoveEvent(QMouseEvent* event) {
+void LetterSlider::mouseMoveEvent(QMouseEvent* event) {
     if (isSliderDown()) {
         const int v = valueAt(event->position().toPoint().x());
         if (v != value()) {
@@ -200,14 +200,14 @@ void CLetterSliderCtrl::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void CLetterSliderCtrl::mouseReleaseEvent(QMouseEvent* event) {
+void LetterSlider::mouseReleaseEvent(QMouseEvent* event) {
     if (isSliderDown()) {
         setSliderDown(false);
     }
     event->accept();
 }
 
-void CLetterSliderCtrl::keyPressEvent(QKeyEvent* event) {
+void LetterSlider::keyPressEvent(QKeyEvent* event) {
     const int before = value();
     QSlider::keyPressEvent(event);
     if (value() != before) {
@@ -215,7 +215,7 @@ void CLetterSliderCtrl::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CLetterSliderCtrl::wheelEvent(QWheelEvent* event) {
+void LetterSlider::wheelEvent(QWheelEvent* event) {
     const int before = value();
     QSlider::wheelEvent(event);
     if (value() != before) {

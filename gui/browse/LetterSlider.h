@@ -12,12 +12,12 @@ namespace tavimo {
 // keyboard focus and checkered otherwise. A new control paints red text on green until its owner
 // sets colours. Positions the user chooses (mouse, keys, wheel) are told with positionChosen;
 // setValue from the program tells nothing.
-class CLetterSliderCtrl : public QSlider {
+class LetterSlider : public QSlider {
     Q_OBJECT
   public:
     static constexpr int kTickSpacing = 26;
 
-    explicit CLetterSliderCtrl(QWidget* parent = nullptr);
+    explicit LetterSlider(QWidget* parent = nullptr);
 
     // The background (also the light colour of the thumb's pattern) and the text colour.
     void SetColours(const QColor& background, const QColor& text);

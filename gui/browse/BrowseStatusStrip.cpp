@@ -1,4 +1,4 @@
-#include "browse/CBrowseStrip.h"
+#include "browse/BrowseStatusStrip.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,24 +10,24 @@
 
 namespace tavimo {
 
-CBrowseStrip::CBrowseStrip(QWidget* parent) : QWidget(parent) {
+BrowseStatusStrip::BrowseStatusStrip(QWidget* parent) : QWidget(parent) {
     setFixedSize(sizeHint());
     setAccessibleName(UiText(ids::kAccStrip));
     describeColour();
 }
 
-void CBrowseStrip::SetColour(int colour) {
+void BrowseStatusStrip::SetColour(int colour) {
     m_colour = colour;
     describeColour();
     update();
 }
 
-void CBrowseStrip::describeColour() {
+void BrowseStatusStrip::describeColour() {
     const int text[] = {ids::kAccStripGreen, ids::kAccStripYellow, ids::kAccStripBlack};
     DescribeState(this, UiText(text[std::clamp(m_colour, 0, 2)]));
 }
 
-QPixmap CBrowseStrip::Picture(int colour) {
+QPixmap BrowseStatusStrip::Picture(int colour) {
     struct Scheme {
         QColor base, bar, lamp;
     };
@@ -76,7 +76,7 @@ QPixmap CBrowseStrip::Picture(int colour) {
     return pixmap;
 }
 
-void CBrowseStrip::paintEvent(QPaintEvent*) {
+void BrowseStatusStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, Picture(m_colour));
 }

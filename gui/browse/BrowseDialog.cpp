@@ -1,7 +1,7 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "browse/BrowseEngine.h"
 
-#include "browse/CBrowseDlg.h"
+#include "browse/BrowseDialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -22,8 +22,8 @@
 #include "bee/AnswerEdit.h"
 #include "bee/WindowScheduler.h"
 #include "browse/BrowsePictures.h"
-#include "browse/CBrowseStrip.h"
-#include "browse/CLetterSliderCtrl.h"
+#include "browse/BrowseStatusStrip.h"
+#include "browse/LetterSlider.h"
 #include "insight/MarkedSpelling.h"
 #include "maintenance/CTwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
@@ -44,8 +44,8 @@ const QSize kWidePictureSize(104, 34);
 
 }  // namespace
 
-CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
-                       const BrowseDialogOptions& options, QWidget* parent)
+BrowseDialog::BrowseDialog(AppState& state, Prompter& prompter, Clock& clock,
+                           const BrowseDialogOptions& options, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_prompter(prompter),
@@ -72,18 +72,18 @@ CBrowseDlg::CBrowseDlg(AppState& state, Prompter& prompter, Clock& clock,
     loadFromRecord();
 }
 
-CBrowseDlg::~CBrowseDlg() {
+BrowseDialog::~BrowseDialog() {
     m_scheduler->Shutdown();
     m_sound->output().SetSoundWait(nullptr);
 }
 
-void CBrowseDlg::setScrapPadSink(std::function<bool(const std::string&)> sink) {
+void BrowseDialog::setScrapPadSink(std::function<bool(const std::string&)> sink) {
     m_engine->SetScrapPadSink(std::move(sink));
 }
 
 // ---- building -------------------------------------------------------------------------------
 
-CTwoStateButton* CBrowseDlg::addButton(int id, int captionId, bool latched) {
+CTwoStateButton* BrowseDialog::addButton(int id, int captionId, bool latched) {
     auto* button = new CTwoStateButton(this);
     button->setObjectName(ctl::Name(id));
     // The caption is not painted; it gives the button its mnemonic and its accessible name.
@@ -102,7 +102,7 @@ CTwoStateButton* CBrowseDlg::addButton(int id, int captionId, bool latched) {
     return button;
 }
 
-void CBrowseDlg::createWidgets() {
+void BrowseDialog::createWidgets() {
     addButton(ctl::browse::kPlay, ids::kBrowsePlay, true);
     addButton(ctl::browse::kFast, ids::kBrowseFast, true);
     addButton(ctl::browse::kBee, ids::kBrowseBee, true);
@@ -125,7 +125,7 @@ void CBrowseDlg::createWidgets() {
     wordFont.setWeight(QFont::Weight(500));
     wordFont.setPixelSize(20);
 
-    m_strip = new CBrowseStrip(this);
+    m_strip = new BrowseStatusStrip(this);
     m_strip->setObjectName(ctl::Name(ctl::browse::kStrip));
 
     m_display = new QLabel(this);
@@ -135,14 +135,14 @@ void CBrowseDlg::createWidgets() {
     m_display->setFrameShape(QFrame::Panel);
     m_display->setFrameShadow(QFrame::Sunken);
     m_display->setTextFormat(Qt::PlainText);
-    m_display->setMinimumSize(CBrowseStrip::kWidth + 2, 34);
+    m_display->setMinimumSize(BrowseStatusStrip::kWidth + 2, 34);
 
     m_box = new AnswerEdit(m_clock, this);
     m_box->setObjectName(ctl::Name(ctl::browse::kBox));
     m_box->setFont(wordFont);
     m_box->setAlignment(Qt::AlignCenter);
     m_box->setMaxLength(39);
-    m_box->setMinimumWidth(CBrowseStrip::kWidth + 2);
+    m_box->setMinimumWidth(BrowseStatusStrip::kWidth + 2);
 
     m_speed = new QLabel(this);
     m_speed->setObjectName(ctl::Name(ctl::browse::kSpeed));
@@ -152,7 +152,7 @@ void CBrowseDlg::createWidgets() {
     speedFont.setBold(true);
     m_speed->setFont(speedFont);
 
-    m_slider = new CLetterSliderCtrl(this);
+    m_slider = new LetterSlider(this);
     m_slider->setObjectName(ctl::Name(ctl::browse::kSlider));
     m_slider->SetColours(kBackground, Qt::black);
     m_slider->SetThumbColour(kThumb);
@@ -271,12 +271,12 @@ void CBrowseDlg::createWidgets() {
     setTabOrder(m_slider, m_category);
 }
 
-void CBrowseDlg::onClick(int id, std::function<void()> action) {
+void BrowseDialog::onClick(int id, std::function<void()> action) {
     connect(m_buttons.at(id), &QPushButton::clicked, this,
             [this, action = std::move(action)] { m_scheduler->Run(action); });
 }
 
-void CBrowseDlg::connectWidgets() {
+void BrowseDialog::connectWidgets() {
     BrowseEngine& e = *m_engine;
     onClick(ctl::browse::kPlay, [&e] { e.Play(); });
     onClick(ctl::browse::kFast, [&e] { e.Fast(); });
@@ -316,26 +316,26 @@ void CBrowseDlg::connectWidgets() {
             [this, &e] { m_scheduler->Run([&e] { e.Ok(); }); });
     connect(m_box, &AnswerEdit::timeUp, this,
             [this, &e] { m_scheduler->Run([&e] { e.TimeUp(); }); });
-    connect(m_slider, &CLetterSliderCtrl::positionChosen, this, [this, &e](int position) {
+    connect(m_slider, &LetterSlider::positionChosen, this, [this, &e](int position) {
         m_scheduler->Run([&e, position] { e.SliderMoved(position); });
     });
     connect(m_category, &QComboBox::activated, this,
             [this, &e](int index) { m_scheduler->Run([&e, index] { e.CategoryChosen(index); }); });
 }
 
-void CBrowseDlg::loadFromRecord() {
+void BrowseDialog::loadFromRecord() {
     // The engine reads the record when it opens (start()).
     m_scheduler->SetWindow(this, m_buttons.at(ctl::browse::kStop), m_box);
     m_scheduler->SetEnterAction([this] { m_engine->Ok(); });
 }
 
-void CBrowseDlg::saveToRecord() {
+void BrowseDialog::saveToRecord() {
     // OK has stored browseWord; the destroyed dialog gives the user back the category shown when
     // it opened. The main frame saves the record.
     m_engine->Close();
 }
 
-bool CBrowseDlg::start() {
+bool BrowseDialog::start() {
     if (m_started) {
         return !m_ended;
     }
@@ -349,14 +349,14 @@ bool CBrowseDlg::start() {
     return opened && !m_ended;
 }
 
-int CBrowseDlg::exec() {
+int BrowseDialog::exec() {
     if (!start()) {
         return QDialog::Rejected;
     }
     return QDialog::exec();
 }
 
-void CBrowseDlg::done(int result) {
+void BrowseDialog::done(int result) {
     if (!m_ended) {
         m_ended = true;
         saveToRecord();
@@ -365,7 +365,7 @@ void CBrowseDlg::done(int result) {
     QDialog::done(result);
 }
 
-void CBrowseDlg::reject() {
+void BrowseDialog::reject() {
     // Escape and the close box: the dialog ends with Cancel, storing nothing.
     if (m_ended) {
         QDialog::reject();
@@ -374,7 +374,7 @@ void CBrowseDlg::reject() {
     m_scheduler->Run([this] { m_engine->Cancel(); });
 }
 
-void CBrowseDlg::keyPressEvent(QKeyEvent* event) {
+void BrowseDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // The hidden default button receives Enter.
         m_default->click();
@@ -385,42 +385,42 @@ void CBrowseDlg::keyPressEvent(QKeyEvent* event) {
 
 // ---- BrowseView -----------------------------------------------------------------------------
 
-void CBrowseDlg::SetBoxText(std::string_view text) {
+void BrowseDialog::SetBoxText(std::string_view text) {
     m_box->setText(FromCore(text));
 }
 
-std::string_view CBrowseDlg::BoxText() {
+std::string_view BrowseDialog::BoxText() {
     m_boxText = ToCore(m_box->text());
     return m_boxText;
 }
 
-void CBrowseDlg::LockBox() {
+void BrowseDialog::LockBox() {
     m_box->Lock();
 }
 
-void CBrowseDlg::OpenBox(int limitMs) {
+void BrowseDialog::OpenBox(int limitMs) {
     m_box->Open(limitMs);
 }
 
-void CBrowseDlg::SetCaretVisible(bool visible) {
+void BrowseDialog::SetCaretVisible(bool visible) {
     // A read-only line edit draws no caret.
     m_box->setReadOnly(!visible);
 }
 
-void CBrowseDlg::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
+void BrowseDialog::ShowAnswerMarks(const LetterAlignment& alignment, std::string_view note) {
     m_marks->setText(MarkedSpellingHtml(alignment, note));
     m_marks->repaint();
 }
 
-void CBrowseDlg::ShowDisplay(std::string_view text) {
+void BrowseDialog::ShowDisplay(std::string_view text) {
     m_display->setText(FromCore(text));
 }
 
-void CBrowseDlg::ShowSpeed(int speed) {
+void BrowseDialog::ShowSpeed(int speed) {
     m_speed->setText(QString::number(speed));
 }
 
-void CBrowseDlg::ShowTransport(int, int play, int fast, int bee, int stripColour) {
+void BrowseDialog::ShowTransport(int, int play, int fast, int bee, int stripColour) {
     const std::pair<int, int> states[] = {
         {ctl::browse::kPlay, play}, {ctl::browse::kFast, fast}, {ctl::browse::kBee, bee}};
     for (const auto& [id, state] : states) {
@@ -431,19 +431,19 @@ void CBrowseDlg::ShowTransport(int, int play, int fast, int bee, int stripColour
     m_strip->repaint();
 }
 
-void CBrowseDlg::ShowButtonState(int id, int state) {
+void BrowseDialog::ShowButtonState(int id, int state) {
     if (auto it = m_buttons.find(id); it != m_buttons.end()) {
         it->second->SetState(state);
         it->second->update();
     }
 }
 
-void CBrowseDlg::SetSliderPosition(int position) {
+void BrowseDialog::SetSliderPosition(int position) {
     m_slider->setValue(position);
     m_slider->update();
 }
 
-void CBrowseDlg::ShowCategories(const std::vector<std::string>& names) {
+void BrowseDialog::ShowCategories(const std::vector<std::string>& names) {
     const QSignalBlocker block(m_category);
     m_category->clear();
     for (const std::string& name : names) {
@@ -451,19 +451,19 @@ void CBrowseDlg::ShowCategories(const std::vector<std::string>& names) {
     }
 }
 
-void CBrowseDlg::SelectCategory(int index) {
+void BrowseDialog::SelectCategory(int index) {
     const QSignalBlocker block(m_category);
     m_category->setCurrentIndex(index >= 0 && index < m_category->count() ? index : -1);
 }
 
-void CBrowseDlg::Repaint() {
+void BrowseDialog::Repaint() {
     // At once: a sound or a pause that blocks the dialog may follow.
     m_strip->repaint();
     m_display->repaint();
     m_box->repaint();
 }
 
-void CBrowseDlg::Focus(int id) {
+void BrowseDialog::Focus(int id) {
     if (id == ctl::browse::kBox) {
         m_box->setFocus();
     } else if (auto it = m_buttons.find(id); it != m_buttons.end()) {
@@ -471,7 +471,7 @@ void CBrowseDlg::Focus(int id) {
     }
 }
 
-void CBrowseDlg::CloseDialog(bool ok) {
+void BrowseDialog::CloseDialog(bool ok) {
     done(ok ? QDialog::Accepted : QDialog::Rejected);
 }
 
