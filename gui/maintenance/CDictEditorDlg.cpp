@@ -26,7 +26,7 @@
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/WindowScheduler.h"
-#include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CategoryNameDialog.h"
 #include "maintenance/CTwoStateButton.h"
 #include "maintenance/EditorWordListModel.h"
 #include "sound/CPlaybackDeviceDlg.h"
@@ -334,7 +334,7 @@ void CDictEditorDlg::connectWidgets() {
     onClick(ctl::editor::kHelp, [this] { ShowHelpFor(this); });
 
     connect(m_category, &QComboBox::activated, this, [this, &e](int row) {
-        whenIdle([this, &e, row] { e.ChooseCategory(row, CInputCategoryDlg::Asker(this)); });
+        whenIdle([this, &e, row] { e.ChooseCategory(row, CategoryNameDialog::Asker(this)); });
     });
     connect(m_user, &QComboBox::activated, this, [&e](int row) { e.ChooseUser(row); });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -10,8 +10,8 @@
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "maintenance/CBulkTransferDlg.h"
 #include "maintenance/CDictEditorDlg.h"
 
@@ -36,7 +36,7 @@ void RunDictionaryEditor(MainWindow& frame, AppState& state, Prompter& prompter)
 
 void RunCategorySetup(MainWindow& frame, AppState& state, Prompter& prompter) {
     {
-        CCategorySetupDlg dialog(state, prompter, &frame);
+        CategorySetupDialog dialog(state, prompter, &frame);
         dialog.exec();
     }
     frame.dialogBar()->refillUsers();
@@ -49,7 +49,7 @@ void RunResetStatus(MainWindow& frame, AppState& state, Prompter& prompter) {
     if (const StartupInfo* info = state.GetStartupInfo()) {
         name = FromCore(info->Text(rec::userName, slot));
     }
-    CResetStatusDlg dialog(state, prompter, name, slot, &frame);
+    StatusResetDialog dialog(state, prompter, name, slot, &frame);
     dialog.exec();
 }
 

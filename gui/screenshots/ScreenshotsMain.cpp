@@ -39,9 +39,9 @@
 #include "browse/BrowseDialog.h"
 #include "browse/BrowseEngine.h"
 #include "browse/LetterSlider.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "documents/CChildFrameScrapPad.h"
 #include "documents/CPadPageEdit.h"
 #include "documents/DocumentCommands.h"
@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
         Save(&history, QStringLiteral("generate-history"));
         CWorkingDlg working(QStringLiteral("Your sound device is of poor quality."), 3000);
         Save(&working, QStringLiteral("working"));
-        CInputCategoryDlg category;
+        CategoryNameDialog category;
         Save(&category, QStringLiteral("input-category"));
         SilentPrompter silent;
         BeeDialog bee(state, silent, clock, {});
@@ -395,9 +395,9 @@ int main(int argc, char** argv) {
         }
         Save(&editor, QStringLiteral("dictionary-editor"));
         editor.reject();
-        CCategorySetupDlg categories(state, silent);
+        CategorySetupDialog categories(state, silent);
         Save(&categories, QStringLiteral("category-setup"));
-        CResetStatusDlg reset(state, silent, QStringLiteral("Anna"), 0);
+        StatusResetDialog reset(state, silent, QStringLiteral("Anna"), 0);
         Save(&reset, QStringLiteral("reset-status"));
         CBulkTransferDlg bulk(state);
         Save(&bulk, QStringLiteral("bulk-transfer"));

@@ -8,7 +8,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/UiText.h"
-#include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CategoryNameDialog.h"
 #include "settings/UserRules.h"
 #include "strings/ShellStrings.h"
 
@@ -29,7 +29,7 @@ bordlg_changecat::bordlg_changecat(AppState& state, Prompter& prompter, QWidget*
     layout->addWidget(m_box);
     connect(m_box, &QListWidget::currentRowChanged, this, [this](int row) {
         const CategoryApplied out =
-            CategoryPageApply(m_state, row, CInputCategoryDlg::Asker(this), m_prompter);
+            CategoryPageApply(m_state, row, CategoryNameDialog::Asker(this), m_prompter);
         applied(out.row, out.renamed);
     });
 }
@@ -59,8 +59,8 @@ void bordlg_changecat::onSetActive(bool) {
 }
 
 bool bordlg_changecat::onKillActive() {
-    const CategoryApplied out =
-        CategoryPageLeave(m_state, m_box->currentRow(), CInputCategoryDlg::Asker(this), m_prompter);
+    const CategoryApplied out = CategoryPageLeave(m_state, m_box->currentRow(),
+                                                  CategoryNameDialog::Asker(this), m_prompter);
     applied(out.row, out.renamed);
     return true;
 }

@@ -26,9 +26,9 @@
 #include "bee/BeeDialog.h"
 #include "browse/BrowseDialog.h"
 #include "core/sound/FakeSound.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "maintenance/CBulkTransferDlg.h"
 #include "maintenance/CDictEditorDlg.h"
 #include "records/CGenerateHistoryDlg.h"
@@ -245,15 +245,15 @@ class DialogKeyboardTest : public QObject {
             check(d, "Generate history");
         }
         {
-            CInputCategoryDlg d;
+            CategoryNameDialog d;
             check(d, "Input category");
         }
         {
-            CCategorySetupDlg d(state, prompter);
+            CategorySetupDialog d(state, prompter);
             check(d, "Category setup");
         }
         {
-            CResetStatusDlg d(state, prompter, QStringLiteral("Anna"), 0);
+            StatusResetDialog d(state, prompter, QStringLiteral("Anna"), 0);
             check(d, "Reset status");
         }
         {

@@ -23,9 +23,9 @@
 #include "app/DocumentView.h"
 #include "app/MainWindow.h"
 #include "core/sound/FakeSound.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "gui/ModalDriver.h"
 #include "maintenance/CBulkTransferDlg.h"
 #include "maintenance/CDictEditorDlg.h"
@@ -208,7 +208,7 @@ class MaintenanceWindowsTest : public QObject {
         Editor e(setup.inst.state);
         QVERIFY(e.started);
         test::ModalDriver driver([](QWidget* w) {
-            auto* input = qobject_cast<CInputCategoryDlg*>(w);
+            auto* input = qobject_cast<CategoryNameDialog*>(w);
             QVERIFY(input != nullptr);
             QTest::keyClicks(input->findChild<QLineEdit*>(ctl::Name(ctl::input_category::kName)),
                              QStringLiteral("Insects"));
@@ -244,7 +244,7 @@ class MaintenanceWindowsTest : public QObject {
         // Category setup: rename "Birds" and the dialog bar shows the new name.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* setupDlg = qobject_cast<CCategorySetupDlg*>(w);
+                auto* setupDlg = qobject_cast<CategorySetupDialog*>(w);
                 QVERIFY(setupDlg != nullptr);
                 auto* from = setupDlg->findChild<QComboBox*>(ctl::Name(ctl::category_setup::kFrom));
                 from->setCurrentIndex(7);
@@ -260,7 +260,7 @@ class MaintenanceWindowsTest : public QObject {
         // Reset to the Success level for the current user.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* reset = qobject_cast<CResetStatusDlg*>(w);
+                auto* reset = qobject_cast<StatusResetDialog*>(w);
                 QVERIFY(reset != nullptr);
                 QCOMPARE(reset->findChild<QLabel*>(ctl::Name(ctl::reset_status::kUser))->text(),
                          QStringLiteral("Ann Smith"));

@@ -1,4 +1,4 @@
-#include "dictionary/CInputCategoryDlg.h"
+#include "dictionary/CategoryNameDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace tavimo {
 
-CInputCategoryDlg::CInputCategoryDlg(QWidget* parent) : QDialog(parent) {
+CategoryNameDialog::CategoryNameDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(ctl::Name(ctl::input_category::kDialog));
     setWindowTitle(UiText(ids::kInputCategoryTitle));
     setProperty("helpTopic", QStringLiteral("usersetup"));
@@ -30,13 +30,13 @@ CInputCategoryDlg::CInputCategoryDlg(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-std::string CInputCategoryDlg::result() const {
+std::string CategoryNameDialog::result() const {
     return CategoryNameFromInput(ToCore(m_edit->text()));
 }
 
-std::function<std::optional<std::string>()> CInputCategoryDlg::Asker(QWidget* parent) {
+std::function<std::optional<std::string>()> CategoryNameDialog::Asker(QWidget* parent) {
     return [parent]() -> std::optional<std::string> {
-        CInputCategoryDlg dialog(parent);
+        CategoryNameDialog dialog(parent);
         if (dialog.exec() != QDialog::Accepted) {
             return std::nullopt;
         }

@@ -12,11 +12,11 @@ class Prompter;
 
 // "Reset your Dynamic Dictionary word status" (dialog 139): sets one user's status of every
 // word back to the Default or the Success level, through core's status reset.
-class CResetStatusDlg : public QDialog {
+class StatusResetDialog : public QDialog {
     Q_OBJECT
   public:
-    CResetStatusDlg(AppState& state, Prompter& prompter, const QString& userName, int slot,
-                    QWidget* parent = nullptr);
+    StatusResetDialog(AppState& state, Prompter& prompter, const QString& userName, int slot,
+                      QWidget* parent = nullptr);
 
   private:
     void createWidgets();

@@ -11,10 +11,10 @@ namespace tavimo {
 
 // "Input Dictionary Category": asks for the name of a new category. Its result is the text
 // typed, or "Free" when that is empty or longer than 24 characters.
-class CInputCategoryDlg : public QDialog {
+class CategoryNameDialog : public QDialog {
     Q_OBJECT
   public:
-    explicit CInputCategoryDlg(QWidget* parent = nullptr);
+    explicit CategoryNameDialog(QWidget* parent = nullptr);
 
     // The result as code page 1252 text.
     std::string result() const;

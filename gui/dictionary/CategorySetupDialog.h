@@ -12,10 +12,10 @@ class Prompter;
 // "Dictionary Category Setup" (dialog 126): names, renames, moves, combines and deletes the
 // dictionary categories. The rules and messages are core's category operations; after each the
 // two boxes are refilled from the record and their selections put back.
-class CCategorySetupDlg : public QDialog {
+class CategorySetupDialog : public QDialog {
     Q_OBJECT
   public:
-    CCategorySetupDlg(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    CategorySetupDialog(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     int fromIndex() const { return m_fromIndex; }
     int toIndex() const { return m_toIndex; }

@@ -1,4 +1,4 @@
-#include "dictionary/CCategorySetupDlg.h"
+#include "dictionary/CategorySetupDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,7 +20,7 @@
 namespace tavimo {
 namespace {}  // namespace
 
-CCategorySetupDlg::CCategorySetupDlg(AppState& state, Prompter& prompter, QWidget* parent)
+CategorySetupDialog::CategorySetupDialog(AppState& state, Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::category_setup::kDialog));
     setWindowTitle(UiText(ids::kCategorySetupTitle));
@@ -30,7 +30,7 @@ CCategorySetupDlg::CCategorySetupDlg(AppState& state, Prompter& prompter, QWidge
     loadFromRecord();
 }
 
-void CCategorySetupDlg::createWidgets() {
+void CategorySetupDialog::createWidgets() {
     m_from = new QComboBox(this);
     m_from->setObjectName(ctl::Name(ctl::category_setup::kFrom));
     m_from->setEditable(true);
@@ -79,7 +79,7 @@ void CCategorySetupDlg::createWidgets() {
     layout->addWidget(box);
 }
 
-void CCategorySetupDlg::connectWidgets() {
+void CategorySetupDialog::connectWidgets() {
     connect(m_from, &QComboBox::activated, this, [this](int row) { m_fromIndex = row; });
     connect(m_to, &QComboBox::activated, this, [this](int row) { m_toIndex = row; });
     for (int id :
@@ -90,7 +90,7 @@ void CCategorySetupDlg::connectWidgets() {
     }
 }
 
-void CCategorySetupDlg::loadFromRecord() {
+void CategorySetupDialog::loadFromRecord() {
     const int start = CategorySetupStart(m_state);
     m_fromIndex = start;
     m_toIndex = start;
@@ -109,7 +109,7 @@ void CCategorySetupDlg::loadFromRecord() {
     m_to->setCurrentIndex(m_toIndex);
 }
 
-void CCategorySetupDlg::run(int button) {
+void CategorySetupDialog::run(int button) {
     const std::string text = ToCore(m_from->currentText());
     switch (button) {
         case ctl::category_setup::kNew:

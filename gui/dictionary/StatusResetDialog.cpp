@@ -1,4 +1,4 @@
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/StatusResetDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -17,8 +17,8 @@
 
 namespace tavimo {
 
-CResetStatusDlg::CResetStatusDlg(AppState& state, Prompter& prompter, const QString& userName,
-                                 int slot, QWidget* parent)
+StatusResetDialog::StatusResetDialog(AppState& state, Prompter& prompter, const QString& userName,
+                                     int slot, QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter), m_userName(userName), m_slot(slot) {
     setObjectName(ctl::Name(ctl::reset_status::kDialog));
     setWindowTitle(UiText(ids::kResetDialogTitle));
@@ -28,7 +28,7 @@ CResetStatusDlg::CResetStatusDlg(AppState& state, Prompter& prompter, const QStr
     loadFromRecord();
 }
 
-void CResetStatusDlg::createWidgets() {
+void StatusResetDialog::createWidgets() {
     m_user = new QLabel(this);
     m_user->setObjectName(ctl::Name(ctl::reset_status::kUser));
     auto* userRow = new QHBoxLayout;
@@ -63,7 +63,7 @@ void CResetStatusDlg::createWidgets() {
     layout->addWidget(box);
 }
 
-void CResetStatusDlg::connectWidgets() {
+void StatusResetDialog::connectWidgets() {
     connect(findChild<QPushButton*>(ctl::Name(ctl::reset_status::kReset)), &QPushButton::clicked,
             this, [this] {
                 ResetUserStatus(m_state, m_prompter, m_slot,
@@ -71,7 +71,7 @@ void CResetStatusDlg::connectWidgets() {
             });
 }
 
-void CResetStatusDlg::loadFromRecord() {
+void StatusResetDialog::loadFromRecord() {
     m_user->setText(m_userName);
     m_default->setChecked(true);
 }
