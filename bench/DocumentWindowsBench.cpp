@@ -48,7 +48,7 @@
 #include "app/MainWindow.h"
 #include "app/QtPrompter.h"
 #include "app/TavimoApplication.h"
-#include "documents/CTvmmfcverView.h"
+#include "documents/TextListView.h"
 #include "reports/statswnd.h"
 #include "settings/StartupInfoFile.h"
 
@@ -282,14 +282,14 @@ int TextListChild(const QString& path) {
     QElapsedTimer t;
 
     // File > Open List, after its file dialog: the frame opens the chosen file.
-    CTvmmfcverView* view = nullptr;
+    TextListView* view = nullptr;
     PaintWatch watch([&view] { return view != nullptr; });
     bool opened = false;
     heartbeat.start();
     t.start();
     QTimer::singleShot(0, [&] {
         opened = frame.openTextList(path);
-        view = dynamic_cast<CTvmmfcverView*>(frame.activeDocument());
+        view = dynamic_cast<TextListView*>(frame.activeDocument());
         if (view != nullptr) {
             view->viewport()->installEventFilter(&watch);
         }

@@ -28,10 +28,10 @@
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
 #include "browse/BrowseCommand.h"
-#include "documents/CChildFrame.h"
-#include "documents/CChildFrameScrapPad.h"
 #include "documents/DocumentCommands.h"
+#include "documents/DocumentFrame.h"
 #include "documents/ScrapPadCommands.h"
+#include "documents/TextListFrame.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
@@ -599,17 +599,17 @@ QMdiSubWindow* MainWindow::addDocument(DocumentView* view) {
     widget->setAttribute(Qt::WA_DeleteOnClose);
     const DocKind kind = view->kind();
     // Reports and the scrap pad open in their own frame with its placement rule.
-    CChildFrameScrapPad* padFrame = nullptr;
+    DocumentFrame* padFrame = nullptr;
     QMdiSubWindow* sub = nullptr;
     if (kind == DocKind::TextList) {
-        sub = new CChildFrame;
+        sub = new TextListFrame;
         sub->setWidget(widget);
         m_mdi->addSubWindow(sub);
     } else {
         // A report window made ahead comes in its frame.
-        padFrame = dynamic_cast<CChildFrameScrapPad*>(widget->parentWidget());
+        padFrame = dynamic_cast<DocumentFrame*>(widget->parentWidget());
         if (padFrame == nullptr) {
-            padFrame = new CChildFrameScrapPad(m_screenWidth);
+            padFrame = new DocumentFrame(m_screenWidth);
             padFrame->setWidget(widget);
         }
         sub = m_mdi->addSubWindow(padFrame);

@@ -41,7 +41,7 @@ class MainWindow : public PersistentMainWindow {
     QToolBar* largeToolBar() const { return m_largeBar; }
     QToolBar* mainToolBar() const { return m_mainBar; }
 
-    // The screen width the document frames open by (CChildFrameScrapPad).
+    // The screen width the document frames open by (DocumentFrame).
     int screenWidth() const { return m_screenWidth; }
     int listSource() const { return m_listSource; }
     int textListState() const { return m_textListState; }

@@ -12,9 +12,9 @@
 #include "app/MainWindow.h"
 #include "app/Paths.h"
 #include "app/UiText.h"
-#include "documents/CChildFrameScrapPad.h"
-#include "documents/CTvmmfcverView.h"
+#include "documents/DocumentFrame.h"
 #include "documents/TextListRules.h"
+#include "documents/TextListView.h"
 #include "reports/statswnd.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -34,7 +34,7 @@ struct Counters {
 // A report view in its frame, hidden in the window area's viewport (where the area puts its
 // windows) until it is added to the area.
 statswnd* MakeReportWindow(MainWindow& frame, AppState& state, Prompter& prompter, Clock& clock) {
-    auto* sub = new CChildFrameScrapPad(frame.screenWidth(), frame.mdiArea()->viewport());
+    auto* sub = new DocumentFrame(frame.screenWidth(), frame.mdiArea()->viewport());
     sub->hide();
     auto* view = new statswnd(state, prompter, clock, &frame.printer());
     sub->setWidget(view);
@@ -66,7 +66,7 @@ void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& promp
     if (DocumentTemplate* t = templates.Find(DocKind::TextList)) {
         t->create = [framePtr, &state, &prompter, counters](const QString& path,
                                                             QWidget* parent) -> DocumentView* {
-            auto* view = new CTvmmfcverView(state, prompter, &framePtr->printer(), parent);
+            auto* view = new TextListView(state, prompter, &framePtr->printer(), parent);
             if (path.isEmpty()) {
                 const auto proposed =
                     ProposedTextListPath(state.DataFolder(), ++counters->newLists);
@@ -75,7 +75,7 @@ void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& promp
                 delete view;
                 return nullptr;
             }
-            QObject::connect(view, &CTvmmfcverView::saved, framePtr,
+            QObject::connect(view, &TextListView::saved, framePtr,
                              [framePtr](const QString& saved) { framePtr->addRecentFile(saved); });
             return view;
         };

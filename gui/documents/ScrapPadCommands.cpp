@@ -10,7 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "app/UiText.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadView.h"
 #include "strings/DocumentStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -32,7 +32,7 @@ QString FromPadBytes(std::string_view bytes) {
 DocumentView* ScrapPadMaker::operator()(const QString& /*path*/, QWidget* parent) {
     const QScreen* screen = QApplication::primaryScreen();
     const int width = screen != nullptr ? screen->geometry().width() : 800;
-    return new cscappadVIEW(*m_state, *m_prompter, width, ++m_made, parent);
+    return new ScrapPadView(*m_state, *m_prompter, width, ++m_made, parent);
 }
 
 void AddScrapPadMenuItems(MainWindow& frame) {
@@ -73,7 +73,7 @@ void AddScrapPadMenuItems(MainWindow& frame) {
 bool MainWindow::appendToScrapPad(const std::string& word) {
     bool added = false;
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        if (auto* pad = dynamic_cast<cscappadVIEW*>(sub->widget())) {
+        if (auto* pad = dynamic_cast<ScrapPadView*>(sub->widget())) {
             added = pad->appendLine(word) || added;
         }
     }

@@ -42,10 +42,10 @@
 #include "dictionary/CategoryNameDialog.h"
 #include "dictionary/CategorySetupDialog.h"
 #include "dictionary/StatusResetDialog.h"
-#include "documents/CChildFrameScrapPad.h"
-#include "documents/CPadPageEdit.h"
 #include "documents/DocumentCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/DocumentFrame.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
 #include "insight/InsightCommands.h"
 #include "insight/InsightFiles.h"
 #include "maintenance/CBulkTransferDlg.h"
@@ -353,8 +353,8 @@ int main(int argc, char** argv) {
             << "cat\r\nmat\r\nsat\r\n";
         const auto showPad = [&](int screenWidth, const QString& name, QSize frameSize) {
             frame.resize(frameSize);
-            auto* view = new cscappadVIEW(state, silent, screenWidth, 1);
-            auto* padFrame = new CChildFrameScrapPad(screenWidth);
+            auto* view = new ScrapPadView(state, silent, screenWidth, 1);
+            auto* padFrame = new DocumentFrame(screenWidth);
             padFrame->setWidget(view);
             padFrame->setAttribute(Qt::WA_DeleteOnClose);
             frame.mdiArea()->addSubWindow(padFrame);

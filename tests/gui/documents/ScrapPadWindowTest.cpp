@@ -25,10 +25,10 @@
 #include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
 #include "bee/TrafficLight.h"
-#include "documents/CPadPageEdit.h"
 #include "documents/PadLayout.h"
 #include "documents/ScrapPadCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "records/HistoryFile.h"
@@ -76,12 +76,12 @@ struct PadInstallation {
     bool made = false;
 };
 
-cscappadVIEW* OpenPad(MainWindow& frame) {
+ScrapPadView* OpenPad(MainWindow& frame) {
     if (!frame.runCommand(cmd::kOpenScrapPad)) {
         return nullptr;
     }
     QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
-    return sub != nullptr ? dynamic_cast<cscappadVIEW*>(sub->widget()) : nullptr;
+    return sub != nullptr ? dynamic_cast<ScrapPadView*>(sub->widget()) : nullptr;
 }
 
 // Gives the page the keyboard focus as a click would, and lets the pad hear of it.
@@ -117,7 +117,7 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(Enabled(frame, cmd::kOpenScrapPad));
         QVERIFY(!Enabled(frame, cmd::kMakeList));
 
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QCOMPARE(driver.messages.size(), std::size_t(1));
         QCOMPARE(driver.messages[0].text, kNoScrapPad);
@@ -189,7 +189,7 @@ class ScrapPadWindowTest : public QObject {
         TavimoApplication app;
         QVERIFY(app.InitInstance());
         MainWindow& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(driver.messages.empty());
         QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("one\n"));
@@ -221,7 +221,7 @@ class ScrapPadWindowTest : public QObject {
         TavimoApplication app;
         QVERIFY(app.InitInstance());
         MainWindow& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QApplication::clipboard()->clear();
         Focus(frame, pad->page(0));
@@ -302,7 +302,7 @@ class ScrapPadWindowTest : public QObject {
                  QStringLiteral("Move Page 1 words Not found in the Dic&tionary to Page 2"));
         QVERIFY(!found->isVisible() && !notFound->isVisible());
 
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(found->isVisible() && notFound->isVisible());
         pad->page(1)->moveCursor(QTextCursor::End);
@@ -335,7 +335,7 @@ class ScrapPadWindowTest : public QObject {
         TavimoApplication app;
         QVERIFY(app.InitInstance());
         MainWindow& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(!Enabled(frame, cmd::kTextBee));
         app.state().GetStartupInfo()->SetNumber(rec::listSize, 0, 10);
@@ -402,7 +402,7 @@ class ScrapPadWindowTest : public QObject {
             }
             auto* main = qobject_cast<MainWindow*>(bee->parentWidget());
             auto* sub = main->mdiArea()->subWindowList().value(0);
-            if (auto* pad = sub != nullptr ? dynamic_cast<cscappadVIEW*>(sub->widget()) : nullptr) {
+            if (auto* pad = sub != nullptr ? dynamic_cast<ScrapPadView*>(sub->widget()) : nullptr) {
                 pageDuringBee = pad->page(0)->toPlainText();
             }
             bee->reject();
@@ -412,7 +412,7 @@ class ScrapPadWindowTest : public QObject {
         MainWindow& frame = *app.mainFrame();
         QVERIFY(!frame.appendToScrapPad("OWL"));
         in.WritePages("words:\r\n", "x");
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         pad->page(0)->moveCursor(QTextCursor::End);
 
@@ -445,7 +445,7 @@ class ScrapPadWindowTest : public QObject {
         for (const Row& row : {Row{1024, QRect(60, 30, 320, 360), QRect(410, 30, 320, 360)},
                                Row{641, QRect(60, 30, 320, 360), QRect(410, 30, 320, 360)},
                                Row{640, QRect(60, 30, 250, 270), QRect(340, 30, 250, 270)}}) {
-            cscappadVIEW pad(state, prompter, row.screenWidth, 1);
+            ScrapPadView pad(state, prompter, row.screenWidth, 1);
             QCOMPARE(pad.page(0)->geometry(), row.page1);
             QCOMPARE(pad.page(1)->geometry(), row.page2);
             QCOMPARE(pad.page(0)->objectName(), ctl::Name(ctl::scrap_pad::kPage1));

@@ -28,10 +28,10 @@
 #include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
 #include "bee/TrafficLight.h"
-#include "documents/CPadPageEdit.h"
-#include "documents/CTvmmfcverView.h"
 #include "documents/DocumentCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
+#include "documents/TextListView.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "printing/TextPrinting.h"
@@ -143,7 +143,7 @@ class DocumentWindowsTest : public QObject {
 
         QVERIFY(!frame->action(cmd::kMakeList)->isEnabled());
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QVERIFY(view != nullptr);
         QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(),
                  QStringLiteral("Text List - Untitled[*]"));
@@ -198,7 +198,7 @@ class DocumentWindowsTest : public QObject {
 
         // A second new list counts on; closing the last text list greys Make list out.
         QVERIFY(frame->runCommand(cmd::kNewList));
-        QCOMPARE(dynamic_cast<CTvmmfcverView*>(frame->activeDocument())->doc().path(),
+        QCOMPARE(dynamic_cast<TextListView*>(frame->activeDocument())->doc().path(),
                  Q(m_dir->path() / "mydata/beefiles/Text List2.txt"));
         frame->mdiArea()->closeAllSubWindows();
         QTRY_COMPARE(app.state().OpenTextLists, 0);
@@ -248,7 +248,7 @@ class DocumentWindowsTest : public QObject {
             } else {
                 QVERIFY(frame->openTextList(Q(path)));
             }
-            auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+            auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
             QVERIFY(view != nullptr);
             QCOMPARE(view->plainText(), c.shown);
             QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(),
@@ -278,7 +278,7 @@ class DocumentWindowsTest : public QObject {
         test::WriteText(path, "cat\r\ndog\r\n");
         TavimoApplication app;
         QVERIFY(app.InitInstance({Q(path)}));
-        auto* view = dynamic_cast<CTvmmfcverView*>(app.mainFrame()->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(app.mainFrame()->activeDocument());
         QVERIFY(view != nullptr);
         QCOMPARE(view->plainText(), QStringLiteral("cat\ndog\n"));
         QCOMPARE(app.state().OpenTextLists, 1);
@@ -298,7 +298,7 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(app.InitInstance());
         MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QVERIFY(view != nullptr);
         QTest::keyClicks(view, QStringLiteral("Zebras graze"));
         QVERIFY(frame->runCommand(cmd::kBulkTransfer));
@@ -321,11 +321,11 @@ class DocumentWindowsTest : public QObject {
         test::ScriptedPrompter prompter({Answer::Cancel, Answer::No});
         const auto path = m_dir->path() / "keep.txt";
         test::WriteText(path, "cat\r\n");
-        auto* view = new CTvmmfcverView(state, prompter, nullptr);
+        auto* view = new TextListView(state, prompter, nullptr);
         view->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(view->openFile(Q(path)));
         QVERIFY(view->close());  // unchanged: no question
-        view = new CTvmmfcverView(state, prompter, nullptr);
+        view = new TextListView(state, prompter, nullptr);
         QVERIFY(view->openFile(Q(path)));
         view->show();
         QTest::keyClicks(view, QStringLiteral("dog "));
@@ -570,7 +570,7 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(app.InitInstance());
         MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QTest::keyClicks(view, QStringLiteral("cat dog"));
         QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
@@ -597,7 +597,7 @@ class DocumentWindowsTest : public QObject {
 
         // The scrap pad prints its active page on the sheets its lines need.
         QVERIFY(frame->runCommand(cmd::kOpenScrapPad));
-        auto* pad = dynamic_cast<cscappadVIEW*>(frame->activeDocument());
+        auto* pad = dynamic_cast<ScrapPadView*>(frame->activeDocument());
         QVERIFY(pad != nullptr);
         QStringList lines;
         for (int i = 1; i <= 130; ++i) {
@@ -619,7 +619,7 @@ class DocumentWindowsTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        CTvmmfcverView view(state, prompter, nullptr);
+        TextListView view(state, prompter, nullptr);
         QStringList lines;
         for (int i = 1; i <= 130; ++i) {
             lines << QStringLiteral("line%1").arg(i);

@@ -14,10 +14,10 @@ class Prompter;
 // The scrap pad's document: the two pages of one learner, loaded when the pad opens and stored
 // when it closes. It has no file of its own (the page files are the learner's), so it is never
 // named in the recent-file list.
-class cscappadDOC {
+class ScrapPadDocument {
   public:
     // `untitledNumber` names the pad while it has no title of its own ("Scap Pad1").
-    cscappadDOC(AppState& state, Prompter& prompter, int untitledNumber);
+    ScrapPadDocument(AppState& state, Prompter& prompter, int untitledNumber);
 
     // Loads both pages of the current user; when one does not load the user is told once.
     void Open();

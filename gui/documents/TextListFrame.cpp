@@ -1,10 +1,10 @@
-#include "documents/CChildFrame.h"
+#include "documents/TextListFrame.h"
 
 #include <algorithm>
 
 namespace tavimo {
 
-void CChildFrame::showEvent(QShowEvent* event) {
+void TextListFrame::showEvent(QShowEvent* event) {
     if (!m_shown && parentWidget() != nullptr && !isMaximized()) {
         m_shown = true;
         const QSize area = parentWidget()->size();

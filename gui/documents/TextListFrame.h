@@ -8,9 +8,9 @@ namespace tavimo {
 // first opens at three quarters of the area's size, as a cascaded child window would, rather
 // than at the few lines an empty editor asks for. Closing it asks its view, which asks whether
 // to save.
-class CChildFrame : public QMdiSubWindow {
+class TextListFrame : public QMdiSubWindow {
   public:
-    explicit CChildFrame(QWidget* parent = nullptr) : QMdiSubWindow(parent) {}
+    explicit TextListFrame(QWidget* parent = nullptr) : QMdiSubWindow(parent) {}
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,4 +1,4 @@
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,9 +11,9 @@
 #include "app/CommandTable.h"
 #include "app/Printing.h"
 #include "app/UiText.h"
-#include "documents/CPadPageEdit.h"
 #include "documents/PageCopyRules.h"
 #include "documents/ScrapPadCommands.h"
+#include "documents/ScrapPadPage.h"
 #include "documents/TextListRules.h"
 #include "lists/ListRequest.h"
 #include "records/WordUseFile.h"
@@ -52,7 +52,7 @@ const QColor kCover(32, 58, 96);
 
 }  // namespace
 
-cscappadVIEW::cscappadVIEW(AppState& state, Prompter& prompter, int screenWidth, int untitledNumber,
+ScrapPadView::ScrapPadView(AppState& state, Prompter& prompter, int screenWidth, int untitledNumber,
                            QWidget* parent)
     : QWidget(parent),
       m_state(state),
@@ -67,15 +67,15 @@ cscappadVIEW::cscappadVIEW(AppState& state, Prompter& prompter, int screenWidth,
     setActivePage(0);
 }
 
-void cscappadVIEW::createWidgets() {
+void ScrapPadView::createWidgets() {
     for (int i = 0; i < 2; ++i) {
-        m_pages[i] = new CPadPageEdit(i, this);
+        m_pages[i] = new ScrapPadPage(i, this);
         m_pages[i]->setGeometry(ToRect(i == 0 ? m_layout.page1 : m_layout.page2));
     }
     setMinimumSize(m_layout.paper.right + 14, m_layout.paper.bottom + 14);
 }
 
-void cscappadVIEW::loadFromRecord() {
+void ScrapPadView::loadFromRecord() {
     m_doc.Open();
     const ScrapPadPages& pages = m_doc.pages();
     m_pages[0]->setPlainText(FromPadBytes(pages.page1.text));
@@ -83,12 +83,12 @@ void cscappadVIEW::loadFromRecord() {
     setWindowTitle(m_doc.title());
 }
 
-std::string cscappadVIEW::pageBytes(int index) const {
+std::string ScrapPadView::pageBytes(int index) const {
     return ToPadBytes(page(index)->toPlainText());
 }
 
-TextWindowContent cscappadVIEW::pageContent(int index) const {
-    const CPadPageEdit* edit = page(index);
+TextWindowContent ScrapPadView::pageContent(int index) const {
+    const ScrapPadPage* edit = page(index);
     const QString text = edit->toPlainText();
     const QTextCursor cursor = edit->textCursor();
     TextWindowContent content;
@@ -99,7 +99,7 @@ TextWindowContent cscappadVIEW::pageContent(int index) const {
     return content;
 }
 
-void cscappadVIEW::applyInsertion(int index, const TextWindowContent& before,
+void ScrapPadView::applyInsertion(int index, const TextWindowContent& before,
                                   const TextWindowContent& after) {
     if (after.text == before.text) {
         return;
@@ -110,7 +110,7 @@ void cscappadVIEW::applyInsertion(int index, const TextWindowContent& before,
     }
     from = std::min(from, before.text.size());
     const std::string inserted = after.text.substr(from, after.caret - from);
-    CPadPageEdit* edit = page(index);
+    ScrapPadPage* edit = page(index);
     QTextCursor cursor = edit->textCursor();
     QTextDocument* document = edit->document();
     // Switching undo off and on again empties the undo stack: like the edit box it stands for,
@@ -121,7 +121,7 @@ void cscappadVIEW::applyInsertion(int index, const TextWindowContent& before,
     edit->setTextCursor(cursor);
 }
 
-bool cscappadVIEW::appendLine(std::string_view text) {
+bool ScrapPadView::appendLine(std::string_view text) {
     if (m_closed) {
         return false;  // closed: its pages are stored already
     }
@@ -134,17 +134,17 @@ bool cscappadVIEW::appendLine(std::string_view text) {
     return true;
 }
 
-bool cscappadVIEW::save() {
+bool ScrapPadView::save() {
     return m_doc.Store(pageBytes(0), pageBytes(1));
 }
 
-bool cscappadVIEW::saveAs() {
+bool ScrapPadView::saveAs() {
     // The pad has no file of its own to choose: its pages are the learner's.
     return save();
 }
 
 // The active page, in 12-point Courier with the pad's lines per sheet.
-void cscappadVIEW::print(QPrinter& printer) {
+void ScrapPadView::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
         support->PrintScrapPadPage(printer, page(m_activePage)->toPlainText());
@@ -152,15 +152,15 @@ void cscappadVIEW::print(QPrinter& printer) {
     QApplication::restoreOverrideCursor();
 }
 
-void cscappadVIEW::printPreview() {
+void ScrapPadView::printPreview() {
     ShowPrintPreview(this, m_prompter, nullptr, [this](QPrinter& printer) { print(printer); });
 }
 
-QString cscappadVIEW::plainText() const {
+QString ScrapPadView::plainText() const {
     return page(m_activePage)->toPlainText();
 }
 
-void cscappadVIEW::setActivePage(int index) {
+void ScrapPadView::setActivePage(int index) {
     m_activePage = index == 0 ? 0 : 1;
     // The marker beside the active page, in words.
     for (int i = 0; i < 2; ++i) {
@@ -170,12 +170,12 @@ void cscappadVIEW::setActivePage(int index) {
     update(markerRect(1));
 }
 
-QRect cscappadVIEW::markerRect(int index) const {
+QRect ScrapPadView::markerRect(int index) const {
     const PadPoint at = index == 0 ? m_layout.markerPage1 : m_layout.markerPage2;
     return QRect(QPoint(at.x, at.y), m_pictures.marker.size());
 }
 
-std::optional<bool> cscappadVIEW::commandEnabled(int command) const {
+std::optional<bool> ScrapPadView::commandEnabled(int command) const {
     const QTextCursor cursor = page(m_activePage)->textCursor();
     const bool focus = QApplication::focusWidget() != nullptr;
     switch (command) {
@@ -200,7 +200,7 @@ std::optional<bool> cscappadVIEW::commandEnabled(int command) const {
     }
 }
 
-bool cscappadVIEW::runCommand(int command) {
+bool ScrapPadView::runCommand(int command) {
     switch (command) {
         case cmd::kCut:
         case cmd::kCopy:
@@ -224,8 +224,8 @@ bool cscappadVIEW::runCommand(int command) {
     }
 }
 
-void cscappadVIEW::editCommand(int command) {
-    CPadPageEdit* edit = page(m_activePage);
+void ScrapPadView::editCommand(int command) {
+    ScrapPadPage* edit = page(m_activePage);
     switch (command) {
         case cmd::kSelectAll:
             edit->selectAll();
@@ -254,7 +254,7 @@ void cscappadVIEW::editCommand(int command) {
     }
 }
 
-void cscappadVIEW::makeList() {
+void ScrapPadView::makeList() {
     WaitCursor wait;
     const int result = MakeTextList(m_state, pageContent(m_activePage), list_kind::kScrapPad,
                                     list_state::kNewScrapPadList);
@@ -269,7 +269,7 @@ void cscappadVIEW::makeList() {
     }
 }
 
-void cscappadVIEW::copyPage1Words(bool takeFound) {
+void ScrapPadView::copyPage1Words(bool takeFound) {
     WaitCursor wait;
     const std::string page1 = pageBytes(0);
     TextWindowContent page2 = pageContent(1);
@@ -278,7 +278,7 @@ void cscappadVIEW::copyPage1Words(bool takeFound) {
     applyInsertion(1, before, page2);
 }
 
-bool cscappadVIEW::event(QEvent* event) {
+bool ScrapPadView::event(QEvent* event) {
     if (event->type() == PadPageFocusEvent::kType) {
         setActivePage(static_cast<PadPageFocusEvent*>(event)->page());
         return true;
@@ -286,7 +286,7 @@ bool cscappadVIEW::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void cscappadVIEW::showEvent(QShowEvent* event) {
+void ScrapPadView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The end of the program closes the main window without closing its document windows:
     // the pad stores its pages when that window is asked to close.
@@ -300,14 +300,14 @@ void cscappadVIEW::showEvent(QShowEvent* event) {
     }
 }
 
-bool cscappadVIEW::eventFilter(QObject* watched, QEvent* event) {
+bool ScrapPadView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watchedWindow && event->type() == QEvent::Close && !m_closed) {
         m_doc.Store(pageBytes(0), pageBytes(1));
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void cscappadVIEW::closeEvent(QCloseEvent* event) {
+void ScrapPadView::closeEvent(QCloseEvent* event) {
     if (!m_closed) {
         m_closed = true;
         m_doc.Close(pageBytes(0), pageBytes(1));
@@ -315,7 +315,7 @@ void cscappadVIEW::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void cscappadVIEW::paintEvent(QPaintEvent* /*event*/) {
+void ScrapPadView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), kDesk);
 

@@ -1,4 +1,4 @@
-#include "documents/CChildFrameScrapPad.h"
+#include "documents/DocumentFrame.h"
 
 #include "documents/PadLayout.h"
 
@@ -6,7 +6,7 @@
 
 namespace tavimo {
 
-CChildFrameScrapPad::CChildFrameScrapPad(int screenWidth, QWidget* parent)
+DocumentFrame::DocumentFrame(int screenWidth, QWidget* parent)
     : QMdiSubWindow(parent), m_parent(parent) {
     const PadFramePlacement placement = PadFrameFor(screenWidth);
     m_showMaximised = placement.maximised;
@@ -15,7 +15,7 @@ CChildFrameScrapPad::CChildFrameScrapPad(int screenWidth, QWidget* parent)
     }
 }
 
-bool CChildFrameScrapPad::event(QEvent* event) {
+bool DocumentFrame::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         if (parentWidget() != nullptr && parentWidget() == m_parent && !isVisible()) {
             // The same parent set again, on a frame not yet shown: there is nothing of another
@@ -27,7 +27,7 @@ bool CChildFrameScrapPad::event(QEvent* event) {
     return QMdiSubWindow::event(event);
 }
 
-void CChildFrameScrapPad::showDefault() {
+void DocumentFrame::showDefault() {
     if (m_showMaximised) {
         showMaximized();
     } else {

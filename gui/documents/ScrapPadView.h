@@ -8,31 +8,31 @@
 #include "app/DocumentView.h"
 #include "documents/PadLayout.h"
 #include "documents/PadPictures.h"
-#include "documents/cscappadDOC.h"
+#include "documents/ScrapPadDocument.h"
 #include "lists/TextList.h"
 
 namespace tavimo {
 
 class AppState;
-class CPadPageEdit;
+class ScrapPadPage;
 class Prompter;
 
 // The scrap pad window: the learner's two pages side by side in a ring-bound notebook, with the
 // tabs 1 and 2 and a marker beside the active page (the one that last had the keyboard focus).
 // The Edit menu, Make list and the two copy commands act on it through the main frame; the
 // bee's failures and browse's Save to Pad come in through appendLine().
-class cscappadVIEW : public QWidget, public DocumentView {
+class ScrapPadView : public QWidget, public DocumentView {
     Q_OBJECT
   public:
     // The layout follows `screenWidth` (the narrow one for screens 640 pixels wide or less).
     // Both pages of the current user are loaded here.
-    cscappadVIEW(AppState& state, Prompter& prompter, int screenWidth, int untitledNumber,
+    ScrapPadView(AppState& state, Prompter& prompter, int screenWidth, int untitledNumber,
                  QWidget* parent = nullptr);
 
-    CPadPageEdit* page(int index) const { return m_pages[index == 0 ? 0 : 1]; }
+    ScrapPadPage* page(int index) const { return m_pages[index == 0 ? 0 : 1]; }
     int activePage() const { return m_activePage; }
     const PadLayout& padLayout() const { return m_layout; }
-    cscappadDOC& document() { return m_doc; }
+    ScrapPadDocument& document() { return m_doc; }
 
     // A page's text and selection as core sees them: code page 1252 bytes, lines ended by
     // "\r\n", offsets in bytes.
@@ -74,10 +74,10 @@ class cscappadVIEW : public QWidget, public DocumentView {
 
     AppState& m_state;
     Prompter& m_prompter;
-    cscappadDOC m_doc;
+    ScrapPadDocument m_doc;
     PadLayout m_layout;
     PadPictures m_pictures;
-    CPadPageEdit* m_pages[2] = {nullptr, nullptr};
+    ScrapPadPage* m_pages[2] = {nullptr, nullptr};
     int m_activePage = 0;
     QWidget* m_watchedWindow = nullptr;
     bool m_closed = false;

@@ -19,10 +19,10 @@ class PadPageFocusEvent : public QEvent {
 
 // One page of the scrap pad: a plain multi-line edit box with both scroll bars and no line
 // wrapping, drawn as ruled notebook paper. Its page number is 0 (page 1) or 1 (page 2).
-class CPadPageEdit : public QPlainTextEdit {
+class ScrapPadPage : public QPlainTextEdit {
     Q_OBJECT
   public:
-    CPadPageEdit(int page, QWidget* parent);
+    ScrapPadPage(int page, QWidget* parent);
 
     int page() const { return m_page; }
 

@@ -1,4 +1,4 @@
-#include "documents/CTvmmfcverDoc.h"
+#include "documents/TextListDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,13 +18,13 @@ QString Message(int id, const QString& path) {
 
 }  // namespace
 
-void CTvmmfcverDoc::InitNew(const QString& proposedPath, const QString& title) {
+void TextListDocument::InitNew(const QString& proposedPath, const QString& title) {
     m_path = proposedPath;
     m_title = title;
     m_crlf = true;
 }
 
-bool CTvmmfcverDoc::Load(const QString& path, QString& text, QString& error) {
+bool TextListDocument::Load(const QString& path, QString& text, QString& error) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
         error = Message(ids::kCannotReadFile, path);
@@ -48,7 +48,7 @@ bool CTvmmfcverDoc::Load(const QString& path, QString& text, QString& error) {
     return true;
 }
 
-bool CTvmmfcverDoc::Save(const QString& path, const QString& text, QString& error) {
+bool TextListDocument::Save(const QString& path, const QString& text, QString& error) {
     const std::string bytes = EncodeTextList(text.toStdString(), m_crlf);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!WriteFileAtomically(std::filesystem::path(path.toStdString()), bytes)) {
@@ -60,7 +60,7 @@ bool CTvmmfcverDoc::Save(const QString& path, const QString& text, QString& erro
     return true;
 }
 
-bool CTvmmfcverDoc::needsName() const {
+bool TextListDocument::needsName() const {
     const QFileInfo info(m_path);
     return m_path.isEmpty() || !info.isFile() || !info.isWritable();
 }

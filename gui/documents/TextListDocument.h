@@ -7,7 +7,7 @@ namespace tavimo {
 // The document of a text-list window: the file it belongs to and the line end it is written
 // with. The text itself is the view's. Files are read and written as raw code page 1252 bytes
 // with nothing added before or after.
-class CTvmmfcverDoc {
+class TextListDocument {
   public:
     // Largest file opened as a text list.
     static constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;

@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "app/DocumentView.h"
-#include "documents/CTvmmfcverDoc.h"
+#include "documents/TextListDocument.h"
 #include "lists/TextList.h"
 
 class QPrinter;
@@ -18,12 +18,12 @@ class Prompter;
 // (no horizontal scroll bar). The title carries the modified marker; closing a changed list
 // asks whether to save it. "Make list from active text window" takes the selection, or the
 // text from the caret's line on.
-class CTvmmfcverView : public QPlainTextEdit, public DocumentView {
+class TextListView : public QPlainTextEdit, public DocumentView {
     Q_OBJECT
   public:
     // `printer` is the program's printer, which Print Setup sets up; null prints on a default one.
-    CTvmmfcverView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
-                   QWidget* parent = nullptr);
+    TextListView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
+                 QWidget* parent = nullptr);
 
     // A new, empty list titled `title` whose first Save proposes `proposedPath`.
     void newList(const QString& proposedPath, const QString& title);
@@ -31,8 +31,8 @@ class CTvmmfcverView : public QPlainTextEdit, public DocumentView {
     // A large file is read in steps with a progress window, so the program keeps answering.
     bool openFile(const QString& path);
 
-    CTvmmfcverDoc& doc() { return m_doc; }
-    const CTvmmfcverDoc& doc() const { return m_doc; }
+    TextListDocument& doc() { return m_doc; }
+    const TextListDocument& doc() const { return m_doc; }
     // The program's settings file, which transferring the words to the dictionary reads.
     const QString& settingsFilePath() const { return m_settingsFile; }
     // The text, selection and caret as list making takes them (code page 1252 bytes with the
@@ -68,7 +68,7 @@ class CTvmmfcverView : public QPlainTextEdit, public DocumentView {
     AppState& m_state;
     Prompter& m_prompter;
     ProgramPrinter* m_printer;
-    CTvmmfcverDoc m_doc;
+    TextListDocument m_doc;
     QString m_settingsFile;
 };
 

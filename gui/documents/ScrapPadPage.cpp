@@ -1,4 +1,4 @@
-#include "documents/CPadPageEdit.h"
+#include "documents/ScrapPadPage.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -21,7 +21,7 @@ constexpr int kMarginX = 3;
 
 }  // namespace
 
-CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), m_page(page) {
+ScrapPadPage::ScrapPadPage(int page, QWidget* parent) : QPlainTextEdit(parent), m_page(page) {
     setObjectName(ctl::Name(page == 0 ? ctl::scrap_pad::kPage1 : ctl::scrap_pad::kPage2));
     setAccessibleName(UiFormat(ids::kAccPadPage, {std::to_string(page + 1)}));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -42,14 +42,14 @@ CPadPageEdit::CPadPageEdit(int page, QWidget* parent) : QPlainTextEdit(parent), 
     document()->setDocumentMargin(kMarginX + 4);
 }
 
-void CPadPageEdit::focusInEvent(QFocusEvent* event) {
+void ScrapPadPage::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
     if (QWidget* view = parentWidget()) {
         QCoreApplication::postEvent(view, new PadPageFocusEvent(m_page));
     }
 }
 
-void CPadPageEdit::paintEvent(QPaintEvent* event) {
+void ScrapPadPage::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(viewport());
         painter.fillRect(event->rect(), kPageColour);

@@ -12,9 +12,9 @@ namespace tavimo {
 // is added to the area without being moved: the area still sets the same parent, and the
 // frame then skips the reparenting work of a sub-window that came from elsewhere, which would
 // repaint the main window's whole menu bar.
-class CChildFrameScrapPad : public QMdiSubWindow {
+class DocumentFrame : public QMdiSubWindow {
   public:
-    CChildFrameScrapPad(int screenWidth, QWidget* parent = nullptr);
+    DocumentFrame(int screenWidth, QWidget* parent = nullptr);
 
     bool showMaximised() const { return m_showMaximised; }
     // Shows the frame the way it was made to open: maximised, or at its place and size.

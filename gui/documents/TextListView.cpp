@@ -1,4 +1,4 @@
-#include "documents/CTvmmfcverView.h"
+#include "documents/TextListView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,8 +58,8 @@ QString Formatted(int id, const QString& value) {
 
 }  // namespace
 
-CTvmmfcverView::CTvmmfcverView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
-                               QWidget* parent)
+TextListView::TextListView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
+                           QWidget* parent)
     : QPlainTextEdit(parent), m_state(state), m_prompter(prompter), m_printer(printer) {
     setObjectName(QStringLiteral("CTvmmfcverView"));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,12 +70,12 @@ CTvmmfcverView::CTvmmfcverView(AppState& state, Prompter& prompter, ProgramPrint
             [this](bool changed) { setWindowModified(changed); });
 }
 
-void CTvmmfcverView::newList(const QString& proposedPath, const QString& title) {
+void TextListView::newList(const QString& proposedPath, const QString& title) {
     m_doc.InitNew(proposedPath, title);
     updateTitle();
 }
 
-bool CTvmmfcverView::openFile(const QString& path) {
+bool TextListView::openFile(const QString& path) {
     QString text;
     QString error;
     if (!m_doc.Load(path, text, error)) {
@@ -87,7 +87,7 @@ bool CTvmmfcverView::openFile(const QString& path) {
     return true;
 }
 
-void CTvmmfcverView::setListText(const QString& text) {
+void TextListView::setListText(const QString& text) {
     setUndoRedoEnabled(false);
     if (text.size() <= kLoadStep) {
         setPlainText(text);
@@ -120,20 +120,20 @@ void CTvmmfcverView::setListText(const QString& text) {
     document()->setModified(false);
 }
 
-void CTvmmfcverView::updateTitle() {
+void TextListView::updateTitle() {
     setWindowTitle(m_doc.title() + QStringLiteral("[*]"));
     setWindowModified(document()->isModified());
 }
 
-void CTvmmfcverView::showError(const QString& text) {
+void TextListView::showError(const QString& text) {
     m_prompter.Inform(ToCore(text), LoadString(ids::kApplicationTitle), MessageIcon::Exclamation);
 }
 
-QString CTvmmfcverView::plainText() const {
+QString TextListView::plainText() const {
     return EditorText(*this);
 }
 
-TextWindowContent CTvmmfcverView::content() const {
+TextWindowContent TextListView::content() const {
     const QString text = EditorText(*this);
     const QTextCursor cursor = textCursor();
     TextWindowContent out;
@@ -144,7 +144,7 @@ TextWindowContent CTvmmfcverView::content() const {
     return out;
 }
 
-int CTvmmfcverView::makeBeeList() {
+int TextListView::makeBeeList() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = MakeTextList(m_state, content(), 6, 8);
     QApplication::restoreOverrideCursor();
@@ -152,7 +152,7 @@ int CTvmmfcverView::makeBeeList() {
     return result;
 }
 
-bool CTvmmfcverView::save() {
+bool TextListView::save() {
     if (m_doc.needsName()) {
         return saveAs();
     }
@@ -167,7 +167,7 @@ bool CTvmmfcverView::save() {
     return true;
 }
 
-bool CTvmmfcverView::saveAs() {
+bool TextListView::saveAs() {
     const QString path = AskSaveAsPath(this, m_doc.path(), UiText(ids::kTextFilesFilter));
     if (path.isEmpty()) {
         return false;
@@ -183,7 +183,7 @@ bool CTvmmfcverView::saveAs() {
     return true;
 }
 
-void CTvmmfcverView::print(QPrinter& printer) {
+void TextListView::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
         support->PrintTextDocument(printer, plainText(), font());
@@ -191,11 +191,11 @@ void CTvmmfcverView::print(QPrinter& printer) {
     QApplication::restoreOverrideCursor();
 }
 
-void CTvmmfcverView::printPreview() {
+void TextListView::printPreview() {
     ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
-bool CTvmmfcverView::runCommand(int command) {
+bool TextListView::runCommand(int command) {
     switch (command) {
         case cmd::kMakeList:
             makeBeeList();
@@ -208,14 +208,14 @@ bool CTvmmfcverView::runCommand(int command) {
     }
 }
 
-std::optional<bool> CTvmmfcverView::commandEnabled(int command) const {
+std::optional<bool> TextListView::commandEnabled(int command) const {
     if (command == cmd::kClear) {
         return textCursor().hasSelection();
     }
     return std::nullopt;
 }
 
-void CTvmmfcverView::closeEvent(QCloseEvent* event) {
+void TextListView::closeEvent(QCloseEvent* event) {
     if (document()->isModified()) {
         const std::string question = ToCore(Formatted(ids::kAskSaveChanges, m_doc.title()));
         const Answer answer = m_prompter.Ask(question, LoadString(ids::kApplicationTitle),

@@ -1,4 +1,4 @@
-#include "documents/cscappadDOC.h"
+#include "documents/ScrapPadDocument.h"
 
 #include "app/AppState.h"
 #include "app/UiText.h"
@@ -6,12 +6,12 @@
 
 namespace tavimo {
 
-cscappadDOC::cscappadDOC(AppState& state, Prompter& prompter, int untitledNumber)
+ScrapPadDocument::ScrapPadDocument(AppState& state, Prompter& prompter, int untitledNumber)
     : m_state(state),
       m_prompter(prompter),
       m_title(UiText(ids::kScrapPadDocName) + QString::number(untitledNumber)) {}
 
-void cscappadDOC::Open() {
+void ScrapPadDocument::Open() {
     m_slot = m_state.GetCurrentUser();
     m_pages = OpenScrapPad(m_state, m_slot, m_prompter);
     if (m_pages.complete) {
@@ -19,7 +19,7 @@ void cscappadDOC::Open() {
     }
 }
 
-bool cscappadDOC::Store(std::string_view page1, std::string_view page2) {
+bool ScrapPadDocument::Store(std::string_view page1, std::string_view page2) {
     if (m_storedOnce && page1 == m_stored1 && page2 == m_stored2) {
         return true;
     }
@@ -32,7 +32,7 @@ bool cscappadDOC::Store(std::string_view page1, std::string_view page2) {
     return stored;
 }
 
-void cscappadDOC::Close(std::string_view page1, std::string_view page2) {
+void ScrapPadDocument::Close(std::string_view page1, std::string_view page2) {
     Store(page1, page2);
     m_state.ScrapPadWindowClosed();
 }
