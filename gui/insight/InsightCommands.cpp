@@ -12,8 +12,8 @@
 #include "app/MainWindow.h"
 #include "app/UiText.h"
 #include "documents/DocumentCommands.h"
-#include "insight/CProgressView.h"
 #include "insight/InsightFiles.h"
+#include "insight/ProgressView.h"
 #include "insight/TroubleWords.h"
 #include "lists/TextList.h"
 #include "platform/Prompter.h"
@@ -66,7 +66,7 @@ void InstallInsightCommands(MainWindow& frame, AppState& state, Prompter& prompt
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto* view = new CProgressView(state, prompter, &framePtr->printer());
+        auto* view = new ProgressView(state, prompter, &framePtr->printer());
         const bool loaded = view->load(state.GetCurrentUser());
         QApplication::restoreOverrideCursor();
         if (!loaded) {

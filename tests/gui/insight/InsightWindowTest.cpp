@@ -20,9 +20,9 @@
 #include "bee/BeeEngine.h"
 #include "bee/TrafficLight.h"
 #include "gui/ModalDriver.h"
-#include "insight/CProgressView.h"
-#include "insight/CProgressWidget.h"
 #include "insight/InsightFiles.h"
+#include "insight/ProgressPanel.h"
+#include "insight/ProgressView.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
 #include "reports/statswnd.h"
@@ -165,7 +165,7 @@ class InsightWindowTest : public QObject {
                      qPrintable(report->plainText()));
             QVERIFY(!report->plainText().contains(QStringLiteral("apple")));
             QVERIFY(frame->runCommand(cmd::kProgress));
-            auto* progress = dynamic_cast<CProgressView*>(frame->activeDocument());
+            auto* progress = dynamic_cast<ProgressView*>(frame->activeDocument());
             QVERIFY(progress != nullptr);
             QVERIFY(progress->plainText().startsWith(QStringLiteral("pass,when,")));
             QVERIFY(frame->runCommand(cmd::kTroubleWordsList));
@@ -203,7 +203,7 @@ class InsightWindowTest : public QObject {
             log.AddAnswer({"SEPARATE", "SEPARATE", true, days[3]});
             QVERIFY(log.EndPass(true, 1));
         }
-        CProgressWidget widget;
+        ProgressPanel widget;
         QVERIFY(widget.loadLearner(inst.state, 1));
         widget.resize(900, 700);
         auto* title = widget.findChild<QLabel*>(QStringLiteral("title"));
@@ -247,7 +247,7 @@ class InsightWindowTest : public QObject {
         Shot(widget, "progress-widget");
 
         // A learner without bees gets empty charts, not a failure.
-        CProgressWidget empty;
+        ProgressPanel empty;
         QVERIFY(empty.loadLearner(inst.state, 4));
         QCOMPARE(empty.findChild<ProgressChart*>(QStringLiteral("scoreChart"))
                      ->series()
@@ -277,7 +277,7 @@ class InsightWindowTest : public QObject {
         }
         const QString silent = QStringLiteral("silent letter left out: 1 (erb / herb)");
         for (const int slot : {0, 1}) {
-            CProgressWidget widget;
+            ProgressPanel widget;
             QVERIFY(widget.loadLearner(inst.state, slot));
             const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
             QVERIFY2(patterns.contains(silent) == (slot == 0), qPrintable(patterns));

@@ -9,21 +9,21 @@ class QPrinter;
 namespace tavimo {
 
 class AppState;
-class CProgressWidget;
+class ProgressPanel;
 class ProgramPrinter;
 class Prompter;
 
 // A learner's progress window: the charts of the answer log in a document window beside the
 // reports. Save and Save As export the figures as CSV; printing puts the charts on a page.
-class CProgressView : public QWidget, public DocumentView {
+class ProgressView : public QWidget, public DocumentView {
     Q_OBJECT
   public:
-    CProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
-                  QWidget* parent = nullptr);
+    ProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
+                 QWidget* parent = nullptr);
 
     // Reads learner `slot`'s progress; false when the answer log cannot be read.
     bool load(int slot);
-    CProgressWidget* charts() const { return m_charts; }
+    ProgressPanel* charts() const { return m_charts; }
 
     QWidget* widget() override { return this; }
     DocKind kind() const override { return DocKind::Report; }
@@ -40,7 +40,7 @@ class CProgressView : public QWidget, public DocumentView {
     AppState& m_state;
     Prompter& m_prompter;
     ProgramPrinter* m_printer = nullptr;
-    CProgressWidget* m_charts = nullptr;
+    ProgressPanel* m_charts = nullptr;
     QString m_path;
 };
 

@@ -14,9 +14,9 @@ namespace tavimo {
 // A learner's progress from the answer log: words right per bee, the level and the word-length
 // range, the words mastered, the ten most missed words, and the error patterns with an example
 // each. It shows what it is given; the report window that holds it prints and exports it.
-class CProgressWidget : public QWidget {
+class ProgressPanel : public QWidget {
   public:
-    explicit CProgressWidget(QWidget* parent = nullptr);
+    explicit ProgressPanel(QWidget* parent = nullptr);
 
     // Reads the learner's progress from the installation's answer log (the trouble-words
     // look-back of the learner's settings sets the patterns' window). False when the log cannot

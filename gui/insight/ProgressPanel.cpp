@@ -1,4 +1,4 @@
-#include "insight/CProgressWidget.h"
+#include "insight/ProgressPanel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,13 +14,13 @@
 
 namespace tavimo {
 
-CProgressWidget::CProgressWidget(QWidget* parent) : QWidget(parent) {
+ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("progress"));
     createWidgets();
     rebuildCharts();
 }
 
-void CProgressWidget::createWidgets() {
+void ProgressPanel::createWidgets() {
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("title"));
     QFont bold = m_title->font();
@@ -46,7 +46,7 @@ void CProgressWidget::createWidgets() {
     main->addWidget(m_patterns);
 }
 
-bool CProgressWidget::loadLearner(AppState& state, int slot) {
+bool ProgressPanel::loadLearner(AppState& state, int slot) {
     const std::unique_ptr<AnswerLog> log = OpenAnswerLog(state);
     ProgressData data;
     const auto phonemes = NewLearnerPhonemes(state, slot);
@@ -60,13 +60,13 @@ bool CProgressWidget::loadLearner(AppState& state, int slot) {
     return loaded;
 }
 
-void CProgressWidget::setData(const ProgressData& data, const QString& learnerName) {
+void ProgressPanel::setData(const ProgressData& data, const QString& learnerName) {
     m_data = data;
     m_learnerName = learnerName;
     rebuildCharts();
 }
 
-QString CProgressWidget::csv() const {
+QString ProgressPanel::csv() const {
     QString out;
     for (const std::string& line : ProgressCsv(m_data)) {
         out += FromCore(line) + QLatin1Char('\n');
@@ -74,7 +74,7 @@ QString CProgressWidget::csv() const {
     return out;
 }
 
-void CProgressWidget::rebuildCharts() {
+void ProgressPanel::rebuildCharts() {
     m_title->setText(FromCore(FormatText(LoadString(ids::kInsightProgressTitle),
                                          std::vector<std::string>{ToCore(m_learnerName)})));
 

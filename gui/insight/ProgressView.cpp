@@ -1,4 +1,4 @@
-#include "insight/CProgressView.h"
+#include "insight/ProgressView.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,7 +10,7 @@
 #include "app/Paths.h"
 #include "app/Printing.h"
 #include "app/UiText.h"
-#include "insight/CProgressWidget.h"
+#include "insight/ProgressPanel.h"
 #include "platform/Prompter.h"
 #include "strings/AppStrings.h"
 #include "strings/InsightStrings.h"
@@ -19,17 +19,17 @@
 
 namespace tavimo {
 
-CProgressView::CProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
-                             QWidget* parent)
+ProgressView::ProgressView(AppState& state, Prompter& prompter, ProgramPrinter* printer,
+                           QWidget* parent)
     : QWidget(parent), m_state(state), m_prompter(prompter), m_printer(printer) {
     setObjectName(QStringLiteral("progressView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_charts = new CProgressWidget(this);
+    m_charts = new ProgressPanel(this);
     layout->addWidget(m_charts);
 }
 
-bool CProgressView::load(int slot) {
+bool ProgressView::load(int slot) {
     if (!m_charts->loadLearner(m_state, slot)) {
         return false;
     }
@@ -40,7 +40,7 @@ bool CProgressView::load(int slot) {
     return true;
 }
 
-bool CProgressView::writeCsv(const QString& path) {
+bool ProgressView::writeCsv(const QString& path) {
     const QByteArray bytes = plainText().toUtf8();
     if (!WriteFileAtomically(
             std::filesystem::path(path.toStdString()),
@@ -55,28 +55,28 @@ bool CProgressView::writeCsv(const QString& path) {
     return true;
 }
 
-bool CProgressView::save() {
+bool ProgressView::save() {
     return m_path.isEmpty() ? saveAs() : writeCsv(m_path);
 }
 
-bool CProgressView::saveAs() {
+bool ProgressView::saveAs() {
     const QString path =
         QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("CSV (*.csv)"));
     return !path.isEmpty() && writeCsv(path);
 }
 
-void CProgressView::print(QPrinter& printer) {
+void ProgressView::print(QPrinter& printer) {
     // The charts as they are shown, scaled to fit the page and kept in proportion.
     if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
         support->PrintPicture(printer, m_charts->grab());
     }
 }
 
-void CProgressView::printPreview() {
+void ProgressView::printPreview() {
     ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
-QString CProgressView::plainText() const {
+QString ProgressView::plainText() const {
     return m_charts->csv();
 }
 
