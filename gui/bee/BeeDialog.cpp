@@ -25,7 +25,7 @@
 #include "bee/TrafficLight.h"
 #include "bee/WindowScheduler.h"
 #include "insight/MarkedSpelling.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
 #include "sound/SoundPlayer.h"
@@ -47,8 +47,8 @@ QString Plain(QString text) {
 
 // A caption-only picture: the button face with the caption centred, wrapped when long.
 QPixmap TextPicture(const QSize& size, const QString& caption, bool pressed, const QFont& font) {
-    QPixmap face = CTwoStateButton::DrawPicture(size, QString(), CTwoStateButton::Symbol::None,
-                                                pressed, kButtonFace, font);
+    QPixmap face = TwoStateButton::DrawPicture(size, QString(), TwoStateButton::Symbol::None,
+                                               pressed, kButtonFace, font);
     QPainter p(&face);
     p.setFont(font);
     p.setPen(QColor(0x20, 0x28, 0x38));
@@ -111,8 +111,8 @@ QWidget* BeeDialog::stopButton() const {
 
 // ---- building -------------------------------------------------------------------------------
 
-CTwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, int symbol) {
-    auto* button = new CTwoStateButton(this);
+TwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, int symbol) {
+    auto* button = new TwoStateButton(this);
     button->setObjectName(ctl::Name(id));
     button->setText(UiText(captionId));
     const bool latched = onCaptionId != 0;
@@ -126,7 +126,7 @@ CTwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, in
     return button;
 }
 
-void BeeDialog::drawButton(CTwoStateButton* button, const QString& off, const QString& on,
+void BeeDialog::drawButton(TwoStateButton* button, const QString& off, const QString& on,
                            int symbol) {
     const QFont font = this->font();
     const auto picture = [font, symbol](const QString& caption, bool pressed) {
@@ -134,9 +134,9 @@ void BeeDialog::drawButton(CTwoStateButton* button, const QString& off, const QS
             if (symbol == 0) {
                 return TextPicture(s, Plain(caption), pressed, font);
             }
-            return CTwoStateButton::DrawPicture(s, Plain(caption),
-                                                static_cast<CTwoStateButton::Symbol>(symbol),
-                                                pressed, kButtonFace, font);
+            return TwoStateButton::DrawPicture(s, Plain(caption),
+                                               static_cast<TwoStateButton::Symbol>(symbol), pressed,
+                                               kButtonFace, font);
         };
     };
     // Image B is the look at rest (or the off look of a switch), image A the pressed (on) one.
@@ -144,7 +144,7 @@ void BeeDialog::drawButton(CTwoStateButton* button, const QString& off, const QS
 }
 
 void BeeDialog::createWidgets() {
-    using Symbol = CTwoStateButton::Symbol;
+    using Symbol = TwoStateButton::Symbol;
     const auto sym = [](Symbol s) { return static_cast<int>(s); };
 
     // The display and answer box font: fixed-pitch Courier of weight 500, about 18 points, 2
@@ -226,7 +226,7 @@ void BeeDialog::createWidgets() {
         m_buttons[id]->setMinimumSize(84, 40);
     }
     m_buttons[ctl::bee::kEnter]->setMinimumSize(84, 48);
-    CTwoStateButton* again =
+    TwoStateButton* again =
         addButton(ctl::bee::kSayAgain, ids::kSayAgainButton, 0, sym(Symbol::Sound));
     again->setObjectName(QStringLiteral("sayAgain"));
     again->setToolTip(UiText(ids::kSayAgainTip));
@@ -533,11 +533,11 @@ void BeeDialog::ShowSwitch(BeeSwitch which, bool on) {
             id = ctl::bee::kBlank;
             break;
     }
-    CTwoStateButton* button = m_buttons.at(id);
+    TwoStateButton* button = m_buttons.at(id);
     if (which == BeeSwitch::Sound && m_player->noDevice()) {
         const QString caption = UiText(ids::kBeeSoundOffCaption);
         button->setText(caption);
-        drawButton(button, caption, caption, static_cast<int>(CTwoStateButton::Symbol::Sound));
+        drawButton(button, caption, caption, static_cast<int>(TwoStateButton::Symbol::Sound));
     }
     // State 1 shows the on picture, state 2 the off picture.
     button->SetState(on ? 1 : 2);

@@ -24,7 +24,7 @@ class AnswerLog;
 class AnswerEdit;
 class BeeProgressSlider;
 class TrafficLight;
-class CTwoStateButton;
+class TwoStateButton;
 class DialogSound;
 class WindowScheduler;
 class SoundPlayer;
@@ -75,8 +75,8 @@ class BeeDialog : public QDialog, private BeeView {
     void connectWidgets();
     void loadFromRecord();
     void saveToRecord();
-    CTwoStateButton* addButton(int id, int captionId, int onCaptionId, int symbol);
-    void drawButton(CTwoStateButton* button, const QString& off, const QString& on, int symbol);
+    TwoStateButton* addButton(int id, int captionId, int onCaptionId, int symbol);
+    void drawButton(TwoStateButton* button, const QString& off, const QString& on, int symbol);
     void onClick(int id, std::function<void()> action);
     void applyScheme();
     void selectRow(QComboBox* box, int row);
@@ -120,7 +120,7 @@ class BeeDialog : public QDialog, private BeeView {
     std::unique_ptr<AnswerLog> m_answerLog;
     std::unique_ptr<BeeEngine> m_engine;
 
-    std::map<int, CTwoStateButton*> m_buttons;
+    std::map<int, TwoStateButton*> m_buttons;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
     QLabel* m_summary = nullptr;

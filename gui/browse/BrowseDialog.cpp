@@ -25,7 +25,7 @@
 #include "browse/BrowseStatusStrip.h"
 #include "browse/LetterSlider.h"
 #include "insight/MarkedSpelling.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
 #include "sound/SoundPlayer.h"
@@ -83,8 +83,8 @@ void BrowseDialog::setScrapPadSink(std::function<bool(const std::string&)> sink)
 
 // ---- building -------------------------------------------------------------------------------
 
-CTwoStateButton* BrowseDialog::addButton(int id, int captionId, bool latched) {
-    auto* button = new CTwoStateButton(this);
+TwoStateButton* BrowseDialog::addButton(int id, int captionId, bool latched) {
+    auto* button = new TwoStateButton(this);
     button->setObjectName(ctl::Name(id));
     // The caption is not painted; it gives the button its mnemonic and its accessible name.
     button->setText(UiText(captionId));
@@ -182,7 +182,7 @@ void BrowseDialog::createWidgets() {
     middle->addWidget(m_strip, 0, Qt::AlignHCenter);
     middle->addWidget(m_display);
     // "Say it again" (F5) beside the box; not one of the classic dialog's buttons.
-    auto* again = new CTwoStateButton(this);
+    auto* again = new TwoStateButton(this);
     again->setObjectName(QStringLiteral("sayAgain"));
     again->setText(UiText(ids::kSayAgainButton));
     again->setToolTip(UiText(ids::kSayAgainTip));
@@ -193,9 +193,9 @@ void BrowseDialog::createWidgets() {
     const QFont font = this->font();
     const auto picture = [font](bool pressed) {
         return [font, pressed](const QSize& s) {
-            return CTwoStateButton::DrawPicture(s, UiText(ids::kSayAgainButton),
-                                                CTwoStateButton::Symbol::Sound, pressed,
-                                                QColor(236, 233, 216), font);
+            return TwoStateButton::DrawPicture(s, UiText(ids::kSayAgainButton),
+                                               TwoStateButton::Symbol::Sound, pressed,
+                                               QColor(236, 233, 216), font);
         };
     };
     again->SetImages(picture(false), picture(true));

@@ -22,7 +22,7 @@ class BrowseEngine;
 class AnswerEdit;
 class BrowseStatusStrip;
 class LetterSlider;
-class CTwoStateButton;
+class TwoStateButton;
 class DialogSound;
 class WindowScheduler;
 class SoundPlayer;
@@ -66,7 +66,7 @@ class BrowseDialog : public QDialog, private BrowseView {
     WindowScheduler& scheduler() { return *m_scheduler; }
     AnswerEdit* box() const { return m_box; }
     LetterSlider* slider() const { return m_slider; }
-    CTwoStateButton* button(int id) const { return m_buttons.at(id); }
+    TwoStateButton* button(int id) const { return m_buttons.at(id); }
     BrowseStatusStrip* strip() const { return m_strip; }
 
   protected:
@@ -77,7 +77,7 @@ class BrowseDialog : public QDialog, private BrowseView {
     void connectWidgets();
     void loadFromRecord();
     void saveToRecord();
-    CTwoStateButton* addButton(int id, int captionId, bool latched);
+    TwoStateButton* addButton(int id, int captionId, bool latched);
     void onClick(int id, std::function<void()> action);
 
     // BrowseView.
@@ -109,8 +109,8 @@ class BrowseDialog : public QDialog, private BrowseView {
     std::unique_ptr<WindowScheduler> m_scheduler;
     std::unique_ptr<BrowseEngine> m_engine;
 
-    std::map<int, CTwoStateButton*> m_buttons;
-    CTwoStateButton* m_sayAgain = nullptr;
+    std::map<int, TwoStateButton*> m_buttons;
+    TwoStateButton* m_sayAgain = nullptr;
     QPushButton* m_default = nullptr;
     QLabel* m_display = nullptr;
     QLabel* m_marks = nullptr;

@@ -12,16 +12,16 @@
 #include "app/UiText.h"
 #include "dictionary/CategorySetupDialog.h"
 #include "dictionary/StatusResetDialog.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
 
 namespace tavimo {
 
 void RunDictionaryEditor(MainWindow& frame, AppState& state, Prompter& prompter) {
-    DictEditorOptions options;
+    DictionaryEditorOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CDictEditorDlg dialog(state, prompter, options, &frame);
+        DictionaryEditorDialog dialog(state, prompter, options, &frame);
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();
     }
@@ -60,7 +60,7 @@ void RunBulkTransfer(MainWindow& frame, AppState& state, Prompter& prompter,
         return;
     }
     {
-        CBulkTransferDlg dialog(state, &frame);
+        BulkTransferDialog dialog(state, &frame);
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }

@@ -48,9 +48,9 @@
 #include "documents/ScrapPadView.h"
 #include "insight/InsightCommands.h"
 #include "insight/InsightFiles.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
+#include "maintenance/TwoStateButton.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "records/CWorkingDlg.h"
 #include "settings/CListSetupSheet.h"
@@ -386,7 +386,7 @@ int main(int argc, char** argv) {
         showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
         showPad(640, QStringLiteral("scrap-pad-narrow"), QSize(640, 560));
         frame.resize(1100, 640);
-        CDictEditorDlg editor(state, silent);
+        DictionaryEditorDialog editor(state, silent);
         editor.show();
         QElapsedTimer waited;
         waited.start();
@@ -399,32 +399,29 @@ int main(int argc, char** argv) {
         Save(&categories, QStringLiteral("category-setup"));
         StatusResetDialog reset(state, silent, QStringLiteral("Anna"), 0);
         Save(&reset, QStringLiteral("reset-status"));
-        CBulkTransferDlg bulk(state);
+        BulkTransferDialog bulk(state);
         Save(&bulk, QStringLiteral("bulk-transfer"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
-        const std::pair<const char*, CTwoStateButton::Symbol> pictures[] = {
-            {"Start", CTwoStateButton::Symbol::Play},
-            {"Stop", CTwoStateButton::Symbol::Stop},
-            {"Pause", CTwoStateButton::Symbol::Pause},
-            {"Record", CTwoStateButton::Symbol::Record},
-            {"Repeat", CTwoStateButton::Symbol::Repeat},
-            {"Sound", CTwoStateButton::Symbol::Sound},
-            {"Learn", CTwoStateButton::Symbol::Learn}};
+        const std::pair<const char*, TwoStateButton::Symbol> pictures[] = {
+            {"Start", TwoStateButton::Symbol::Play},    {"Stop", TwoStateButton::Symbol::Stop},
+            {"Pause", TwoStateButton::Symbol::Pause},   {"Record", TwoStateButton::Symbol::Record},
+            {"Repeat", TwoStateButton::Symbol::Repeat}, {"Sound", TwoStateButton::Symbol::Sound},
+            {"Learn", TwoStateButton::Symbol::Learn}};
         for (const auto& [caption, symbol] : pictures) {
-            auto* b = new CTwoStateButton(&buttons);
+            auto* b = new TwoStateButton(&buttons);
             b->setFixedSize(76, 56);
             const QString text = QString::fromLatin1(caption);
             const QFont font = b->font();
             b->SetImages(
                 [=](const QSize& s) {
-                    return CTwoStateButton::DrawPicture(s, text, symbol, false,
-                                                        QColor(0xe8, 0xec, 0xf2), font);
+                    return TwoStateButton::DrawPicture(s, text, symbol, false,
+                                                       QColor(0xe8, 0xec, 0xf2), font);
                 },
                 [=](const QSize& s) {
-                    return CTwoStateButton::DrawPicture(s, text, symbol, true,
-                                                        QColor(0xe8, 0xec, 0xf2), font);
+                    return TwoStateButton::DrawPicture(s, text, symbol, true,
+                                                       QColor(0xe8, 0xec, 0xf2), font);
                 });
             row->addWidget(b);
         }

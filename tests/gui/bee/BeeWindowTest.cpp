@@ -21,7 +21,7 @@
 #include "bee/WindowScheduler.h"
 #include "core/sound/FakeSound.h"
 #include "lists/TextList.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
 #include "support/FakeClock.h"
@@ -201,7 +201,7 @@ class BeeWindowTest : public QObject {
         // No sound device: the learner, whose sound is on, is told once; the switch shows off.
         QCOMPARE(bee.prompter.shown.size(), std::size_t(1));
         QVERIFY(!dialog.engine().soundEnabled());
-        QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
+        QCOMPARE(static_cast<TwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
         QCOMPARE(Light(dialog), 0);
 
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);

@@ -23,7 +23,7 @@
 #include "browse/BrowseStatusStrip.h"
 #include "browse/LetterSlider.h"
 #include "documents/ScrapPadFiles.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"

@@ -29,8 +29,8 @@
 #include "dictionary/CategoryNameDialog.h"
 #include "dictionary/CategorySetupDialog.h"
 #include "dictionary/StatusResetDialog.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
 #include "records/CGenerateHistoryDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -257,7 +257,7 @@ class DialogKeyboardTest : public QObject {
             check(d, "Reset status");
         }
         {
-            CBulkTransferDlg d(state);
+            BulkTransferDialog d(state);
             check(d, "Bulk transfer");
         }
         {
@@ -277,11 +277,11 @@ class DialogKeyboardTest : public QObject {
             check(d, "Spelling bee");
         }
         {
-            DictEditorOptions options;
+            DictionaryEditorOptions options;
             options.soundSystem = &system;
             options.waveOutput = &output;
             options.waveInput = &input;
-            CDictEditorDlg d(state, prompter, options);
+            DictionaryEditorDialog d(state, prompter, options);
             d.show();
             QVERIFY(QTest::qWaitFor([&d] { return d.started(); }, 10000));
             check(d, "Dictionary editor");

@@ -27,9 +27,9 @@
 #include "dictionary/CategorySetupDialog.h"
 #include "dictionary/StatusResetDialog.h"
 #include "gui/ModalDriver.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictEditor.h"
+#include "maintenance/DictionaryEditorDialog.h"
 #include "maintenance/EditorWordListModel.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "support/LearnerInstallation.h"
@@ -85,8 +85,8 @@ struct Editor {
         dialog.show();
         started = QTest::qWaitFor([this] { return dialog.started(); }, kWaitMs);
     }
-    DictEditorOptions Options() {
-        DictEditorOptions o;
+    DictionaryEditorOptions Options() {
+        DictionaryEditorOptions o;
         o.soundSystem = &system;
         o.waveOutput = &output;
         o.waveInput = &input;
@@ -115,7 +115,7 @@ struct Editor {
     test::FakeSoundSystem system;
     test::FakeWaveOutput output;
     test::FakeWaveInput input;
-    CDictEditorDlg dialog;
+    DictionaryEditorDialog dialog;
     bool started = false;
 };
 
@@ -289,7 +289,7 @@ class MaintenanceWindowsTest : public QObject {
         // The editor from the menu, closed at once.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* editor = qobject_cast<CDictEditorDlg*>(w);
+                auto* editor = qobject_cast<DictionaryEditorDialog*>(w);
                 QVERIFY(editor != nullptr);
                 editor->accept();
             });
@@ -316,7 +316,7 @@ class MaintenanceWindowsTest : public QObject {
         QVERIFY(frame.activeDocument() == text);
         QString category;
         test::ModalDriver driver([&](QWidget* w) {
-            auto* bulk = qobject_cast<CBulkTransferDlg*>(w);
+            auto* bulk = qobject_cast<BulkTransferDialog*>(w);
             QVERIFY(bulk != nullptr);
             category = bulk->findChild<QLabel*>(ctl::Name(ctl::bulk_transfer::kCategory))->text();
             bulk->findChild<QRadioButton*>(ctl::Name(ctl::bulk_transfer::kMoveExisting))->click();

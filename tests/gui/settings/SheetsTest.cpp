@@ -10,7 +10,7 @@
 
 #include "app/ControlIds.h"
 #include "gui/ModalDriver.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "records/CWorkingDlg.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
@@ -296,30 +296,30 @@ class SheetsTest : public QObject {
     }
 
     void twoStateButtonPictures() {
-        CTwoStateButton push;
+        TwoStateButton push;
         push.resize(80, 50);
         push.SetImages([](const QSize& s) { return QPixmap(s); },
                        [](const QSize& s) { return QPixmap(s); });
         push.show();
-        QCOMPARE(push.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(push.shownImage(), TwoStateButton::Image::B);
         for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(&push, Qt::LeftButton);
-            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
+            QCOMPARE(push.shownImage(), TwoStateButton::Image::A);
             QTest::qWait(100);
-            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
-            QTRY_COMPARE_WITH_TIMEOUT(push.shownImage(), CTwoStateButton::Image::B, 2000);
+            QCOMPARE(push.shownImage(), TwoStateButton::Image::A);
+            QTRY_COMPARE_WITH_TIMEOUT(push.shownImage(), TwoStateButton::Image::B, 2000);
         }
 
-        CTwoStateButton latched;
+        TwoStateButton latched;
         latched.SetLatched(true);
         latched.SetState(2);
         latched.show();
         QTest::mouseClick(&latched, Qt::LeftButton);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::B);
         latched.SetState(1);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::A);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::A);
         latched.SetState(7);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::B);
     }
 
     void workingDialogClosesItself() {

@@ -12,7 +12,7 @@ namespace tavimo {
 // image B and flashes image A for at least 350 ms when clicked; a latched button shows image A
 // in state 1 and image B in state 2 (and B for any other state), whatever the mouse does, and
 // its dialog changes the state. A focus rectangle marks the keyboard focus.
-class CTwoStateButton : public QPushButton {
+class TwoStateButton : public QPushButton {
     Q_OBJECT
   public:
     enum class Image { A, B, None };
@@ -21,7 +21,7 @@ class CTwoStateButton : public QPushButton {
 
     static constexpr int kPressedMs = 350;
 
-    explicit CTwoStateButton(QWidget* parent = nullptr);
+    explicit TwoStateButton(QWidget* parent = nullptr);
 
     // Image B comes from the first maker, image A from the second; both are kept for
     // ReloadImages.

@@ -1,7 +1,7 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "maintenance/DictEditor.h"
 
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/DictionaryEditorDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,8 +27,8 @@
 #include "app/UiText.h"
 #include "bee/WindowScheduler.h"
 #include "dictionary/CategoryNameDialog.h"
-#include "maintenance/CTwoStateButton.h"
 #include "maintenance/EditorWordListModel.h"
+#include "maintenance/TwoStateButton.h"
 #include "sound/CPlaybackDeviceDlg.h"
 #include "sound/CRecordSetupDlg.h"
 #include "sound/DialogSound.h"
@@ -82,8 +82,9 @@ QString FileFilter(const QString& text) {
 
 }  // namespace
 
-CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
-                               const DictEditorOptions& options, QWidget* parent)
+DictionaryEditorDialog::DictionaryEditorDialog(AppState& state, Prompter& prompter,
+                                               const DictionaryEditorOptions& options,
+                                               QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_prompter(prompter),
@@ -109,15 +110,15 @@ CDictEditorDlg::CDictEditorDlg(AppState& state, Prompter& prompter,
     loadFromRecord();
 }
 
-CDictEditorDlg::~CDictEditorDlg() {
+DictionaryEditorDialog::~DictionaryEditorDialog() {
     m_dialogSound->output().SetSoundWait(nullptr);
 }
 
-int CDictEditorDlg::poorDeviceNotices() const {
+int DictionaryEditorDialog::poorDeviceNotices() const {
     return m_poorDeviceNotices;
 }
 
-void CDictEditorDlg::createWidgets() {
+void DictionaryEditorDialog::createWidgets() {
     const auto button = [this](int id, int textId) {
         auto* b = new QPushButton(UiText(textId), this);
         b->setObjectName(ctl::Name(id));
@@ -227,7 +228,7 @@ void CDictEditorDlg::createWidgets() {
     m_wave->setMaxLength(260);
     auto* waveLabel = new QLabel(UiText(ids::kEditorWaveformLabel), soundFiles);
     waveLabel->setBuddy(m_wave);
-    m_record = new CTwoStateButton(soundFiles);
+    m_record = new TwoStateButton(soundFiles);
     m_record->setObjectName(ctl::Name(ctl::editor::kRecord));
     m_record->setText(UiText(ids::kEditorStartRecording));
     m_record->setFixedSize(kRecordPicture);
@@ -289,13 +290,13 @@ void CDictEditorDlg::createWidgets() {
     layout->addLayout(bottom);
 }
 
-void CDictEditorDlg::whenIdle(const std::function<void()>& action) {
+void DictionaryEditorDialog::whenIdle(const std::function<void()>& action) {
     if (!m_editor->recording() && !m_editor->closed()) {
         action();
     }
 }
 
-void CDictEditorDlg::connectWidgets() {
+void DictionaryEditorDialog::connectWidgets() {
     DictEditor& e = *m_editor;
     const auto onClick = [this](int id, std::function<void()> action) {
         auto* b = findChild<QAbstractButton*>(ctl::Name(id));
@@ -347,11 +348,11 @@ void CDictEditorDlg::connectWidgets() {
             });
 }
 
-void CDictEditorDlg::loadFromRecord() {
+void DictionaryEditorDialog::loadFromRecord() {
     m_editor->Open();
 }
 
-void CDictEditorDlg::showEvent(QShowEvent* event) {
+void DictionaryEditorDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_startPosted) {
         return;
@@ -363,7 +364,7 @@ void CDictEditorDlg::showEvent(QShowEvent* event) {
         Qt::QueuedConnection);
 }
 
-void CDictEditorDlg::deferredStart() {
+void DictionaryEditorDialog::deferredStart() {
     WorkingDlgNotice notice(this);
     m_state.poorDeviceNotices = m_poorDeviceNotices;
     m_editor->Start(*m_system, notice, SettingsFile(SettingsFilePath(m_state)));
@@ -372,7 +373,7 @@ void CDictEditorDlg::deferredStart() {
     update();
 }
 
-void CDictEditorDlg::chooseSoundFile() {
+void DictionaryEditorDialog::chooseSoundFile() {
     QFileDialog dialog(this, UiText(ids::kOpenFileTitle),
                        QString::fromStdString(m_editor->SoundFileFolder().string()),
                        FileFilter(UiText(ids::kWaveFileFilter)));
@@ -386,7 +387,7 @@ void CDictEditorDlg::chooseSoundFile() {
     m_editor->SelectFile(dialog.selectedFiles().first().toStdString());
 }
 
-EditorRadios CDictEditorDlg::radios() const {
+EditorRadios DictionaryEditorDialog::radios() const {
     EditorRadios r;
     if (m_language->checkedId() > 0) {
         r.language = static_cast<unsigned>(m_language->checkedId() - 1186);
@@ -397,34 +398,34 @@ EditorRadios CDictEditorDlg::radios() const {
     return r;
 }
 
-std::string CDictEditorDlg::wordBox() const {
+std::string DictionaryEditorDialog::wordBox() const {
     return ToCore(m_word->text());
 }
 
-std::string CDictEditorDlg::wavePath() const {
+std::string DictionaryEditorDialog::wavePath() const {
     return m_wave->text().toStdString();
 }
 
-void CDictEditorDlg::done(int result) {
+void DictionaryEditorDialog::done(int result) {
     m_editor->Done();
     QDialog::done(result);
 }
 
 // ---- DictEditorView -------------------------------------------------------------------------
 
-void CDictEditorDlg::SetWordBox(std::string_view text) {
+void DictionaryEditorDialog::SetWordBox(std::string_view text) {
     m_word->setText(FromCore(text));
 }
 
-void CDictEditorDlg::FocusWordBox() {
+void DictionaryEditorDialog::FocusWordBox() {
     m_word->setFocus();
 }
 
-void CDictEditorDlg::ShowMessageLine(std::string_view text) {
+void DictionaryEditorDialog::ShowMessageLine(std::string_view text) {
     m_message->setText(FromCore(text));
 }
 
-void CDictEditorDlg::ShowCategoryNames(const std::vector<std::string>& names) {
+void DictionaryEditorDialog::ShowCategoryNames(const std::vector<std::string>& names) {
     const QSignalBlocker block(m_category);
     const int row = m_category->currentIndex();
     m_category->clear();
@@ -434,12 +435,12 @@ void CDictEditorDlg::ShowCategoryNames(const std::vector<std::string>& names) {
     m_category->setCurrentIndex(row);
 }
 
-void CDictEditorDlg::ShowCategory(int category) {
+void DictionaryEditorDialog::ShowCategory(int category) {
     const QSignalBlocker block(m_category);
     m_category->setCurrentIndex(category);
 }
 
-void CDictEditorDlg::ShowUserNames(const std::vector<std::string>& names, int selected) {
+void DictionaryEditorDialog::ShowUserNames(const std::vector<std::string>& names, int selected) {
     const QSignalBlocker block(m_user);
     m_user->clear();
     for (const std::string& name : names) {
@@ -464,45 +465,45 @@ void Check(QButtonGroup* group, int id) {
 
 }  // namespace
 
-void CDictEditorDlg::ShowLanguage(unsigned language) {
+void DictionaryEditorDialog::ShowLanguage(unsigned language) {
     Check(m_language, language == 0 ? -1 : static_cast<int>(1186 + language));
 }
 
-void CDictEditorDlg::ShowSoundOn(unsigned soundOn) {
+void DictionaryEditorDialog::ShowSoundOn(unsigned soundOn) {
     Check(m_sound, ctl::editor::kSoundOff + static_cast<int>(soundOn));
 }
 
-void CDictEditorDlg::ShowMarker(std::string_view text) {
+void DictionaryEditorDialog::ShowMarker(std::string_view text) {
     m_marker->setText(FromCore(text));
 }
 
-void CDictEditorDlg::ShowStatusLine(std::string_view text) {
+void DictionaryEditorDialog::ShowStatusLine(std::string_view text) {
     m_status->setText(FromCore(text));
 }
 
-void CDictEditorDlg::ShowSoundStatus(std::string_view text) {
+void DictionaryEditorDialog::ShowSoundStatus(std::string_view text) {
     m_soundStatus->setText(FromCore(text));
 }
 
-void CDictEditorDlg::SetWordList(std::vector<std::string> words) {
+void DictionaryEditorDialog::SetWordList(std::vector<std::string> words) {
     m_filling = true;
     m_model->setWords(std::move(words));
     m_filling = false;
 }
 
-void CDictEditorDlg::SetWavePath(std::string_view path) {
+void DictionaryEditorDialog::SetWavePath(std::string_view path) {
     m_wave->setText(QString::fromStdString(std::string(path)));
 }
 
-void CDictEditorDlg::ShowRecordButton(int state) {
+void DictionaryEditorDialog::ShowRecordButton(int state) {
     m_record->SetState(state);
 }
 
-void CDictEditorDlg::Beep() {
+void DictionaryEditorDialog::Beep() {
     QApplication::beep();
 }
 
-void CDictEditorDlg::CloseWindow() {
+void DictionaryEditorDialog::CloseWindow() {
     // Posted: the file-error display may come in the middle of a click's handling.
     QMetaObject::invokeMethod(
         this, [this] { reject(); }, Qt::QueuedConnection);

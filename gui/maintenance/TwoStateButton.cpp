@@ -1,4 +1,4 @@
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,23 +10,23 @@
 
 namespace tavimo {
 
-CTwoStateButton::CTwoStateButton(QWidget* parent) : QPushButton(parent) {
+TwoStateButton::TwoStateButton(QWidget* parent) : QPushButton(parent) {
     m_flashEnd.setSingleShot(true);
     connect(&m_flashEnd, &QTimer::timeout, this, [this] {
         m_flashing = false;
         update();
     });
-    connect(this, &QPushButton::pressed, this, &CTwoStateButton::pressedChanged);
-    connect(this, &QPushButton::released, this, &CTwoStateButton::pressedChanged);
+    connect(this, &QPushButton::pressed, this, &TwoStateButton::pressedChanged);
+    connect(this, &QPushButton::released, this, &TwoStateButton::pressedChanged);
 }
 
-void CTwoStateButton::SetImages(PictureMaker first, PictureMaker second) {
+void TwoStateButton::SetImages(PictureMaker first, PictureMaker second) {
     m_first = std::move(first);
     m_second = std::move(second);
     ReloadImages();
 }
 
-void CTwoStateButton::ReloadImages() {
+void TwoStateButton::ReloadImages() {
     ReleaseImages();
     if (m_first) {
         m_imageB = m_first(size());
@@ -37,38 +37,38 @@ void CTwoStateButton::ReloadImages() {
     update();
 }
 
-void CTwoStateButton::ReleaseImages() {
+void TwoStateButton::ReleaseImages() {
     m_imageA = QPixmap();
     m_imageB = QPixmap();
 }
 
-void CTwoStateButton::SetLatched(bool latched) {
+void TwoStateButton::SetLatched(bool latched) {
     m_latched = latched;
     describeState();
     update();
 }
 
-void CTwoStateButton::SetState(int state) {
+void TwoStateButton::SetState(int state) {
     m_state = state;
     describeState();
     update();
 }
 
-void CTwoStateButton::describeState() {
+void TwoStateButton::describeState() {
     // Its picture shows a latched button's state; a screen reader is told it in words.
     const QString text =
         m_latched ? UiText(m_state == 1 ? ids::kAccSwitchOn : ids::kAccSwitchOff) : QString();
     DescribeState(this, text);
 }
 
-CTwoStateButton::Image CTwoStateButton::shownImage() const {
+TwoStateButton::Image TwoStateButton::shownImage() const {
     if (m_latched) {
         return m_state == 1 ? Image::A : Image::B;
     }
     return (isDown() || m_flashing) ? Image::A : Image::B;
 }
 
-void CTwoStateButton::pressedChanged() {
+void TwoStateButton::pressedChanged() {
     if (m_latched) {
         update();
         return;
@@ -85,14 +85,14 @@ void CTwoStateButton::pressedChanged() {
     update();
 }
 
-void CTwoStateButton::resizeEvent(QResizeEvent* event) {
+void TwoStateButton::resizeEvent(QResizeEvent* event) {
     QPushButton::resizeEvent(event);
     if (m_first || m_second) {
         ReloadImages();
     }
 }
 
-QSize CTwoStateButton::sizeHint() const {
+QSize TwoStateButton::sizeHint() const {
     const QPixmap& b = m_imageB;
     if (!b.isNull()) {
         return b.size() / b.devicePixelRatio();
@@ -101,7 +101,7 @@ QSize CTwoStateButton::sizeHint() const {
     return QSize(h * 5, h * 3);
 }
 
-void CTwoStateButton::paintEvent(QPaintEvent*) {
+void TwoStateButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPixmap& picture = image(shownImage());
     if (!picture.isNull()) {
@@ -116,8 +116,8 @@ void CTwoStateButton::paintEvent(QPaintEvent*) {
     }
 }
 
-QPixmap CTwoStateButton::DrawPicture(const QSize& size, const QString& caption, Symbol symbol,
-                                     bool pressed, const QColor& face, const QFont& font) {
+QPixmap TwoStateButton::DrawPicture(const QSize& size, const QString& caption, Symbol symbol,
+                                    bool pressed, const QColor& face, const QFont& font) {
     QPixmap pixmap(size.expandedTo(QSize(8, 8)));
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);

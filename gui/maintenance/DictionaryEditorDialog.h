@@ -17,7 +17,7 @@ class QPushButton;
 namespace tavimo {
 
 class AppState;
-class CTwoStateButton;
+class TwoStateButton;
 class DialogSound;
 class DictEditor;
 class EditorWordListModel;
@@ -27,7 +27,7 @@ class WaveInput;
 class WaveOutput;
 
 // What the main frame (or a test) hands the editor.
-struct DictEditorOptions {
+struct DictionaryEditorOptions {
     // Poor-quality sound device notices shown so far in this run of the program.
     int poorDeviceNotices = 0;
     // The sound devices, the output to play through and the input to record from; the Qt sound
@@ -41,12 +41,12 @@ struct DictEditorOptions {
 // between categories, shows any user's status for a word and records, plays and links the
 // word's sound. The rules are core's DictEditor; this class draws what it shows and hands it the
 // window's clicks. Object names are the control ids.
-class CDictEditorDlg : public QDialog, private DictEditorView {
+class DictionaryEditorDialog : public QDialog, private DictEditorView {
     Q_OBJECT
   public:
-    CDictEditorDlg(AppState& state, Prompter& prompter, const DictEditorOptions& options = {},
-                   QWidget* parent = nullptr);
-    ~CDictEditorDlg() override;
+    DictionaryEditorDialog(AppState& state, Prompter& prompter,
+                           const DictionaryEditorOptions& options = {}, QWidget* parent = nullptr);
+    ~DictionaryEditorDialog() override;
 
     // The notice count after the dialog, for the main frame to take back.
     int poorDeviceNotices() const;
@@ -115,7 +115,7 @@ class CDictEditorDlg : public QDialog, private DictEditorView {
     EditorWordListModel* m_model = nullptr;
     QButtonGroup* m_language = nullptr;
     QButtonGroup* m_sound = nullptr;
-    CTwoStateButton* m_record = nullptr;
+    TwoStateButton* m_record = nullptr;
 };
 
 }  // namespace tavimo

@@ -1,4 +1,4 @@
-#include "maintenance/CBulkTransferDlg.h"
+#include "maintenance/BulkTransferDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,7 +17,7 @@
 
 namespace tavimo {
 
-CBulkTransferDlg::CBulkTransferDlg(AppState& state, QWidget* parent)
+BulkTransferDialog::BulkTransferDialog(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state) {
     setObjectName(ctl::Name(ctl::bulk_transfer::kDialog));
     setWindowTitle(UiText(ids::kBulkTitle));
@@ -26,7 +26,7 @@ CBulkTransferDlg::CBulkTransferDlg(AppState& state, QWidget* parent)
     loadFromRecord();
 }
 
-void CBulkTransferDlg::createWidgets() {
+void BulkTransferDialog::createWidgets() {
     const auto radio = [](QWidget* parent, int id, int textId) {
         auto* r = new QRadioButton(UiText(textId), parent);
         r->setObjectName(ctl::Name(id));
@@ -61,7 +61,7 @@ void CBulkTransferDlg::createWidgets() {
     box->addButton(QDialogButtonBox::Cancel);
     auto* help = box->addButton(UiText(ids::kBulkHelp), QDialogButtonBox::HelpRole);
     help->setObjectName(ctl::Name(ctl::kHelp));
-    connect(box, &QDialogButtonBox::accepted, this, &CBulkTransferDlg::accept);
+    connect(box, &QDialogButtonBox::accepted, this, &BulkTransferDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 
@@ -72,7 +72,7 @@ void CBulkTransferDlg::createWidgets() {
     layout->addWidget(box);
 }
 
-void CBulkTransferDlg::loadFromRecord() {
+void BulkTransferDialog::loadFromRecord() {
     const BulkTransferSettings s =
         LoadBulkTransferSettingsRepairing(SettingsFile(SettingsFilePath(m_state)));
     (s.transferType > 1 || s.transferType == 0 ? m_onlyNew : m_moveExisting)->setChecked(true);
@@ -87,7 +87,7 @@ void CBulkTransferDlg::loadFromRecord() {
     m_category->setText(UiText(ids::kBulkCategorySelected) + name);
 }
 
-BulkTransferSettings CBulkTransferDlg::settings() const {
+BulkTransferSettings BulkTransferDialog::settings() const {
     BulkTransferSettings s;
     s.transferType = m_onlyNew->isChecked() ? 0 : 1;
     s.language = m_uk->isChecked() ? 0 : m_usa->isChecked() ? 1 : 2;
@@ -95,11 +95,11 @@ BulkTransferSettings CBulkTransferDlg::settings() const {
     return s;
 }
 
-void CBulkTransferDlg::saveToRecord() {
+void BulkTransferDialog::saveToRecord() {
     WriteBulkTransferSettings(SettingsFile(SettingsFilePath(m_state)), settings());
 }
 
-void CBulkTransferDlg::accept() {
+void BulkTransferDialog::accept() {
     saveToRecord();
     QDialog::accept();
 }

@@ -15,10 +15,10 @@ class AppState;
 // "Bulk transfer of words into the dictionary" (dialog 138): the three options of the transfer,
 // read from the "Bulk Editor settings" of the settings file (repaired to the defaults when a
 // value cannot be understood) and written back on OK.
-class CBulkTransferDlg : public QDialog {
+class BulkTransferDialog : public QDialog {
     Q_OBJECT
   public:
-    CBulkTransferDlg(AppState& state, QWidget* parent = nullptr);
+    BulkTransferDialog(AppState& state, QWidget* parent = nullptr);
 
     // The options the buttons show.
     BulkTransferSettings settings() const;
