@@ -33,11 +33,11 @@
 #include "documents/ScrapPadCommands.h"
 #include "documents/TextListFrame.h"
 #include "maintenance/MaintenanceCommands.h"
-#include "records/CGenerateHistoryDlg.h"
+#include "records/GenerateHistoryDialog.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
-#include "sound/CRecordSetupDlg.h"
+#include "sound/RecordSetupDialog.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 #include "transfer/TransferCommands.h"
@@ -376,7 +376,7 @@ void MainWindow::installHandlers() {
         });
     };
     m_handlers[cmd::kRecordingSetup] = [this] {
-        CRecordSetupDlg dialog(m_state, this);
+        RecordSetupDialog dialog(m_state, this);
         dialog.exec();
     };
     m_handlers[cmd::kDictionaryBee] = [this] { RunSpellingBee(*this, m_state, m_prompter, false); };
@@ -712,7 +712,7 @@ void MainWindow::onAbout() {
 }
 
 void MainWindow::onGenerateHistory() {
-    CGenerateHistoryDlg dialog(m_state, m_prompter, m_clock, this);
+    GenerateHistoryDialog dialog(m_state, m_prompter, m_clock, this);
     dialog.exec();
 }
 

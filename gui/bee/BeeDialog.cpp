@@ -26,10 +26,10 @@
 #include "bee/WindowScheduler.h"
 #include "insight/MarkedSpelling.h"
 #include "maintenance/TwoStateButton.h"
-#include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/QtTimedNotice.h"
 #include "sound/SoundPlayer.h"
-#include "sound/WorkingDlgNotice.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/InsightStrings.h"
@@ -358,7 +358,7 @@ void BeeDialog::connectWidgets() {
         }
     });
     onClick(ctl::bee::kSelectAudio, [this, &e] {
-        CPlaybackDeviceDlg dialog(*m_system, m_prompter, m_player->chosenDevice(), this);
+        PlaybackDeviceDialog dialog(*m_system, m_prompter, m_player->chosenDevice(), this);
         if (dialog.exec() == QDialog::Accepted) {
             e.DeviceChosen(dialog.index());
         }
@@ -396,7 +396,7 @@ void BeeDialog::loadFromRecord() {
         }
     }
     // The sound device first, with the notices shown so far in this run.
-    WorkingDlgNotice notice(this);
+    QtTimedNotice notice(this);
     m_state.poorDeviceNotices = m_poorDeviceNotices;
     m_player->ChooseSoundDevice(*m_system, notice, m_state);
     m_poorDeviceNotices = m_state.poorDeviceNotices;

@@ -26,10 +26,10 @@
 #include "browse/LetterSlider.h"
 #include "insight/MarkedSpelling.h"
 #include "maintenance/TwoStateButton.h"
-#include "sound/CPlaybackDeviceDlg.h"
 #include "sound/DialogSound.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/QtTimedNotice.h"
 #include "sound/SoundPlayer.h"
-#include "sound/WorkingDlgNotice.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/BrowseStrings.h"
 #include "strings/SpeechStrings.h"
@@ -307,7 +307,7 @@ void BrowseDialog::connectWidgets() {
         if (!e.SelectAudio()) {
             return;
         }
-        CPlaybackDeviceDlg dialog(m_sound->system(), m_prompter, m_player->chosenDevice(), this);
+        PlaybackDeviceDialog dialog(m_sound->system(), m_prompter, m_player->chosenDevice(), this);
         if (dialog.exec() == QDialog::Accepted) {
             e.DeviceChosen(dialog.index());
         }
@@ -340,7 +340,7 @@ bool BrowseDialog::start() {
         return !m_ended;
     }
     m_started = true;
-    WorkingDlgNotice notice(this);
+    QtTimedNotice notice(this);
     m_player->setWarningsShown(m_poorDeviceNotices);
     m_player->ChooseSoundDevice(m_sound->system(), notice, UserSoundOn(m_state));
     m_poorDeviceNotices = m_player->warningsShown();

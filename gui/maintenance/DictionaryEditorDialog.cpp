@@ -29,11 +29,11 @@
 #include "dictionary/CategoryNameDialog.h"
 #include "maintenance/EditorWordListModel.h"
 #include "maintenance/TwoStateButton.h"
-#include "sound/CPlaybackDeviceDlg.h"
-#include "sound/CRecordSetupDlg.h"
 #include "sound/DialogSound.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/QtTimedNotice.h"
+#include "sound/RecordSetupDialog.h"
 #include "sound/SpeechSettings.h"
-#include "sound/WorkingDlgNotice.h"
 #include "strings/DictionaryStrings.h"
 #include "strings/MaintenanceStrings.h"
 #include "strings/SoundStrings.h"
@@ -317,7 +317,7 @@ void DictionaryEditorDialog::connectWidgets() {
     onClick(ctl::editor::kRecord, [&e] { e.RecordButton(); });
     onClick(ctl::editor::kRecordSetup, [this, &e] {
         whenIdle([this, &e] {
-            CRecordSetupDlg dialog(m_state, this);
+            RecordSetupDialog dialog(m_state, this);
             if (dialog.exec() == QDialog::Accepted) {
                 e.RecordingSetupChanged(SettingsFile(SettingsFilePath(m_state)));
             }
@@ -325,7 +325,7 @@ void DictionaryEditorDialog::connectWidgets() {
     });
     onClick(ctl::editor::kSetPlayback, [this, &e] {
         whenIdle([this, &e] {
-            CPlaybackDeviceDlg dialog(*m_system, m_prompter, e.player().chosenDevice(), this);
+            PlaybackDeviceDialog dialog(*m_system, m_prompter, e.player().chosenDevice(), this);
             if (dialog.exec() == QDialog::Accepted) {
                 e.DeviceChosen(dialog.index());
             }
@@ -365,7 +365,7 @@ void DictionaryEditorDialog::showEvent(QShowEvent* event) {
 }
 
 void DictionaryEditorDialog::deferredStart() {
-    WorkingDlgNotice notice(this);
+    QtTimedNotice notice(this);
     m_state.poorDeviceNotices = m_poorDeviceNotices;
     m_editor->Start(*m_system, notice, SettingsFile(SettingsFilePath(m_state)));
     m_poorDeviceNotices = m_state.poorDeviceNotices;

@@ -51,8 +51,8 @@
 #include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictionaryEditorDialog.h"
 #include "maintenance/TwoStateButton.h"
-#include "records/CGenerateHistoryDlg.h"
-#include "records/CWorkingDlg.h"
+#include "records/GenerateHistoryDialog.h"
+#include "records/TimedNoticeDialog.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
@@ -334,9 +334,9 @@ int main(int argc, char** argv) {
         lists.show();
         SaveTabs(&lists, lists.tabs(), QStringLiteral("list-setup"));
         lists.reject();
-        CGenerateHistoryDlg history(state, prompter, clock);
+        GenerateHistoryDialog history(state, prompter, clock);
         Save(&history, QStringLiteral("generate-history"));
-        CWorkingDlg working(QStringLiteral("Your sound device is of poor quality."), 3000);
+        TimedNoticeDialog working(QStringLiteral("Your sound device is of poor quality."), 3000);
         Save(&working, QStringLiteral("working"));
         CategoryNameDialog category;
         Save(&category, QStringLiteral("input-category"));

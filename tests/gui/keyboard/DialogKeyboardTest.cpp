@@ -31,13 +31,13 @@
 #include "dictionary/StatusResetDialog.h"
 #include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictionaryEditorDialog.h"
-#include "records/CGenerateHistoryDlg.h"
+#include "records/GenerateHistoryDialog.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CUserSetupSheet.h"
 #include "settings/StartupInfoFile.h"
-#include "sound/CPlaybackDeviceDlg.h"
-#include "sound/CRecordSetupDlg.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/RecordSetupDialog.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
 #include "transfer/CDownloadDlg.h"
@@ -241,7 +241,7 @@ class DialogKeyboardTest : public QObject {
             check(d, "List setup");
         }
         {
-            CGenerateHistoryDlg d(state, prompter, clock);
+            GenerateHistoryDialog d(state, prompter, clock);
             check(d, "Generate history");
         }
         {
@@ -261,11 +261,11 @@ class DialogKeyboardTest : public QObject {
             check(d, "Bulk transfer");
         }
         {
-            CRecordSetupDlg d(state);
+            RecordSetupDialog d(state);
             check(d, "Recording setup");
         }
         {
-            CPlaybackDeviceDlg d(system, prompter, 0);
+            PlaybackDeviceDialog d(system, prompter, 0);
             check(d, "Playback device");
         }
         system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});

@@ -11,7 +11,7 @@
 #include "app/ControlIds.h"
 #include "gui/ModalDriver.h"
 #include "maintenance/TwoStateButton.h"
-#include "records/CWorkingDlg.h"
+#include "records/TimedNoticeDialog.h"
 #include "settings/CListSetupSheet.h"
 #include "settings/CNewUserWizard.h"
 #include "settings/CSpinEdit.h"
@@ -323,7 +323,7 @@ class SheetsTest : public QObject {
     }
 
     void workingDialogClosesItself() {
-        CWorkingDlg notice(QStringLiteral("Poor quality sound device"), 300);
+        TimedNoticeDialog notice(QStringLiteral("Poor quality sound device"), 300);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(notice.exec(), int(QDialog::Accepted));
@@ -331,7 +331,7 @@ class SheetsTest : public QObject {
         QCOMPARE(notice.findChild<QLabel*>(ctl::Name(ctl::working::kText))->text(),
                  QStringLiteral("Poor quality sound device"));
 
-        CWorkingDlg shortText(QStringLiteral("x"), 50);
+        TimedNoticeDialog shortText(QStringLiteral("x"), 50);
         QTimer::singleShot(400, &shortText, [&] {
             QVERIFY(shortText.isVisible());  // it did not close by itself
             shortText.accept();

@@ -1,4 +1,4 @@
-#include "sound/CRecordSetupDlg.h"
+#include "sound/RecordSetupDialog.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -16,7 +16,7 @@
 
 namespace tavimo {
 
-CRecordSetupDlg::CRecordSetupDlg(AppState& state, QWidget* parent)
+RecordSetupDialog::RecordSetupDialog(AppState& state, QWidget* parent)
     : QDialog(parent), m_state(state) {
     setObjectName(ctl::Name(ctl::record_setup::kDialog));
     setWindowTitle(UiText(ids::kRecordSetupTitle));
@@ -26,7 +26,7 @@ CRecordSetupDlg::CRecordSetupDlg(AppState& state, QWidget* parent)
     loadFromRecord();
 }
 
-void CRecordSetupDlg::createWidgets() {
+void RecordSetupDialog::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     auto* groups = new QHBoxLayout;
     const auto group = [&](int titleId,
@@ -61,13 +61,13 @@ void CRecordSetupDlg::createWidgets() {
     layout->addWidget(m_buttons);
 }
 
-void CRecordSetupDlg::connectWidgets() {
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CRecordSetupDlg::accept);
+void RecordSetupDialog::connectWidgets() {
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &RecordSetupDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 }
 
-void CRecordSetupDlg::loadFromRecord() {
+void RecordSetupDialog::loadFromRecord() {
     const RecordingSettings s =
         LoadRecordingSettingsWritingDefaults(SettingsFile(SettingsFilePath(m_state)));
     (s.sampleRate == 11025   ? m_rate11025
@@ -78,7 +78,7 @@ void CRecordSetupDlg::loadFromRecord() {
     (s.channels == 1 ? m_mono : m_stereo)->setChecked(true);
 }
 
-RecordingSettings CRecordSetupDlg::settings() const {
+RecordingSettings RecordSetupDialog::settings() const {
     RecordingSettings s;
     s.sampleRate = m_rate11025->isChecked() ? 11025 : m_rate22050->isChecked() ? 22050 : 44100;
     s.bitsPerSample = m_bits8->isChecked() ? 8 : 16;
@@ -86,11 +86,11 @@ RecordingSettings CRecordSetupDlg::settings() const {
     return s;
 }
 
-void CRecordSetupDlg::saveToRecord() {
+void RecordSetupDialog::saveToRecord() {
     WriteRecordingSettings(SettingsFile(SettingsFilePath(m_state)), settings());
 }
 
-void CRecordSetupDlg::accept() {
+void RecordSetupDialog::accept() {
     saveToRecord();
     QDialog::accept();
 }

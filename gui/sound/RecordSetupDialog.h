@@ -14,10 +14,10 @@ namespace tavimo {
 // "Set recording data" (dialog 113): the rate, size and channels of new recordings, kept in the
 // "Recording data" section of the settings file. Opening writes the defaults into the file when
 // it cannot be read; OK writes the choice, Cancel writes nothing.
-class CRecordSetupDlg : public QDialog {
+class RecordSetupDialog : public QDialog {
     Q_OBJECT
   public:
-    CRecordSetupDlg(AppState& state, QWidget* parent = nullptr);
+    RecordSetupDialog(AppState& state, QWidget* parent = nullptr);
 
     // The settings the buttons show.
     RecordingSettings settings() const;

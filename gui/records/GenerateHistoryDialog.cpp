@@ -1,4 +1,4 @@
-#include "records/CGenerateHistoryDlg.h"
+#include "records/GenerateHistoryDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,8 +17,8 @@
 
 namespace tavimo {
 
-CGenerateHistoryDlg::CGenerateHistoryDlg(AppState& state, Prompter& prompter, Clock& clock,
-                                         QWidget* parent)
+GenerateHistoryDialog::GenerateHistoryDialog(AppState& state, Prompter& prompter, Clock& clock,
+                                             QWidget* parent)
     : QDialog(parent), m_state(state), m_prompter(prompter), m_clock(clock) {
     setObjectName(ctl::Name(ctl::generate_history::kDialog));
     setWindowTitle(UiText(ids::kGenerateHistoryTitle));
@@ -56,11 +56,11 @@ CGenerateHistoryDlg::CGenerateHistoryDlg(AppState& state, Prompter& prompter, Cl
     help->setObjectName(ctl::Name(ctl::kHelp));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(generate, &QPushButton::clicked, this, &CGenerateHistoryDlg::generate);
+    connect(generate, &QPushButton::clicked, this, &GenerateHistoryDialog::generate);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
 }
 
-void CGenerateHistoryDlg::generate() {
+void GenerateHistoryDialog::generate() {
     GenerateHistory(m_state, m_prompter, m_clock, ToCore(m_count->text()), m_keepOld->isChecked());
 }
 

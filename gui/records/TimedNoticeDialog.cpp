@@ -1,4 +1,4 @@
-#include "records/CWorkingDlg.h"
+#include "records/TimedNoticeDialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace tavimo {
 
-CWorkingDlg::CWorkingDlg(const QString& text, int milliseconds, QWidget* parent)
+TimedNoticeDialog::TimedNoticeDialog(const QString& text, int milliseconds, QWidget* parent)
     : QDialog(parent), m_text(text), m_milliseconds(milliseconds) {
     setObjectName(ctl::Name(ctl::working::kDialog));
     setWindowTitle(UiText(ids::kWorkingTitle));
@@ -30,14 +30,14 @@ CWorkingDlg::CWorkingDlg(const QString& text, int milliseconds, QWidget* parent)
     }
 }
 
-int CWorkingDlg::exec() {
+int TimedNoticeDialog::exec() {
     if (m_text.size() >= 2) {
         m_timer.start(std::max(m_milliseconds, 0), this);
     }
     return QDialog::exec();
 }
 
-void CWorkingDlg::timerEvent(QTimerEvent* event) {
+void TimedNoticeDialog::timerEvent(QTimerEvent* event) {
     if (event->timerId() == m_timer.timerId()) {
         accept();
         return;
@@ -45,7 +45,7 @@ void CWorkingDlg::timerEvent(QTimerEvent* event) {
     QDialog::timerEvent(event);
 }
 
-void CWorkingDlg::done(int result) {
+void TimedNoticeDialog::done(int result) {
     m_timer.stop();
     QDialog::done(result);
 }

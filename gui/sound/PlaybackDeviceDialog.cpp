@@ -1,4 +1,4 @@
-#include "sound/CPlaybackDeviceDlg.h"
+#include "sound/PlaybackDeviceDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 
 namespace tavimo {
 
-CPlaybackDeviceDlg::CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, std::uint32_t index,
-                                       QWidget* parent)
+PlaybackDeviceDialog::PlaybackDeviceDialog(SoundSystem& system, Prompter& prompter,
+                                           std::uint32_t index, QWidget* parent)
     : QDialog(parent), m_system(system), m_prompter(prompter), m_choice(index) {
     setObjectName(ctl::Name(ctl::playback_device::kDialog));
     setWindowTitle(UiText(ids::kPlaybackDlgTitle));
@@ -22,7 +22,7 @@ CPlaybackDeviceDlg::CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, 
     connectWidgets();
 }
 
-void CPlaybackDeviceDlg::createWidgets() {
+void PlaybackDeviceDialog::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     m_devices = new QComboBox(this);
     m_devices->setObjectName(ctl::Name(ctl::playback_device::kDevices));
@@ -48,12 +48,12 @@ void CPlaybackDeviceDlg::createWidgets() {
     layout->addWidget(buttons);
 }
 
-void CPlaybackDeviceDlg::connectWidgets() {
+void PlaybackDeviceDialog::connectWidgets() {
     connect(m_devices, &QComboBox::currentIndexChanged, this,
             [this](int index) { showDevice(index); });
 }
 
-int CPlaybackDeviceDlg::exec() {
+int PlaybackDeviceDialog::exec() {
     if (!m_choice.Open(m_system, m_prompter)) {
         setResult(QDialog::Rejected);
         return QDialog::Rejected;
@@ -62,7 +62,7 @@ int CPlaybackDeviceDlg::exec() {
     return QDialog::exec();
 }
 
-void CPlaybackDeviceDlg::loadFromRecord() {
+void PlaybackDeviceDialog::loadFromRecord() {
     const QSignalBlocker blocker(m_devices);
     m_devices->clear();
     for (const std::string& name : m_choice.names()) {
@@ -73,7 +73,7 @@ void CPlaybackDeviceDlg::loadFromRecord() {
     showDevice(index);
 }
 
-void CPlaybackDeviceDlg::showDevice(int index) {
+void PlaybackDeviceDialog::showDevice(int index) {
     if (const auto lines = m_choice.Select(index)) {
         m_quality->setText(FromCore(lines->quality));
         m_volume->setText(FromCore(lines->volume));

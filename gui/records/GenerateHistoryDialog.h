@@ -14,11 +14,11 @@ class Prompter;
 
 // "Generate new history records": makes the current user's history file anew with a chosen
 // number of record slots, keeping the old records or not. Stays open after Generate.
-class CGenerateHistoryDlg : public QDialog {
+class GenerateHistoryDialog : public QDialog {
     Q_OBJECT
   public:
-    CGenerateHistoryDlg(AppState& state, Prompter& prompter, Clock& clock,
-                        QWidget* parent = nullptr);
+    GenerateHistoryDialog(AppState& state, Prompter& prompter, Clock& clock,
+                          QWidget* parent = nullptr);
 
   private:
     void generate();

@@ -9,10 +9,10 @@ namespace tavimo {
 
 // A one-line notice that closes itself after a given time, or with OK. A text of fewer than
 // two characters shows "Warning!" and stays until OK.
-class CWorkingDlg : public QDialog {
+class TimedNoticeDialog : public QDialog {
     Q_OBJECT
   public:
-    CWorkingDlg(const QString& text, int milliseconds, QWidget* parent = nullptr);
+    TimedNoticeDialog(const QString& text, int milliseconds, QWidget* parent = nullptr);
 
     int exec() override;
     bool timerRunning() const { return m_timer.isActive(); }

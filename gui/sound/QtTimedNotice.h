@@ -7,9 +7,9 @@ class QWidget;
 namespace tavimo {
 
 // Shows core's timed notices (the poor-quality sound device notice) in the Working dialog.
-class WorkingDlgNotice final : public TimedNotice {
+class QtTimedNotice final : public TimedNotice {
   public:
-    explicit WorkingDlgNotice(QWidget* owner = nullptr) : m_owner(owner) {}
+    explicit QtTimedNotice(QWidget* owner = nullptr) : m_owner(owner) {}
     void Show(std::string_view text, int milliseconds) override;
 
   private:

@@ -15,11 +15,11 @@ namespace tavimo {
 // "Select Playback device" (dialog 114): picks the output device a dialog plays through and
 // shows what the selected device can do. exec() returns Rejected at once, after its message,
 // when there are no devices or the given index is not below their count.
-class CPlaybackDeviceDlg : public QDialog {
+class PlaybackDeviceDialog : public QDialog {
     Q_OBJECT
   public:
-    CPlaybackDeviceDlg(SoundSystem& system, Prompter& prompter, std::uint32_t index,
-                       QWidget* parent = nullptr);
+    PlaybackDeviceDialog(SoundSystem& system, Prompter& prompter, std::uint32_t index,
+                         QWidget* parent = nullptr);
 
     int exec() override;
     // The selected device; the caller takes it after Accepted.
