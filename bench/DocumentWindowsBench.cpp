@@ -49,7 +49,7 @@
 #include "app/QtPrompter.h"
 #include "app/TavimoApplication.h"
 #include "documents/TextListView.h"
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 
 using namespace tavimo;
@@ -178,7 +178,7 @@ double OpenDictionaryReport(MainWindow& frame) {
     QElapsedTimer t;
     t.start();
     frame.action(cmd::kDictionaryReport)->trigger();
-    auto* view = dynamic_cast<statswnd*>(frame.activeDocument());
+    auto* view = dynamic_cast<ReportView*>(frame.activeDocument());
     if (view == nullptr) {
         return -1;
     }
@@ -200,7 +200,7 @@ double OpenBareWindow(MainWindow& frame, const QString& text) {
     t.start();
     auto* sub = new QMdiSubWindow;
     auto* edit = new QPlainTextEdit;
-    edit->setFont(statswnd::WindowFont());
+    edit->setFont(ReportView::WindowFont());
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     sub->setWidget(edit);
     sub->setAttribute(Qt::WA_DeleteOnClose);

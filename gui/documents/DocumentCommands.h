@@ -9,7 +9,7 @@ class MainWindow;
 class Clock;
 class DocumentTemplates;
 class Prompter;
-class statswnd;
+class ReportView;
 
 // Gives the text-list and report templates their window makers, and the main frame its
 // commands for them: Make list from the active text window and the Reports menu. New lists are
@@ -21,8 +21,9 @@ void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& promp
 
 // Opens a report window of `kind` (see report_kind; `slot` is the learner of kind 8) through
 // the report template; null when the template has no maker.
-statswnd* OpenReport(MainWindow& frame, DocumentTemplates& templates, int kind, int slot = 0);
+ReportView* OpenReport(MainWindow& frame, DocumentTemplates& templates, int kind, int slot = 0);
 // Opens a report window that shows `text` (code page 1252), as the bulk transfer's report.
-statswnd* OpenReportText(MainWindow& frame, DocumentTemplates& templates, const std::string& text);
+ReportView* OpenReportText(MainWindow& frame, DocumentTemplates& templates,
+                           const std::string& text);
 
 }  // namespace tavimo

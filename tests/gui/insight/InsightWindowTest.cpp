@@ -25,7 +25,7 @@
 #include "insight/ProgressView.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -159,7 +159,7 @@ class InsightWindowTest : public QObject {
             QVERIFY(app.InitInstance());
             MainWindow* frame = app.mainFrame();
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QVERIFY2(report->plainText().contains(QStringLiteral("separate (2 times: seperate)")),
                      qPrintable(report->plainText()));
@@ -291,7 +291,7 @@ class InsightWindowTest : public QObject {
             MainWindow* frame = app.mainFrame();
             QCOMPARE(app.state().GetCurrentUser(), 0);
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QVERIFY2(report->plainText().contains(silent), qPrintable(report->plainText()));
             app.ExitInstance();

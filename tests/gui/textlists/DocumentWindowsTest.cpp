@@ -40,7 +40,7 @@
 #include "reports/DictionaryReport.h"
 #include "reports/HistoryReport.h"
 #include "reports/ListReport.h"
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
@@ -302,7 +302,7 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(view != nullptr);
         QTest::keyClicks(view, QStringLiteral("Zebras graze"));
         QVERIFY(frame->runCommand(cmd::kBulkTransfer));
-        auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+        auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
         QVERIFY(report != nullptr);
         QVERIFY(report->plainText().startsWith(
             QStringLiteral("Report on bulk transfer of words to Main Dictionary category")));
@@ -381,7 +381,7 @@ class DocumentWindowsTest : public QObject {
         int number = 0;
         for (const Case& c : cases) {
             QVERIFY(frame->runCommand(c.command));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QTRY_VERIFY(report->built());
             QCOMPARE(report->plainText(), FromCore(c.expected));
@@ -391,7 +391,7 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(driver.messages.empty());
 
         // Save writes the text as shown, edits included, without asking; closing never asks.
-        auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+        auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
         QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(report, QStringLiteral("seen"));
         QVERIFY(frame->runCommand(cmd::kSave));
@@ -403,11 +403,11 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(driver.messages.empty());
 
         // The hidden message.
-        report = dynamic_cast<statswnd*>(frame->mdiArea()->subWindowList().first()->widget());
+        report = dynamic_cast<ReportView*>(frame->mdiArea()->subWindowList().first()->widget());
         QTest::keyRelease(report, Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier);
         QTRY_COMPARE(driver.messages.size(), std::size_t(1));
-        QCOMPARE(driver.messages[0].text, statswnd::HiddenMessage());
-        QCOMPARE(driver.messages[0].title, statswnd::HiddenMessage());
+        QCOMPARE(driver.messages[0].text, ReportView::HiddenMessage());
+        QCOMPARE(driver.messages[0].title, ReportView::HiddenMessage());
         QTest::keyRelease(report, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(driver.messages.size(), std::size_t(1));
 
@@ -417,12 +417,12 @@ class DocumentWindowsTest : public QObject {
         const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 10);
         for (int slot = 0; slot < 10; ++slot) {
-            auto* history = qobject_cast<statswnd*>(windows[slot]->widget());
+            auto* history = qobject_cast<ReportView*>(windows[slot]->widget());
             QTRY_VERIFY(history->built());
             QCOMPARE(windows[slot]->windowTitle(), QStringLiteral("Stats%1").arg(slot + 1));
             QCOMPARE(history->plainText(), FromCore(BuildHistoryReport(state, slot, clock)));
         }
-        QVERIFY(qobject_cast<statswnd*>(windows[4]->widget())
+        QVERIFY(qobject_cast<ReportView*>(windows[4]->widget())
                     ->plainText()
                     .contains(QStringLiteral("History Report for Dora")));
         QVERIFY(driver.messages.size() == 1);
@@ -434,13 +434,13 @@ class DocumentWindowsTest : public QObject {
         std::filesystem::remove_all(m_dir->path() / "mydata/stats folder");
         test::WriteText(m_dir->path() / "mydata/stats folder", "not a folder");
         QVERIFY(frame->runCommand(cmd::kHistoryReport));
-        QTRY_VERIFY(dynamic_cast<statswnd*>(frame->activeDocument())->built());
+        QTRY_VERIFY(dynamic_cast<ReportView*>(frame->activeDocument())->built());
         QVERIFY(frame->runCommand(cmd::kSave));
         QCOMPARE(driver.messages.size(), std::size_t(2));
         QVERIFY(driver.messages[1].text.startsWith(QStringLiteral("Unable to save the file")));
         std::filesystem::remove(m_dir->path() / "progdata/sonddict.dis");
         QVERIFY(frame->runCommand(cmd::kDictionaryReport));
-        report = dynamic_cast<statswnd*>(frame->activeDocument());
+        report = dynamic_cast<ReportView*>(frame->activeDocument());
         QTRY_VERIFY(report->built());
         QTRY_COMPARE(driver.messages.size(), std::size_t(3));
         QCOMPARE(driver.messages[2].text, QStringLiteral("Unable to open dictionary"));
@@ -460,8 +460,8 @@ class DocumentWindowsTest : public QObject {
         AppState& state = app.state();
         QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG"}));
         MainWindow* frame = app.mainFrame();
-        const auto madeAhead = [frame]() -> statswnd* {
-            for (statswnd* view : frame->findChildren<statswnd*>()) {
+        const auto madeAhead = [frame]() -> ReportView* {
+            for (ReportView* view : frame->findChildren<ReportView*>()) {
                 auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
                 if (sub != nullptr && !sub->isVisible() &&
                     !frame->mdiArea()->subWindowList().contains(sub)) {
@@ -471,13 +471,13 @@ class DocumentWindowsTest : public QObject {
             return nullptr;
         };
         QTRY_VERIFY(madeAhead() != nullptr);
-        statswnd* ahead = madeAhead();
+        ReportView* ahead = madeAhead();
         QWidget* aheadFrame = ahead->parentWidget();
         QVERIFY(!ahead->isVisible());
         QVERIFY(frame->mdiArea()->subWindowList().isEmpty());
 
         QVERIFY(frame->runCommand(cmd::kDictionaryReport));
-        QCOMPARE(dynamic_cast<statswnd*>(frame->activeDocument()), ahead);
+        QCOMPARE(dynamic_cast<ReportView*>(frame->activeDocument()), ahead);
         QCOMPARE(frame->mdiArea()->activeSubWindow(), aheadFrame);
         QTRY_VERIFY(ahead->built());
         SystemClock clock;
@@ -496,7 +496,7 @@ class DocumentWindowsTest : public QObject {
         const std::string expected[] = {BuildDictionaryReport(state, clock, true).text,
                                         BuildLastListReport(state, false, false)};
         for (int i = 0; i < 2; ++i) {
-            auto* view = qobject_cast<statswnd*>(windows[i + 1]->widget());
+            auto* view = qobject_cast<ReportView*>(windows[i + 1]->widget());
             QTRY_VERIFY(view->built());
             QCOMPARE(view->plainText(), FromCore(expected[i]));
             QCOMPARE(windows[i + 1]->windowTitle(), QStringLiteral("Stats%1").arg(i + 2));
@@ -531,7 +531,7 @@ class DocumentWindowsTest : public QObject {
                 return false;
             }
         } first;
-        statswnd* report = OpenReportText(*frame, app.templates(), text);
+        ReportView* report = OpenReportText(*frame, app.templates(), text);
         QVERIFY(report != nullptr);
         first.view = report;
         report->viewport()->installEventFilter(&first);
@@ -591,7 +591,7 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(previewPages, 1);
 
         QVERIFY(frame->runCommand(cmd::kHistoryReport));
-        QVERIFY(dynamic_cast<statswnd*>(frame->activeDocument()) != nullptr);
+        QVERIFY(dynamic_cast<ReportView*>(frame->activeDocument()) != nullptr);
         QVERIFY(frame->runCommand(cmd::kPrint));
         QCOMPARE(PdfPages(pdf), 1);
 

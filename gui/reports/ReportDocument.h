@@ -24,7 +24,7 @@ inline constexpr int kGivenText = 9;
 // The document of a report window: its kind, its title ("Stats" and a running number) and the
 // file in the stats folder that Save writes without asking. The text is the view's, written
 // raw (code page 1252, "\r\n" line ends, no header).
-class cStatsDoc {
+class ReportDocument {
   public:
     void Init(const QString& title, const QString& path) {
         m_title = title;

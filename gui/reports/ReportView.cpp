@@ -1,7 +1,7 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "reports/DictionaryReport.h"
 
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QTextDocument>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 
@@ -40,8 +40,8 @@ constexpr std::array<int, 34> kScramble = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9
 
 }  // namespace
 
-statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
-                   QWidget* parent)
+ReportView::ReportView(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
+                       QWidget* parent)
     : QPlainTextEdit(parent),
       m_state(state),
       m_prompter(prompter),
@@ -52,14 +52,14 @@ statswnd::statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPri
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
-void statswnd::setKind(int kind, int historySlot) {
+void ReportView::setKind(int kind, int historySlot) {
     m_doc.setKind(kind);
     m_historySlot = historySlot;
     // Posted, so that the command puts the window in place first.
-    QMetaObject::invokeMethod(this, &statswnd::build, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ReportView::build, Qt::QueuedConnection);
 }
 
-void statswnd::build() {
+void ReportView::build() {
     if (m_built) {
         return;
     }
@@ -113,13 +113,13 @@ void statswnd::build() {
     emit reportBuilt();
 }
 
-void statswnd::showText(const std::string& text) {
+void ReportView::showText(const std::string& text) {
     m_built = true;
     setReportText(text);
     emit reportBuilt();
 }
 
-void statswnd::setReportText(const std::string& text) {
+void ReportView::setReportText(const std::string& text) {
     setPlainText(FromCore(text));
     document()->setModified(false);
     // The editor puts its scroll bars in place in a posted call, after the first paint, and
@@ -144,13 +144,13 @@ void statswnd::setReportText(const std::string& text) {
     placeScrollBars();
 }
 
-void statswnd::placeScrollBars() {
+void ReportView::placeScrollBars() {
     // A scroll area shows or hides its bars for their ranges when it is asked to lay out.
     QEvent request(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(this, &request);
 }
 
-QFont statswnd::WindowFont() {
+QFont ReportView::WindowFont() {
     // Reports are Latin text in a fixed-pitch font, which a text shaper leaves as it is: laid
     // out without one it looks the same and is laid out several times faster.
     QFont font = ReportFont();
@@ -158,7 +158,7 @@ QFont statswnd::WindowFont() {
     return font;
 }
 
-void statswnd::WarmUp(QWidget* area) {
+void ReportView::WarmUp(QWidget* area) {
     // Every character a report can hold, on lines that need both scroll bars.
     std::string characters;
     for (int c = 0x20; c < 0x100; ++c) {
@@ -180,7 +180,7 @@ void statswnd::WarmUp(QWidget* area) {
     frame.render(&picture);
 }
 
-QString statswnd::plainText() const {
+QString ReportView::plainText() const {
     QString text = document()->toRawText();
     for (QChar& c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
@@ -190,11 +190,11 @@ QString statswnd::plainText() const {
     return text;
 }
 
-void statswnd::clearModified() {
+void ReportView::clearModified() {
     document()->setModified(false);
 }
 
-bool statswnd::runCommand(int command) {
+bool ReportView::runCommand(int command) {
     if (command != cmd::kClear) {
         return false;
     }
@@ -202,18 +202,18 @@ bool statswnd::runCommand(int command) {
     return true;
 }
 
-std::optional<bool> statswnd::commandEnabled(int command) const {
+std::optional<bool> ReportView::commandEnabled(int command) const {
     if (command == cmd::kClear) {
         return textCursor().hasSelection();
     }
     return std::nullopt;
 }
 
-void statswnd::showError(const QString& text) {
+void ReportView::showError(const QString& text) {
     m_prompter.Inform(ToCore(text), LoadString(ids::kApplicationTitle), MessageIcon::Exclamation);
 }
 
-bool statswnd::save() {
+bool ReportView::save() {
     if (m_doc.path().isEmpty()) {
         return saveAs();
     }
@@ -226,7 +226,7 @@ bool statswnd::save() {
     return true;
 }
 
-bool statswnd::saveAs() {
+bool ReportView::saveAs() {
     const QString path = AskSaveAsPath(this, m_doc.path(), QStringLiteral("Stat Files (*.txt)"));
     if (path.isEmpty()) {
         return false;
@@ -241,7 +241,7 @@ bool statswnd::saveAs() {
     return true;
 }
 
-void statswnd::print(QPrinter& printer) {
+void ReportView::print(QPrinter& printer) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
         support->PrintTextDocument(printer, plainText(), font());
@@ -249,11 +249,11 @@ void statswnd::print(QPrinter& printer) {
     QApplication::restoreOverrideCursor();
 }
 
-void statswnd::printPreview() {
+void ReportView::printPreview() {
     ShowPrintPreview(this, m_prompter, m_printer, [this](QPrinter& printer) { print(printer); });
 }
 
-QString statswnd::HiddenMessage() {
+QString ReportView::HiddenMessage() {
     QString text;
     for (std::size_t i = 0; i < kScrambled.size(); ++i) {
         text += QChar(kScrambled[i] - kScramble[i]);
@@ -261,7 +261,7 @@ QString statswnd::HiddenMessage() {
     return text;
 }
 
-void statswnd::keyReleaseEvent(QKeyEvent* event) {
+void ReportView::keyReleaseEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::ControlModifier;
     if (event->key() == Qt::Key_Insert && (event->modifiers() & both) == both) {
         const std::string message = ToCore(HiddenMessage());
@@ -271,7 +271,7 @@ void statswnd::keyReleaseEvent(QKeyEvent* event) {
     QPlainTextEdit::keyReleaseEvent(event);
 }
 
-void statswnd::closeEvent(QCloseEvent* event) {
+void ReportView::closeEvent(QCloseEvent* event) {
     document()->setModified(false);
     event->accept();
 }

@@ -1,4 +1,4 @@
-#include "reports/cStatsDoc.h"
+#include "reports/ReportDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +10,7 @@
 
 namespace tavimo {
 
-bool cStatsDoc::Save(const QString& path, const QString& text, QString& error) {
+bool ReportDocument::Save(const QString& path, const QString& text, QString& error) {
     const std::string bytes = EncodeTextList(text.toStdString(), true);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!WriteFileAtomically(std::filesystem::path(path.toStdString()), bytes)) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/DocumentView.h"
-#include "reports/cStatsDoc.h"
+#include "reports/ReportDocument.h"
 
 class QPrinter;
 
@@ -19,13 +19,13 @@ class Prompter;
 // on disk right after the window is put in place (the build is posted when the kind is set, so
 // the window is complete first), with the wait cursor and no redrawing while it is built. The
 // text can be edited, saved, printed; closing never asks.
-class statswnd : public QPlainTextEdit, public DocumentView {
+class ReportView : public QPlainTextEdit, public DocumentView {
     Q_OBJECT
   public:
-    statswnd(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
-             QWidget* parent = nullptr);
+    ReportView(AppState& state, Prompter& prompter, Clock& clock, ProgramPrinter* printer,
+               QWidget* parent = nullptr);
 
-    cStatsDoc& doc() { return m_doc; }
+    ReportDocument& doc() { return m_doc; }
     // Sets the kind to build and, for kind 8, the slot whose history it shows, and posts the
     // build.
     void setKind(int kind, int historySlot = 0);
@@ -77,7 +77,7 @@ class statswnd : public QPlainTextEdit, public DocumentView {
     Prompter& m_prompter;
     Clock& m_clock;
     ProgramPrinter* m_printer;
-    cStatsDoc m_doc;
+    ReportDocument m_doc;
     int m_historySlot = 0;
     bool m_built = false;
 };
