@@ -34,9 +34,9 @@
 #include "documents/TextListFrame.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "records/GenerateHistoryDialog.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
+#include "settings/UserSetupSheet.h"
 #include "sound/RecordSetupDialog.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
@@ -537,7 +537,7 @@ void MainWindow::onNewUserWizard() {
 }
 
 bool MainWindow::runNewUserWizard() {
-    CNewUserWizard wizard(m_state, m_prompter, this);
+    NewUserWizard wizard(m_state, m_prompter, this);
     if (wizard.exec() != QDialog::Accepted) {
         return false;
     }
@@ -547,7 +547,7 @@ bool MainWindow::runNewUserWizard() {
 }
 
 void MainWindow::onUserSetup() {
-    CUserSetupSheet sheet(m_state, m_prompter, this);
+    UserSetupSheet sheet(m_state, m_prompter, this);
     sheet.exec();
     if (!m_state.ScrapPadOpen) {
         m_dialogBar->refillUsers();
@@ -558,7 +558,7 @@ void MainWindow::onUserSetup() {
 }
 
 void MainWindow::onListProperties() {
-    CListSetupSheet sheet(m_state, m_prompter, this);
+    ListSetupSheet sheet(m_state, m_prompter, this);
     if (sheet.exec() == QDialog::Accepted) {
         m_dialogBar->resyncLists();
     }

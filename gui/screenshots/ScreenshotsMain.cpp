@@ -53,10 +53,10 @@
 #include "maintenance/TwoStateButton.h"
 #include "records/GenerateHistoryDialog.h"
 #include "records/TimedNoticeDialog.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
 #include "strings/ShellStrings.h"
 #include "transfer/CDownloadDlg.h"
 #include "transfer/CImportWizard.h"
@@ -297,7 +297,7 @@ int main(int argc, char** argv) {
         Save(&welcome, QStringLiteral("welcome"));
         AboutDialog about;
         Save(&about, QStringLiteral("about"));
-        CNewUserWizard wizard(state, prompter);
+        NewUserWizard wizard(state, prompter);
         wizard.resize(520, 400);
         wizard.show();
         Save(&wizard, QStringLiteral("new-user-1"));
@@ -325,12 +325,12 @@ int main(int argc, char** argv) {
         import.reject();
         CDownloadDlg download(state);
         Save(&download, QStringLiteral("download"));
-        CUserSetupSheet users(state, prompter);
+        UserSetupSheet users(state, prompter);
         users.resize(480, 420);
         users.show();
         SaveTabs(&users, users.tabs(), QStringLiteral("user-setup"));
         users.reject();
-        CListSetupSheet lists(state, prompter);
+        ListSetupSheet lists(state, prompter);
         lists.show();
         SaveTabs(&lists, lists.tabs(), QStringLiteral("list-setup"));
         lists.reject();

@@ -32,9 +32,9 @@
 #include "app/WelcomeDialog.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -149,7 +149,7 @@ class ShellTest : public QObject {
         bool wizardAfterWelcome = false;
         QString offeredName = QStringLiteral("unset");
         test::ModalDriver driver([&](QWidget* dialog) {
-            if (auto* wizard = qobject_cast<CNewUserWizard*>(dialog)) {
+            if (auto* wizard = qobject_cast<NewUserWizard*>(dialog)) {
                 // The first learner is named right after the language question, in an empty box.
                 wizardAfterWelcome = welcomed;
                 wizard->next();
@@ -546,18 +546,18 @@ class ShellTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        const auto titles = [](CUserSetupSheet& sheet) {
+        const auto titles = [](UserSetupSheet& sheet) {
             QStringList out;
             for (int i = 0; i < sheet.tabs()->count(); ++i) {
                 out << sheet.tabs()->tabText(i);
             }
             return out;
         };
-        CUserSetupSheet closed(state, prompter);
+        UserSetupSheet closed(state, prompter);
         QCOMPARE(titles(closed),
                  (QStringList{"Change User", "Category", "New User", "Start up User"}));
         state.ScrapPadOpen = true;
-        CUserSetupSheet open(state, prompter);
+        UserSetupSheet open(state, prompter);
         QCOMPARE(titles(open), (QStringList{"Category", "New User", "Start up User"}));
     }
 
@@ -645,7 +645,7 @@ class ShellTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        CUserSetupSheet sheet(state, prompter);
+        UserSetupSheet sheet(state, prompter);
         sheet.show();
         const auto helpPage = [] {
             for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -32,10 +32,10 @@
 #include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictionaryEditorDialog.h"
 #include "records/GenerateHistoryDialog.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
 #include "sound/PlaybackDeviceDialog.h"
 #include "sound/RecordSetupDialog.h"
 #include "support/LearnerInstallation.h"
@@ -221,7 +221,7 @@ class DialogKeyboardTest : public QObject {
             check(d, "Welcome");
         }
         {
-            CNewUserWizard d(state, prompter);
+            NewUserWizard d(state, prompter);
             check(d, "New User wizard");
         }
         {
@@ -233,11 +233,11 @@ class DialogKeyboardTest : public QObject {
             check(d, "Download");
         }
         {
-            CUserSetupSheet d(state, prompter);
+            UserSetupSheet d(state, prompter);
             check(d, "User setup");
         }
         {
-            CListSetupSheet d(state, prompter);
+            ListSetupSheet d(state, prompter);
             check(d, "List setup");
         }
         {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 
+class QCheckBox;
 class QListWidget;
 
 namespace tavimo {
@@ -9,11 +10,11 @@ namespace tavimo {
 class AppState;
 class Prompter;
 
-// "Change User": makes another slot the current user at once; leaving saves the record.
-class bordlg_currentuser : public CPropertyPage {
+// "Start up User": the user made current at start-up, and whether the last user is.
+class AutoStartPage : public PropertyPage {
     Q_OBJECT
   public:
-    bordlg_currentuser(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    AutoStartPage(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -23,6 +24,7 @@ class bordlg_currentuser : public CPropertyPage {
     AppState& m_state;
     Prompter& m_prompter;
     QListWidget* m_box = nullptr;
+    QCheckBox* m_lastUser = nullptr;
 };
 
 }  // namespace tavimo

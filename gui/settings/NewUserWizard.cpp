@@ -1,4 +1,4 @@
-#include "settings/CNewUserWizard.h"
+#include "settings/NewUserWizard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,7 +18,7 @@
 
 namespace tavimo {
 
-cnewuserwizp1::cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* parent)
+NewUserSlotPage::NewUserSlotPage(AppState& state, Prompter& prompter, QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::new_user_wizard::kSlotPage));
     setTitle(UiText(ids::kSelectSlotTitle));
@@ -50,7 +50,7 @@ cnewuserwizp1::cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* paren
     m_slot = m_state.GetCurrentUser();
 }
 
-void cnewuserwizp1::initializePage() {
+void NewUserSlotPage::initializePage() {
     const QSignalBlocker block(m_list);
     m_list->clear();
     if (const StartupInfo* info = m_state.GetStartupInfo()) {
@@ -62,12 +62,12 @@ void cnewuserwizp1::initializePage() {
     m_list->setFocus();
 }
 
-bool cnewuserwizp1::validatePage() {
+bool NewUserSlotPage::validatePage() {
     return WizardMayLeaveSlotPage(m_slot, m_prompter);
 }
 
-cnewuserwizep2::cnewuserwizep2(AppState& state, Prompter& prompter, const cnewuserwizp1& first,
-                               QWidget* parent)
+NewUserNamePage::NewUserNamePage(AppState& state, Prompter& prompter, const NewUserSlotPage& first,
+                                 QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_first(first) {
     setObjectName(ctl::Name(ctl::new_user_wizard::kNamePage));
     setTitle(UiText(ids::kInputNameTitle));
@@ -92,7 +92,7 @@ cnewuserwizep2::cnewuserwizep2(AppState& state, Prompter& prompter, const cnewus
     setFinalPage(true);
 }
 
-void cnewuserwizep2::initializePage() {
+void NewUserNamePage::initializePage() {
     const WizardNamePage page = LoadWizardNamePage(m_state, m_first.chosenSlot(), m_prompter);
     m_slot = page.slot;
     // A slot without a learner offers an empty box to type the new learner's name into.
@@ -102,7 +102,7 @@ void cnewuserwizep2::initializePage() {
     m_name->selectAll();
 }
 
-bool cnewuserwizep2::validatePage() {
+bool NewUserNamePage::validatePage() {
     if (FinishNewUserWizard(m_state, m_slot, ToCore(m_name->text()), m_uk->isChecked(),
                             m_prompter)) {
         if (const StartupInfo* info = m_state.GetStartupInfo()) {
@@ -112,7 +112,7 @@ bool cnewuserwizep2::validatePage() {
     return true;
 }
 
-CNewUserWizard::CNewUserWizard(AppState& state, Prompter& prompter, QWidget* parent)
+NewUserWizard::NewUserWizard(AppState& state, Prompter& prompter, QWidget* parent)
     : QWizard(parent) {
     setObjectName(QStringLiteral("CNewUserWizard"));
     setWindowTitle(UiText(ids::kNewUserWizardTitle));
@@ -120,9 +120,9 @@ CNewUserWizard::CNewUserWizard(AppState& state, Prompter& prompter, QWidget* par
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::HaveHelpButton, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
-    m_first = new cnewuserwizp1(state, prompter, this);
+    m_first = new NewUserSlotPage(state, prompter, this);
     addPage(m_first);
-    addPage(new cnewuserwizep2(state, prompter, *m_first, this));
+    addPage(new NewUserNamePage(state, prompter, *m_first, this));
     connect(this, &QWizard::helpRequested, this, [this] { ShowHelpFor(this); });
 }
 

@@ -1,4 +1,4 @@
-#include "settings/bordlg_autostart.h"
+#include "settings/AutoStartPage.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,8 +13,8 @@
 
 namespace tavimo {
 
-bordlg_autostart::bordlg_autostart(AppState& state, Prompter& prompter, QWidget* parent)
-    : CPropertyPage(UiText(ids::kStartupUserTitle), QStringLiteral("usersetup"), parent),
+AutoStartPage::AutoStartPage(AppState& state, Prompter& prompter, QWidget* parent)
+    : PropertyPage(UiText(ids::kStartupUserTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::user_setup::kStartupPage));
@@ -30,7 +30,7 @@ bordlg_autostart::bordlg_autostart(AppState& state, Prompter& prompter, QWidget*
     layout->addWidget(m_lastUser);
 }
 
-void bordlg_autostart::onSetActive(bool) {
+void AutoStartPage::onSetActive(bool) {
     m_box->clear();
     if (const StartupInfo* info = m_state.GetStartupInfo()) {
         for (const std::string& name : UserNames(*info)) {
@@ -42,7 +42,7 @@ void bordlg_autostart::onSetActive(bool) {
     m_lastUser->setChecked(page.lastUserStarts);
 }
 
-bool bordlg_autostart::onKillActive() {
+bool AutoStartPage::onKillActive() {
     StartupUserLeave(m_state, m_box->currentRow(), m_lastUser->isChecked(), m_prompter);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "settings/CSpinEdit.h"
+#include "settings/TextSpinBox.h"
 
 #include <QLineEdit>
 #include <algorithm>
@@ -7,25 +7,25 @@
 
 namespace tavimo {
 
-CSpinEdit::CSpinEdit(int lo, int hi, int maxChars, QWidget* parent)
+TextSpinBox::TextSpinBox(int lo, int hi, int maxChars, QWidget* parent)
     : QAbstractSpinBox(parent), m_lo(lo), m_hi(hi) {
     lineEdit()->setMaxLength(maxChars);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
-    connect(lineEdit(), &QLineEdit::textEdited, this, &CSpinEdit::edited);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TextSpinBox::edited);
     const int digits = static_cast<int>(QString::number(hi).size());
     setMinimumWidth(fontMetrics().horizontalAdvance(QString(digits + 3, QLatin1Char('0'))) + 24);
 }
 
-QString CSpinEdit::value() const {
+QString TextSpinBox::value() const {
     return lineEdit()->text();
 }
 
-void CSpinEdit::setValue(const QString& text) {
+void TextSpinBox::setValue(const QString& text) {
     lineEdit()->setText(text);
 }
 
-void CSpinEdit::stepBy(int steps) {
+void TextSpinBox::stepBy(int steps) {
     const int current = TextToNumber(value().toStdString());
     const int next = std::clamp(current + steps, m_lo, m_hi);
     if (m_filter && !m_filter(steps, next)) {
@@ -36,11 +36,11 @@ void CSpinEdit::stepBy(int steps) {
     emit edited(value());
 }
 
-QValidator::State CSpinEdit::validate(QString&, int&) const {
+QValidator::State TextSpinBox::validate(QString&, int&) const {
     return QValidator::Acceptable;
 }
 
-QAbstractSpinBox::StepEnabled CSpinEdit::stepEnabled() const {
+QAbstractSpinBox::StepEnabled TextSpinBox::stepEnabled() const {
     return StepUpEnabled | StepDownEnabled;
 }
 

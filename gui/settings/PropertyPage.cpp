@@ -1,15 +1,15 @@
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 
 #include <QVariant>
 
 namespace tavimo {
 
-CPropertyPage::CPropertyPage(const QString& title, const QString& helpTopic, QWidget* parent)
+PropertyPage::PropertyPage(const QString& title, const QString& helpTopic, QWidget* parent)
     : QWidget(parent), m_title(title) {
     setProperty("helpTopic", helpTopic);
 }
 
-void CPropertyPage::setActive() {
+void PropertyPage::setActive() {
     const bool first = !m_shown;
     m_shown = true;
     onSetActive(first);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
 #include "settings/LearnerSettings.h"
+#include "settings/PropertyPage.h"
 #include "settings/StartupInfo.h"
 
 class QButtonGroup;
@@ -9,15 +9,15 @@ class QCheckBox;
 
 namespace tavimo {
 
-class CSpinEdit;
+class TextSpinBox;
 
 // "Learn Setup": the learn mode and its timings, and how the learner hears the words (speech
 // for words without a recording, dictation), which live in the learner's own settings file.
-class PropPageLearn : public CPropertyPage {
+class LearnSetupPage : public PropertyPage {
     Q_OBJECT
   public:
-    PropPageLearn(LearnSettings& copy, const LearnSettings& stored, LearnerOptions& options,
-                  QWidget* parent = nullptr);
+    LearnSetupPage(LearnSettings& copy, const LearnSettings& stored, LearnerOptions& options,
+                   QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -26,7 +26,7 @@ class PropPageLearn : public CPropertyPage {
   private:
     LearnSettings& m_copy;
     const LearnSettings m_stored;
-    CSpinEdit* m_numbers[5] = {};
+    TextSpinBox* m_numbers[5] = {};
     QButtonGroup* m_mode = nullptr;
     LearnerOptions& m_options;
     QCheckBox* m_speakMissing = nullptr;

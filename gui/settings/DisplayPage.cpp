@@ -1,4 +1,4 @@
-#include "settings/PropPageDisplay.h"
+#include "settings/DisplayPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,15 +11,14 @@
 
 #include "app/ControlIds.h"
 #include "app/UiText.h"
-#include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
+#include "settings/TextSpinBox.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
 
-PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& stored,
-                                 QWidget* parent)
-    : CPropertyPage(UiText(ids::kDisplayPageTitle), QStringLiteral("listsetup"), parent),
+DisplayPage::DisplayPage(DisplaySettings& copy, const DisplaySettings& stored, QWidget* parent)
+    : PropertyPage(UiText(ids::kDisplayPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
       m_stored(stored) {
     setObjectName(ctl::Name(ctl::list_setup::kDisplayPage));
@@ -31,7 +30,7 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     const int labels[] = {ids::kShowTimeLabel, ids::kInputDelayLabel, ids::kAnswerTimeLabel,
                           ids::kPauseTimeLabel};
     for (int i = 0; i < 4; ++i) {
-        m_numbers[i] = new CSpinEdit(kDisplayRules[i].lo, kDisplayRules[i].hi, 14, timings);
+        m_numbers[i] = new TextSpinBox(kDisplayRules[i].lo, kDisplayRules[i].hi, 14, timings);
         m_numbers[i]->setObjectName(ctl::Name(boxIds[i]));
         // The timings are whole seconds; the unit stands beside each box.
         auto* row = new QHBoxLayout;
@@ -60,7 +59,7 @@ PropPageDisplay::PropPageDisplay(DisplaySettings& copy, const DisplaySettings& s
     layout->addStretch(1);
 }
 
-void PropPageDisplay::onSetActive(bool first) {
+void DisplayPage::onSetActive(bool first) {
     if (!first) {
         return;
     }
@@ -74,7 +73,7 @@ void PropPageDisplay::onSetActive(bool first) {
     m_blank->setChecked(view.blankIfSound);
 }
 
-bool PropPageDisplay::onKillActive() {
+bool DisplayPage::onKillActive() {
     DisplayView entered;
     for (int i = 0; i < 4; ++i) {
         entered.numbers[i] = ToCore(m_numbers[i]->value());

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "settings/CPropertySheet.h"
 #include "settings/LearnerSettings.h"
 #include "settings/ListPropertyRules.h"
+#include "settings/PropertySheet.h"
 
 namespace tavimo {
 
@@ -11,10 +11,10 @@ class Prompter;
 
 // "List Setup for <name>": the current user's list settings on five pages. The record changes
 // only on OK, and is then saved, with the learner's own settings file; Cancel changes nothing.
-class CListSetupSheet : public CPropertySheet {
+class ListSetupSheet : public PropertySheet {
     Q_OBJECT
   public:
-    CListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     void accept() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 #include "settings/StartupInfo.h"
 
 class QButtonGroup;
@@ -8,10 +8,10 @@ class QButtonGroup;
 namespace tavimo {
 
 // "User List Options": mode, repeat option, level and language.
-class PropPageListOptions : public CPropertyPage {
+class ListOptionsPage : public PropertyPage {
     Q_OBJECT
   public:
-    PropPageListOptions(ListOptions& copy, QWidget* parent = nullptr);
+    ListOptionsPage(ListOptions& copy, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:

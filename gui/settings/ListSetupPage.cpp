@@ -1,4 +1,4 @@
-#include "settings/PropPageListSetup.h"
+#include "settings/ListSetupPage.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -9,15 +9,15 @@
 
 #include "app/ControlIds.h"
 #include "app/UiText.h"
-#include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
+#include "settings/TextSpinBox.h"
 #include "strings/ShellStrings.h"
 #include "text/FixedText.h"
 
 namespace tavimo {
 namespace {
 
-int NumberIn(const CSpinEdit* box) {
+int NumberIn(const TextSpinBox* box) {
     return TextToNumber(box->value().toStdString());
 }
 
@@ -34,18 +34,18 @@ void MakeUpperCaseEdit(QLineEdit* edit) {
     });
 }
 
-PropPageListSetup::PropPageListSetup(ListSetup& copy, const ListSetup& stored, QWidget* parent)
-    : CPropertyPage(UiText(ids::kListSetupPageTitle), QStringLiteral("listsetup"), parent),
+ListSetupPage::ListSetupPage(ListSetup& copy, const ListSetup& stored, QWidget* parent)
+    : PropertyPage(UiText(ids::kListSetupPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
       m_stored(stored) {
     setObjectName(ctl::Name(ctl::list_setup::kListPage));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    m_min = new CSpinEdit(kMinLettersRule.lo, kMinLettersRule.hi, kMinLettersMaxChars, this);
+    m_min = new TextSpinBox(kMinLettersRule.lo, kMinLettersRule.hi, kMinLettersMaxChars, this);
     m_min->setObjectName(ctl::Name(ctl::list_setup::kMinimum));
-    m_max = new CSpinEdit(kMaxLettersRule.lo, kMaxLettersRule.hi, kMaxLettersMaxChars, this);
+    m_max = new TextSpinBox(kMaxLettersRule.lo, kMaxLettersRule.hi, kMaxLettersMaxChars, this);
     m_max->setObjectName(ctl::Name(ctl::list_setup::kMaximum));
-    m_size = new CSpinEdit(kListSizeRule.lo, kListSizeRule.hi, 14, this);
+    m_size = new TextSpinBox(kListSizeRule.lo, kListSizeRule.hi, 14, this);
     m_size->setObjectName(ctl::Name(ctl::list_setup::kSize));
     m_letter = new QLineEdit(this);
     m_letter->setObjectName(ctl::Name(ctl::list_setup::kStartLetter));
@@ -79,13 +79,13 @@ PropPageListSetup::PropPageListSetup(ListSetup& copy, const ListSetup& stored, Q
     layout->addWidget(group);
     layout->addStretch(1);
 
-    connect(m_min, &CSpinEdit::edited, this, [this] {
+    connect(m_min, &TextSpinBox::edited, this, [this] {
         if (auto fix = MinimumTypingCorrection(m_min->value().toStdString(),
                                                m_max->value().toStdString())) {
             m_min->setValue(QString::fromStdString(*fix));
         }
     });
-    connect(m_max, &CSpinEdit::edited, this, [this] {
+    connect(m_max, &TextSpinBox::edited, this, [this] {
         if (auto fix = MaximumTypingCorrection(m_min->value().toStdString(),
                                                m_max->value().toStdString())) {
             m_max->setValue(QString::fromStdString(*fix));
@@ -97,7 +97,7 @@ PropPageListSetup::PropPageListSetup(ListSetup& copy, const ListSetup& stored, Q
         [this](int step, int value) { return MaximumSpinAllows(step, value, NumberIn(m_min)); });
 }
 
-void PropPageListSetup::onSetActive(bool first) {
+void ListSetupPage::onSetActive(bool first) {
     if (!first) {
         return;
     }
@@ -112,7 +112,7 @@ void PropPageListSetup::onSetActive(bool first) {
     }
 }
 
-bool PropPageListSetup::onKillActive() {
+bool ListSetupPage::onKillActive() {
     ListSetupView entered;
     entered.minimum = ToCore(m_min->value());
     entered.maximum = ToCore(m_max->value());

@@ -1,4 +1,4 @@
-#include "settings/PropPageListOptions.h"
+#include "settings/ListOptionsPage.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -12,8 +12,8 @@
 
 namespace tavimo {
 
-PropPageListOptions::PropPageListOptions(ListOptions& copy, QWidget* parent)
-    : CPropertyPage(UiText(ids::kListOptionsPageTitle), QStringLiteral("listsetup"), parent),
+ListOptionsPage::ListOptionsPage(ListOptions& copy, QWidget* parent)
+    : PropertyPage(UiText(ids::kListOptionsPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy) {
     setObjectName(ctl::Name(ctl::list_setup::kOptionsPage));
     auto* layout = new QVBoxLayout(this);
@@ -53,7 +53,7 @@ PropPageListOptions::PropPageListOptions(ListOptions& copy, QWidget* parent)
     layout->addStretch(1);
 }
 
-void PropPageListOptions::onSetActive(bool first) {
+void ListOptionsPage::onSetActive(bool first) {
     if (!first) {
         return;
     }
@@ -66,7 +66,7 @@ void PropPageListOptions::onSetActive(bool first) {
     }
 }
 
-bool PropPageListOptions::onKillActive() {
+bool ListOptionsPage::onKillActive() {
     ListOptionsView entered;
     entered.mode = m_groups[0]->checkedId();
     entered.repeat = m_groups[1]->checkedId();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertySheet.h"
+#include "settings/PropertySheet.h"
 
 namespace tavimo {
 
@@ -9,10 +9,10 @@ class Prompter;
 
 // "User setup": Change User (left out while the scrap pad is open), Category, New User and
 // Start up User. The pages act and save as the user goes; Cancel undoes nothing already done.
-class CUserSetupSheet : public CPropertySheet {
+class UserSetupSheet : public PropertySheet {
     Q_OBJECT
   public:
-    CUserSetupSheet(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    UserSetupSheet(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 };
 
 }  // namespace tavimo

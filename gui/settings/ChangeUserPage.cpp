@@ -1,4 +1,4 @@
-#include "settings/bordlg_currentuser.h"
+#include "settings/ChangeUserPage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -13,8 +13,8 @@
 
 namespace tavimo {
 
-bordlg_currentuser::bordlg_currentuser(AppState& state, Prompter& prompter, QWidget* parent)
-    : CPropertyPage(UiText(ids::kChangeUserTitle), QStringLiteral("usersetup"), parent),
+ChangeUserPage::ChangeUserPage(AppState& state, Prompter& prompter, QWidget* parent)
+    : PropertyPage(UiText(ids::kChangeUserTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::user_setup::kChangeUserPage));
@@ -31,7 +31,7 @@ bordlg_currentuser::bordlg_currentuser(AppState& state, Prompter& prompter, QWid
     });
 }
 
-void bordlg_currentuser::onSetActive(bool) {
+void ChangeUserPage::onSetActive(bool) {
     const QSignalBlocker block(m_box);
     m_box->clear();
     if (const StartupInfo* info = m_state.GetStartupInfo()) {
@@ -42,7 +42,7 @@ void bordlg_currentuser::onSetActive(bool) {
     m_box->setCurrentRow(m_state.GetCurrentUser());
 }
 
-bool bordlg_currentuser::onKillActive() {
+bool ChangeUserPage::onKillActive() {
     ChangeUserLeave(m_state, m_box->currentRow(), m_prompter);
     const QSignalBlocker block(m_box);
     m_box->setCurrentRow(m_state.GetCurrentUser());

@@ -1,4 +1,4 @@
-#include "settings/CPropertySheet.h"
+#include "settings/PropertySheet.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -8,12 +8,12 @@
 #include "app/ControlIds.h"
 #include "app/HelpWindow.h"
 #include "app/UiText.h"
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
 
-CPropertySheet::CPropertySheet(const QString& title, const QString& helpTopic, QWidget* parent)
+PropertySheet::PropertySheet(const QString& title, const QString& helpTopic, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(title);
     setProperty("helpTopic", helpTopic);
@@ -25,25 +25,25 @@ CPropertySheet::CPropertySheet(const QString& title, const QString& helpTopic, Q
     QPushButton* help = buttons->addButton(UiText(ids::kHelpButton), QDialogButtonBox::HelpRole);
     help->setObjectName(ctl::Name(ctl::kHelp));
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CPropertySheet::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { ShowHelpFor(this); });
-    connect(m_tabs, &QTabWidget::currentChanged, this, &CPropertySheet::tabChanged);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &PropertySheet::tabChanged);
 }
 
-void CPropertySheet::addPage(CPropertyPage* page) {
+void PropertySheet::addPage(PropertyPage* page) {
     m_pages.push_back(page);
     m_switching = true;
     m_tabs->addTab(page, page->title());
     m_switching = false;
 }
 
-CPropertyPage* CPropertySheet::activePage() const {
+PropertyPage* PropertySheet::activePage() const {
     return (m_current >= 0 && m_current < static_cast<int>(m_pages.size())) ? m_pages[m_current]
                                                                             : nullptr;
 }
 
-void CPropertySheet::showEvent(QShowEvent* event) {
+void PropertySheet::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_current < 0 && !m_pages.empty()) {
         m_current = m_tabs->currentIndex();
@@ -51,24 +51,24 @@ void CPropertySheet::showEvent(QShowEvent* event) {
     }
 }
 
-void CPropertySheet::tabChanged(int index) {
+void PropertySheet::tabChanged(int index) {
     if (m_switching || index == m_current) {
         return;
     }
-    if (CPropertyPage* leaving = activePage(); leaving != nullptr && !leaving->onKillActive()) {
+    if (PropertyPage* leaving = activePage(); leaving != nullptr && !leaving->onKillActive()) {
         m_switching = true;
         m_tabs->setCurrentIndex(m_current);
         m_switching = false;
         return;
     }
     m_current = index;
-    if (CPropertyPage* page = activePage()) {
+    if (PropertyPage* page = activePage()) {
         page->setActive();
     }
 }
 
-void CPropertySheet::accept() {
-    if (CPropertyPage* page = activePage(); page != nullptr && !page->onKillActive()) {
+void PropertySheet::accept() {
+    if (PropertyPage* page = activePage(); page != nullptr && !page->onKillActive()) {
         return;
     }
     QDialog::accept();

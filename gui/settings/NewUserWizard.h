@@ -13,10 +13,10 @@ class AppState;
 class Prompter;
 
 // Wizard page 1: choose the slot.
-class cnewuserwizp1 : public QWizardPage {
+class NewUserSlotPage : public QWizardPage {
     Q_OBJECT
   public:
-    cnewuserwizp1(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    NewUserSlotPage(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
     // The chosen slot; -1 means none.
     int chosenSlot() const { return m_slot; }
@@ -31,11 +31,11 @@ class cnewuserwizp1 : public QWizardPage {
 };
 
 // Wizard page 2: the name and the language variant of the chosen slot.
-class cnewuserwizep2 : public QWizardPage {
+class NewUserNamePage : public QWizardPage {
     Q_OBJECT
   public:
-    cnewuserwizep2(AppState& state, Prompter& prompter, const cnewuserwizp1& first,
-                   QWidget* parent = nullptr);
+    NewUserNamePage(AppState& state, Prompter& prompter, const NewUserSlotPage& first,
+                    QWidget* parent = nullptr);
 
     void initializePage() override;
     bool validatePage() override;
@@ -43,7 +43,7 @@ class cnewuserwizep2 : public QWizardPage {
   private:
     AppState& m_state;
     Prompter& m_prompter;
-    const cnewuserwizp1& m_first;
+    const NewUserSlotPage& m_first;
     QLineEdit* m_name = nullptr;
     QRadioButton* m_uk = nullptr;
     QRadioButton* m_us = nullptr;
@@ -52,13 +52,13 @@ class cnewuserwizep2 : public QWizardPage {
 
 // "Setup a new user": gives a slot a name and a language variant. Never changes the current
 // user. Ends accepted after Finish, whether or not the name was taken.
-class CNewUserWizard : public QWizard {
+class NewUserWizard : public QWizard {
     Q_OBJECT
   public:
-    CNewUserWizard(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    NewUserWizard(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
   private:
-    cnewuserwizp1* m_first = nullptr;
+    NewUserSlotPage* m_first = nullptr;
 };
 
 }  // namespace tavimo

@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "settings/CPropertyPage.h"
 #include "settings/ListPropertyRules.h"
+#include "settings/PropertyPage.h"
 
 class QCheckBox;
 
 namespace tavimo {
 
-class CSpinEdit;
+class TextSpinBox;
 
 // "Promotion  threshold": the scores at which an Automatic bee promotes or demotes, and the
 // promotion sounds switch.
-class cpropertypromotion : public CPropertyPage {
+class PromotionThresholdPage : public PropertyPage {
     Q_OBJECT
   public:
-    cpropertypromotion(std::string& promotion, std::string& demotion, bool& sounds,
-                       QWidget* parent = nullptr);
+    PromotionThresholdPage(std::string& promotion, std::string& demotion, bool& sounds,
+                           QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -28,8 +28,8 @@ class cpropertypromotion : public CPropertyPage {
     std::string& m_demotionCopy;
     bool& m_soundsCopy;
     PromotionPage m_page;
-    CSpinEdit* m_promotion = nullptr;
-    CSpinEdit* m_demotion = nullptr;
+    TextSpinBox* m_promotion = nullptr;
+    TextSpinBox* m_demotion = nullptr;
     QCheckBox* m_sounds = nullptr;
 };
 

@@ -1,4 +1,4 @@
-#include "settings/cpropertypromotion.h"
+#include "settings/PromotionThresholdPage.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -8,14 +8,14 @@
 
 #include "app/ControlIds.h"
 #include "app/UiText.h"
-#include "settings/CSpinEdit.h"
+#include "settings/TextSpinBox.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
 
-cpropertypromotion::cpropertypromotion(std::string& promotion, std::string& demotion, bool& sounds,
-                                       QWidget* parent)
-    : CPropertyPage(UiText(ids::kPromotionPageTitle), QStringLiteral("listsetup"), parent),
+PromotionThresholdPage::PromotionThresholdPage(std::string& promotion, std::string& demotion,
+                                               bool& sounds, QWidget* parent)
+    : PropertyPage(UiText(ids::kPromotionPageTitle), QStringLiteral("listsetup"), parent),
       m_promotionCopy(promotion),
       m_demotionCopy(demotion),
       m_soundsCopy(sounds) {
@@ -31,9 +31,9 @@ cpropertypromotion::cpropertypromotion(std::string& promotion, std::string& demo
     layout->addWidget(explain);
     auto* group = new QGroupBox(UiText(ids::kSetLevelGroup), this);
     auto* form = new QFormLayout(group);
-    m_promotion = new CSpinEdit(kPromotionLo, kPromotionHi, kThresholdMaxChars, group);
+    m_promotion = new TextSpinBox(kPromotionLo, kPromotionHi, kThresholdMaxChars, group);
     m_promotion->setObjectName(ctl::Name(ctl::list_setup::kPromotion));
-    m_demotion = new CSpinEdit(kDemotionLo, kDemotionHi, kThresholdMaxChars, group);
+    m_demotion = new TextSpinBox(kDemotionLo, kDemotionHi, kThresholdMaxChars, group);
     m_demotion->setObjectName(ctl::Name(ctl::list_setup::kDemotion));
     const QString percent = QStringLiteral(" ") + UiText(ids::kPercent);
     form->addRow(UiText(ids::kPromotionLabel) + percent, m_promotion);
@@ -45,7 +45,7 @@ cpropertypromotion::cpropertypromotion(std::string& promotion, std::string& demo
     layout->addStretch(1);
 }
 
-void cpropertypromotion::onSetActive(bool first) {
+void PromotionThresholdPage::onSetActive(bool first) {
     if (!first) {
         return;
     }
@@ -57,7 +57,7 @@ void cpropertypromotion::onSetActive(bool first) {
     m_sounds->setChecked(m_page.sounds);
 }
 
-bool cpropertypromotion::onKillActive() {
+bool PromotionThresholdPage::onKillActive() {
     LeavePromotionPage(m_page, ToCore(m_promotion->value()), ToCore(m_demotion->value()),
                        m_sounds->isChecked());
     m_promotionCopy = m_page.promotion;

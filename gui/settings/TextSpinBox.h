@@ -8,10 +8,10 @@ namespace tavimo {
 // An edit box with a spin control attached: the box holds any text (a number-as-text field),
 // and the arrows step the number it reads within the spin range. A step filter can refuse a
 // step, as the minimum and maximum letters of a list do against each other.
-class CSpinEdit : public QAbstractSpinBox {
+class TextSpinBox : public QAbstractSpinBox {
     Q_OBJECT
   public:
-    CSpinEdit(int lo, int hi, int maxChars, QWidget* parent = nullptr);
+    TextSpinBox(int lo, int hi, int maxChars, QWidget* parent = nullptr);
 
     QString value() const;
     void setValue(const QString& text);

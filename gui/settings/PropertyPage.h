@@ -7,10 +7,10 @@ namespace tavimo {
 // A page of a property sheet. The sheet calls onSetActive when the page is shown (the first
 // time: load it from its copy) and onKillActive when the user leaves it for another page or
 // presses OK while it is shown; onKillActive runs the page's checks.
-class CPropertyPage : public QWidget {
+class PropertyPage : public QWidget {
     Q_OBJECT
   public:
-    CPropertyPage(const QString& title, const QString& helpTopic, QWidget* parent = nullptr);
+    PropertyPage(const QString& title, const QString& helpTopic, QWidget* parent = nullptr);
 
     QString title() const { return m_title; }
     bool wasShown() const { return m_shown; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 #include "settings/StartupInfo.h"
 
 class QButtonGroup;
@@ -8,13 +8,13 @@ class QLineEdit;
 
 namespace tavimo {
 
-class CSpinEdit;
+class TextSpinBox;
 
 // "User List Setup": word lengths, list size, start letter, pre-defined start, list type.
-class PropPageListSetup : public CPropertyPage {
+class ListSetupPage : public PropertyPage {
     Q_OBJECT
   public:
-    PropPageListSetup(ListSetup& copy, const ListSetup& stored, QWidget* parent = nullptr);
+    ListSetupPage(ListSetup& copy, const ListSetup& stored, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -23,9 +23,9 @@ class PropPageListSetup : public CPropertyPage {
   private:
     ListSetup& m_copy;
     const ListSetup m_stored;
-    CSpinEdit* m_min = nullptr;
-    CSpinEdit* m_max = nullptr;
-    CSpinEdit* m_size = nullptr;
+    TextSpinBox* m_min = nullptr;
+    TextSpinBox* m_max = nullptr;
+    TextSpinBox* m_size = nullptr;
     QLineEdit* m_letter = nullptr;
     QLineEdit* m_start = nullptr;
     QButtonGroup* m_type = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,10 +11,10 @@ class AppState;
 class Prompter;
 
 // "New User": renames the current slot with "Confirm new user".
-class bordlg_newuser : public CPropertyPage {
+class NewUserPage : public PropertyPage {
     Q_OBJECT
   public:
-    bordlg_newuser(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    NewUserPage(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
 
   protected:
     void onSetActive(bool first) override;

@@ -1,13 +1,13 @@
-#include "settings/CListSetupSheet.h"
+#include "settings/ListSetupSheet.h"
 
 #include "app/AppState.h"
 #include "app/UiText.h"
 #include "platform/Prompter.h"
-#include "settings/PropPageDisplay.h"
-#include "settings/PropPageLearn.h"
-#include "settings/PropPageListOptions.h"
-#include "settings/PropPageListSetup.h"
-#include "settings/cpropertypromotion.h"
+#include "settings/DisplayPage.h"
+#include "settings/LearnSetupPage.h"
+#include "settings/ListOptionsPage.h"
+#include "settings/ListSetupPage.h"
+#include "settings/PromotionThresholdPage.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -23,8 +23,8 @@ QString Title(AppState& state) {
 
 }  // namespace
 
-CListSetupSheet::CListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent)
-    : CPropertySheet(Title(state), QStringLiteral("listsetup"), parent),
+ListSetupSheet::ListSetupSheet(AppState& state, Prompter& prompter, QWidget* parent)
+    : PropertySheet(Title(state), QStringLiteral("listsetup"), parent),
       m_state(state),
       m_prompter(prompter) {
     setObjectName(QStringLiteral("CListSetupSheet"));
@@ -33,16 +33,16 @@ CListSetupSheet::CListSetupSheet(AppState& state, Prompter& prompter, QWidget* p
     }
     m_stored = m_copies;
     m_options = ReadLearnerOptions(state.DataFolder(), state.GetCurrentUser());
-    addPage(new PropPageListSetup(m_copies.listSetup, m_stored.listSetup, this));
-    addPage(new PropPageDisplay(m_copies.display, m_stored.display, this));
-    addPage(new PropPageListOptions(m_copies.options, this));
-    addPage(new PropPageLearn(m_copies.learn, m_stored.learn, m_options, this));
-    addPage(new cpropertypromotion(m_copies.promotion, m_copies.demotion, m_copies.promotionSounds,
-                                   this));
+    addPage(new ListSetupPage(m_copies.listSetup, m_stored.listSetup, this));
+    addPage(new DisplayPage(m_copies.display, m_stored.display, this));
+    addPage(new ListOptionsPage(m_copies.options, this));
+    addPage(new LearnSetupPage(m_copies.learn, m_stored.learn, m_options, this));
+    addPage(new PromotionThresholdPage(m_copies.promotion, m_copies.demotion,
+                                       m_copies.promotionSounds, this));
 }
 
-void CListSetupSheet::accept() {
-    if (CPropertyPage* page = activePage(); page != nullptr && !page->onKillActive()) {
+void ListSetupSheet::accept() {
+    if (PropertyPage* page = activePage(); page != nullptr && !page->onKillActive()) {
         return;
     }
     StoreListProperties(m_state, m_copies, m_prompter);

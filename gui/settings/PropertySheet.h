@@ -7,19 +7,19 @@ class QTabWidget;
 
 namespace tavimo {
 
-class CPropertyPage;
+class PropertyPage;
 
 // A modal sheet of tabbed pages with OK, Cancel and Help. Leaving a page (another tab, or OK
 // while it is shown) runs its checks; a page that refuses keeps the user on it.
-class CPropertySheet : public QDialog {
+class PropertySheet : public QDialog {
     Q_OBJECT
   public:
-    CPropertySheet(const QString& title, const QString& helpTopic, QWidget* parent = nullptr);
+    PropertySheet(const QString& title, const QString& helpTopic, QWidget* parent = nullptr);
 
-    void addPage(CPropertyPage* page);
-    CPropertyPage* activePage() const;
+    void addPage(PropertyPage* page);
+    PropertyPage* activePage() const;
     QTabWidget* tabs() const { return m_tabs; }
-    const std::vector<CPropertyPage*>& pages() const { return m_pages; }
+    const std::vector<PropertyPage*>& pages() const { return m_pages; }
 
     void accept() override;
 
@@ -30,7 +30,7 @@ class CPropertySheet : public QDialog {
     void tabChanged(int index);
 
     QTabWidget* m_tabs = nullptr;
-    std::vector<CPropertyPage*> m_pages;
+    std::vector<PropertyPage*> m_pages;
     int m_current = -1;
     bool m_switching = false;
 };

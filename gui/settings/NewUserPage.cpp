@@ -1,4 +1,4 @@
-#include "settings/bordlg_newuser.h"
+#include "settings/NewUserPage.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -15,8 +15,8 @@
 
 namespace tavimo {
 
-bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* parent)
-    : CPropertyPage(UiText(ids::kNewUserPageTitle), QStringLiteral("usersetup"), parent),
+NewUserPage::NewUserPage(AppState& state, Prompter& prompter, QWidget* parent)
+    : PropertyPage(UiText(ids::kNewUserPageTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::user_setup::kNewUserPage));
@@ -39,10 +39,10 @@ bordlg_newuser::bordlg_newuser(AppState& state, Prompter& prompter, QWidget* par
     layout->addLayout(form);
     layout->addWidget(button, 0, Qt::AlignLeft);
     layout->addStretch(1);
-    connect(button, &QPushButton::clicked, this, &bordlg_newuser::confirm);
+    connect(button, &QPushButton::clicked, this, &NewUserPage::confirm);
 }
 
-void bordlg_newuser::onSetActive(bool) {
+void NewUserPage::onSetActive(bool) {
     const StartupInfo* info = m_state.GetStartupInfo();
     if (info == nullptr) {
         return;
@@ -55,7 +55,7 @@ void bordlg_newuser::onSetActive(bool) {
     }
 }
 
-void bordlg_newuser::confirm() {
+void NewUserPage::confirm() {
     if (ConfirmNewUserName(m_state, ToCore(m_edit->text()), m_prompter)) {
         const QString name =
             FromCore(m_state.GetStartupInfo()->Text(rec::userName, m_state.GetCurrentUser()));

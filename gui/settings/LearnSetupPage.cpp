@@ -1,4 +1,4 @@
-#include "settings/PropPageLearn.h"
+#include "settings/LearnSetupPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,16 +9,16 @@
 
 #include "app/ControlIds.h"
 #include "app/UiText.h"
-#include "settings/CSpinEdit.h"
 #include "settings/ListPropertyRules.h"
+#include "settings/TextSpinBox.h"
 #include "strings/ShellStrings.h"
 #include "strings/SpeechStrings.h"
 
 namespace tavimo {
 
-PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
-                             LearnerOptions& options, QWidget* parent)
-    : CPropertyPage(UiText(ids::kLearnPageTitle), QStringLiteral("listsetup"), parent),
+LearnSetupPage::LearnSetupPage(LearnSettings& copy, const LearnSettings& stored,
+                               LearnerOptions& options, QWidget* parent)
+    : PropertyPage(UiText(ids::kLearnPageTitle), QStringLiteral("listsetup"), parent),
       m_copy(copy),
       m_stored(stored),
       m_options(options) {
@@ -52,7 +52,7 @@ PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
     auto* form = new QFormLayout(timings);
     for (int i = 0; i < 5; ++i) {
         QWidget* owner = i == 0 ? extra : timings;
-        m_numbers[i] = new CSpinEdit(kLearnRules[i].lo, kLearnRules[i].hi, 14, owner);
+        m_numbers[i] = new TextSpinBox(kLearnRules[i].lo, kLearnRules[i].hi, 14, owner);
         m_numbers[i]->setObjectName(ctl::Name(boxIds[i]));
         (i == 0 ? extraForm : form)->addRow(labels[i], m_numbers[i]);
     }
@@ -71,7 +71,7 @@ PropPageLearn::PropPageLearn(LearnSettings& copy, const LearnSettings& stored,
     layout->addStretch(1);
 }
 
-void PropPageLearn::onSetActive(bool first) {
+void LearnSetupPage::onSetActive(bool first) {
     if (!first) {
         return;
     }
@@ -86,7 +86,7 @@ void PropPageLearn::onSetActive(bool first) {
     m_dictation->setChecked(m_options.dictation);
 }
 
-bool PropPageLearn::onKillActive() {
+bool LearnSetupPage::onKillActive() {
     LearnView entered;
     for (int i = 0; i < 5; ++i) {
         entered.numbers[i] = ToCore(m_numbers[i]->value());

@@ -1,4 +1,4 @@
-#include "settings/bordlg_changecat.h"
+#include "settings/ChangeCategoryPage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -14,8 +14,8 @@
 
 namespace tavimo {
 
-bordlg_changecat::bordlg_changecat(AppState& state, Prompter& prompter, QWidget* parent)
-    : CPropertyPage(UiText(ids::kCategoryPageTitle), QStringLiteral("usersetup"), parent),
+ChangeCategoryPage::ChangeCategoryPage(AppState& state, Prompter& prompter, QWidget* parent)
+    : PropertyPage(UiText(ids::kCategoryPageTitle), QStringLiteral("usersetup"), parent),
       m_state(state),
       m_prompter(prompter) {
     setObjectName(ctl::Name(ctl::user_setup::kCategoryPage));
@@ -34,7 +34,7 @@ bordlg_changecat::bordlg_changecat(AppState& state, Prompter& prompter, QWidget*
     });
 }
 
-void bordlg_changecat::fill() {
+void ChangeCategoryPage::fill() {
     const QSignalBlocker block(m_box);
     m_box->clear();
     if (const StartupInfo* info = m_state.GetStartupInfo()) {
@@ -44,7 +44,7 @@ void bordlg_changecat::fill() {
     }
 }
 
-void bordlg_changecat::applied(int row, bool renamed) {
+void ChangeCategoryPage::applied(int row, bool renamed) {
     if (renamed) {
         if (const StartupInfo* info = m_state.GetStartupInfo(); info && m_box->item(row)) {
             m_box->item(row)->setText(FromCore(info->Text(rec::categoryName, row)));
@@ -52,13 +52,13 @@ void bordlg_changecat::applied(int row, bool renamed) {
     }
 }
 
-void bordlg_changecat::onSetActive(bool) {
+void ChangeCategoryPage::onSetActive(bool) {
     fill();
     const QSignalBlocker block(m_box);
     m_box->setCurrentRow(CategoryPageSelection(m_state));
 }
 
-bool bordlg_changecat::onKillActive() {
+bool ChangeCategoryPage::onKillActive() {
     const CategoryApplied out = CategoryPageLeave(m_state, m_box->currentRow(),
                                                   CategoryNameDialog::Asker(this), m_prompter);
     applied(out.row, out.renamed);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 
-class QCheckBox;
 class QListWidget;
 
 namespace tavimo {
@@ -10,11 +9,11 @@ namespace tavimo {
 class AppState;
 class Prompter;
 
-// "Start up User": the user made current at start-up, and whether the last user is.
-class bordlg_autostart : public CPropertyPage {
+// "Change User": makes another slot the current user at once; leaving saves the record.
+class ChangeUserPage : public PropertyPage {
     Q_OBJECT
   public:
-    bordlg_autostart(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ChangeUserPage(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -24,7 +23,6 @@ class bordlg_autostart : public CPropertyPage {
     AppState& m_state;
     Prompter& m_prompter;
     QListWidget* m_box = nullptr;
-    QCheckBox* m_lastUser = nullptr;
 };
 
 }  // namespace tavimo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 
 class QListWidget;
 
@@ -10,10 +10,10 @@ class AppState;
 class Prompter;
 
 // "Category": chooses the current user's category, or names a "Free" one; leaving saves.
-class bordlg_changecat : public CPropertyPage {
+class ChangeCategoryPage : public PropertyPage {
     Q_OBJECT
   public:
-    bordlg_changecat(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ChangeCategoryPage(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CPropertyPage.h"
+#include "settings/PropertyPage.h"
 #include "settings/StartupInfo.h"
 
 class QButtonGroup;
@@ -8,14 +8,13 @@ class QCheckBox;
 
 namespace tavimo {
 
-class CSpinEdit;
+class TextSpinBox;
 
 // "Display": the bee's timings, the letter case and blanking a word that has a recording.
-class PropPageDisplay : public CPropertyPage {
+class DisplayPage : public PropertyPage {
     Q_OBJECT
   public:
-    PropPageDisplay(DisplaySettings& copy, const DisplaySettings& stored,
-                    QWidget* parent = nullptr);
+    DisplayPage(DisplaySettings& copy, const DisplaySettings& stored, QWidget* parent = nullptr);
     bool onKillActive() override;
 
   protected:
@@ -24,7 +23,7 @@ class PropPageDisplay : public CPropertyPage {
   private:
     DisplaySettings& m_copy;
     const DisplaySettings m_stored;
-    CSpinEdit* m_numbers[4] = {};
+    TextSpinBox* m_numbers[4] = {};
     QButtonGroup* m_case = nullptr;
     QCheckBox* m_blank = nullptr;
 };
