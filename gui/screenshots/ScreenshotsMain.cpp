@@ -58,8 +58,8 @@
 #include "settings/StartupInfoFile.h"
 #include "settings/UserSetupSheet.h"
 #include "strings/ShellStrings.h"
-#include "transfer/CDownloadDlg.h"
-#include "transfer/CImportWizard.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 
@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
         }
-        CImportWizard import(state, prompter);
+        ImportDictionaryWizard import(state, prompter);
         import.show();
         Save(&import, QStringLiteral("import-wizard-1"));
         import.next();
@@ -323,7 +323,7 @@ int main(int argc, char** argv) {
         import.next();
         Save(&import, QStringLiteral("import-wizard-3"));
         import.reject();
-        CDownloadDlg download(state);
+        DownloadDialog download(state);
         Save(&download, QStringLiteral("download"));
         UserSetupSheet users(state, prompter);
         users.resize(480, 420);

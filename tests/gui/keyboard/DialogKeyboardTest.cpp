@@ -40,8 +40,8 @@
 #include "sound/RecordSetupDialog.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
-#include "transfer/CDownloadDlg.h"
-#include "transfer/CImportWizard.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 
@@ -225,11 +225,11 @@ class DialogKeyboardTest : public QObject {
             check(d, "New User wizard");
         }
         {
-            CImportWizard d(state, prompter);
+            ImportDictionaryWizard d(state, prompter);
             check(d, "Import wizard");
         }
         {
-            CDownloadDlg d(state);
+            DownloadDialog d(state);
             check(d, "Download");
         }
         {

@@ -20,14 +20,14 @@ class FtpClient;
 // "Download spelling bee text files via  norvail ftp site" (dialog 137). The download runs on a
 // worker thread, so the dialog keeps painting and shows each step; OK (or closing the dialog)
 // cancels a download under way, waits for its connection to close and then ends the dialog.
-class CDownloadDlg : public QDialog {
+class DownloadDialog : public QDialog {
     Q_OBJECT
   public:
     // `makeClient` makes the FTP client of each download (null: none, nothing is done); the
     // download module's when empty.
-    CDownloadDlg(AppState& state, QWidget* parent = nullptr,
-                 std::function<std::unique_ptr<FtpClient>()> makeClient = {});
-    ~CDownloadDlg() override;
+    DownloadDialog(AppState& state, QWidget* parent = nullptr,
+                   std::function<std::unique_ptr<FtpClient>()> makeClient = {});
+    ~DownloadDialog() override;
 
     bool downloading() const { return m_worker.joinable(); }
     void done(int result) override;

@@ -1,4 +1,4 @@
-#include "transfer/CDownloadDlg.h"
+#include "transfer/DownloadDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -87,8 +87,8 @@ QRadioButton* Radio(int id, int text, QWidget* parent) {
 
 }  // namespace
 
-CDownloadDlg::CDownloadDlg(AppState& state, QWidget* parent,
-                           std::function<std::unique_ptr<FtpClient>()> makeClient)
+DownloadDialog::DownloadDialog(AppState& state, QWidget* parent,
+                               std::function<std::unique_ptr<FtpClient>()> makeClient)
     : QDialog(parent), m_state(state), m_makeClient(std::move(makeClient)) {
     if (!m_makeClient) {
         m_makeClient = [this]() -> std::unique_ptr<FtpClient> {
@@ -108,11 +108,11 @@ CDownloadDlg::CDownloadDlg(AppState& state, QWidget* parent,
     loadFromRecord();
 }
 
-CDownloadDlg::~CDownloadDlg() {
+DownloadDialog::~DownloadDialog() {
     stopDownload();
 }
 
-void CDownloadDlg::createWidgets() {
+void DownloadDialog::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     auto* access = new QGroupBox(UiText(ids::kAccessGroup).trimmed(), this);
     auto* accessLayout = new QVBoxLayout(access);
@@ -172,8 +172,8 @@ void CDownloadDlg::createWidgets() {
     m_download->setDefault(true);
 }
 
-void CDownloadDlg::connectWidgets() {
-    connect(m_download, &QPushButton::clicked, this, &CDownloadDlg::startDownload);
+void DownloadDialog::connectWidgets() {
+    connect(m_download, &QPushButton::clicked, this, &DownloadDialog::startDownload);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_help, &QPushButton::clicked, this, [this] {
         if (!downloading()) {
@@ -182,14 +182,14 @@ void CDownloadDlg::connectWidgets() {
     });
 }
 
-void CDownloadDlg::loadFromRecord() {
+void DownloadDialog::loadFromRecord() {
     m_configured->setChecked(true);
     m_newOnly->setChecked(true);
     // Passive mode passes through the firewalls and address translation of most networks.
     m_passive->setChecked(true);
 }
 
-void CDownloadDlg::startDownload() {
+void DownloadDialog::startDownload() {
     if (downloading()) {
         return;
     }
@@ -211,11 +211,11 @@ void CDownloadDlg::startDownload() {
     auto view = std::make_shared<QueuedView>(m_status, m_downloaded, m_notOverwritten, this);
     m_worker = std::thread([this, view, client, settings, options, programFolder] {
         DownloadBeeFiles(programFolder, settings, options, *client, *view, *view, m_cancel);
-        QMetaObject::invokeMethod(this, &CDownloadDlg::finishDownload, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &DownloadDialog::finishDownload, Qt::QueuedConnection);
     });
 }
 
-void CDownloadDlg::finishDownload() {
+void DownloadDialog::finishDownload() {
     if (m_worker.joinable()) {
         m_worker.join();
     }
@@ -224,14 +224,14 @@ void CDownloadDlg::finishDownload() {
     emit downloadFinished();
 }
 
-void CDownloadDlg::stopDownload() {
+void DownloadDialog::stopDownload() {
     if (m_worker.joinable()) {
         m_cancel = true;
         m_worker.join();
     }
 }
 
-void CDownloadDlg::done(int result) {
+void DownloadDialog::done(int result) {
     stopDownload();
     if (m_download != nullptr) {
         m_download->setEnabled(true);

@@ -18,11 +18,11 @@ class AppState;
 class Prompter;
 
 // Page 1: the packages of the import folder.
-class cimportwiz1 : public QWizardPage {
+class ImportPackagePage : public QWizardPage {
     Q_OBJECT
   public:
-    cimportwiz1(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                QWidget* parent = nullptr);
+    ImportPackagePage(AppState& state, Prompter& prompter, ImportWizardState& wizard,
+                      QWidget* parent = nullptr);
     void initializePage() override;
 
   private:
@@ -33,11 +33,11 @@ class cimportwiz1 : public QWizardPage {
 };
 
 // Page 2: the package's category name and the destination category.
-class cimportwiz22 : public QWizardPage {
+class ImportCategoryPage : public QWizardPage {
     Q_OBJECT
   public:
-    cimportwiz22(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                 QWidget* parent = nullptr);
+    ImportCategoryPage(AppState& state, Prompter& prompter, ImportWizardState& wizard,
+                       QWidget* parent = nullptr);
     void initializePage() override;
 
   private:
@@ -49,11 +49,11 @@ class cimportwiz22 : public QWizardPage {
 };
 
 // Page 3: the two choices and Start.
-class cimportwiz33 : public QWizardPage {
+class ImportOptionsPage : public QWizardPage {
     Q_OBJECT
   public:
-    cimportwiz33(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                 QWidget* parent = nullptr);
+    ImportOptionsPage(AppState& state, Prompter& prompter, ImportWizardState& wizard,
+                      QWidget* parent = nullptr);
     void initializePage() override;
 
   private:
@@ -75,10 +75,10 @@ class cimportwiz33 : public QWizardPage {
 // "Import spelling dictionary wizard": holds the wizard's state, reset when it is made.
 // Finish accepts (the caller refills its category list), Cancel rejects; a transfer already
 // run stays done either way.
-class CImportWizard : public QWizard {
+class ImportDictionaryWizard : public QWizard {
     Q_OBJECT
   public:
-    CImportWizard(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
+    ImportDictionaryWizard(AppState& state, Prompter& prompter, QWidget* parent = nullptr);
     const ImportWizardState& state() const { return m_wizardState; }
 
   private:

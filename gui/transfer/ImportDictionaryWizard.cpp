@@ -1,4 +1,4 @@
-#include "transfer/CImportWizard.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,8 +43,8 @@ QRadioButton* Radio(int id, int text, QWidget* parent) {
 
 }  // namespace
 
-cimportwiz1::cimportwiz1(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                         QWidget* parent)
+ImportPackagePage::ImportPackagePage(AppState& state, Prompter& prompter, ImportWizardState& wizard,
+                                     QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
     setObjectName(ctl::Name(ctl::import_wizard::kPackagePage));
     setTitle(UiText(ids::kImportPage1Caption));
@@ -60,7 +60,7 @@ cimportwiz1::cimportwiz1(AppState& state, Prompter& prompter, ImportWizardState&
     });
 }
 
-void cimportwiz1::initializePage() {
+void ImportPackagePage::initializePage() {
     const QSignalBlocker block(m_list);
     m_list->clear();
     for (const std::string& name : ListImportPackages(m_state, m_prompter)) {
@@ -73,8 +73,8 @@ void cimportwiz1::initializePage() {
     m_list->setFocus();
 }
 
-cimportwiz22::cimportwiz22(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                           QWidget* parent)
+ImportCategoryPage::ImportCategoryPage(AppState& state, Prompter& prompter,
+                                       ImportWizardState& wizard, QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
     setObjectName(ctl::Name(ctl::import_wizard::kDestinationPage));
     setTitle(UiText(ids::kImportPage2Caption));
@@ -95,7 +95,7 @@ cimportwiz22::cimportwiz22(AppState& state, Prompter& prompter, ImportWizardStat
             [this](int index) { SelectDestination(m_state, m_wizard, index); });
 }
 
-void cimportwiz22::initializePage() {
+void ImportCategoryPage::initializePage() {
     {
         const QSignalBlocker block(m_destination);
         m_destination->clear();
@@ -117,8 +117,8 @@ void cimportwiz22::initializePage() {
     m_destination->setFocus();
 }
 
-cimportwiz33::cimportwiz33(AppState& state, Prompter& prompter, ImportWizardState& wizard,
-                           QWidget* parent)
+ImportOptionsPage::ImportOptionsPage(AppState& state, Prompter& prompter, ImportWizardState& wizard,
+                                     QWidget* parent)
     : QWizardPage(parent), m_state(state), m_prompter(prompter), m_wizard(wizard) {
     setObjectName(ctl::Name(ctl::import_wizard::kTransferPage));
     setTitle(UiText(ids::kImportPage3Caption));
@@ -154,15 +154,15 @@ cimportwiz33::cimportwiz33(AppState& state, Prompter& prompter, ImportWizardStat
     (m_wizard.moveExisting ? m_moveYes : m_moveNo)->setChecked(true);
     (m_wizard.overwriteSounds ? m_overwriteYes : m_overwriteNo)->setChecked(true);
     setFinalPage(true);
-    connect(m_start, &QPushButton::clicked, this, &cimportwiz33::start);
+    connect(m_start, &QPushButton::clicked, this, &ImportOptionsPage::start);
 }
 
-void cimportwiz33::readChoices() {
+void ImportOptionsPage::readChoices() {
     m_wizard.moveExisting = !m_moveNo->isChecked();
     m_wizard.overwriteSounds = !m_overwriteNo->isChecked();
 }
 
-void cimportwiz33::initializePage() {
+void ImportOptionsPage::initializePage() {
     readChoices();
     if (m_wizard.destination >= kCategoryCount) {
         m_wizard.destination = 0;
@@ -173,14 +173,14 @@ void cimportwiz33::initializePage() {
     m_start->setFocus();
 }
 
-void cimportwiz33::start() {
+void ImportOptionsPage::start() {
     readChoices();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     StartImport(m_state, m_prompter, m_random, m_wizard);
     QApplication::restoreOverrideCursor();
 }
 
-CImportWizard::CImportWizard(AppState& state, Prompter& prompter, QWidget* parent)
+ImportDictionaryWizard::ImportDictionaryWizard(AppState& state, Prompter& prompter, QWidget* parent)
     : QWizard(parent) {
     m_wizardState.Reset();
     setObjectName(QStringLiteral("CImportWizard"));
@@ -188,9 +188,9 @@ CImportWizard::CImportWizard(AppState& state, Prompter& prompter, QWidget* paren
     setProperty("helpTopic", QStringLiteral("import"));
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnStartPage, true);
-    addPage(new cimportwiz1(state, prompter, m_wizardState, this));
-    addPage(new cimportwiz22(state, prompter, m_wizardState, this));
-    addPage(new cimportwiz33(state, prompter, m_wizardState, this));
+    addPage(new ImportPackagePage(state, prompter, m_wizardState, this));
+    addPage(new ImportCategoryPage(state, prompter, m_wizardState, this));
+    addPage(new ImportOptionsPage(state, prompter, m_wizardState, this));
 }
 
 }  // namespace tavimo
