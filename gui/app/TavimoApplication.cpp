@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "ProgramLocation.h"
-#include "app/HelpWindow.h"
+#include "app/HelpKeyFilter.h"
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"

@@ -25,6 +25,7 @@
 #include "app/ControlIds.h"
 #include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/HelpKeyFilter.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/SvgDrawing.h"
