@@ -16,7 +16,8 @@ class QWidget;
 
 namespace tavimo {
 
-// The bee's scheduler over the Qt event loop of its window, and the wait of the window's sounds.
+// The scheduler of a window's engine (the bee's, browse's and the dictionary editor's) over the
+// Qt event loop of the window, and the wait of the window's sounds.
 //
 // Every call into the engine goes through this object, which keeps the engine from being
 // entered again while it runs: posted requests, timer ticks and the window's own calls (button
