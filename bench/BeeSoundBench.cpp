@@ -33,9 +33,9 @@
 #include "WaveFileReader.h"
 #include "app/AppState.h"
 #include "app/ControlIds.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
 #include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SilentSound.h"
@@ -191,7 +191,7 @@ BeeRun RunBee(AppState& state, SoundSystem& system, WaveOutput& output, int word
     BeeDialogOptions options;
     options.soundSystem = &system;
     options.waveOutput = &output;
-    CDictBeeDlg dialog(state, prompter, clock, options);
+    BeeDialog dialog(state, prompter, clock, options);
     dialog.show();
     dialog.activateWindow();
     if (!QTest::qWaitForWindowActive(&dialog)) {

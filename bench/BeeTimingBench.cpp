@@ -22,7 +22,7 @@
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "bee/BeeEngine.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/WindowScheduler.h"
 #include "records/HistoryFile.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundPlayer.h"
@@ -277,7 +277,7 @@ struct Rig {
     std::filesystem::path folder;
     AppState state;
     TimingView view;
-    QtBeeScheduler scheduler;
+    WindowScheduler scheduler;
     SystemClock clock;
     StdRandom random{7};
     QuietPrompter prompter;

@@ -44,12 +44,12 @@
 #include "SystemClock.h"
 #include "TimesReporter.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
-#include "documents/CTvmmfcverView.h"
-#include "reports/statswnd.h"
+#include "app/TavimoApplication.h"
+#include "documents/TextListView.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 
 using namespace tavimo;
@@ -162,23 +162,23 @@ struct RunningProgram {
             app.ExitInstance();
         }
     }
-    CMainFrame& frame() { return *app.mainFrame(); }
+    MainWindow& frame() { return *app.mainFrame(); }
     void closeWindows() {
         frame().mdiArea()->closeAllSubWindows();
         Idle(300);
     }
-    CTvmmfcverApp app;
+    TavimoApplication app;
     bool ok = false;
 };
 
 // The Dictionary Report command as the menu runs it, until its window has painted its text:
 // milliseconds, or -1 when the window or its text did not come.
-double OpenDictionaryReport(CMainFrame& frame) {
+double OpenDictionaryReport(MainWindow& frame) {
     WarmProcessor();
     QElapsedTimer t;
     t.start();
     frame.action(cmd::kDictionaryReport)->trigger();
-    auto* view = dynamic_cast<statswnd*>(frame.activeDocument());
+    auto* view = dynamic_cast<ReportView*>(frame.activeDocument());
     if (view == nullptr) {
         return -1;
     }
@@ -194,13 +194,13 @@ double OpenDictionaryReport(CMainFrame& frame) {
 
 // A bare sub-window of the same size with an editor in the report windows' font, set to `text`
 // and painted: what any window of this kind costs (with no text, what any sub-window costs).
-double OpenBareWindow(CMainFrame& frame, const QString& text) {
+double OpenBareWindow(MainWindow& frame, const QString& text) {
     WarmProcessor();
     QElapsedTimer t;
     t.start();
     auto* sub = new QMdiSubWindow;
     auto* edit = new QPlainTextEdit;
-    edit->setFont(statswnd::WindowFont());
+    edit->setFont(ReportView::WindowFont());
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     sub->setWidget(edit);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -277,19 +277,19 @@ int TextListChild(const QString& path) {
     if (!program.ok) {
         return 1;
     }
-    CMainFrame& frame = program.frame();
+    MainWindow& frame = program.frame();
     Heartbeat heartbeat;
     QElapsedTimer t;
 
     // File > Open List, after its file dialog: the frame opens the chosen file.
-    CTvmmfcverView* view = nullptr;
+    TextListView* view = nullptr;
     PaintWatch watch([&view] { return view != nullptr; });
     bool opened = false;
     heartbeat.start();
     t.start();
     QTimer::singleShot(0, [&] {
         opened = frame.openTextList(path);
-        view = dynamic_cast<CTvmmfcverView*>(frame.activeDocument());
+        view = dynamic_cast<TextListView*>(frame.activeDocument());
         if (view != nullptr) {
             view->viewport()->installEventFilter(&watch);
         }

@@ -41,7 +41,7 @@
 #include "SqliteStore.h"
 #include "WordLists.h"
 #include "app/AppState.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/DictionaryEditorDialog.h"
 #include "maintenance/EditorWordListModel.h"
 #include "platform/Prompter.h"
 #include "settings/StartupInfoFile.h"
@@ -255,7 +255,7 @@ void EditorSearch(benchmark::State& state, DataSet& data, SearchEnd end) {
         return;
     }
     SilentPrompter prompter;
-    CDictEditorDlg dialog(program, prompter);
+    DictionaryEditorDialog dialog(program, prompter);
     dialog.show();
     QApplication::processEvents();
     auto* word = dialog.findChild<QLineEdit*>(QStringLiteral("1194"));

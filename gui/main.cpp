@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "ProgramLocation.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandIcons.h"
 #include "app/IdleReport.h"
+#include "app/MainWindow.h"
 #include "app/ProgramStyle.h"
 #include "app/Recovery.h"
+#include "app/TavimoApplication.h"
 
 #ifndef TAVIMO_VERSION
 #error "TAVIMO_VERSION is set by the build"
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         AsksForTextOnly(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
                                     : std::make_unique<QApplication>(argc, argv);
     const tavimo::CommandLine line =
-        tavimo::CTvmmfcverApp::ReadCommandLine(QCoreApplication::arguments());
+        tavimo::TavimoApplication::ReadCommandLine(QCoreApplication::arguments());
     if (line.exitCode || qobject_cast<QApplication*>(qt.get()) == nullptr) {
         std::fputs(line.text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
         return line.exitCode.value_or(2);
@@ -74,10 +74,10 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
     if (line.message) {
-        tavimo::CTvmmfcverApp::ShowMessage(*line.message);
+        tavimo::TavimoApplication::ShowMessage(*line.message);
         return 0;
     }
-    tavimo::CTvmmfcverApp app;
+    tavimo::TavimoApplication app;
     if (!app.InitInstance(line.files, [&dictionaryAhead] {
             return dictionaryAhead.valid() ? dictionaryAhead.get() : tavimo::DictionaryVerdict{};
         })) {

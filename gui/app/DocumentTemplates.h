@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/CDocumentView.h"
+#include "app/DocumentView.h"
 
 class QWidget;
 
@@ -18,7 +18,7 @@ struct DocumentTemplate {
     DocKind kind = DocKind::TextList;
     QString docName;
     QString filter;
-    std::function<CDocumentView*(const QString& path, QWidget* parent)> create;
+    std::function<DocumentView*(const QString& path, QWidget* parent)> create;
 };
 
 // The application's document templates, in the order they were registered.

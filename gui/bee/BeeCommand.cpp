@@ -2,9 +2,9 @@
 
 #include "SystemClock.h"
 #include "app/AppState.h"
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
-#include "bee/CDictBeeDlg.h"
+#include "app/DialogBar.h"
+#include "app/MainWindow.h"
+#include "bee/BeeDialog.h"
 #include "settings/StartupInfoFile.h"
 #include "settings/UserRules.h"
 #include "strings/AppStrings.h"
@@ -12,7 +12,7 @@
 
 namespace tavimo {
 
-void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool textMode) {
+void RunSpellingBee(MainWindow& frame, AppState& state, Prompter& prompter, bool textMode) {
     // A bee in a slot without a learner would keep its results for nobody: offer to create one.
     if (const StartupInfo* info = state.GetStartupInfo();
         info != nullptr && IsFreeSlotName(info->Text(rec::userName, state.GetCurrentUser())) &&
@@ -26,7 +26,7 @@ void RunSpellingBee(CMainFrame& frame, AppState& state, Prompter& prompter, bool
     options.textMode = textMode;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CDictBeeDlg dialog(state, prompter, clock, options, &frame);
+        BeeDialog dialog(state, prompter, clock, options, &frame);
         dialog.setScrapPadSink([&frame](const std::string& word) { frame.appendToScrapPad(word); });
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();

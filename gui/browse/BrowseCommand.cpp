@@ -2,19 +2,19 @@
 
 #include "SystemClock.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
-#include "browse/CBrowseDlg.h"
+#include "app/MainWindow.h"
+#include "browse/BrowseDialog.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 
 namespace tavimo {
 
-void RunBrowse(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunBrowse(MainWindow& frame, AppState& state, Prompter& prompter) {
     SystemClock clock;
     BrowseDialogOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CBrowseDlg dialog(state, prompter, clock, options, &frame);
+        BrowseDialog dialog(state, prompter, clock, options, &frame);
         // Save to Pad hands the word to the pad window's page 1 while it is open.
         dialog.setScrapPadSink(
             [&frame](const std::string& word) { return frame.appendToScrapPad(word); });

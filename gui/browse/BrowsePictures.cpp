@@ -5,7 +5,7 @@
 
 #include "app/ControlIds.h"
 #include "browse/BrowseView.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 
 namespace tavimo {
 namespace {
@@ -155,8 +155,8 @@ Look LookOf(int id) {
 }  // namespace
 
 QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font) {
-    QPixmap face = CTwoStateButton::DrawPicture(size, QString(), CTwoStateButton::Symbol::None,
-                                                imageA, kFace, font);
+    QPixmap face = TwoStateButton::DrawPicture(size, QString(), TwoStateButton::Symbol::None,
+                                               imageA, kFace, font);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal shift = imageA ? 1 : 0;

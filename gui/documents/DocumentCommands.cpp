@@ -7,15 +7,15 @@
 #include <memory>
 
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
+#include "app/MainWindow.h"
 #include "app/Paths.h"
 #include "app/UiText.h"
-#include "documents/CChildFrameScrapPad.h"
-#include "documents/CTvmmfcverView.h"
+#include "documents/DocumentFrame.h"
 #include "documents/TextListRules.h"
-#include "reports/statswnd.h"
+#include "documents/TextListView.h"
+#include "reports/ReportView.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -28,24 +28,24 @@ constexpr int kPrepareAfterMs = 250;
 struct Counters {
     int newLists = 0;
     int reports = 0;
-    QPointer<statswnd> ready;  // the report window made ahead, hidden in the window area
+    QPointer<ReportView> ready;  // the report window made ahead, hidden in the window area
 };
 
 // A report view in its frame, hidden in the window area's viewport (where the area puts its
 // windows) until it is added to the area.
-statswnd* MakeReportWindow(CMainFrame& frame, AppState& state, Prompter& prompter, Clock& clock) {
-    auto* sub = new CChildFrameScrapPad(frame.screenWidth(), frame.mdiArea()->viewport());
+ReportView* MakeReportWindow(MainWindow& frame, AppState& state, Prompter& prompter, Clock& clock) {
+    auto* sub = new DocumentFrame(frame.screenWidth(), frame.mdiArea()->viewport());
     sub->hide();
-    auto* view = new statswnd(state, prompter, clock, &frame.printer());
+    auto* view = new ReportView(state, prompter, clock, &frame.printer());
     sub->setWidget(view);
     sub->ensurePolished();
     return view;
 }
 
-int OpenReportWindows(const CMainFrame& frame) {
+int OpenReportWindows(const MainWindow& frame) {
     int open = 0;
     for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList()) {
-        if (qobject_cast<statswnd*>(sub->widget()) != nullptr) {
+        if (qobject_cast<ReportView*>(sub->widget()) != nullptr) {
             ++open;
         }
     }
@@ -58,15 +58,15 @@ QString PathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& prompter,
                              DocumentTemplates& templates, Clock& clock) {
     auto counters = std::make_shared<Counters>();
-    CMainFrame* framePtr = &frame;
+    MainWindow* framePtr = &frame;
 
     if (DocumentTemplate* t = templates.Find(DocKind::TextList)) {
         t->create = [framePtr, &state, &prompter, counters](const QString& path,
-                                                            QWidget* parent) -> CDocumentView* {
-            auto* view = new CTvmmfcverView(state, prompter, &framePtr->printer(), parent);
+                                                            QWidget* parent) -> DocumentView* {
+            auto* view = new TextListView(state, prompter, &framePtr->printer(), parent);
             if (path.isEmpty()) {
                 const auto proposed =
                     ProposedTextListPath(state.DataFolder(), ++counters->newLists);
@@ -75,7 +75,7 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
                 delete view;
                 return nullptr;
             }
-            QObject::connect(view, &CTvmmfcverView::saved, framePtr,
+            QObject::connect(view, &TextListView::saved, framePtr,
                              [framePtr](const QString& saved) { framePtr->addRecentFile(saved); });
             return view;
         };
@@ -93,19 +93,19 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
                 });
         };
         QTimer::singleShot(kPrepareAfterMs, framePtr,
-                           [framePtr] { statswnd::WarmUp(framePtr->mdiArea()->viewport()); });
+                           [framePtr] { ReportView::WarmUp(framePtr->mdiArea()->viewport()); });
         prepare();
         t->create = [framePtr, &state, &prompter, &clock, counters, prepare](
-                        const QString&, QWidget* parent) -> CDocumentView* {
+                        const QString&, QWidget* parent) -> DocumentView* {
             if (OpenReportWindows(*framePtr) == 0) {
                 counters->reports = 0;
             }
-            statswnd* view = nullptr;
+            ReportView* view = nullptr;
             if (parent == nullptr && counters->ready != nullptr) {
                 view = counters->ready;
                 counters->ready = nullptr;
             } else {
-                view = new statswnd(state, prompter, clock, &framePtr->printer(), parent);
+                view = new ReportView(state, prompter, clock, &framePtr->printer(), parent);
             }
             prepare();
             const std::string title =
@@ -143,12 +143,12 @@ void InstallDocumentCommands(CMainFrame& frame, AppState& state, Prompter& promp
     });
 }
 
-statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, int slot) {
+ReportView* OpenReport(MainWindow& frame, DocumentTemplates& templates, int kind, int slot) {
     DocumentTemplate* t = templates.Find(DocKind::Report);
     if (t == nullptr || !t->create) {
         return nullptr;
     }
-    auto* view = dynamic_cast<statswnd*>(t->create(QString(), nullptr));
+    auto* view = dynamic_cast<ReportView*>(t->create(QString(), nullptr));
     if (view == nullptr) {
         return nullptr;
     }
@@ -157,8 +157,9 @@ statswnd* OpenReport(CMainFrame& frame, DocumentTemplates& templates, int kind, 
     return view;
 }
 
-statswnd* OpenReportText(CMainFrame& frame, DocumentTemplates& templates, const std::string& text) {
-    statswnd* view = OpenReport(frame, templates, report_kind::kGivenText);
+ReportView* OpenReportText(MainWindow& frame, DocumentTemplates& templates,
+                           const std::string& text) {
+    ReportView* view = OpenReport(frame, templates, report_kind::kGivenText);
     if (view != nullptr) {
         view->showText(text);
     }

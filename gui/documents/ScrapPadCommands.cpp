@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "app/UiText.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadView.h"
 #include "strings/DocumentStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -29,13 +29,13 @@ QString FromPadBytes(std::string_view bytes) {
     return text;
 }
 
-CDocumentView* ScrapPadMaker::operator()(const QString& /*path*/, QWidget* parent) {
+DocumentView* ScrapPadMaker::operator()(const QString& /*path*/, QWidget* parent) {
     const QScreen* screen = QApplication::primaryScreen();
     const int width = screen != nullptr ? screen->geometry().width() : 800;
-    return new cscappadVIEW(*m_state, *m_prompter, width, ++m_made, parent);
+    return new ScrapPadView(*m_state, *m_prompter, width, ++m_made, parent);
 }
 
-void AddScrapPadMenuItems(CMainFrame& frame) {
+void AddScrapPadMenuItems(MainWindow& frame) {
     QMenu* dictionary = nullptr;
     const QString title = UiText(ids::kMenuDictionary);
     for (QAction* entry : frame.menuBar()->actions()) {
@@ -59,7 +59,7 @@ void AddScrapPadMenuItems(CMainFrame& frame) {
         items.push_back(item);
     }
     const auto show = [&frame, items] {
-        const CDocumentView* active = frame.activeDocument();
+        const DocumentView* active = frame.activeDocument();
         const bool pad = active != nullptr && active->kind() == DocKind::ScrapPad;
         for (QAction* item : items) {
             item->setVisible(pad);
@@ -70,10 +70,10 @@ void AddScrapPadMenuItems(CMainFrame& frame) {
     QObject::connect(dictionary, &QMenu::aboutToShow, &frame, show);
 }
 
-bool CMainFrame::appendToScrapPad(const std::string& word) {
+bool MainWindow::appendToScrapPad(const std::string& word) {
     bool added = false;
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
-        if (auto* pad = dynamic_cast<cscappadVIEW*>(sub->widget())) {
+        if (auto* pad = dynamic_cast<ScrapPadView*>(sub->widget())) {
             added = pad->appendLine(word) || added;
         }
     }

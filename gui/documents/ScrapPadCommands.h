@@ -9,8 +9,8 @@ class QWidget;
 namespace tavimo {
 
 class AppState;
-class CDocumentView;
-class CMainFrame;
+class DocumentView;
+class MainWindow;
 class Prompter;
 
 namespace cmd {
@@ -25,7 +25,7 @@ inline constexpr int kMoveFoundToPage2 = 32823;
 class ScrapPadMaker {
   public:
     ScrapPadMaker(AppState& state, Prompter& prompter) : m_state(&state), m_prompter(&prompter) {}
-    CDocumentView* operator()(const QString& path, QWidget* parent);
+    DocumentView* operator()(const QString& path, QWidget* parent);
 
   private:
     AppState* m_state;
@@ -35,7 +35,7 @@ class ScrapPadMaker {
 
 // Adds the pad's two copy commands to the end of the frame's Dictionary Utilities menu, after a
 // separator, visible only while a scrap pad is the active window.
-void AddScrapPadMenuItems(CMainFrame& frame);
+void AddScrapPadMenuItems(MainWindow& frame);
 
 // A page's text as the pad files hold it (code page 1252 bytes, lines ended by "\r\n"), and
 // back (a lone "\r" also ends a line).

@@ -8,12 +8,12 @@
 
 #include "ModuleLoader.h"
 #include "app/AppState.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
+#include "app/MainWindow.h"
 #include "app/UiText.h"
 #include "documents/DocumentCommands.h"
-#include "insight/CProgressView.h"
 #include "insight/InsightFiles.h"
+#include "insight/ProgressView.h"
 #include "insight/TroubleWords.h"
 #include "lists/TextList.h"
 #include "platform/Prompter.h"
@@ -41,9 +41,9 @@ std::unique_ptr<AnswerLog> OpenLogOrSay(AppState& state, Prompter& prompter) {
 
 }  // namespace
 
-void InstallInsightCommands(CMainFrame& frame, AppState& state, Prompter& prompter,
+void InstallInsightCommands(MainWindow& frame, AppState& state, Prompter& prompter,
                             DocumentTemplates& templates) {
-    CMainFrame* framePtr = &frame;
+    MainWindow* framePtr = &frame;
     frame.setHandler(cmd::kTroubleWords, [framePtr, &state, &prompter, &templates] {
         const auto log = OpenLogOrSay(state, prompter);
         if (!log) {
@@ -66,7 +66,7 @@ void InstallInsightCommands(CMainFrame& frame, AppState& state, Prompter& prompt
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        auto* view = new CProgressView(state, prompter, &framePtr->printer());
+        auto* view = new ProgressView(state, prompter, &framePtr->printer());
         const bool loaded = view->load(state.GetCurrentUser());
         QApplication::restoreOverrideCursor();
         if (!loaded) {

@@ -4,63 +4,63 @@
 #include <QComboBox>
 
 #include "app/AppState.h"
-#include "app/CDialogBar.h"
-#include "app/CDocumentView.h"
-#include "app/CMainFrame.h"
+#include "app/DialogBar.h"
+#include "app/DocumentView.h"
 #include "app/MainFrameRules.h"
+#include "app/MainWindow.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CResetStatusDlg.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
 
 namespace tavimo {
 
-void RunDictionaryEditor(CMainFrame& frame, AppState& state, Prompter& prompter) {
-    DictEditorOptions options;
+void RunDictionaryEditor(MainWindow& frame, AppState& state, Prompter& prompter) {
+    DictionaryEditorOptions options;
     options.poorDeviceNotices = state.poorDeviceNotices;
     {
-        CDictEditorDlg dialog(state, prompter, options, &frame);
+        DictionaryEditorDialog dialog(state, prompter, options, &frame);
         dialog.exec();
         state.poorDeviceNotices = dialog.poorDeviceNotices();
     }
     // The category box's choice is applied again, as if it had been picked; the editor may
     // have named a free category.
-    CDialogBar* bar = frame.dialogBar();
+    DialogBar* bar = frame.dialogBar();
     const int row = bar->categoryBox()->currentIndex();
     bar->refillCategories();
     ChooseCategory(state, row);
     bar->resync();
 }
 
-void RunCategorySetup(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunCategorySetup(MainWindow& frame, AppState& state, Prompter& prompter) {
     {
-        CCategorySetupDlg dialog(state, prompter, &frame);
+        CategorySetupDialog dialog(state, prompter, &frame);
         dialog.exec();
     }
     frame.dialogBar()->refillUsers();
     frame.dialogBar()->refillCategories();
 }
 
-void RunResetStatus(CMainFrame& frame, AppState& state, Prompter& prompter) {
+void RunResetStatus(MainWindow& frame, AppState& state, Prompter& prompter) {
     const int slot = state.GetCurrentUser();
     QString name;
     if (const StartupInfo* info = state.GetStartupInfo()) {
         name = FromCore(info->Text(rec::userName, slot));
     }
-    CResetStatusDlg dialog(state, prompter, name, slot, &frame);
+    StatusResetDialog dialog(state, prompter, name, slot, &frame);
     dialog.exec();
 }
 
-void RunBulkTransfer(CMainFrame& frame, AppState& state, Prompter& prompter,
+void RunBulkTransfer(MainWindow& frame, AppState& state, Prompter& prompter,
                      const BulkReportSink& report) {
-    CDocumentView* view = frame.activeDocument();
+    DocumentView* view = frame.activeDocument();
     if (view == nullptr || view->kind() != DocKind::TextList) {
         return;
     }
     {
-        CBulkTransferDlg dialog(state, &frame);
+        BulkTransferDialog dialog(state, &frame);
         if (dialog.exec() != QDialog::Accepted) {
             return;
         }

@@ -25,41 +25,41 @@
 
 #include "ModuleLoader.h"
 #include "SystemClock.h"
+#include "app/AboutDialog.h"
 #include "app/AppState.h"
-#include "app/CAboutDlg.h"
-#include "app/CHelpWindow.h"
-#include "app/CMainFrame.h"
-#include "app/CWelcomeDlg.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
 #include "app/UiText.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
+#include "app/WelcomeDialog.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
+#include "browse/BrowseDialog.h"
 #include "browse/BrowseEngine.h"
-#include "browse/CBrowseDlg.h"
-#include "browse/CLetterSliderCtrl.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
-#include "documents/CChildFrameScrapPad.h"
-#include "documents/CPadPageEdit.h"
+#include "browse/LetterSlider.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "documents/DocumentCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/DocumentFrame.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
 #include "insight/InsightCommands.h"
 #include "insight/InsightFiles.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
-#include "maintenance/CTwoStateButton.h"
-#include "records/CGenerateHistoryDlg.h"
-#include "records/CWorkingDlg.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
+#include "maintenance/TwoStateButton.h"
+#include "records/GenerateHistoryDialog.h"
+#include "records/TimedNoticeDialog.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
 #include "strings/ShellStrings.h"
-#include "transfer/CDownloadDlg.h"
-#include "transfer/CImportWizard.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 
@@ -142,12 +142,12 @@ void SaveBrowse(const std::filesystem::path& folder, Prompter& prompter, Clock& 
             InsertWord(*file, word, w);
         }
     }
-    CBrowseDlg browse(state, prompter, clock, {});
+    BrowseDialog browse(state, prompter, clock, {});
     if (!browse.start()) {
         return;
     }
     Save(&browse, QStringLiteral("browse"));
-    CLetterSliderCtrl* slider = browse.slider();
+    LetterSlider* slider = browse.slider();
     slider->setFocus();
     Pump(50);
     slider->grab().save(g_out + QStringLiteral("/browse-slider-focus.png"));
@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         DocumentTemplates templates;
         SystemClock clock;
 
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         // At the size of a first start; with no document window, the commands that need one
         // show their disabled look on the toolbars.
         frame.ActivateFrame();
@@ -243,7 +243,7 @@ int main(int argc, char** argv) {
                            QStringLiteral("Stats"),
                            QStringLiteral("Stat Files (*.txt)"),
                            {}});
-            CMainFrame first(state, silent, docs);
+            MainWindow first(state, silent, docs);
             InstallDocumentCommands(first, state, silent, docs, clock);
             first.ActivateFrame();
             first.runCommand(cmd::kNewList);
@@ -293,11 +293,11 @@ int main(int argc, char** argv) {
             first.mdiArea()->closeAllSubWindows();
         }
 
-        CWelcomeDlg welcome(info);
+        WelcomeDialog welcome(info);
         Save(&welcome, QStringLiteral("welcome"));
-        CAboutDlg about;
+        AboutDialog about;
         Save(&about, QStringLiteral("about"));
-        CNewUserWizard wizard(state, prompter);
+        NewUserWizard wizard(state, prompter);
         wizard.resize(520, 400);
         wizard.show();
         Save(&wizard, QStringLiteral("new-user-1"));
@@ -315,7 +315,7 @@ int main(int argc, char** argv) {
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
         }
-        CImportWizard import(state, prompter);
+        ImportDictionaryWizard import(state, prompter);
         import.show();
         Save(&import, QStringLiteral("import-wizard-1"));
         import.next();
@@ -323,25 +323,25 @@ int main(int argc, char** argv) {
         import.next();
         Save(&import, QStringLiteral("import-wizard-3"));
         import.reject();
-        CDownloadDlg download(state);
+        DownloadDialog download(state);
         Save(&download, QStringLiteral("download"));
-        CUserSetupSheet users(state, prompter);
+        UserSetupSheet users(state, prompter);
         users.resize(480, 420);
         users.show();
         SaveTabs(&users, users.tabs(), QStringLiteral("user-setup"));
         users.reject();
-        CListSetupSheet lists(state, prompter);
+        ListSetupSheet lists(state, prompter);
         lists.show();
         SaveTabs(&lists, lists.tabs(), QStringLiteral("list-setup"));
         lists.reject();
-        CGenerateHistoryDlg history(state, prompter, clock);
+        GenerateHistoryDialog history(state, prompter, clock);
         Save(&history, QStringLiteral("generate-history"));
-        CWorkingDlg working(QStringLiteral("Your sound device is of poor quality."), 3000);
+        TimedNoticeDialog working(QStringLiteral("Your sound device is of poor quality."), 3000);
         Save(&working, QStringLiteral("working"));
-        CInputCategoryDlg category;
+        CategoryNameDialog category;
         Save(&category, QStringLiteral("input-category"));
         SilentPrompter silent;
-        CDictBeeDlg bee(state, silent, clock, {});
+        BeeDialog bee(state, silent, clock, {});
         Save(&bee, QStringLiteral("spelling-bee"));
 
         // The scrap pad in the main window: the 800 x 500 frame of a wide screen with the wide
@@ -353,8 +353,8 @@ int main(int argc, char** argv) {
             << "cat\r\nmat\r\nsat\r\n";
         const auto showPad = [&](int screenWidth, const QString& name, QSize frameSize) {
             frame.resize(frameSize);
-            auto* view = new cscappadVIEW(state, silent, screenWidth, 1);
-            auto* padFrame = new CChildFrameScrapPad(screenWidth);
+            auto* view = new ScrapPadView(state, silent, screenWidth, 1);
+            auto* padFrame = new DocumentFrame(screenWidth);
             padFrame->setWidget(view);
             padFrame->setAttribute(Qt::WA_DeleteOnClose);
             frame.mdiArea()->addSubWindow(padFrame);
@@ -386,7 +386,7 @@ int main(int argc, char** argv) {
         showPad(1280, QStringLiteral("scrap-pad-wide"), QSize(1100, 700));
         showPad(640, QStringLiteral("scrap-pad-narrow"), QSize(640, 560));
         frame.resize(1100, 640);
-        CDictEditorDlg editor(state, silent);
+        DictionaryEditorDialog editor(state, silent);
         editor.show();
         QElapsedTimer waited;
         waited.start();
@@ -395,36 +395,33 @@ int main(int argc, char** argv) {
         }
         Save(&editor, QStringLiteral("dictionary-editor"));
         editor.reject();
-        CCategorySetupDlg categories(state, silent);
+        CategorySetupDialog categories(state, silent);
         Save(&categories, QStringLiteral("category-setup"));
-        CResetStatusDlg reset(state, silent, QStringLiteral("Anna"), 0);
+        StatusResetDialog reset(state, silent, QStringLiteral("Anna"), 0);
         Save(&reset, QStringLiteral("reset-status"));
-        CBulkTransferDlg bulk(state);
+        BulkTransferDialog bulk(state);
         Save(&bulk, QStringLiteral("bulk-transfer"));
 
         QWidget buttons;
         auto* row = new QHBoxLayout(&buttons);
-        const std::pair<const char*, CTwoStateButton::Symbol> pictures[] = {
-            {"Start", CTwoStateButton::Symbol::Play},
-            {"Stop", CTwoStateButton::Symbol::Stop},
-            {"Pause", CTwoStateButton::Symbol::Pause},
-            {"Record", CTwoStateButton::Symbol::Record},
-            {"Repeat", CTwoStateButton::Symbol::Repeat},
-            {"Sound", CTwoStateButton::Symbol::Sound},
-            {"Learn", CTwoStateButton::Symbol::Learn}};
+        const std::pair<const char*, TwoStateButton::Symbol> pictures[] = {
+            {"Start", TwoStateButton::Symbol::Play},    {"Stop", TwoStateButton::Symbol::Stop},
+            {"Pause", TwoStateButton::Symbol::Pause},   {"Record", TwoStateButton::Symbol::Record},
+            {"Repeat", TwoStateButton::Symbol::Repeat}, {"Sound", TwoStateButton::Symbol::Sound},
+            {"Learn", TwoStateButton::Symbol::Learn}};
         for (const auto& [caption, symbol] : pictures) {
-            auto* b = new CTwoStateButton(&buttons);
+            auto* b = new TwoStateButton(&buttons);
             b->setFixedSize(76, 56);
             const QString text = QString::fromLatin1(caption);
             const QFont font = b->font();
             b->SetImages(
                 [=](const QSize& s) {
-                    return CTwoStateButton::DrawPicture(s, text, symbol, false,
-                                                        QColor(0xe8, 0xec, 0xf2), font);
+                    return TwoStateButton::DrawPicture(s, text, symbol, false,
+                                                       QColor(0xe8, 0xec, 0xf2), font);
                 },
                 [=](const QSize& s) {
-                    return CTwoStateButton::DrawPicture(s, text, symbol, true,
-                                                        QColor(0xe8, 0xec, 0xf2), font);
+                    return TwoStateButton::DrawPicture(s, text, symbol, true,
+                                                       QColor(0xe8, 0xec, 0xf2), font);
                 });
             row->addWidget(b);
         }
@@ -432,7 +429,7 @@ int main(int argc, char** argv) {
 
         SaveBrowse(install / "browse", silent, clock);
 
-        if (CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
+        if (HelpWindow* help = ShowHelpTopic(QStringLiteral("index"))) {
             Save(help, QStringLiteral("help"));
             help->close();
         } else {

@@ -20,21 +20,22 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/CDialogBar.h"
-#include "app/CHelpWindow.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
-#include "app/CWelcomeDlg.h"
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/HelpKeyFilter.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
 #include "app/SvgDrawing.h"
+#include "app/TavimoApplication.h"
+#include "app/WelcomeDialog.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +44,7 @@ using namespace tavimo;
 namespace {
 
 // A window standing in for a document, so the frame's window bookkeeping can be driven.
-class FakeDocument : public QWidget, public CDocumentView {
+class FakeDocument : public QWidget, public DocumentView {
   public:
     explicit FakeDocument(DocKind kind) : m_kind(kind) {}
     QWidget* widget() override { return this; }
@@ -81,7 +82,7 @@ class ShellTest : public QObject {
         QCoreApplication::setApplicationVersion(QStringLiteral("9.8"));
         const auto read = [](QStringList args) {
             args.prepend(QStringLiteral("tavimo"));
-            return CTvmmfcverApp::ReadCommandLine(args);
+            return TavimoApplication::ReadCommandLine(args);
         };
         CommandLine line = read({QStringLiteral("a.txt"), QStringLiteral("b c.txt")});
         QVERIFY(!line.exitCode);
@@ -113,15 +114,16 @@ class ShellTest : public QObject {
              {QStringList{QStringLiteral("tavimo"), QStringLiteral("--show-message=") + text},
               QStringList{QStringLiteral("tavimo"), QStringLiteral("--show-message"), text,
                           QStringLiteral("a.txt")}}) {
-            const CommandLine line = CTvmmfcverApp::ReadCommandLine(args);
+            const CommandLine line = TavimoApplication::ReadCommandLine(args);
             QVERIFY(!line.exitCode);
             QCOMPARE(line.message, std::optional<QString>(text));
             QVERIFY(line.files.isEmpty());
         }
-        QCOMPARE(CTvmmfcverApp::ReadCommandLine({QStringLiteral("tavimo")}).message, std::nullopt);
+        QCOMPARE(TavimoApplication::ReadCommandLine({QStringLiteral("tavimo")}).message,
+                 std::nullopt);
 
         test::ModalDriver driver;
-        CTvmmfcverApp::ShowMessage(text);
+        TavimoApplication::ShowMessage(text);
         QCOMPARE(driver.messages.size(), size_t(1));
         QCOMPARE(driver.messages[0].title, QStringLiteral("Tavimo"));
         QCOMPARE(driver.messages[0].text, text);
@@ -148,7 +150,7 @@ class ShellTest : public QObject {
         bool wizardAfterWelcome = false;
         QString offeredName = QStringLiteral("unset");
         test::ModalDriver driver([&](QWidget* dialog) {
-            if (auto* wizard = qobject_cast<CNewUserWizard*>(dialog)) {
+            if (auto* wizard = qobject_cast<NewUserWizard*>(dialog)) {
                 // The first learner is named right after the language question, in an empty box.
                 wizardAfterWelcome = welcomed;
                 wizard->next();
@@ -158,7 +160,7 @@ class ShellTest : public QObject {
                 wizard->button(QWizard::FinishButton)->click();
                 return;
             }
-            auto* welcome = qobject_cast<CWelcomeDlg*>(dialog);
+            auto* welcome = qobject_cast<WelcomeDialog*>(dialog);
             welcomed = welcome != nullptr;
             if (!welcomed) {
                 qobject_cast<QDialog*>(dialog)->reject();
@@ -172,7 +174,7 @@ class ShellTest : public QObject {
             welcome->accept();
         });
         {
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
             QVERIFY(welcomed);
             QVERIFY(usFirst);
@@ -190,7 +192,7 @@ class ShellTest : public QObject {
         }
         // The second start has no welcome.
         welcomed = false;
-        CTvmmfcverApp again;
+        TavimoApplication again;
         QVERIFY(again.InitInstance());
         QVERIFY(!welcomed);
         QCOMPARE(again.mainFrame()->pane(85)->text(), QStringLiteral("Language: U.K."));
@@ -207,7 +209,7 @@ class ShellTest : public QObject {
         }
         const auto before = test::ReadBytes(m_dir->path() / "progdata/tvminf32.cfg");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(!app.InitInstance());
         QCOMPARE(app.mainFrame(), nullptr);
         QCOMPARE(driver.messages.size(), size_t(1));
@@ -215,7 +217,7 @@ class ShellTest : public QObject {
                  QStringLiteral("Error in reading your start up files - must exit."));
         QCOMPARE(driver.messages[0].title, QStringLiteral("Warning!"));
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            QVERIFY(!qobject_cast<CMainFrame*>(w));
+            QVERIFY(!qobject_cast<MainWindow*>(w));
         }
         app.ExitInstance();
         QVERIFY(test::ReadBytes(m_dir->path() / "progdata/tvminf32.cfg") == before);
@@ -239,7 +241,7 @@ class ShellTest : public QObject {
 
         test::ModalDriver driver;
         driver.answer = QMessageBox::Yes;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         QVERIFY(app.mainFrame() != nullptr);
         QVERIFY(driver.messages.size() >= 2);
@@ -256,10 +258,10 @@ class ShellTest : public QObject {
 
     void dialogBarChoicesFollowTheRules() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
-        CDialogBar* bar = frame->dialogBar();
+        MainWindow* frame = app.mainFrame();
+        DialogBar* bar = frame->dialogBar();
         StartupInfo& info = *app.state().GetStartupInfo();
         QCOMPARE(bar->categoryBox()->count(), 64);
         QCOMPARE(bar->userBox()->count(), 10);
@@ -334,9 +336,9 @@ class ShellTest : public QObject {
 
     void windowCountsFollowTheDocumentWindows() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         int made = 0;
         frame->setHandler(cmd::kMakeList, [&made] { ++made; });
         QVERIFY(!frame->action(cmd::kMakeList)->isEnabled());
@@ -359,9 +361,9 @@ class ShellTest : public QObject {
 
     void everyToolbarCommandHasAnIconThatLooksDisabledWhenDisabled() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         // The average opacity of a picture, and whether any of its pixels has a colour.
         const auto measure = [](const QPixmap& pixmap) {
             const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -481,9 +483,9 @@ class ShellTest : public QObject {
 
     void commandKeysAreThePlatformsStandardKeysAndTheMenusShowThem() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         struct Case {
             int command;
             QKeySequence::StandardKey key;
@@ -545,26 +547,26 @@ class ShellTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        const auto titles = [](CUserSetupSheet& sheet) {
+        const auto titles = [](UserSetupSheet& sheet) {
             QStringList out;
             for (int i = 0; i < sheet.tabs()->count(); ++i) {
                 out << sheet.tabs()->tabText(i);
             }
             return out;
         };
-        CUserSetupSheet closed(state, prompter);
+        UserSetupSheet closed(state, prompter);
         QCOMPARE(titles(closed),
                  (QStringList{"Change User", "Category", "New User", "Start up User"}));
         state.ScrapPadOpen = true;
-        CUserSetupSheet open(state, prompter);
+        UserSetupSheet open(state, prompter);
         QCOMPARE(titles(open), (QStringList{"Category", "New User", "Start up User"}));
     }
 
     void toolbarsToggleTogetherAndSoundSwitches() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         QVERIFY(frame->action(cmd::kToggleToolbars)->isChecked());
         QVERIFY(frame->runCommand(cmd::kToggleToolbars));
         QVERIFY(!frame->mainToolBar()->isVisible());
@@ -585,9 +587,9 @@ class ShellTest : public QObject {
     void windowPlacementSurvivesARestart() {
         test::ModalDriver driver;
         {
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
-            CMainFrame* frame = app.mainFrame();
+            MainWindow* frame = app.mainFrame();
             // The first window is wide enough for its toolbars and status panes, as far as the
             // screen allows, and lies on the screen.
             const QRect screen = frame->screen()->availableGeometry();
@@ -607,7 +609,7 @@ class ShellTest : public QObject {
                  QStringLiteral("0120 0045 0820 0565"));
         QCOMPARE(profile.value(QStringLiteral("Window size/max")).toInt(), 0);
         {
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
             QCOMPARE(app.mainFrame()->geometry(), QRect(120, 45, 700, 520));
             app.mainFrame()->showMaximized();
@@ -618,7 +620,7 @@ class ShellTest : public QObject {
                      .toInt(),
                  1);
         {
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
             QVERIFY(app.mainFrame()->isMaximized());
             app.ExitInstance();
@@ -631,7 +633,7 @@ class ShellTest : public QObject {
                             QStringLiteral("3000 2000 3500 2400"));
             stored.setValue(QStringLiteral("Window size/max"), 0);
         }
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(app.mainFrame()->geometry(),
@@ -644,11 +646,11 @@ class ShellTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        CUserSetupSheet sheet(state, prompter);
+        UserSetupSheet sheet(state, prompter);
         sheet.show();
         const auto helpPage = [] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* h = qobject_cast<CHelpWindow*>(w); h && h->isVisible()) {
+                if (auto* h = qobject_cast<HelpWindow*>(w); h && h->isVisible()) {
                     return h->currentPage();
                 }
             }
@@ -669,7 +671,7 @@ class ShellTest : public QObject {
         ShowHelpTopic(QStringLiteral("no such topic"));
         QCOMPARE(helpPage(), QStringLiteral("qrc:/help/index.html"));
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<CHelpWindow*>(w)) {
+            if (qobject_cast<HelpWindow*>(w)) {
                 w->close();
             }
         }
@@ -677,13 +679,13 @@ class ShellTest : public QObject {
 
     void exitWithHelpOpenEndsTheProgramAndSavesTheRecord() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CHelpWindow* help = ShowHelpTopic(QStringLiteral("index"));
+        HelpWindow* help = ShowHelpTopic(QStringLiteral("index"));
         QVERIFY(help != nullptr && help->isVisible());
         const std::filesystem::path record = StartupInfoPath(m_dir->path());
         std::filesystem::remove(record);
-        QPointer<CHelpWindow> helpAlive(help);
+        QPointer<HelpWindow> helpAlive(help);
         QTimer::singleShot(0, app.mainFrame(), [&app] { app.mainFrame()->close(); });
         // The event loop must end on its own; the watchdog's code says it did not.
         QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
@@ -699,7 +701,7 @@ class ShellTest : public QObject {
             dialogs.push_back(dialog->metaObject()->className());
             qobject_cast<QDialog*>(dialog)->reject();
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         dialogs.clear();
         driver.messages.clear();
@@ -712,7 +714,7 @@ class ShellTest : public QObject {
     void helpFromAModalDialogOpensBesideItAndOutlivesIt() {
         QDialog dialog;
         dialog.setGeometry(100, 100, 300, 200);
-        QPointer<CHelpWindow> help;
+        QPointer<HelpWindow> help;
         QWidget* parentWhileOpen = nullptr;
         QRect dialogFrame;
         QRect helpFrame;

@@ -6,22 +6,22 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QtTest>
 #include <algorithm>
 
 #include "SystemClock.h"
 #include "app/ControlIds.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
 #include "bee/BeePalette.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
-#include "bee/QtBeeScheduler.h"
+#include "bee/TrafficLight.h"
+#include "bee/WindowScheduler.h"
 #include "core/sound/FakeSound.h"
 #include "lists/TextList.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
 #include "support/FakeClock.h"
@@ -95,7 +95,7 @@ struct BeeWindow {
 
     test::ScriptedPrompter prompter;
     SystemClock clock;
-    CDictBeeDlg dialog;
+    BeeDialog dialog;
 };
 
 QString Text(QWidget& dialog, int id) {
@@ -103,7 +103,7 @@ QString Text(QWidget& dialog, int id) {
 }
 
 int Light(QWidget& dialog) {
-    return dialog.findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight))->state();
+    return dialog.findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight))->state();
 }
 
 QWidget* Child(QWidget& dialog, int id) {
@@ -159,7 +159,7 @@ bool StartsWith(const std::string& text, const char* prefix) {
 // Answers each word of a pass when the light turns green: `answer` gives what to type for the
 // word shown. Returns the words asked, in order.
 template <class Answer>
-QStringList AnswerPass(CDictBeeDlg& dialog, int words, Answer answer) {
+QStringList AnswerPass(BeeDialog& dialog, int words, Answer answer) {
     QStringList asked;
     for (int i = 0; i < words; ++i) {
         if (!QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs)) {
@@ -168,7 +168,7 @@ QStringList AnswerPass(CDictBeeDlg& dialog, int words, Answer answer) {
         }
         const QString word = QString::fromStdString(dialog.engine().word());
         asked << word;
-        CAnswerEdit* box = dialog.answerBox();
+        AnswerEdit* box = dialog.answerBox();
         if (!box->isEnabled()) {
             qWarning("the answer box is locked while the light is green");
             return asked;
@@ -196,12 +196,12 @@ class BeeWindowTest : public QObject {
         Installation in({"CAT", "DOG", "BIRD"});
         QVERIFY(in.made);
         BeeWindow bee(in);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         // No sound device: the learner, whose sound is on, is told once; the switch shows off.
         QCOMPARE(bee.prompter.shown.size(), std::size_t(1));
         QVERIFY(!dialog.engine().soundEnabled());
-        QCOMPARE(static_cast<CTwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
+        QCOMPARE(static_cast<TwoStateButton*>(Child(dialog, ctl::bee::kSound))->GetState(), 2);
         QCOMPARE(Light(dialog), 0);
 
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
@@ -271,7 +271,7 @@ class BeeWindowTest : public QObject {
         Installation in({"CAT", "DOG"});
         QVERIFY(in.made);
         BeeWindow bee(in);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
@@ -300,7 +300,7 @@ class BeeWindowTest : public QObject {
         QVERIFY(in.made);
         in.inst.info().SetNumber(rec::showTime, 0, 3);
         BeeWindow bee(in);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(Light(dialog), 1, kTimeoutMs);
@@ -334,7 +334,7 @@ class BeeWindowTest : public QObject {
         options.soundSystem = &system;
         options.waveOutput = &output;
         BeeWindow bee(in, options);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         const auto said = [&output] {
             return std::count(output.calls.begin(), output.calls.end(), "speak CAT uk");
         };
@@ -342,7 +342,7 @@ class BeeWindowTest : public QObject {
         QTest::mouseClick(Child(dialog, ctl::bee::kStart), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return Light(dialog) == 2; }, kTimeoutMs));
         QCOMPARE(said(), 1);
-        CAnswerEdit* box = dialog.answerBox();
+        AnswerEdit* box = dialog.answerBox();
         QTest::keyClicks(box, QStringLiteral("ca"));
         QTest::keyClick(box, Qt::Key_F5);
         QTRY_COMPARE(said(), 2);
@@ -380,7 +380,7 @@ class BeeWindowTest : public QObject {
             in.inst.info().SetNumber(rec::showTime, 0, 2);
             in.inst.info().SetNumber(rec::inputDelay, 0, 2);
             BeeWindow bee(in);
-            CDictBeeDlg& dialog = bee.dialog;
+            BeeDialog& dialog = bee.dialog;
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
@@ -426,8 +426,8 @@ class BeeWindowTest : public QObject {
         options.soundSystem = &system;
         options.waveOutput = &output;
         BeeWindow bee(in, options);
-        CDictBeeDlg& dialog = bee.dialog;
-        CAnswerEdit* box = dialog.answerBox();
+        BeeDialog& dialog = bee.dialog;
+        AnswerEdit* box = dialog.answerBox();
         bool inSound = false;
         QString boxAtFeedback = QStringLiteral("unset");
         QString scoreAtFeedback;
@@ -486,9 +486,9 @@ class BeeWindowTest : public QObject {
         Installation in({"CAT"});
         QVERIFY(in.made);
         BeeWindow bee(in);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
-        QtBeeScheduler& scheduler = dialog.scheduler();
+        WindowScheduler& scheduler = dialog.scheduler();
         int scheme = -1;
         bool stopped = false;
         QTimer::singleShot(50, &dialog, [&] {
@@ -523,7 +523,7 @@ class BeeWindowTest : public QObject {
         BeeDialogOptions options;
         options.textMode = true;
         BeeWindow bee(in, options);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Text Spelling Bee"));
         for (int id :
              {ctl::bee::kCategory, ctl::bee::kListSize, ctl::bee::kMinimum, ctl::bee::kMaximum,
@@ -569,7 +569,7 @@ class BeeWindowTest : public QObject {
         QVERIFY(in.made);
         in.inst.info().SetInt(rec::dictBeeColours, 0, 3);
         BeeWindow bee(in);
-        CDictBeeDlg& dialog = bee.dialog;
+        BeeDialog& dialog = bee.dialog;
         QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 193, 193));
         QTest::mouseClick(Child(dialog, ctl::bee::kChange), Qt::LeftButton);

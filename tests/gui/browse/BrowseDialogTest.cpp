@@ -18,12 +18,12 @@
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
 #include "app/ControlIds.h"
-#include "bee/CAnswerEdit.h"
-#include "browse/CBrowseDlg.h"
-#include "browse/CBrowseStrip.h"
-#include "browse/CLetterSliderCtrl.h"
+#include "bee/AnswerEdit.h"
+#include "browse/BrowseDialog.h"
+#include "browse/BrowseStatusStrip.h"
+#include "browse/LetterSlider.h"
 #include "documents/ScrapPadFiles.h"
-#include "maintenance/CTwoStateButton.h"
+#include "maintenance/TwoStateButton.h"
 #include "settings/StartupInfoFile.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -56,11 +56,11 @@ std::vector<std::string> CriteriaWords(AppState& state, unsigned category) {
     return words;
 }
 
-QString Box(CBrowseDlg& dialog) {
+QString Box(BrowseDialog& dialog) {
     return dialog.box()->text();
 }
 
-QString DisplayLine(CBrowseDlg& dialog) {
+QString DisplayLine(BrowseDialog& dialog) {
     return dialog.findChild<QLabel*>(ctl::Name(ctl::browse::kDisplay))->text();
 }
 
@@ -94,7 +94,7 @@ class BrowseDialogTest : public QObject {
 
         test::ScriptedPrompter prompter;
         SystemClock clock;
-        CBrowseDlg dialog(state, prompter, clock, {});
+        BrowseDialog dialog(state, prompter, clock, {});
         QVERIFY(dialog.start());
         dialog.show();
         QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
@@ -135,7 +135,7 @@ class BrowseDialogTest : public QObject {
 
         // Drag the slider from its thumb to the letter s: the first word at or after the
         // bucket it lands on.
-        CLetterSliderCtrl* slider = dialog.slider();
+        LetterSlider* slider = dialog.slider();
         const QPoint from = slider->thumbRect().center();
         const QPoint to = slider->letterCell(18).center();
         QTest::mousePress(slider, Qt::LeftButton, {}, from);
@@ -186,7 +186,7 @@ class BrowseDialogTest : public QObject {
 
     // The slider paints its thumb solid with the focus and checkered without.
     void sliderThumbIsSolidWithFocusOnly() {
-        CLetterSliderCtrl slider;
+        LetterSlider slider;
         QCOMPARE(slider.backgroundColour(), QColor(0, 255, 0));
         QCOMPARE(slider.textColour(), QColor(255, 0, 0));
         slider.SetColours(QColor(206, 223, 214), Qt::black);

@@ -16,19 +16,19 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
+#include "app/MainWindow.h"
+#include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
-#include "documents/CPadPageEdit.h"
+#include "bee/TrafficLight.h"
 #include "documents/PadLayout.h"
 #include "documents/ScrapPadCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "records/HistoryFile.h"
@@ -76,22 +76,22 @@ struct PadInstallation {
     bool made = false;
 };
 
-cscappadVIEW* OpenPad(CMainFrame& frame) {
+ScrapPadView* OpenPad(MainWindow& frame) {
     if (!frame.runCommand(cmd::kOpenScrapPad)) {
         return nullptr;
     }
     QMdiSubWindow* sub = frame.mdiArea()->activeSubWindow();
-    return sub != nullptr ? dynamic_cast<cscappadVIEW*>(sub->widget()) : nullptr;
+    return sub != nullptr ? dynamic_cast<ScrapPadView*>(sub->widget()) : nullptr;
 }
 
 // Gives the page the keyboard focus as a click would, and lets the pad hear of it.
-void Focus(CMainFrame& frame, QWidget* page) {
+void Focus(MainWindow& frame, QWidget* page) {
     QApplication::setActiveWindow(&frame);
     page->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
 }
 
-bool Enabled(CMainFrame& frame, int command) {
+bool Enabled(MainWindow& frame, int command) {
     frame.updateCommandUi();
     return frame.action(command)->isEnabled();
 }
@@ -111,13 +111,13 @@ class ScrapPadWindowTest : public QObject {
         PadInstallation in({"CAT"});
         QVERIFY(in.made);
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         QVERIFY(Enabled(frame, cmd::kOpenScrapPad));
         QVERIFY(!Enabled(frame, cmd::kMakeList));
 
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QCOMPARE(driver.messages.size(), std::size_t(1));
         QCOMPARE(driver.messages[0].text, kNoScrapPad);
@@ -186,10 +186,10 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("one\r\n", "two");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        MainWindow& frame = *app.mainFrame();
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(driver.messages.empty());
         QCOMPARE(pad->page(0)->toPlainText(), QStringLiteral("one\n"));
@@ -218,10 +218,10 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("alpha beta", "gamma");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        MainWindow& frame = *app.mainFrame();
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QApplication::clipboard()->clear();
         Focus(frame, pad->page(0));
@@ -290,9 +290,9 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("Cat, dog! cat XQZT", "kept\r\n");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         auto* found = frame.findChild<QAction*>(QString::number(cmd::kMoveFoundToPage2));
         auto* notFound = frame.findChild<QAction*>(QString::number(cmd::kMoveNotFoundToPage2));
         QVERIFY(found != nullptr && notFound != nullptr);
@@ -302,7 +302,7 @@ class ScrapPadWindowTest : public QObject {
                  QStringLiteral("Move Page 1 words Not found in the Dic&tionary to Page 2"));
         QVERIFY(!found->isVisible() && !notFound->isVisible());
 
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(found->isVisible() && notFound->isVisible());
         pad->page(1)->moveCursor(QTextCursor::End);
@@ -332,10 +332,10 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         in.WritePages("a b", "The cat sat on the mat");
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
-        cscappadVIEW* pad = OpenPad(frame);
+        MainWindow& frame = *app.mainFrame();
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         QVERIFY(!Enabled(frame, cmd::kTextBee));
         app.state().GetStartupInfo()->SetNumber(rec::listSize, 0, 10);
@@ -380,12 +380,12 @@ class ScrapPadWindowTest : public QObject {
         QVERIFY(in.made);
         QString pageDuringBee;
         test::ModalDriver driver([&](QWidget* window) {
-            auto* bee = qobject_cast<CDictBeeDlg*>(window);
+            auto* bee = qobject_cast<BeeDialog*>(window);
             if (bee == nullptr) {
                 qobject_cast<QDialog*>(window)->reject();
                 return;
             }
-            auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+            auto* light = bee->findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
             auto* display = bee->findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
             QTRY_COMPARE_WITH_TIMEOUT(
                 display->text(), QStringLiteral("Press the start or Repeat Buttons."), kTimeoutMs);
@@ -400,19 +400,19 @@ class ScrapPadWindowTest : public QObject {
                     qWarning("the pass did not end");
                 }
             }
-            auto* main = qobject_cast<CMainFrame*>(bee->parentWidget());
+            auto* main = qobject_cast<MainWindow*>(bee->parentWidget());
             auto* sub = main->mdiArea()->subWindowList().value(0);
-            if (auto* pad = sub != nullptr ? dynamic_cast<cscappadVIEW*>(sub->widget()) : nullptr) {
+            if (auto* pad = sub != nullptr ? dynamic_cast<ScrapPadView*>(sub->widget()) : nullptr) {
                 pageDuringBee = pad->page(0)->toPlainText();
             }
             bee->reject();
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame& frame = *app.mainFrame();
+        MainWindow& frame = *app.mainFrame();
         QVERIFY(!frame.appendToScrapPad("OWL"));
         in.WritePages("words:\r\n", "x");
-        cscappadVIEW* pad = OpenPad(frame);
+        ScrapPadView* pad = OpenPad(frame);
         QVERIFY(pad != nullptr);
         pad->page(0)->moveCursor(QTextCursor::End);
 
@@ -445,7 +445,7 @@ class ScrapPadWindowTest : public QObject {
         for (const Row& row : {Row{1024, QRect(60, 30, 320, 360), QRect(410, 30, 320, 360)},
                                Row{641, QRect(60, 30, 320, 360), QRect(410, 30, 320, 360)},
                                Row{640, QRect(60, 30, 250, 270), QRect(340, 30, 250, 270)}}) {
-            cscappadVIEW pad(state, prompter, row.screenWidth, 1);
+            ScrapPadView pad(state, prompter, row.screenWidth, 1);
             QCOMPARE(pad.page(0)->geometry(), row.page1);
             QCOMPARE(pad.page(1)->geometry(), row.page2);
             QCOMPARE(pad.page(0)->objectName(), ctl::Name(ctl::scrap_pad::kPage1));

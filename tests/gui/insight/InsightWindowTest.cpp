@@ -11,21 +11,21 @@
 
 #include "SqliteAnswerStore.h"
 #include "SystemClock.h"
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/MainWindow.h"
+#include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
+#include "bee/TrafficLight.h"
 #include "gui/ModalDriver.h"
-#include "insight/CProgressView.h"
-#include "insight/CProgressWidget.h"
 #include "insight/InsightFiles.h"
+#include "insight/ProgressPanel.h"
+#include "insight/ProgressView.h"
 #include "records/HistoryFile.h"
 #include "records/WordUseFile.h"
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -85,7 +85,7 @@ class InsightWindowTest : public QObject {
         };
         test::ScriptedPrompter prompter;
         SystemClock clock;
-        CDictBeeDlg dialog(inst.state, prompter, clock, {});
+        BeeDialog dialog(inst.state, prompter, clock, {});
         dialog.show();
         auto* display = dialog.findChild<QLabel*>(ctl::Name(ctl::bee::kDisplay));
         auto* marks = dialog.findChild<QLabel*>(QStringLiteral("answerMarks"));
@@ -93,7 +93,7 @@ class InsightWindowTest : public QObject {
         QTRY_COMPARE(display->text(), QStringLiteral("Press the start or Repeat Buttons."));
 
         QTest::mouseClick(dialog.findChild<QWidget*>(ctl::Name(ctl::bee::kStart)), Qt::LeftButton);
-        auto* light = dialog.findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+        auto* light = dialog.findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
         QString lastMarks;
         for (int i = 0; i < 2; ++i) {
             QVERIFY(QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs));
@@ -155,17 +155,17 @@ class InsightWindowTest : public QObject {
         QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
         {
             test::ModalDriver driver;
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
-            CMainFrame* frame = app.mainFrame();
+            MainWindow* frame = app.mainFrame();
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QVERIFY2(report->plainText().contains(QStringLiteral("separate (2 times: seperate)")),
                      qPrintable(report->plainText()));
             QVERIFY(!report->plainText().contains(QStringLiteral("apple")));
             QVERIFY(frame->runCommand(cmd::kProgress));
-            auto* progress = dynamic_cast<CProgressView*>(frame->activeDocument());
+            auto* progress = dynamic_cast<ProgressView*>(frame->activeDocument());
             QVERIFY(progress != nullptr);
             QVERIFY(progress->plainText().startsWith(QStringLiteral("pass,when,")));
             QVERIFY(frame->runCommand(cmd::kTroubleWordsList));
@@ -203,7 +203,7 @@ class InsightWindowTest : public QObject {
             log.AddAnswer({"SEPARATE", "SEPARATE", true, days[3]});
             QVERIFY(log.EndPass(true, 1));
         }
-        CProgressWidget widget;
+        ProgressPanel widget;
         QVERIFY(widget.loadLearner(inst.state, 1));
         widget.resize(900, 700);
         auto* title = widget.findChild<QLabel*>(QStringLiteral("title"));
@@ -247,7 +247,7 @@ class InsightWindowTest : public QObject {
         Shot(widget, "progress-widget");
 
         // A learner without bees gets empty charts, not a failure.
-        CProgressWidget empty;
+        ProgressPanel empty;
         QVERIFY(empty.loadLearner(inst.state, 4));
         QCOMPARE(empty.findChild<ProgressChart*>(QStringLiteral("scoreChart"))
                      ->series()
@@ -277,7 +277,7 @@ class InsightWindowTest : public QObject {
         }
         const QString silent = QStringLiteral("silent letter left out: 1 (erb / herb)");
         for (const int slot : {0, 1}) {
-            CProgressWidget widget;
+            ProgressPanel widget;
             QVERIFY(widget.loadLearner(inst.state, slot));
             const QString patterns = widget.findChild<QLabel*>(QStringLiteral("patterns"))->text();
             QVERIFY2(patterns.contains(silent) == (slot == 0), qPrintable(patterns));
@@ -286,12 +286,12 @@ class InsightWindowTest : public QObject {
         QDir::setCurrent(QString::fromStdString(inst.folder.path().string()));
         {
             test::ModalDriver driver;
-            CTvmmfcverApp app;
+            TavimoApplication app;
             QVERIFY(app.InitInstance());
-            CMainFrame* frame = app.mainFrame();
+            MainWindow* frame = app.mainFrame();
             QCOMPARE(app.state().GetCurrentUser(), 0);
             QVERIFY(frame->runCommand(cmd::kTroubleWords));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QVERIFY2(report->plainText().contains(silent), qPrintable(report->plainText()));
             app.ExitInstance();

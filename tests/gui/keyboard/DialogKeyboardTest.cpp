@@ -21,27 +21,27 @@
 #include <fstream>
 #include <map>
 
-#include "app/CAboutDlg.h"
-#include "app/CWelcomeDlg.h"
-#include "bee/CDictBeeDlg.h"
-#include "browse/CBrowseDlg.h"
+#include "app/AboutDialog.h"
+#include "app/WelcomeDialog.h"
+#include "bee/BeeDialog.h"
+#include "browse/BrowseDialog.h"
 #include "core/sound/FakeSound.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
-#include "records/CGenerateHistoryDlg.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CUserSetupSheet.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
+#include "records/GenerateHistoryDialog.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
-#include "sound/CPlaybackDeviceDlg.h"
-#include "sound/CRecordSetupDlg.h"
+#include "settings/UserSetupSheet.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/RecordSetupDialog.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
-#include "transfer/CDownloadDlg.h"
-#include "transfer/CImportWizard.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 
@@ -213,59 +213,59 @@ class DialogKeyboardTest : public QObject {
         test::FakeWaveInput input;
 
         {
-            CAboutDlg d;
+            AboutDialog d;
             check(d, "About");
         }
         {
-            CWelcomeDlg d(*state.GetStartupInfo());
+            WelcomeDialog d(*state.GetStartupInfo());
             check(d, "Welcome");
         }
         {
-            CNewUserWizard d(state, prompter);
+            NewUserWizard d(state, prompter);
             check(d, "New User wizard");
         }
         {
-            CImportWizard d(state, prompter);
+            ImportDictionaryWizard d(state, prompter);
             check(d, "Import wizard");
         }
         {
-            CDownloadDlg d(state);
+            DownloadDialog d(state);
             check(d, "Download");
         }
         {
-            CUserSetupSheet d(state, prompter);
+            UserSetupSheet d(state, prompter);
             check(d, "User setup");
         }
         {
-            CListSetupSheet d(state, prompter);
+            ListSetupSheet d(state, prompter);
             check(d, "List setup");
         }
         {
-            CGenerateHistoryDlg d(state, prompter, clock);
+            GenerateHistoryDialog d(state, prompter, clock);
             check(d, "Generate history");
         }
         {
-            CInputCategoryDlg d;
+            CategoryNameDialog d;
             check(d, "Input category");
         }
         {
-            CCategorySetupDlg d(state, prompter);
+            CategorySetupDialog d(state, prompter);
             check(d, "Category setup");
         }
         {
-            CResetStatusDlg d(state, prompter, QStringLiteral("Anna"), 0);
+            StatusResetDialog d(state, prompter, QStringLiteral("Anna"), 0);
             check(d, "Reset status");
         }
         {
-            CBulkTransferDlg d(state);
+            BulkTransferDialog d(state);
             check(d, "Bulk transfer");
         }
         {
-            CRecordSetupDlg d(state);
+            RecordSetupDialog d(state);
             check(d, "Recording setup");
         }
         {
-            CPlaybackDeviceDlg d(system, prompter, 0);
+            PlaybackDeviceDialog d(system, prompter, 0);
             check(d, "Playback device");
         }
         system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
@@ -273,21 +273,21 @@ class DialogKeyboardTest : public QObject {
             BeeDialogOptions options;
             options.soundSystem = &system;
             options.waveOutput = &output;
-            CDictBeeDlg d(state, prompter, clock, options);
+            BeeDialog d(state, prompter, clock, options);
             check(d, "Spelling bee");
         }
         {
-            DictEditorOptions options;
+            DictionaryEditorOptions options;
             options.soundSystem = &system;
             options.waveOutput = &output;
             options.waveInput = &input;
-            CDictEditorDlg d(state, prompter, options);
+            DictionaryEditorDialog d(state, prompter, options);
             d.show();
             QVERIFY(QTest::qWaitFor([&d] { return d.started(); }, 10000));
             check(d, "Dictionary editor");
         }
         {
-            CBrowseDlg d(state, prompter, clock, {});
+            BrowseDialog d(state, prompter, clock, {});
             QVERIFY(d.start());
             check(d, "Browse");
         }

@@ -16,20 +16,20 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "app/CDialogBar.h"
-#include "app/CDocumentView.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/DocumentView.h"
+#include "app/MainWindow.h"
 #include "core/sound/FakeSound.h"
-#include "dictionary/CCategorySetupDlg.h"
-#include "dictionary/CInputCategoryDlg.h"
-#include "dictionary/CResetStatusDlg.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
 #include "gui/ModalDriver.h"
-#include "maintenance/CBulkTransferDlg.h"
-#include "maintenance/CDictEditorDlg.h"
+#include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictEditor.h"
+#include "maintenance/DictionaryEditorDialog.h"
 #include "maintenance/EditorWordListModel.h"
 #include "maintenance/MaintenanceCommands.h"
 #include "support/LearnerInstallation.h"
@@ -85,8 +85,8 @@ struct Editor {
         dialog.show();
         started = QTest::qWaitFor([this] { return dialog.started(); }, kWaitMs);
     }
-    DictEditorOptions Options() {
-        DictEditorOptions o;
+    DictionaryEditorOptions Options() {
+        DictionaryEditorOptions o;
         o.soundSystem = &system;
         o.waveOutput = &output;
         o.waveInput = &input;
@@ -115,12 +115,12 @@ struct Editor {
     test::FakeSoundSystem system;
     test::FakeWaveOutput output;
     test::FakeWaveInput input;
-    CDictEditorDlg dialog;
+    DictionaryEditorDialog dialog;
     bool started = false;
 };
 
 // A text-list window of the frame: only its text matters here.
-class TextWindow final : public QPlainTextEdit, public CDocumentView {
+class TextWindow final : public QPlainTextEdit, public DocumentView {
   public:
     explicit TextWindow(const QString& text) { setPlainText(text); }
     QWidget* widget() override { return this; }
@@ -208,7 +208,7 @@ class MaintenanceWindowsTest : public QObject {
         Editor e(setup.inst.state);
         QVERIFY(e.started);
         test::ModalDriver driver([](QWidget* w) {
-            auto* input = qobject_cast<CInputCategoryDlg*>(w);
+            auto* input = qobject_cast<CategoryNameDialog*>(w);
             QVERIFY(input != nullptr);
             QTest::keyClicks(input->findChild<QLineEdit*>(ctl::Name(ctl::input_category::kName)),
                              QStringLiteral("Insects"));
@@ -235,7 +235,7 @@ class MaintenanceWindowsTest : public QObject {
         AppState& state = setup.inst.state;
         test::ScriptedPrompter prompter;
         DocumentTemplates templates;
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         for (int command : {cmd::kDictionaryEditor, cmd::kCategorySetup, cmd::kResetStatus,
                             cmd::kBulkTransfer, cmd::kBackup}) {
             QVERIFY(frame.action(command)->isEnabled());
@@ -244,7 +244,7 @@ class MaintenanceWindowsTest : public QObject {
         // Category setup: rename "Birds" and the dialog bar shows the new name.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* setupDlg = qobject_cast<CCategorySetupDlg*>(w);
+                auto* setupDlg = qobject_cast<CategorySetupDialog*>(w);
                 QVERIFY(setupDlg != nullptr);
                 auto* from = setupDlg->findChild<QComboBox*>(ctl::Name(ctl::category_setup::kFrom));
                 from->setCurrentIndex(7);
@@ -260,7 +260,7 @@ class MaintenanceWindowsTest : public QObject {
         // Reset to the Success level for the current user.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* reset = qobject_cast<CResetStatusDlg*>(w);
+                auto* reset = qobject_cast<StatusResetDialog*>(w);
                 QVERIFY(reset != nullptr);
                 QCOMPARE(reset->findChild<QLabel*>(ctl::Name(ctl::reset_status::kUser))->text(),
                          QStringLiteral("Ann Smith"));
@@ -289,7 +289,7 @@ class MaintenanceWindowsTest : public QObject {
         // The editor from the menu, closed at once.
         {
             test::ModalDriver driver([](QWidget* w) {
-                auto* editor = qobject_cast<CDictEditorDlg*>(w);
+                auto* editor = qobject_cast<DictionaryEditorDialog*>(w);
                 QVERIFY(editor != nullptr);
                 editor->accept();
             });
@@ -304,7 +304,7 @@ class MaintenanceWindowsTest : public QObject {
         state.GetStartupInfo()->SetInt(rec::currentCategory, 0, 5);
         test::ScriptedPrompter prompter;
         DocumentTemplates templates;
-        CMainFrame frame(state, prompter, templates);
+        MainWindow frame(state, prompter, templates);
         std::string report;
         // Without a text window nothing happens.
         RunBulkTransfer(frame, state, prompter, [&](const std::string& r) { report = r; });
@@ -316,7 +316,7 @@ class MaintenanceWindowsTest : public QObject {
         QVERIFY(frame.activeDocument() == text);
         QString category;
         test::ModalDriver driver([&](QWidget* w) {
-            auto* bulk = qobject_cast<CBulkTransferDlg*>(w);
+            auto* bulk = qobject_cast<BulkTransferDialog*>(w);
             QVERIFY(bulk != nullptr);
             category = bulk->findChild<QLabel*>(ctl::Name(ctl::bulk_transfer::kCategory))->text();
             bulk->findChild<QRadioButton*>(ctl::Name(ctl::bulk_transfer::kMoveExisting))->click();

@@ -15,9 +15,9 @@
 #include "QtWaveOutput.h"
 #include "app/ControlIds.h"
 #include "core/sound/FakeSound.h"
-#include "maintenance/CDictEditorDlg.h"
-#include "maintenance/CTwoStateButton.h"
 #include "maintenance/DictEditor.h"
+#include "maintenance/DictionaryEditorDialog.h"
+#include "maintenance/TwoStateButton.h"
 #include "sound/FeedbackSounds.h"
 #include "sound/SoundNaming.h"
 #include "sound/SoundPlayer.h"
@@ -59,7 +59,7 @@ class EditorRecordingTest : public QObject {
         test::LearnerInstallation inst;
         QVERIFY(MakeEditorFolders(inst));
         test::ScriptedPrompter prompter;
-        CDictEditorDlg dialog(inst.state, prompter, DictEditorOptions{});
+        DictionaryEditorDialog dialog(inst.state, prompter, DictionaryEditorOptions{});
         dialog.show();
         QVERIFY(QTest::qWaitFor([&] { return dialog.started(); }, 10000));
         QVERIFY2(dialog.editor().recorder().canRecord(), Shown(prompter).constData());
@@ -83,22 +83,22 @@ class EditorRecordingTest : public QObject {
         sound::QtWaveOutput output(system);
         sound::QtWaveInput input(system);
         test::ScriptedPrompter prompter;
-        DictEditorOptions options;
+        DictionaryEditorOptions options;
         options.soundSystem = &system;
         options.waveOutput = &output;
         options.waveInput = &input;
-        CDictEditorDlg dialog(inst.state, prompter, options);
+        DictionaryEditorDialog dialog(inst.state, prompter, options);
         dialog.show();
         QVERIFY(QTest::qWaitFor([&] { return dialog.started(); }, 10000));
         QVERIFY2(dialog.editor().recorder().canRecord(), Shown(prompter).constData());
 
-        auto* record = dialog.findChild<CTwoStateButton*>(ctl::Name(ctl::editor::kRecord));
+        auto* record = dialog.findChild<TwoStateButton*>(ctl::Name(ctl::editor::kRecord));
         QCOMPARE(record->GetState(), 2);
         record->click();
         QVERIFY(dialog.editor().recording());
         QCOMPARE(record->GetState(), 1);
-        QCOMPARE(record->shownImage(), CTwoStateButton::Image::A);
-        QCOMPARE(record->image(CTwoStateButton::Image::A).size(), QSize(185, 24));
+        QCOMPARE(record->shownImage(), TwoStateButton::Image::A);
+        QCOMPARE(record->image(TwoStateButton::Image::A).size(), QSize(185, 24));
         // The other buttons wait while the recording runs.
         auto* word = dialog.findChild<QLineEdit*>(ctl::Name(ctl::editor::kWord));
         word->setText(QStringLiteral("applepie"));

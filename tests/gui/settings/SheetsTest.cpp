@@ -10,14 +10,14 @@
 
 #include "app/ControlIds.h"
 #include "gui/ModalDriver.h"
-#include "maintenance/CTwoStateButton.h"
-#include "records/CWorkingDlg.h"
-#include "settings/CListSetupSheet.h"
-#include "settings/CNewUserWizard.h"
-#include "settings/CSpinEdit.h"
-#include "settings/CUserSetupSheet.h"
+#include "maintenance/TwoStateButton.h"
+#include "records/TimedNoticeDialog.h"
 #include "settings/LearnerSettings.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
+#include "settings/TextSpinBox.h"
+#include "settings/UserSetupSheet.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -105,7 +105,7 @@ class SheetsTest : public QObject {
         QFETCH(QString, letter);
         QFETCH(QString, start);
         QFETCH(QString, shown);
-        CListSetupSheet sheet(*m_state, m_prompter);
+        ListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
         QCOMPARE(sheet.windowTitle(), QStringLiteral("List Setup for Free  slot"));
         auto type = [&](int id, const QString& text) {
@@ -120,7 +120,7 @@ class SheetsTest : public QObject {
         };
         auto text = [&](int id) {
             QWidget* box = sheet.findChild<QWidget*>(ctl::Name(id));
-            if (auto* spin = qobject_cast<CSpinEdit*>(box)) {
+            if (auto* spin = qobject_cast<TextSpinBox*>(box)) {
                 return spin->value();
             }
             return qobject_cast<QLineEdit*>(box)->text();
@@ -154,13 +154,13 @@ class SheetsTest : public QObject {
     void listSetupStoredZeroAndPromotionFallback() {
         StartupInfo& info = *m_state->GetStartupInfo();
         info.SetText(rec::listSize, 1, "0");
-        CListSetupSheet sheet(*m_state, m_prompter);
+        ListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
-        QCOMPARE(sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kSize))->value(),
+        QCOMPARE(sheet.findChild<TextSpinBox*>(ctl::Name(ctl::list_setup::kSize))->value(),
                  QStringLiteral("6"));
         sheet.tabs()->setCurrentIndex(4);
-        auto* up = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kPromotion));
-        auto* down = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kDemotion));
+        auto* up = sheet.findChild<TextSpinBox*>(ctl::Name(ctl::list_setup::kPromotion));
+        auto* down = sheet.findChild<TextSpinBox*>(ctl::Name(ctl::list_setup::kDemotion));
         QCOMPARE(up->value(), QStringLiteral("90"));
         QCOMPARE(down->value(), QStringLiteral("20"));
         up->setValue(QStringLiteral("40"));
@@ -174,10 +174,10 @@ class SheetsTest : public QObject {
     }
 
     void spinsRefusePassingEachOther() {
-        CListSetupSheet sheet(*m_state, m_prompter);
+        ListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
-        auto* min = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kMinimum));
-        auto* max = sheet.findChild<CSpinEdit*>(ctl::Name(ctl::list_setup::kMaximum));
+        auto* min = sheet.findChild<TextSpinBox*>(ctl::Name(ctl::list_setup::kMinimum));
+        auto* max = sheet.findChild<TextSpinBox*>(ctl::Name(ctl::list_setup::kMaximum));
         min->setValue(QStringLiteral("6"));
         min->stepBy(1);  // would pass the maximum 6
         QCOMPARE(min->value(), QStringLiteral("6"));
@@ -197,7 +197,7 @@ class SheetsTest : public QObject {
 
     void cancelChangesNothing() {
         const auto before = m_state->GetStartupInfo()->bytes();
-        CListSetupSheet sheet(*m_state, m_prompter);
+        ListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
         for (int page = 0; page < sheet.tabs()->count(); ++page) {
             sheet.tabs()->setCurrentIndex(page);
@@ -205,7 +205,7 @@ class SheetsTest : public QObject {
                  sheet.tabs()->currentWidget()->findChildren<QRadioButton*>()) {
                 radio->click();
             }
-            for (CSpinEdit* spin : sheet.tabs()->currentWidget()->findChildren<CSpinEdit*>()) {
+            for (TextSpinBox* spin : sheet.tabs()->currentWidget()->findChildren<TextSpinBox*>()) {
                 spin->stepBy(1);
             }
             for (QCheckBox* check : sheet.tabs()->currentWidget()->findChildren<QCheckBox*>()) {
@@ -222,7 +222,7 @@ class SheetsTest : public QObject {
     // The learn page shows the learner's speech and dictation options (defaults without a
     // file) and OK stores them in that learner's own file, leaving the record's layout alone.
     void learnPageStoresHearingOptionsInTheLearnersFile() {
-        CListSetupSheet sheet(*m_state, m_prompter);
+        ListSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
         sheet.tabs()->setCurrentIndex(3);
         auto* speak = sheet.findChild<QCheckBox*>(QStringLiteral("speakMissing"));
@@ -237,7 +237,7 @@ class SheetsTest : public QObject {
         QCOMPARE(ReadLearnerOptions(m_dir->path(), 1), (LearnerOptions{false, true}));
         QCOMPARE(ReadLearnerOptions(m_dir->path(), 0), LearnerOptions{});
 
-        CListSetupSheet again(*m_state, m_prompter);
+        ListSetupSheet again(*m_state, m_prompter);
         again.show();
         again.tabs()->setCurrentIndex(3);
         QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("speakMissing"))->isChecked());
@@ -247,7 +247,7 @@ class SheetsTest : public QObject {
 
     void wizardNamesTheChosenSlot() {
         test::ModalDriver driver;
-        CNewUserWizard wizard(*m_state, m_prompter);
+        NewUserWizard wizard(*m_state, m_prompter);
         wizard.show();
         auto* list = wizard.findChild<QListWidget*>(ctl::Name(ctl::new_user_wizard::kSlots));
         QCOMPARE(list->currentRow(), 1);  // the current user's slot
@@ -267,7 +267,7 @@ class SheetsTest : public QObject {
     }
 
     void userSetupPagesActAsTheUserGoes() {
-        CUserSetupSheet sheet(*m_state, m_prompter);
+        UserSetupSheet sheet(*m_state, m_prompter);
         sheet.show();
         sheet.findChild<QListWidget*>(ctl::Name(ctl::user_setup::kUsers))->setCurrentRow(4);
         QCOMPARE(m_state->GetCurrentUser(), 4);
@@ -283,7 +283,7 @@ class SheetsTest : public QObject {
         sheet.findChild<QCheckBox*>(ctl::Name(ctl::user_setup::kLastUser))->click();
         sheet.reject();  // Cancel undoes nothing already done, and does not leave the page
         QCOMPARE(m_state->GetStartupInfo()->Int(rec::lastUserStarts), 1);
-        CUserSetupSheet again(*m_state, m_prompter);
+        UserSetupSheet again(*m_state, m_prompter);
         again.show();
         again.tabs()->setCurrentIndex(3);
         again.findChild<QListWidget*>(ctl::Name(ctl::user_setup::kStartupUser))->setCurrentRow(4);
@@ -296,34 +296,34 @@ class SheetsTest : public QObject {
     }
 
     void twoStateButtonPictures() {
-        CTwoStateButton push;
+        TwoStateButton push;
         push.resize(80, 50);
         push.SetImages([](const QSize& s) { return QPixmap(s); },
                        [](const QSize& s) { return QPixmap(s); });
         push.show();
-        QCOMPARE(push.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(push.shownImage(), TwoStateButton::Image::B);
         for (int i = 0; i < 2; ++i) {
             QTest::mouseClick(&push, Qt::LeftButton);
-            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
+            QCOMPARE(push.shownImage(), TwoStateButton::Image::A);
             QTest::qWait(100);
-            QCOMPARE(push.shownImage(), CTwoStateButton::Image::A);
-            QTRY_COMPARE_WITH_TIMEOUT(push.shownImage(), CTwoStateButton::Image::B, 2000);
+            QCOMPARE(push.shownImage(), TwoStateButton::Image::A);
+            QTRY_COMPARE_WITH_TIMEOUT(push.shownImage(), TwoStateButton::Image::B, 2000);
         }
 
-        CTwoStateButton latched;
+        TwoStateButton latched;
         latched.SetLatched(true);
         latched.SetState(2);
         latched.show();
         QTest::mouseClick(&latched, Qt::LeftButton);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::B);
         latched.SetState(1);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::A);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::A);
         latched.SetState(7);
-        QCOMPARE(latched.shownImage(), CTwoStateButton::Image::B);
+        QCOMPARE(latched.shownImage(), TwoStateButton::Image::B);
     }
 
     void workingDialogClosesItself() {
-        CWorkingDlg notice(QStringLiteral("Poor quality sound device"), 300);
+        TimedNoticeDialog notice(QStringLiteral("Poor quality sound device"), 300);
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(notice.exec(), int(QDialog::Accepted));
@@ -331,7 +331,7 @@ class SheetsTest : public QObject {
         QCOMPARE(notice.findChild<QLabel*>(ctl::Name(ctl::working::kText))->text(),
                  QStringLiteral("Poor quality sound device"));
 
-        CWorkingDlg shortText(QStringLiteral("x"), 50);
+        TimedNoticeDialog shortText(QStringLiteral("x"), 50);
         QTimer::singleShot(400, &shortText, [&] {
             QVERIFY(shortText.isVisible());  // it did not close by itself
             shortText.accept();

@@ -9,9 +9,9 @@
 #include "app/ControlIds.h"
 #include "app/SettingsFile.h"
 #include "core/sound/FakeSound.h"
-#include "sound/CPlaybackDeviceDlg.h"
-#include "sound/CRecordSetupDlg.h"
 #include "sound/DialogSound.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/RecordSetupDialog.h"
 #include "strings/AppStrings.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -68,7 +68,7 @@ class SoundDialogsTest : public QObject {
     void playbackDialogWithoutDevicesClosesAsCancelled() {
         test::FakeSoundSystem system;
         test::ScriptedPrompter prompter;
-        CPlaybackDeviceDlg dialog(system, prompter, 0);
+        PlaybackDeviceDialog dialog(system, prompter, 0);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(prompter.Texts(), std::vector<std::string>{"No Playback devices found!"});
     }
@@ -77,7 +77,7 @@ class SoundDialogsTest : public QObject {
         test::FakeSoundSystem system;
         system.outputs = {{test::GoodOutput("Card")}};
         test::ScriptedPrompter prompter;
-        CPlaybackDeviceDlg dialog(system, prompter, 1);
+        PlaybackDeviceDialog dialog(system, prompter, 1);
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(dialog.index(), 0u);
         QCOMPARE(prompter.Texts(), std::vector<std::string>{
@@ -88,11 +88,11 @@ class SoundDialogsTest : public QObject {
         test::FakeSoundSystem system;
         system.outputs = {{test::GoodOutput("Speakers")}, {test::MonoOnlyOutput("Phone")}};
         test::ScriptedPrompter prompter;
-        CPlaybackDeviceDlg dialog(system, prompter, 1);
+        PlaybackDeviceDialog dialog(system, prompter, 1);
         QStringList names;
         QString qualityOfGiven;
         QString monoOfGiven;
-        const int result = ExecWith(dialog, [&](CPlaybackDeviceDlg& d) {
+        const int result = ExecWith(dialog, [&](PlaybackDeviceDialog& d) {
             auto* combo = d.findChild<QComboBox*>(ctl::Name(ctl::playback_device::kDevices));
             for (int i = 0; i < combo->count(); ++i) {
                 names << combo->itemText(i);
@@ -122,8 +122,8 @@ class SoundDialogsTest : public QObject {
         test::FakeSoundSystem system;
         system.outputs = {{test::GoodOutput("A")}, {test::GoodOutput("B")}};
         test::ScriptedPrompter prompter;
-        CPlaybackDeviceDlg dialog(system, prompter, 0);
-        const int result = ExecWith(dialog, [](CPlaybackDeviceDlg& d) {
+        PlaybackDeviceDialog dialog(system, prompter, 0);
+        const int result = ExecWith(dialog, [](PlaybackDeviceDialog& d) {
             d.findChild<QComboBox*>(ctl::Name(ctl::playback_device::kDevices))->setCurrentIndex(1);
             Click(d, QDialogButtonBox::Cancel);
         });
@@ -140,7 +140,7 @@ class SoundDialogsTest : public QObject {
             if (text != nullptr) {
                 test::WriteText(dir / "Tvmix.ini", text);
             }
-            CRecordSetupDlg dialog(state);
+            RecordSetupDialog dialog(state);
             QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate22050))
                         ->isChecked());
             QVERIFY(
@@ -163,14 +163,14 @@ class SoundDialogsTest : public QObject {
             "[Recording data]\r\nSample rate=11025\r\nSample size=16\r\nChannels=2\r\n");
         const std::string before = test::ReadText(dir / "Tvmix.ini");
         {
-            CRecordSetupDlg dialog(state);
+            RecordSetupDialog dialog(state);
             QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate11025))
                         ->isChecked());
             QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kBits16))
                         ->isChecked());
             QVERIFY(dialog.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kStereo))
                         ->isChecked());
-            ExecWith(dialog, [](CRecordSetupDlg& d) {
+            ExecWith(dialog, [](RecordSetupDialog& d) {
                 d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate44100))->click();
                 d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kMono))->click();
                 Click(d, QDialogButtonBox::Cancel);
@@ -178,8 +178,8 @@ class SoundDialogsTest : public QObject {
         }
         QCOMPARE(test::ReadText(dir / "Tvmix.ini"), before);
 
-        CRecordSetupDlg dialog(state);
-        const int result = ExecWith(dialog, [](CRecordSetupDlg& d) {
+        RecordSetupDialog dialog(state);
+        const int result = ExecWith(dialog, [](RecordSetupDialog& d) {
             d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kRate44100))->click();
             d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kMono))->click();
             d.findChild<QRadioButton*>(ctl::Name(ctl::record_setup::kBits8))->click();

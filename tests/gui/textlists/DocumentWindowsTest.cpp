@@ -19,19 +19,19 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "app/CMainFrame.h"
-#include "app/CTvmmfcverApp.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/MainWindow.h"
 #include "app/QtPrompter.h"
+#include "app/TavimoApplication.h"
+#include "bee/AnswerEdit.h"
+#include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
-#include "bee/CAnswerEdit.h"
-#include "bee/CDictBeeDlg.h"
-#include "bee/CTrafficLight.h"
-#include "documents/CPadPageEdit.h"
-#include "documents/CTvmmfcverView.h"
+#include "bee/TrafficLight.h"
 #include "documents/DocumentCommands.h"
-#include "documents/cscappadVIEW.h"
+#include "documents/ScrapPadPage.h"
+#include "documents/ScrapPadView.h"
+#include "documents/TextListView.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
 #include "printing/TextPrinting.h"
@@ -40,7 +40,7 @@
 #include "reports/DictionaryReport.h"
 #include "reports/HistoryReport.h"
 #include "reports/ListReport.h"
-#include "reports/statswnd.h"
+#include "reports/ReportView.h"
 #include "settings/StartupInfoFile.h"
 #include "support/FakeClock.h"
 #include "support/ScriptedPrompter.h"
@@ -112,11 +112,11 @@ class DocumentWindowsTest : public QObject {
                 // Typed into the name box, as a user would.
                 files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(saveTo);
                 static_cast<QDialog*>(files)->accept();
-            } else if (auto* bee = qobject_cast<CDictBeeDlg*>(modal)) {
+            } else if (auto* bee = qobject_cast<BeeDialog*>(modal)) {
                 beeRan = true;
                 QTest::mouseClick(bee->findChild<QWidget*>(ctl::Name(ctl::bee::kStart)),
                                   Qt::LeftButton);
-                auto* light = bee->findChild<CTrafficLight*>(ctl::Name(ctl::bee::kLight));
+                auto* light = bee->findChild<TrafficLight*>(ctl::Name(ctl::bee::kLight));
                 if (QTest::qWaitFor([&] { return light->state() == 2; }, kTimeoutMs)) {
                     const QString word = QString::fromStdString(bee->engine().word());
                     asked << word;
@@ -131,7 +131,7 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         QVERIFY(test::AddDictionaryWords(app.state(), {"THE", "CAT", "SAT", "MAT"}));
         test::MakeOneSecondLearner(*app.state().GetStartupInfo(), "Ann");
@@ -139,11 +139,11 @@ class DocumentWindowsTest : public QObject {
             test::FakeClock clock;
             QVERIFY(CreateHistory(app.state(), 10, 0, false, clock));
         }
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
 
         QVERIFY(!frame->action(cmd::kMakeList)->isEnabled());
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QVERIFY(view != nullptr);
         QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(),
                  QStringLiteral("Text List - Untitled[*]"));
@@ -198,7 +198,7 @@ class DocumentWindowsTest : public QObject {
 
         // A second new list counts on; closing the last text list greys Make list out.
         QVERIFY(frame->runCommand(cmd::kNewList));
-        QCOMPARE(dynamic_cast<CTvmmfcverView*>(frame->activeDocument())->doc().path(),
+        QCOMPARE(dynamic_cast<TextListView*>(frame->activeDocument())->doc().path(),
                  Q(m_dir->path() / "mydata/beefiles/Text List2.txt"));
         frame->mdiArea()->closeAllSubWindows();
         QTRY_COMPARE(app.state().OpenTextLists, 0);
@@ -222,9 +222,9 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         struct Case {
             const char* file;
             std::string bytes;
@@ -248,7 +248,7 @@ class DocumentWindowsTest : public QObject {
             } else {
                 QVERIFY(frame->openTextList(Q(path)));
             }
-            auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+            auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
             QVERIFY(view != nullptr);
             QCOMPARE(view->plainText(), c.shown);
             QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(),
@@ -276,9 +276,9 @@ class DocumentWindowsTest : public QObject {
         test::ModalDriver driver;
         const auto path = m_dir->path() / "words.txt";
         test::WriteText(path, "cat\r\ndog\r\n");
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance({Q(path)}));
-        auto* view = dynamic_cast<CTvmmfcverView*>(app.mainFrame()->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(app.mainFrame()->activeDocument());
         QVERIFY(view != nullptr);
         QCOMPARE(view->plainText(), QStringLiteral("cat\ndog\n"));
         QCOMPARE(app.state().OpenTextLists, 1);
@@ -294,15 +294,15 @@ class DocumentWindowsTest : public QObject {
                 d->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QVERIFY(view != nullptr);
         QTest::keyClicks(view, QStringLiteral("Zebras graze"));
         QVERIFY(frame->runCommand(cmd::kBulkTransfer));
-        auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+        auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
         QVERIFY(report != nullptr);
         QVERIFY(report->plainText().startsWith(
             QStringLiteral("Report on bulk transfer of words to Main Dictionary category")));
@@ -321,11 +321,11 @@ class DocumentWindowsTest : public QObject {
         test::ScriptedPrompter prompter({Answer::Cancel, Answer::No});
         const auto path = m_dir->path() / "keep.txt";
         test::WriteText(path, "cat\r\n");
-        auto* view = new CTvmmfcverView(state, prompter, nullptr);
+        auto* view = new TextListView(state, prompter, nullptr);
         view->setAttribute(Qt::WA_DeleteOnClose);
         QVERIFY(view->openFile(Q(path)));
         QVERIFY(view->close());  // unchanged: no question
-        view = new CTvmmfcverView(state, prompter, nullptr);
+        view = new TextListView(state, prompter, nullptr);
         QVERIFY(view->openFile(Q(path)));
         view->show();
         QTest::keyClicks(view, QStringLiteral("dog "));
@@ -341,7 +341,7 @@ class DocumentWindowsTest : public QObject {
     // History Reports opens ten, numbered from 1 again; Save writes into the stats folder.
     void everyReportOpensWithItsBuildersText() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
         QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG", "BIRD"}));
@@ -362,7 +362,7 @@ class DocumentWindowsTest : public QObject {
         TextWindowContent window;
         window.text = "bird cat";
         QCOMPARE(MakeTextList(state, window, 6, 8), 1);
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
 
         struct Case {
             int command;
@@ -381,7 +381,7 @@ class DocumentWindowsTest : public QObject {
         int number = 0;
         for (const Case& c : cases) {
             QVERIFY(frame->runCommand(c.command));
-            auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+            auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
             QVERIFY(report != nullptr);
             QTRY_VERIFY(report->built());
             QCOMPARE(report->plainText(), FromCore(c.expected));
@@ -391,7 +391,7 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(driver.messages.empty());
 
         // Save writes the text as shown, edits included, without asking; closing never asks.
-        auto* report = dynamic_cast<statswnd*>(frame->activeDocument());
+        auto* report = dynamic_cast<ReportView*>(frame->activeDocument());
         QTest::keyClick(report, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(report, QStringLiteral("seen"));
         QVERIFY(frame->runCommand(cmd::kSave));
@@ -403,11 +403,11 @@ class DocumentWindowsTest : public QObject {
         QVERIFY(driver.messages.empty());
 
         // The hidden message.
-        report = dynamic_cast<statswnd*>(frame->mdiArea()->subWindowList().first()->widget());
+        report = dynamic_cast<ReportView*>(frame->mdiArea()->subWindowList().first()->widget());
         QTest::keyRelease(report, Qt::Key_Insert, Qt::ShiftModifier | Qt::ControlModifier);
         QTRY_COMPARE(driver.messages.size(), std::size_t(1));
-        QCOMPARE(driver.messages[0].text, statswnd::HiddenMessage());
-        QCOMPARE(driver.messages[0].title, statswnd::HiddenMessage());
+        QCOMPARE(driver.messages[0].text, ReportView::HiddenMessage());
+        QCOMPARE(driver.messages[0].title, ReportView::HiddenMessage());
         QTest::keyRelease(report, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(driver.messages.size(), std::size_t(1));
 
@@ -417,12 +417,12 @@ class DocumentWindowsTest : public QObject {
         const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 10);
         for (int slot = 0; slot < 10; ++slot) {
-            auto* history = qobject_cast<statswnd*>(windows[slot]->widget());
+            auto* history = qobject_cast<ReportView*>(windows[slot]->widget());
             QTRY_VERIFY(history->built());
             QCOMPARE(windows[slot]->windowTitle(), QStringLiteral("Stats%1").arg(slot + 1));
             QCOMPARE(history->plainText(), FromCore(BuildHistoryReport(state, slot, clock)));
         }
-        QVERIFY(qobject_cast<statswnd*>(windows[4]->widget())
+        QVERIFY(qobject_cast<ReportView*>(windows[4]->widget())
                     ->plainText()
                     .contains(QStringLiteral("History Report for Dora")));
         QVERIFY(driver.messages.size() == 1);
@@ -434,13 +434,13 @@ class DocumentWindowsTest : public QObject {
         std::filesystem::remove_all(m_dir->path() / "mydata/stats folder");
         test::WriteText(m_dir->path() / "mydata/stats folder", "not a folder");
         QVERIFY(frame->runCommand(cmd::kHistoryReport));
-        QTRY_VERIFY(dynamic_cast<statswnd*>(frame->activeDocument())->built());
+        QTRY_VERIFY(dynamic_cast<ReportView*>(frame->activeDocument())->built());
         QVERIFY(frame->runCommand(cmd::kSave));
         QCOMPARE(driver.messages.size(), std::size_t(2));
         QVERIFY(driver.messages[1].text.startsWith(QStringLiteral("Unable to save the file")));
         std::filesystem::remove(m_dir->path() / "progdata/sonddict.dis");
         QVERIFY(frame->runCommand(cmd::kDictionaryReport));
-        report = dynamic_cast<statswnd*>(frame->activeDocument());
+        report = dynamic_cast<ReportView*>(frame->activeDocument());
         QTRY_VERIFY(report->built());
         QTRY_COMPARE(driver.messages.size(), std::size_t(3));
         QCOMPARE(driver.messages[2].text, QStringLiteral("Unable to open dictionary"));
@@ -455,13 +455,13 @@ class DocumentWindowsTest : public QObject {
     // and then.
     void reportWindowMadeAheadOpensLikeAnyOther() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
         AppState& state = app.state();
         QVERIFY(test::AddDictionaryWords(state, {"CAT", "DOG"}));
-        CMainFrame* frame = app.mainFrame();
-        const auto madeAhead = [frame]() -> statswnd* {
-            for (statswnd* view : frame->findChildren<statswnd*>()) {
+        MainWindow* frame = app.mainFrame();
+        const auto madeAhead = [frame]() -> ReportView* {
+            for (ReportView* view : frame->findChildren<ReportView*>()) {
                 auto* sub = qobject_cast<QMdiSubWindow*>(view->parentWidget());
                 if (sub != nullptr && !sub->isVisible() &&
                     !frame->mdiArea()->subWindowList().contains(sub)) {
@@ -471,13 +471,13 @@ class DocumentWindowsTest : public QObject {
             return nullptr;
         };
         QTRY_VERIFY(madeAhead() != nullptr);
-        statswnd* ahead = madeAhead();
+        ReportView* ahead = madeAhead();
         QWidget* aheadFrame = ahead->parentWidget();
         QVERIFY(!ahead->isVisible());
         QVERIFY(frame->mdiArea()->subWindowList().isEmpty());
 
         QVERIFY(frame->runCommand(cmd::kDictionaryReport));
-        QCOMPARE(dynamic_cast<statswnd*>(frame->activeDocument()), ahead);
+        QCOMPARE(dynamic_cast<ReportView*>(frame->activeDocument()), ahead);
         QCOMPARE(frame->mdiArea()->activeSubWindow(), aheadFrame);
         QTRY_VERIFY(ahead->built());
         SystemClock clock;
@@ -496,7 +496,7 @@ class DocumentWindowsTest : public QObject {
         const std::string expected[] = {BuildDictionaryReport(state, clock, true).text,
                                         BuildLastListReport(state, false, false)};
         for (int i = 0; i < 2; ++i) {
-            auto* view = qobject_cast<statswnd*>(windows[i + 1]->widget());
+            auto* view = qobject_cast<ReportView*>(windows[i + 1]->widget());
             QTRY_VERIFY(view->built());
             QCOMPARE(view->plainText(), FromCore(expected[i]));
             QCOMPARE(windows[i + 1]->windowTitle(), QStringLiteral("Stats%1").arg(i + 2));
@@ -510,9 +510,9 @@ class DocumentWindowsTest : public QObject {
     // the line.
     void reportFirstPaintHasItsScrollBars() {
         test::ModalDriver driver;
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         std::string text;
         for (int i = 0; i < 100; ++i) {
             text += (i == 3 ? std::string(300, 'W') : "line " + std::to_string(i)) + "\r\n";
@@ -531,7 +531,7 @@ class DocumentWindowsTest : public QObject {
                 return false;
             }
         } first;
-        statswnd* report = OpenReportText(*frame, app.templates(), text);
+        ReportView* report = OpenReportText(*frame, app.templates(), text);
         QVERIFY(report != nullptr);
         first.view = report;
         report->viewport()->installEventFilter(&first);
@@ -566,11 +566,11 @@ class DocumentWindowsTest : public QObject {
                 dialog->accept();
             }
         });
-        CTvmmfcverApp app;
+        TavimoApplication app;
         QVERIFY(app.InitInstance());
-        CMainFrame* frame = app.mainFrame();
+        MainWindow* frame = app.mainFrame();
         QVERIFY(frame->runCommand(cmd::kNewList));
-        auto* view = dynamic_cast<CTvmmfcverView*>(frame->activeDocument());
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
         QTest::keyClicks(view, QStringLiteral("cat dog"));
         QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
         QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
@@ -591,13 +591,13 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(previewPages, 1);
 
         QVERIFY(frame->runCommand(cmd::kHistoryReport));
-        QVERIFY(dynamic_cast<statswnd*>(frame->activeDocument()) != nullptr);
+        QVERIFY(dynamic_cast<ReportView*>(frame->activeDocument()) != nullptr);
         QVERIFY(frame->runCommand(cmd::kPrint));
         QCOMPARE(PdfPages(pdf), 1);
 
         // The scrap pad prints its active page on the sheets its lines need.
         QVERIFY(frame->runCommand(cmd::kOpenScrapPad));
-        auto* pad = dynamic_cast<cscappadVIEW*>(frame->activeDocument());
+        auto* pad = dynamic_cast<ScrapPadView*>(frame->activeDocument());
         QVERIFY(pad != nullptr);
         QStringList lines;
         for (int i = 1; i <= 130; ++i) {
@@ -619,7 +619,7 @@ class DocumentWindowsTest : public QObject {
         state.setCurrentDirectory(m_dir->path());
         QVERIFY(MakeDefaultStartupInfo(state));
         test::ScriptedPrompter prompter;
-        CTvmmfcverView view(state, prompter, nullptr);
+        TextListView view(state, prompter, nullptr);
         QStringList lines;
         for (int i = 1; i <= 130; ++i) {
             lines << QStringLiteral("line%1").arg(i);

@@ -13,19 +13,19 @@
 #include <thread>
 
 #include "InstallationBuilder.h"
-#include "app/CDialogBar.h"
-#include "app/CMainFrame.h"
 #include "app/CommandTable.h"
 #include "app/ControlIds.h"
+#include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
+#include "app/MainWindow.h"
 #include "gui/ModalDriver.h"
 #include "settings/StartupInfoFile.h"
 #include "sound/SoundNaming.h"
 #include "support/FtpServer.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
-#include "transfer/CDownloadDlg.h"
-#include "transfer/CImportWizard.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 namespace fs = std::filesystem;
@@ -91,7 +91,7 @@ class TransferWindowsTest : public QObject {
     }
 
     void wizardImportsTheSamplePackageIntoAFreeSlot() {
-        CImportWizard wizard(*m_state, m_prompter);
+        ImportDictionaryWizard wizard(*m_state, m_prompter);
         wizard.show();
         auto* packages = wizard.findChild<QListWidget*>(ctl::Name(ctl::import_wizard::kPackages));
         QVERIFY(packages != nullptr);
@@ -150,7 +150,7 @@ class TransferWindowsTest : public QObject {
     }
 
     void wizardIntoTheMainDictionaryCombinesAndRenamesNothing() {
-        CImportWizard wizard(*m_state, m_prompter);
+        ImportDictionaryWizard wizard(*m_state, m_prompter);
         wizard.show();
         wizard.next();
         wizard.next();
@@ -170,7 +170,7 @@ class TransferWindowsTest : public QObject {
 
     void unreadablePackageStepsBackToTheFirstPage() {
         fs::remove(m_dir->path() / "importdr" / "Number words" / "tvminf32.cfg");
-        CImportWizard wizard(*m_state, m_prompter);
+        ImportDictionaryWizard wizard(*m_state, m_prompter);
         wizard.show();
         wizard.next();
         QCOMPARE(m_prompter.shown.back().text,
@@ -181,12 +181,12 @@ class TransferWindowsTest : public QObject {
     // File > Import dictionary Wizard: Finish refills the dialog bar's category list.
     void menuCommandRunsTheWizardAndRefillsTheCategories() {
         DocumentTemplates templates;
-        CMainFrame frame(*m_state, m_prompter, templates);
+        MainWindow frame(*m_state, m_prompter, templates);
         QVERIFY(frame.action(cmd::kImportWizard)->isEnabled());
         QVERIFY(frame.action(cmd::kDownload)->isEnabled());
         int free = -1;
         test::ModalDriver driver([&](QWidget* modal) {
-            auto* wizard = qobject_cast<CImportWizard*>(modal);
+            auto* wizard = qobject_cast<ImportDictionaryWizard*>(modal);
             QVERIFY(wizard != nullptr);
             wizard->next();
             auto* destination =
@@ -212,7 +212,7 @@ class TransferWindowsTest : public QObject {
         QVERIFY(server.port() != 0);
         test::WriteText(m_dir->path() / "Tvmix.ini", "[Download settings]\nHost=127.0.0.1\nPort=" +
                                                          std::to_string(server.port()) + "\n");
-        CDownloadDlg dialog(*m_state);
+        DownloadDialog dialog(*m_state);
         dialog.show();
         QVERIFY(
             dialog.findChild<QRadioButton*>(ctl::Name(ctl::download::kConfigured))->isChecked());
@@ -221,7 +221,7 @@ class TransferWindowsTest : public QObject {
         auto* kept = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kNotOverwritten));
         auto* status = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kStatus));
         QCOMPARE(downloaded->text(), QStringLiteral("0"));
-        QSignalSpy finished(&dialog, &CDownloadDlg::downloadFinished);
+        QSignalSpy finished(&dialog, &DownloadDialog::downloadFinished);
         QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
                           Qt::LeftButton);
         QVERIFY(finished.wait(20000));
@@ -241,8 +241,8 @@ class TransferWindowsTest : public QObject {
 
     void okCancelsADownloadUnderWay() {
         std::atomic<bool> fetching{false};
-        CDownloadDlg dialog(*m_state, nullptr,
-                            [&] { return std::make_unique<StallingClient>(fetching); });
+        DownloadDialog dialog(*m_state, nullptr,
+                              [&] { return std::make_unique<StallingClient>(fetching); });
         dialog.show();
         auto* status = dialog.findChild<QLabel*>(ctl::Name(ctl::download::kStatus));
         QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
