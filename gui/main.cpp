@@ -104,6 +104,12 @@ int Answer(const tavimo::CommandLine& line) {
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
         text.insert(end < 0 ? text.size() : end + 1, help.section(QLatin1Char('\n'), 0, 0) + '\n');
     }
+    if (line.exitCode == 0 && text.startsWith(QStringLiteral("Usage:"))) {
+        text += QStringLiteral(
+            "\nStarted as tavimo or from the desktop menu, Tavimo runs in the installation folder "
+            "named by the environment variable TAVIMO_FOLDER, by default ~/Tavimo, and makes a "
+            "new installation there on its first start.\n");
+    }
     std::fputs(text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
     return line.exitCode.value_or(2);
 }
