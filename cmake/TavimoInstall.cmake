@@ -1,15 +1,21 @@
-# The install layout. Everything an installation folder needs beside its programs lives in one
-# program folder, PREFIX/lib/tavimo; the launcher PREFIX/bin/tavimo (packaging/) copies that
-# folder's files into the learner's installation folder, where the programs run.
+# The install layout. The programs and the modules they load live in one program folder,
+# PREFIX/lib/<multiarch triplet>/tavimo (Debian's place for a package's private programs and
+# libraries of one architecture; outside the linker's folders, so no ldconfig run is needed);
+# the launcher PREFIX/bin/tavimo (packaging/) starts them there, in the learner's installation
+# folder.
 include_guard(GLOBAL)
 
-set(TAVIMO_PROGRAM_DESTINATION lib/tavimo CACHE STRING
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(tavimo_default_destination lib/${CMAKE_LIBRARY_ARCHITECTURE}/tavimo)
+else()
+  set(tavimo_default_destination lib/tavimo)
+endif()
+set(TAVIMO_PROGRAM_DESTINATION ${tavimo_default_destination} CACHE STRING
   "The program folder below the install prefix: tavimo, tavimo-admin and the modules they load")
 
 # tavimo_install_program_files([TARGETS target...] [FILES file...]): installs programs,
 # libraries (a lazily loaded module is a MODULE library) and plain files into the program
-# folder, so that every installation folder gets them beside tavimo. They keep their names
-# there; a module is found from the program's own folder. A SHARED library that a program links
+# folder. They keep their names there; a module is found from the program's own folder. A SHARED library that a program links
 # at build time also needs INSTALL_RPATH "$ORIGIN" on that program.
 function(tavimo_install_program_files)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "TARGETS;FILES")

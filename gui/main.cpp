@@ -3,8 +3,11 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ProgramLocation.h"
 #include "app/CommandIcons.h"
@@ -37,31 +40,134 @@ bool AsksForTextOnly(int argc, char** argv) {
     return false;
 }
 
+// The options that QGuiApplication and QApplication take off the command line for themselves,
+// and whether each is followed by a value.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"display", true},
+    {"geometry", true},      {"title", true},
+    {"icon", true},          {"name", true},
+    {"style", true},         {"stylesheet", true},
+    {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},       {"dograb", false},
+    {"sync", false},
+};
+
+// The program's own command line: `argv` without the options Qt takes for itself, so that it
+// can be read before Qt is started.
+QStringList OwnArguments(int argc, char** argv) {
+    QStringList out;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QStringLiteral("--")) {
+            for (; i < argc; ++i) {
+                out << QString::fromLocal8Bit(argv[i]);
+            }
+            break;
+        }
+        bool qt = false;
+        if (i > 0 && a.startsWith(QLatin1Char('-'))) {
+            const QString bare = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
+            const QString name = bare.section(QLatin1Char('='), 0, 0);
+            for (const QtOption& option : kQtOptions) {
+                if (name == QLatin1String(option.name)) {
+                    qt = true;
+                    if (option.value && !bare.contains(QLatin1Char('=')) && i + 1 < argc) {
+                        ++i;
+                    }
+                }
+            }
+        }
+        if (!qt) {
+            out << a;
+        }
+    }
+    return out;
+}
+
+// Prints what the command line answers instead of starting (the help, the version, or a
+// mistake followed by the usage line) and returns the exit code. Needs a QCoreApplication.
+int Answer(const tavimo::CommandLine& line) {
+    QString text = line.text;
+    if (line.exitCode != 0) {
+        const QString help =
+            tavimo::TavimoApplication::ReadCommandLine(
+                {QCoreApplication::arguments().constFirst(), QStringLiteral("--help")})
+                .text;
+        const qsizetype end = text.indexOf(QLatin1Char('\n'));
+        text.insert(end < 0 ? text.size() : end + 1, help.section(QLatin1Char('\n'), 0, 0) + '\n');
+    }
+    if (line.exitCode == 0 && text.startsWith(QStringLiteral("Usage:"))) {
+        text += QStringLiteral(
+            "\nStarted as tavimo or from the desktop menu, Tavimo runs in the installation folder "
+            "named by the environment variable TAVIMO_FOLDER, by default ~/Tavimo, and makes a "
+            "new installation there on its first start.\n");
+    }
+    std::fputs(text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
+    return line.exitCode.value_or(2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The program is named in its answers as it was called, without the folder it lies in (the
+    // launcher bin/tavimo starts it from the program folder).
+    std::string name =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : std::string();
+    if (name.empty()) {
+        name = "tavimo";
+    }
+    char* arg0 = name.data();
+    if (argc > 0) {
+        argv[0] = arg0;
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvail"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tavimo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMO_VERSION));
+
+    // The whole command line is read before any file is: a mistake, --help and --version are
+    // answered without a display and without touching the installation folder.
+    // TAVIMO_CHECK_COMMAND_LINE=1 (for the launcher) ends after that, with 0 when the program
+    // would start.
+    const bool textOnly = AsksForTextOnly(argc, argv);
+    std::optional<tavimo::CommandLine> early;
+    if (!textOnly) {
+        early = tavimo::TavimoApplication::ReadCommandLine(OwnArguments(argc, argv));
+    }
+    if (textOnly || early->exitCode) {
+        const QCoreApplication core(argc, argv);
+        return Answer(textOnly
+                          ? tavimo::TavimoApplication::ReadCommandLine(QCoreApplication::arguments())
+                          : *early);
+    }
+    if (qEnvironmentVariable("TAVIMO_CHECK_COMMAND_LINE") == QStringLiteral("1")) {
+        return 0;
+    }
+
     // The dictionary's integrity check reads the whole file: it runs on a worker thread while
     // Qt connects to the display and the window is built, and the start-up takes its verdict
     // when the file is still the one it read.
     std::future<tavimo::DictionaryVerdict> dictionaryAhead;
-    if (!AsksForTextOnly(argc, argv)) {
+    if (!early->message) {
         if (const std::optional<std::filesystem::path> current = tavimo::ReadCurrentDirectory()) {
             dictionaryAhead = std::async(std::launch::async, [folder = *current] {
                 return tavimo::CheckDictionaryAhead(folder);
             });
         }
     }
-    QCoreApplication::setOrganizationName(QStringLiteral("Norvail"));
-    QCoreApplication::setApplicationName(QStringLiteral("Tavimo"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVIMO_VERSION));
-    const std::unique_ptr<QCoreApplication> qt =
-        AsksForTextOnly(argc, argv) ? std::make_unique<QCoreApplication>(argc, argv)
-                                    : std::make_unique<QApplication>(argc, argv);
+    const QApplication qt(argc, argv);
+    // Read again with Qt's own options taken out by Qt: the same as the first reading.
     const tavimo::CommandLine line =
         tavimo::TavimoApplication::ReadCommandLine(QCoreApplication::arguments());
-    if (line.exitCode || qobject_cast<QApplication*>(qt.get()) == nullptr) {
-        std::fputs(line.text.toLocal8Bit().constData(), line.exitCode == 0 ? stdout : stderr);
-        return line.exitCode.value_or(2);
+    if (line.exitCode) {
+        return Answer(line);
     }
     // The desktop entry and icon that the package installs (resources/desktop).
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIMO_APP_ID));

@@ -31,6 +31,24 @@ std::string ForTerminal(std::string_view text) {
     return Cp1252ToUtf8(out);
 }
 
+std::string RecordFileErrorText(int code, const std::filesystem::path& install) {
+    const std::filesystem::path progdata =
+        DocumentedPath(install, {LoadString(ids::kProgdataFolder)});
+    std::error_code ec;
+    std::string where;
+    if (!std::filesystem::is_directory(install, ec)) {
+        where = "tavimo-admin: the folder " + install.string() +
+                " is not there; name an installation with --install DIR or TAVIMO_FOLDER";
+    } else if (!std::filesystem::is_directory(progdata, ec)) {
+        where = "tavimo-admin: " + install.string() +
+                " holds no Tavimo installation (it has no progdata folder); name one with "
+                "--install DIR or TAVIMO_FOLDER";
+    } else {
+        where = "tavimo-admin: the file is " + StartupInfoPath(install).string();
+    }
+    return FileErrorText(code) + "\n" + Utf8ToCp1252(where);
+}
+
 void ConsolePrompter::Inform(std::string_view text, std::string_view, MessageIcon) {
     m_out << ForTerminal(text) << '\n';
 }
@@ -72,7 +90,7 @@ bool Context::LoadRecord() {
         return FinishLoading();
     }
     if (check != file_error::kNone) {
-        Fail(FileErrorText(check));
+        Fail(RecordFileErrorText(check, install));
         return false;
     }
     const int read = ReadStartupInfo(state, install);

@@ -52,6 +52,10 @@ class ConfirmedPrompter final : public Prompter {
 // Program text for the terminal: UTF-8, with "\r\n" turned into a line end.
 std::string ForTerminal(std::string_view text);
 
+// The program's message for file error `code` from the record test of `install`, followed by
+// a line that names the folder or file it is about.
+std::string RecordFileErrorText(int code, const std::filesystem::path& install);
+
 // The exit codes: what was asked was done; it could not all be done; the command line was
 // wrong (nothing was done).
 inline constexpr int kExitDone = 0;

@@ -9,6 +9,8 @@
 #include "app/FileErrors.h"
 #include "records/GenerateHistory.h"
 #include "records/HistoryFile.h"
+#include "records/LearnerPaths.h"
+#include "text/CodePage1252.h"
 
 namespace tavimo::admin {
 namespace {
@@ -50,7 +52,9 @@ int HistoryShow(Context& ctx, const UserOption& options) {
     const int user = ctx.UseUser(options.user);
     LearnerFile file = OpenHistory(ctx.state, user, LearnerFile::kRead);
     if (!file) {
-        return ctx.Fail(FileErrorText(file_error::kFileNotFound));
+        return ctx.Fail(
+            FileErrorText(file_error::kFileNotFound) + "\n" +
+            Utf8ToCp1252("tavimo-admin: the file is " + HistoryPath(ctx.state, user).string()));
     }
     std::vector<HistoryRecord> records;
     if (!ReadHistoryRecords(file, true, records)) {

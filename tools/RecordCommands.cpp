@@ -20,7 +20,7 @@ int RecordInit(Context& ctx) {
         return 0;
     }
     if (check != file_error::kFileNotFound) {
-        return ctx.Fail(FileErrorText(check));
+        return ctx.Fail(RecordFileErrorText(check, ctx.install));
     }
     ConsolePrompter prompter(ctx.err, Answer::Ok);
     if (!CreateStartupInfoFile(ctx.state, prompter)) {
@@ -46,7 +46,7 @@ int RecordShow(Context& ctx) {
     // The record as stored: the folders are not rewritten to this run's folder.
     const int check = CheckStartupInfoFile(ctx.install);
     if (check != file_error::kNone) {
-        return ctx.Fail(FileErrorText(check));
+        return ctx.Fail(RecordFileErrorText(check, ctx.install));
     }
     const int read = ReadStartupInfo(ctx.state, ctx.install);
     if (read == kRecordShort) {

@@ -1,6 +1,7 @@
 // tavimo-admin: the command-line front end over core, for scripting, checks and batch work.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -9,8 +10,11 @@
 
 #include "AdminCommand.h"
 #include "FileInstanceLock.h"
+#include "ProgramLocation.h"
 #include "ScratchCopy.h"
 #include "app/FileSafety.h"
+#include "app/Paths.h"
+#include "app/StartupSequence.h"
 #include "strings/AppStrings.h"
 
 #ifndef TAVIMO_VERSION
@@ -248,11 +252,31 @@ std::string Explain(const CLI::ParseError& e, const CLI::App& reached) {
     return e.what();
 }
 
-// The installation folder named by --install, absolute and without a trailing separator
-// ("." and "DIR/" name the folder itself), as the record stores it.
+// The folder the command works on: the one --install names, else $TAVIMO_FOLDER, else the
+// current folder when it is an installation (it has progdata), else ~/Tavimo, the folder the
+// launcher starts the program in. Absolute and without a trailing separator ("." and "DIR/"
+// name the folder itself), as the record stores it.
 std::filesystem::path InstallationFolder(const std::string& given) {
-    std::filesystem::path folder =
-        given.empty() ? std::filesystem::current_path() : std::filesystem::absolute(given);
+    std::error_code ec;
+    std::filesystem::path folder;
+    const char* env = std::getenv("TAVIMO_FOLDER");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path current = std::filesystem::current_path(ec);
+    if (!given.empty()) {
+        folder = std::filesystem::absolute(given, ec);
+    } else if (env != nullptr && *env != '\0') {
+        folder = std::filesystem::absolute(env, ec);
+    } else if (!current.empty() &&
+               std::filesystem::is_directory(
+                   tavimo::DocumentedPath(current,
+                                          {tavimo::LoadString(tavimo::ids::kProgdataFolder)}),
+                   ec)) {
+        folder = current;
+    } else if (home != nullptr && *home != '\0') {
+        folder = std::filesystem::path(home) / "Tavimo";
+    } else {
+        folder = current;
+    }
     folder = folder.lexically_normal();
     if (!folder.has_filename() && folder.has_relative_path()) {
         folder = folder.parent_path();
@@ -275,9 +299,14 @@ int main(int argc, char** argv) {
     root.set_version_flag("--version", "tavimo-admin " TAVIMO_VERSION,
                           "print the version and exit");
     root.require_subcommand(1);
+    root.footer(
+        "The installation folder is the one --install names, else the one in the environment "
+        "variable TAVIMO_FOLDER, else the current folder when it holds a Tavimo installation, "
+        "else ~/Tavimo, the folder the tavimo launcher starts the program in.");
     std::string installText;
     root.add_option("--install", installText,
-                    "the installation folder (default: the current directory)")
+                    "the installation folder (default: $TAVIMO_FOLDER, else the current folder "
+                    "when it is an installation, else ~/Tavimo)")
         ->type_name("DIR")
         ->check(NotEmpty("a folder"));
     std::optional<std::uint32_t> seed;
@@ -321,6 +350,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path install = InstallationFolder(installText);
 
     admin::Context ctx{install, seed, std::cin, std::cout, std::cerr, {}};
+    ctx.state.setCurrentDirectory(install);
+    ctx.state.setProgramFolder(install);
+    ctx.state.setProgramFileFolder(ProgramFolder());
     // Every command works below the folder the record stores; one it cannot store exactly
     // would send the writes elsewhere.
     if (!FolderFitsRecord(install)) {
@@ -333,6 +365,11 @@ int main(int argc, char** argv) {
         const LockResult locked = lock.Acquire(install);
         if (locked != LockResult::Acquired) {
             return ctx.Fail(LockRefusalText(locked, install));
+        }
+        // What the command writes into the settings file keeps the content of the one beside
+        // the program that it has read so far.
+        if (!entry.dryRun) {
+            AdoptSettingsFile(ctx.state);
         }
     }
     std::string error;

@@ -35,14 +35,22 @@ class AppState {
     CurrentList& currentList() { return m_currentList; }
     const CurrentList& currentList() const { return m_currentList; }
 
-    // The current directory read at start-up (the installation folder), and the folder of the
-    // program file, which holds the settings file.
+    // The current directory read at start-up (the installation folder).
     const std::filesystem::path& currentDirectory() const { return m_currentDirectory; }
     void setCurrentDirectory(std::filesystem::path folder) {
         m_currentDirectory = std::move(folder);
     }
+    // The folder of what the program keeps beside itself, the settings file and the downloaded
+    // bee files: the installation folder, since a program installed under /usr cannot write
+    // beside its own file.
     const std::filesystem::path& programFolder() const { return m_programFolder; }
     void setProgramFolder(std::filesystem::path folder) { m_programFolder = std::move(folder); }
+    // The folder of the program file itself, or empty when it is not known. A settings file
+    // there is read when the installation has none (SettingsFilePath).
+    const std::filesystem::path& programFileFolder() const { return m_programFileFolder; }
+    void setProgramFileFolder(std::filesystem::path folder) {
+        m_programFileFolder = std::move(folder);
+    }
 
     // The folder the record names as `dataFolder`, or the current directory when no record is
     // loaded.
@@ -96,6 +104,7 @@ class AppState {
     CurrentList m_currentList;
     std::filesystem::path m_currentDirectory;
     std::filesystem::path m_programFolder;
+    std::filesystem::path m_programFileFolder;
     bool m_dictionaryDamaged = false;
     std::size_t m_recordShortBy = 0;
 };

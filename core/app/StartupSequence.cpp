@@ -44,17 +44,51 @@ bool EnsureFolder(const std::filesystem::path& path, Prompter& prompter) {
 }
 
 std::filesystem::path SettingsFilePath(const AppState& state) {
-    return state.programFolder() / LoadString(ids::kSettingsFileName);
+    const std::string name = LoadString(ids::kSettingsFileName);
+    const std::filesystem::path own = state.programFolder() / name;
+    if (state.programFileFolder().empty()) {
+        return own;
+    }
+    const std::filesystem::path beside = state.programFileFolder() / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(own, ec) && std::filesystem::is_regular_file(beside, ec)) {
+        return beside;
+    }
+    return own;
+}
+
+bool AdoptSettingsFile(const AppState& state) {
+    const std::filesystem::path path = SettingsFilePath(state);
+    const std::filesystem::path own = state.programFolder() / path.filename();
+    if (path == own) {
+        return true;
+    }
+    // Copied under a temporary name and renamed, so that no reader meets half a file.
+    std::error_code ec;
+    std::filesystem::path part = own;
+    part += ".new";
+    if (!std::filesystem::copy_file(path, part, std::filesystem::copy_options::overwrite_existing,
+                                    ec)) {
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    std::filesystem::rename(part, own, ec);
+    if (ec) {
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
 }
 
 StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompter& prompter,
                           InstanceLock& lock) {
-    state.setProgramFolder(env.programFolder);
+    state.setProgramFileFolder(env.programFolder);
     if (!env.currentDirectory || env.currentDirectory->empty()) {
         return Fatal(ids::kWrongCurrentDirectory);
     }
     const std::filesystem::path& current = *env.currentDirectory;
     state.setCurrentDirectory(current);
+    state.setProgramFolder(current);
     // The record stores the folder as code page 1252 text: a folder it cannot hold exactly
     // would send every later write to the folder of the stored, different name.
     if (!FolderFitsRecord(current)) {
@@ -133,6 +167,7 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     }
 
     // Nothing reads this key; it is written for the settings file's other readers.
+    AdoptSettingsFile(state);
     SettingsFile(SettingsFilePath(state))
         .WriteString(LoadString(ids::kSectionStartup), LoadString(ids::kKeyFirstTime),
                      LoadString(ids::kValueNo));

@@ -15,7 +15,8 @@ namespace tavimo {
 struct StartupEnvironment {
     // The current directory, or nothing when it could not be read.
     std::optional<std::filesystem::path> currentDirectory;
-    // The folder of the program file, which holds the settings file.
+    // The folder of the program file. The settings file lives in the installation folder; one
+    // beside the program is taken over when the installation has none.
     std::filesystem::path programFolder;
     // When set, gives the dictionary check made ahead of the start-up (CheckDictionaryAhead on
     // the current directory), waiting for it to end; its verdict is taken only while the file
@@ -36,8 +37,15 @@ struct StartupOutcome {
 // is there afterwards.
 bool EnsureFolder(const std::filesystem::path& path, Prompter& prompter);
 
-// The settings file beside the program file.
+// The settings file Tvmix.ini: the one in the installation folder (programFolder), or, when
+// the installation has none, the one beside the program file (programFileFolder) if there is
+// one there. An installation laid out with its programs inside has both in one folder.
 std::filesystem::path SettingsFilePath(const AppState& state);
+
+// When the installation has no settings file and one lies beside the program file, copies it
+// into the installation, so that what is written next keeps its content. False when the copy
+// was needed and failed (the one beside the program is then still read).
+bool AdoptSettingsFile(const AppState& state);
 
 // The start-up sequence: finds or makes the record below the current directory, reads it,
 // makes the start-up user current, checks the dictionary and makes the work folders. It first

@@ -34,7 +34,7 @@ entry=${entries[0]}
 metainfo=${metainfos[0]}
 
 check "desktop entry valid" quiet desktop-file-validate "$entry"
-check "metainfo valid" appstreamcli validate --no-net "$metainfo"
+check "metainfo valid" appstreamcli validate --pedantic --no-net "$metainfo"
 # validate-tree also finds the desktop entry the metainfo's launchable names.
 check "metainfo and its desktop entry valid together" appstreamcli validate-tree --no-net "$prefix"
 

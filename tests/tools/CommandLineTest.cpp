@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/DictionaryInstallation.h"
 #include "support/RunProgram.h"
+#include "support/TempFolder.h"
 
 namespace tavimo {
 namespace {
@@ -108,6 +111,52 @@ TEST(AdminCommandLine, InstallFolderIsStoredWithoutATrailingSeparator) {
         EXPECT_EQ(field("dataFolder"), folder) << install;
         EXPECT_EQ(field("waveFolder"), folder + "/waveform/") << install;
     }
+}
+
+// The folder a command works on: --install DIR, else TAVIMO_FOLDER, else the current folder
+// when it is an installation, else ~/Tavimo. A missing one is named in the message.
+TEST(AdminCommandLine, FolderComesFromInstallThenTavimoFolderThenAnInstallationHereThenHome) {
+    test::TempFolder dir;
+    for (const char* name : {"named", "env", "here", "home/Tavimo"}) {
+        test::MakeInstallationFolders(dir / name, true);
+        ASSERT_EQ(RunAdmin(dir / name, {"record", "init"}).exitCode, 0) << name;
+    }
+    std::filesystem::create_directories(dir / "plain");
+    const std::string home = "HOME=" + (dir / "home").string();
+    const std::string env = "TAVIMO_FOLDER=" + (dir / "env").string();
+    // {environment, working folder, --install, the folder worked on}
+    const std::vector<std::array<std::string, 4>> cases = {
+        {env, "here", (dir / "named").string(), "named"},
+        {env, "here", "", "env"},
+        {"TAVIMO_FOLDER=", "here", "", "here"},
+        {"TAVIMO_FOLDER=", "plain", "", "home/Tavimo"},
+        {"TAVIMO_FOLDER=" + (dir / "missing").string(), "here", "", "missing"},
+    };
+    for (const auto& [variable, working, install, expected] : cases) {
+        std::vector<std::string> args{home, variable, TAVIMO_ADMIN_PATH};
+        if (!install.empty()) {
+            args.insert(args.end(), {"--install", install});
+        }
+        args.insert(args.end(), {"record", "show"});
+        const auto r = RunProgram("/usr/bin/env", args, "", dir / working);
+        const std::string shown = variable + " in " + working + " --install " + install;
+        if (expected == "missing") {
+            EXPECT_EQ(r.exitCode, 1) << shown;
+            EXPECT_TRUE(Has(r.err, "The Path was not found.")) << r.err;
+            EXPECT_TRUE(Has(r.err, "the folder " + (dir / "missing").string() + " is not there"))
+                << r.err;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 0) << shown << '\n' << r.err;
+        EXPECT_TRUE(Has(r.out, "\ninstallFolder = " + (dir / expected).string() + "\n"))
+            << shown << '\n'
+            << r.out;
+    }
+
+    // A folder that is not an installation is named too.
+    const auto r = RunAdmin(dir / "plain", {"record", "show"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Has(r.err, (dir / "plain").string() + " holds no Tavimo installation")) << r.err;
 }
 
 }  // namespace

@@ -40,11 +40,17 @@ TEST(AdminRecord, FailuresPrintTheProgramsMessage) {
     test::TempFolder dir;
     auto r = RunAdmin(dir.path(), {"record", "show"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "The Path was not found.  \n Please check your Directory.\n");
+    EXPECT_EQ(r.err, "The Path was not found.  \n Please check your Directory.\ntavimo-admin: " +
+                         dir.path().string() +
+                         " holds no Tavimo installation (it has no progdata folder); name one "
+                         "with --install DIR or TAVIMO_FOLDER\n");
     test::MakeInstallationFolders(dir.path(), false);
     r = RunAdmin(dir.path(), {"record", "show"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "An important file was not found \n Please check your files.\n");
+    EXPECT_EQ(r.err,
+              "An important file was not found \n Please check your files.\n"
+              "tavimo-admin: the file is " +
+                  (dir / "progdata/tvminf32.cfg").string() + "\n");
 }
 
 TEST(AdminRecord, CommandsThatWriteRefuseWhileTheProgramRuns) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "app/Recovery.h"
@@ -54,8 +55,44 @@ TEST_F(StartupTest, FirstStartMakesTheRecordAndTheWorkFolders) {
     EXPECT_EQ(std::filesystem::file_size(RecordFile()), 6664u);
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/oldwave"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mydata/newwave"));
-    EXPECT_EQ(SettingsFile(program / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
+    EXPECT_EQ(SettingsFile(dir / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
+    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+// The settings file lives in the installation folder. One beside the program is read while
+// the installation has none, and taken over at the start, so what is written keeps its content;
+// with the programs inside the installation both are one file.
+TEST_F(StartupTest, SettingsFileIsTheInstallationsAndOneBesideTheProgramIsTakenOver) {
+    const auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    AppState state;
+    state.setProgramFolder(dir.path());
+    state.setProgramFileFolder(program.path());
+    EXPECT_EQ(SettingsFilePath(state), dir / "Tvmix.ini");  // neither: the installation's
+    write(program / "Tvmix.ini", "[Download settings]\nHost=beside.example\n");
+    EXPECT_EQ(SettingsFilePath(state), program / "Tvmix.ini");
+    write(dir / "Tvmix.ini", "[Download settings]\nHost=own.example\n");
+    EXPECT_EQ(SettingsFilePath(state), dir / "Tvmix.ini");
+    std::filesystem::remove(dir / "Tvmix.ini");
+
+    AppState started;
+    ASSERT_TRUE(Start(started).ok);
+    EXPECT_EQ(SettingsFilePath(started), dir / "Tvmix.ini");
+    const SettingsFile own(dir / "Tvmix.ini");
+    EXPECT_EQ(own.GetString("Download settings", "Host", "?"), "beside.example");
+    EXPECT_EQ(own.GetString("Startup", "First time", "?"), "No");
+    EXPECT_EQ(SettingsFile(program / "Tvmix.ini").GetString("Startup", "First time", "?"), "?");
+
+    // Programs inside the installation (the layout scripts/run makes): the one file.
+    std::filesystem::remove(dir / "Tvmix.ini");
+    AppState inside;
+    FakeLock lock;
+    ASSERT_TRUE(RunStartup(inside, {dir.path(), dir.path()}, prompter, lock).ok);
+    EXPECT_EQ(SettingsFilePath(inside), dir / "Tvmix.ini");
+    EXPECT_EQ(SettingsFile(dir / "Tvmix.ini").GetString("Startup", "First time", "?"), "No");
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tvmix.ini.new"));
 }
 
 // A dictionary the start-up check finds damaged is told about and only read in this run; a
@@ -330,7 +367,7 @@ TEST_F(StartupTest, RefusesToStartWithoutTheLockOrInAFolderTheRecordCannotHold) 
     EXPECT_NE(out.fatalText.find("cannot be used"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(RecordFile()));
     EXPECT_FALSE(std::filesystem::exists(cyrillic / "progdata/tvminf32.cfg"));
-    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
+    EXPECT_FALSE(std::filesystem::exists(cyrillic / "Tvmix.ini"));
 }
 
 TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {
@@ -432,7 +469,7 @@ TEST_F(StartupTest, SecondCopyOnTheSameFolderEndsWithoutTouchingFiles) {
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.fatalText.find("already running"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(RecordFile()));
-    EXPECT_FALSE(std::filesystem::exists(program / "Tvmix.ini"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "Tvmix.ini"));
 }
 
 TEST_F(StartupTest, MovedInstallationFollowsTheNewFolderButKeepsTheWaveFolder) {

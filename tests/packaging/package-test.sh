@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The Debian package as scripts/package builds it: lintian finds nothing in it (no error, no
+# warning), and it holds what Debian's policy and the launcher need: the programs and modules
+# in the private program folder, no maintainer script (private modules need no ldconfig), the
+# copyright file, the changelog, a manual page of each program and tavimo-admin's completion.
+# Usage: package-test.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+
+deb=$("$src/scripts/package")
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  if ! "${@:2}"; then
+    echo "FAILED: $1" >&2
+    failures=$((failures + 1))
+  fi
+}
+quiet() {  # quiet COMMAND...: succeeds, and says nothing
+  local said
+  said=$("$@" 2>&1) && [ -z "$said" ] || { echo "$said" >&2; return 1; }
+}
+has() { grep -qx -- "$1" <<<"$files" || { echo "  missing: $1" >&2; return 1; }; }
+
+# lintian's notice that it runs as root (as in a container) is about the run, not the package.
+lintian_says() {
+  lintian --fail-on error,warning "$deb" 2>&1 |
+    grep -vx "running with root privileges is not recommended!" || true
+  return "${PIPESTATUS[0]}"
+}
+check "lintian finds nothing" quiet lintian_says
+files=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for file in /usr/bin/tavimo /usr/lib/$triplet/tavimo/tavimo /usr/lib/$triplet/tavimo/tavimo-admin \
+  /usr/lib/$triplet/tavimo/tavimo-sound.so /usr/share/doc/tavimo/copyright \
+  /usr/share/doc/tavimo/changelog.gz /usr/share/man/man1/tavimo.1.gz \
+  /usr/share/man/man1/tavimo-admin.1.gz /usr/share/bash-completion/completions/tavimo-admin; do
+  check "the package holds $file" has "$file"
+done
+control=$(mktemp -d)
+trap 'rm -rf "$control"' EXIT
+dpkg-deb --control "$deb" "$control"
+check "no maintainer scripts" test ! -e "$control/postinst" -a ! -e "$control/postrm"
+check "the manual page lists the commands" grep -q "dict find" \
+  <(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/tavimo-admin.1.gz | zcat)
+
+[ "$failures" -eq 0 ] && echo "package: every check passed"
+exit $((failures > 0))
