@@ -33,8 +33,9 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
     if (chain->count == 0) {
         return out;  // most chains of the category table
     }
-    chain->EnsureHash(Image());
-    if (const std::uint32_t record = chain->HashFind(tail, Image()); record != 0) {
+    const std::span<const std::uint8_t> image = Image();
+    chain->EnsureHash(image);
+    if (const std::uint32_t record = chain->HashFind(tail, image); record != 0) {
         out.kind = LocateResult::Kind::Found;
         out.record = record;
         out.successor = bytes::GetU32(m_image.get() + record);
@@ -181,8 +182,9 @@ bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
     if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
         // The chain's tails are unique: the record is in it when its tail leads to it.
-        at->chain->EnsureHash(Image());
-        return at->chain->HashFind(IndexedTail(record), Image()) == record;
+        const std::span<const std::uint8_t> image = Image();
+        at->chain->EnsureHash(image);
+        return at->chain->HashFind(IndexedTail(record), image) == record;
     }
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     std::uint32_t r = 0;
