@@ -1,201 +1,34 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "dictionary/ChainIndex.h"
 #include "dictionary/DictResult.h"
+#include "dictionary/DictionaryFormat.h"
+#include "dictionary/StructuralGuard.h"
 #include "platform/SystemFile.h"
 #include "text/ByteIo.h"
 
+// The dictionary file as its callers see it: opening and closing, the record reads, the chain
+// operations (Locate, Link in, Unlink and free, Take free record), the writes, changes and
+// batches, and the whole-table walk. The class's members are defined room by room, each file
+// owning one concern (see README.md): DictionaryFile.cpp (opening, closing, damage),
+// DictionaryChains.cpp (the chain operations), DictionaryImage.cpp (the image and its block
+// loading), DictionaryChanges.cpp (writes, the change log and undo), DictionaryCommit.cpp (the
+// journal, batches and the writes to the file) and DictionaryIndex.cpp (the chain index), with
+// the format in DictionaryFormat.h, the index's structure in ChainIndex.h and its guard in
+// StructuralGuard.h.
 namespace tavimo {
 
 class AppState;
-
-// The dictionary file sonddict.dis: a 20-byte header, two bucket tables of 676 chain heads each
-// (the main table for category 0, the category table for categories 1 to 63), and word records
-// linked into sorted chains, one chain per two-letter bucket. All numbers are little-endian;
-// every offset is an absolute byte offset stored as u32. See core/dictionary/README.md.
-namespace dict {
-
-// DictHeader (20 bytes at offset 0).
-inline constexpr std::uint32_t kHeaderSize = 20;
-inline constexpr std::uint32_t kMainTableField = 0;
-inline constexpr std::uint32_t kCategoryTableField = 4;
-inline constexpr std::uint32_t kFreeHeadField = 8;  // doubles as the first link of the free list
-inline constexpr std::uint32_t kReserved1Field = 12;
-inline constexpr std::uint32_t kReserved2Field = 16;
-inline constexpr std::uint32_t kFreeListEnd = 12;  // freeHead or next of the last free record
-
-// BucketTable: 676 u32 slots; bucket b's slot at table + 4b.
-inline constexpr std::uint32_t kBuckets = 676;
-inline constexpr std::uint32_t kTableSize = kBuckets * 4;               // 2,704
-inline constexpr std::uint32_t kLastBucketOffset = (kBuckets - 1) * 4;  // 2,700: bucket ZZ
-
-// WordHead (10 bytes) and the tail text after it.
-inline constexpr std::uint32_t kNextField = 0;
-inline constexpr std::uint32_t kStatusLowField = 4;
-inline constexpr std::uint32_t kFlagsField = 6;
-inline constexpr std::uint32_t kSoundNumberField = 8;
-inline constexpr std::uint32_t kHeadSize = 10;
-inline constexpr std::size_t kMinTail = 1;
-inline constexpr std::size_t kMaxTail = 35;
-// Reading a record stores at most 40 text bytes and cuts the text to 38 characters.
-inline constexpr std::size_t kReadTextStore = 40;
-inline constexpr std::size_t kReadTextLimit = 38;
-// A text is searched this far for its zero byte: no record the program writes comes near it, and
-// the bound keeps a file without zero bytes from making every record read scan the whole file.
-inline constexpr std::uint64_t kTextScanLimit = 256;
-// The image's memory reaches this far past its capacity, so that eight bytes may be read at any
-// offset inside the file (the bytes past its end are never used).
-inline constexpr std::size_t kImageReadSlack = 8;
-// The image is read in blocks of 16 KiB: one chain usually lies in one or two.
-inline constexpr unsigned kBlockShift = 14;
-// The shortest record a chain can hold: a head, one letter and the terminating zero.
-inline constexpr std::uint32_t kMinRecordSize = kHeadSize + 2;
-
-// flags bit fields.
-inline constexpr unsigned kUser8Shift = 0;
-inline constexpr unsigned kUser9Shift = 2;
-inline constexpr unsigned kUserMarkShift = 4;
-inline constexpr unsigned kKindCodeShift = 5;
-inline constexpr unsigned kLanguageShift = 7;
-inline constexpr unsigned kCategoryShift = 9;
-inline constexpr unsigned kSoundOnShift = 15;
-
-// Free-list limits: a removal gives up appending after more than 1,000 free records; reuse gives
-// up after examining the 1,002nd.
-inline constexpr int kFreeAppendLimit = 1000;
-inline constexpr int kFreeSearchLimit = 1002;
-
-// The layout of a new empty file: header, main table, category table.
-inline constexpr std::uint32_t kNewMainTable = kHeaderSize;
-inline constexpr std::uint32_t kNewCategoryTable = kHeaderSize + kTableSize;
-inline constexpr std::uint32_t kNewFileSize = kHeaderSize + 2 * kTableSize;  // 5,428
-
-// The file offset of the slot of `bucketOffset` (4 x bucket, 0 to 2,700) in `table`.
-constexpr std::uint32_t SlotOf(std::uint32_t table, std::uint32_t bucketOffset) {
-    return table + bucketOffset;
-}
-// The terminator of a chain: the next bucket's slot, or the table's own offset for bucket ZZ.
-constexpr std::uint32_t TerminatorOf(std::uint32_t table, std::uint32_t bucketOffset) {
-    return bucketOffset == kLastBucketOffset ? table : table + bucketOffset + 4;
-}
-
-// Bucket of word: 4 x ((L1 - 'A') x 26 + (L2 - 'A')) of the first two letters after
-// upper-casing; nothing when either is not a letter A to Z or the word is shorter than two.
-std::optional<std::uint32_t> BucketOfWord(std::string_view word);
-// Letters of bucket: the two letters of a bucket offset; nothing when the first index is not
-// 0 to 25 or the offset is not a multiple of 4.
-std::optional<std::array<char, 2>> LettersOfBucket(std::uint32_t bucketOffset);
-
-}  // namespace dict
-
-// The five header words.
-struct DictHeader {
-    std::uint32_t mainTable = 0;
-    std::uint32_t categoryTable = 0;
-    std::uint32_t freeHead = dict::kFreeListEnd;
-    std::uint32_t reserved1 = 0;
-    std::uint32_t reserved2 = 0;
-
-    static DictHeader Decode(const std::uint8_t* bytes);
-    void Encode(std::uint8_t* bytes) const;
-};
-
-// The 676 slots of one table, as a new file holds them.
-struct BucketTable {
-    std::array<std::uint32_t, dict::kBuckets> slots{};
-
-    // Every bucket empty: slot b holds its own terminator.
-    static BucketTable Empty(std::uint32_t tableOffset);
-    void Encode(std::uint8_t* bytes) const;
-};
-
-// The first ten bytes of a word record, with the bit fields of `flags` taken apart. The
-// accessors give the stored values as they are; CurrentWord applies the read rules.
-struct WordHead {
-    std::uint32_t next = 0;
-    std::uint16_t statusLow = 0;
-    std::uint16_t flags = 0;
-    std::uint16_t soundNumber = 0;
-
-    static WordHead Decode(const std::uint8_t* bytes) {
-        WordHead h;
-        h.next = bytes::GetU32(bytes + dict::kNextField);
-        h.statusLow = bytes::GetU16(bytes + dict::kStatusLowField);
-        h.flags = bytes::GetU16(bytes + dict::kFlagsField);
-        h.soundNumber = bytes::GetU16(bytes + dict::kSoundNumberField);
-        return h;
-    }
-    void Encode(std::uint8_t* bytes) const;
-
-    // Status of user slot 0 to 9 (two bits); 0 for other slots.
-    unsigned Status(int user) const {
-        if (user >= 0 && user < 8) {
-            return (statusLow >> (2 * user)) & 3u;
-        }
-        if (user == 8) {
-            return (flags >> dict::kUser8Shift) & 3u;
-        }
-        if (user == 9) {
-            return (flags >> dict::kUser9Shift) & 3u;
-        }
-        return 0;
-    }
-    // Stores the two bits of `user`; other slots and values above 3 change nothing. Inline, as
-    // every new record's head is made with it.
-    void SetStatus(int user, unsigned status) {
-        if (status > 3) {
-            return;
-        }
-        if (user >= 0 && user < 8) {
-            const unsigned shift = 2u * static_cast<unsigned>(user);
-            statusLow =
-                static_cast<std::uint16_t>((statusLow & ~(3u << shift)) | (status << shift));
-        } else if (user == 8) {
-            SetBits(dict::kUser8Shift, 3u, status);
-        } else if (user == 9) {
-            SetBits(dict::kUser9Shift, 3u, status);
-        }
-    }
-    unsigned UserMark() const { return (flags >> dict::kUserMarkShift) & 1u; }
-    unsigned KindCode() const { return (flags >> dict::kKindCodeShift) & 3u; }
-    unsigned Language() const { return (flags >> dict::kLanguageShift) & 3u; }
-    unsigned Category() const { return (flags >> dict::kCategoryShift) & 63u; }
-    unsigned SoundOn() const { return (flags >> dict::kSoundOnShift) & 1u; }
-    // Each setter masks its value to the field's width.
-    void SetUserMark(unsigned v) { SetBits(dict::kUserMarkShift, 1u, v); }
-    void SetKindCode(unsigned v) { SetBits(dict::kKindCodeShift, 3u, v); }
-    void SetLanguage(unsigned v) { SetBits(dict::kLanguageShift, 3u, v); }
-    void SetCategory(unsigned v) { SetBits(dict::kCategoryShift, 63u, v); }
-    void SetSoundOn(unsigned v) { SetBits(dict::kSoundOnShift, 1u, v); }
-
-    // The four bytes statusLow + flags as stored at record offset 4.
-    std::array<std::uint8_t, 4> StatusAndFlags() const;
-
-  private:
-    void SetBits(unsigned shift, unsigned mask, unsigned v) {
-        flags = static_cast<std::uint16_t>((flags & ~(mask << shift)) | ((v & mask) << shift));
-    }
-};
-
-// One record as read by the record-reading rule: its head and its text (at most 38 characters).
-struct WordRecord {
-    WordHead head;
-    std::string tail;
-};
 
 // Locate's answer for one bucket of one table.
 struct LocateResult {
@@ -404,129 +237,38 @@ class DictionaryFile {
 
   private:
     DictionaryFile() = default;
+
+    // Opening and damage (DictionaryFile.cpp).
     bool OpenFile(const std::filesystem::path& path, bool readOnly);
+    // A walk met damage: the file becomes read-only, and the state it was opened from is told.
+    void NoteDamage();
+
+    // The chain operations (DictionaryChains.cpp).
     // The plain walk; `steps` receives the records it passed.
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                           std::uint64_t& steps);
-
-    // The chain index. For each bucket of each table whose plain walks in this opening have
-    // passed kIndexAfterWalks times as many records as the longest of them (in a batch: that has
-    // been searched once), the offsets of its
-    // records in chain order; their tails are read from the image, so a
-    // binary search over them gives Locate's answer, and the chain is read only to confirm it.
-    // It is built only from a chain that keeps every invariant (each record readable, tails of
-    // 1 to 35 letters in strictly ascending order, no record overlapping another indexed one);
-    // any damage met turns it off for the rest of the opening, so a damaged file is walked
-    // record by record as before. The link writes of Link in and Unlink and free keep it exact;
-    // any other write that changes a byte it rests on (a slot, a next, a tail), an undo, or a
-    // change of the header's tables drops it, and it is built again when next needed.
-    // Beside the order, a hash of the tails (made at the first lookup that wants it, not by the
-    // build) answers a lookup with one or two probes: open
-    // addressing with linear probing, a power of two of slots at most half full, each slot 0
-    // (empty) or the upper 32 bits of its tail's hash (which also pick its home slot) above the
-    // record's offset (never 0), so a probe reads the image only when the hashes agree.
-    struct ChainIndex {
-        // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
-        // linked in or out moves a few hundred entries at most. Beside each record its first
-        // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
-        // steps of the search compare only these.
-        struct Piece {
-            std::vector<std::uint32_t> records;
-            std::vector<std::uint64_t> keys;
-        };
-        static constexpr std::size_t kPiece = 128;
-        std::vector<Piece> pieces;
-        std::vector<std::uint64_t> lastKeys;  // each piece's last key, searched first
-        std::size_t count = 0;
-        std::vector<std::uint64_t> hashed;
-        bool built = false;
-
-        // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
-        void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
-        void Erase(std::size_t piece, std::size_t index);
-    };
-    // Where the last indexed Locate put the tail: which chain and at which entry (piece and
-    // index, pieces.size() for the end), valid while m_indexGeneration is unchanged.
-    struct IndexedAt {
-        ChainIndex* chain = nullptr;
-        std::uint32_t table = 0;
-        std::uint32_t bucketOffset = 0;
-        std::size_t piece = 0;
-        std::size_t index = 0;
-        std::uint64_t generation = 0;
-    };
-    // The built index of the chain, building it on the second search; nullptr for a plain walk.
-    ChainIndex* IndexFor(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
-    bool BuildIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset);
-    // Locate's answer from the index; false (and the index dropped) when the chain disagrees.
-    bool LocateIndexed(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
-                       std::string_view tail, LocateResult& out);
-    std::string_view IndexedTail(std::uint32_t record) const;
-    static std::uint64_t PrefixKey(std::string_view tail);
-    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
-    static std::uint64_t ImagePrefixKey(std::string_view tail);
-    static std::uint64_t TailHash(std::string_view tail);
-    // The chain's hash: made anew from `records` with `slots` slots; one record entered (after
-    // it joined `records`) or taken out; the record whose tail is `tail`, or 0. The tails are
-    // read from the image.
-    void Rehash(ChainIndex& chain, std::size_t slots) const;
-    // Makes the hash when it is not made yet (an index is built without it); HashFind needs it,
-    // HashAdd and HashRemove leave a hash not yet made alone.
-    void EnsureHash(ChainIndex& chain) const;
-    void HashAdd(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
-    void HashRemove(ChainIndex& chain, std::uint32_t record, std::string_view tail) const;
-    std::uint32_t HashFind(const ChainIndex& chain, std::string_view tail) const;
     // Locate by the plain walk, noting the damage it meets.
     LocateResult LocateWalk(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
-    // The index entry the last Locate of this chain found or bracketed, or nullptr.
-    IndexedAt* LastIndexed(std::uint32_t table, std::uint32_t bucketOffset);
-    void DropIndex();
-    void DisableIndex();
-    // Marks (or clears) the bytes a chain index rests on; false when a byte to mark was already
-    // marked (records overlap).
-    bool MarkStructural(std::uint64_t offset, std::uint64_t length, bool on);
-    // Makes the map hold at least `words` words; false when memory runs out.
-    bool GrowStructural(std::size_t words);
-    bool MarkRecord(std::uint32_t record, bool on);
-    // The same for a record whose text has `tailLength` letters, in one step of the map.
-    bool MarkRecordBits(std::uint32_t record, std::size_t tailLength, bool on);
-    bool IsStructural(std::uint64_t offset) const;
-    // Drops the index when `bytes` at `offset` change a marked byte outside the one link the
-    // current Link in or Unlink and free is writing.
-    void CheckStructuralWrite(std::uint64_t offset, std::span<const std::uint8_t> bytes);
-    // A walk met damage: the file becomes read-only, and the state it was opened from is told.
-    void NoteDamage();
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                             const WordHead& head);
     UnlinkResult UnlinkAndFreeChange(std::uint32_t table, std::uint32_t bucketOffset,
                                      std::string_view tail, bool refuseIfSound);
     // True when `record` is reachable from the chain (or the chain cannot be walked).
     bool InChain(std::uint32_t table, std::uint32_t bucketOffset, std::uint32_t record);
-    // Writes everything changed since the last commit to the file through the journal.
-    bool CommitPending();
-    // The image back to `mark` (an index into the undo log) and the size it had then.
-    void UndoTo(std::size_t undoMark, std::uint64_t size);
-    void RecordUndo(std::uint64_t offset, std::uint64_t length);
-    // One write of the image span [from, to) to the file, retried once.
-    bool PutToFile(std::uint64_t from, std::uint64_t to);
-    bool LoadHeader();
+
+    // The file image (DictionaryImage.cpp).
+    // Room for growth reserved at opening for a file of `size` bytes.
+    static std::uint64_t InitialCapacity(std::uint64_t size);
     // Makes [offset, offset + length) present in the image; false past the end or on a failed
     // read.
     bool Ensure(std::uint64_t offset, std::uint64_t length);
     bool LoadBlock(std::size_t block);
     bool LoadBlocks(std::size_t first, std::size_t last);
-    // Notes a span of the file (the part before its end) about to be written, with its bytes,
-    // for the commit.
-    void MarkDirty(std::uint64_t offset, std::uint64_t length);
-    void ClearDirty();
-    // Changed spans closer than this are journalled as one region: a region's head costs 12
-    // bytes, so a shorter gap is cheaper kept than described. (The writes to the file are
-    // merged by pages, whatever the regions.)
-    static constexpr std::uint64_t kMergeGap = 16;
-    bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     void StoreInImage(std::uint64_t offset, std::span<const std::uint8_t> bytes);
     bool Reserve(std::uint64_t capacity);
     void UpdateTables();
+    // The image's bytes as they stand, for the rooms that read tails from it.
+    std::span<const std::uint8_t> Image() const { return {m_image.get(), m_size}; }
     // Reads the tail at record `offset` into a view of the image; false on damage.
     bool TailAt(std::uint32_t offset, std::string_view& tail);
     // The head bytes and the text of the record at `offset` under the record-reading rule, as
@@ -542,7 +284,7 @@ class DictionaryFile {
             return false;
         }
         const std::uint8_t* p = m_image.get() + text;
-        const std::size_t n = TextLength(p, static_cast<std::size_t>(avail));
+        const std::size_t n = dict::TextLength(p, static_cast<std::size_t>(avail));
         if (n == 0 || n == avail) {
             return false;
         }
@@ -556,44 +298,6 @@ class DictionaryFile {
         tail =
             std::string_view(reinterpret_cast<const char*>(p), std::min(n, dict::kReadTextLimit));
         return true;
-    }
-    // The length of the zero-terminated text at `p`, looked for in its first `avail` bytes;
-    // `avail` when there is no zero byte among them. Texts are short (a tail has at most 35
-    // letters), so eight bytes are tested at a time rather than calling memchr for each.
-    static std::size_t TextLength(const std::uint8_t* p, std::size_t avail) {
-        std::size_t n = 0;
-        if constexpr (std::endian::native == std::endian::little) {
-            // In each word the lowest flagged byte is its first zero byte (flags above it may be
-            // false). Most tails end within 16 bytes: both words are tested without a branch
-            // on the length.
-            const auto zeros = [p](std::size_t at) {
-                std::uint64_t w = 0;
-                std::memcpy(&w, p + at, 8);
-                return (w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull;
-            };
-            if (avail >= 16) {
-                const std::uint64_t low = zeros(0);
-                const std::uint64_t high = zeros(8);
-                if ((low | high) != 0) {
-                    // countr_zero gives 64 for a word without a zero byte: the high word's count
-                    // is added only then.
-                    const unsigned inLow = static_cast<unsigned>(std::countr_zero(low));
-                    const unsigned inHigh = static_cast<unsigned>(std::countr_zero(high));
-                    return (inLow + (inHigh & (0u - (inLow >> 6)))) >> 3;
-                }
-                n = 16;
-            }
-            for (; n + 8 <= avail; n += 8) {
-                const std::uint64_t z = zeros(n);
-                if (z != 0) {
-                    return n + static_cast<std::size_t>(std::countr_zero(z) >> 3);
-                }
-            }
-        }
-        while (n < avail && p[n] != 0) {
-            ++n;
-        }
-        return n;
     }
     // True when a record head (with at least one text byte) at `offset` would overlap a table.
     bool HeadInTable(std::uint32_t offset) const {
@@ -612,11 +316,56 @@ class DictionaryFile {
         return (m_loaded[first] != 0 && m_loaded[last] != 0) || Ensure(offset, length);
     }
 
+    // The change log (DictionaryChanges.cpp).
+    bool WriteAttempt(std::uint32_t offset, std::span<const std::uint8_t> bytes);
+    // The image back to `mark` (an index into the undo log) and the size it had then.
+    void UndoTo(std::size_t undoMark, std::uint64_t size);
+    void RecordUndo(std::uint64_t offset, std::uint64_t length);
+
+    // The commit (DictionaryCommit.cpp).
+    // Writes everything changed since the last commit to the file through the journal.
+    bool CommitPending();
+    // One write of the image span [from, to) to the file, retried once.
+    bool PutToFile(std::uint64_t from, std::uint64_t to);
+    // Notes a span of the file (the part before its end) about to be written, with its bytes,
+    // for the commit.
+    void MarkDirty(std::uint64_t offset, std::uint64_t length);
+    void ClearDirty();
+    // Changed spans closer than this are journalled as one region: a region's head costs 12
+    // bytes, so a shorter gap is cheaper kept than described. (The writes to the file are
+    // merged by pages, whatever the regions.)
+    static constexpr std::uint64_t kMergeGap = 16;
+
+    // The chain index (DictionaryIndex.cpp, ChainIndex.h) and its guard (StructuralGuard.h).
+    // The built index of the chain, building it on the second search; nullptr for a plain walk.
+    ChainIndex* IndexFor(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    bool BuildIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset);
+    // Locate's answer from the index; false (and the index dropped) when the chain disagrees.
+    bool LocateIndexed(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
+                       std::string_view tail, LocateResult& out);
+    std::string_view IndexedTail(std::uint32_t record) const {
+        return ChainIndex::IndexedTail(Image(), record);
+    }
+    // The index entry the last Locate of this chain found or bracketed, or nullptr.
+    IndexedAt* LastIndexed(std::uint32_t table, std::uint32_t bucketOffset);
+    void DropIndex();
+    void DisableIndex();
+    // Marks (or clears) the bytes of an indexed record in the guard; false when a byte to mark
+    // was already marked (records overlap).
+    bool MarkRecord(std::uint32_t record, bool on);
+    // How far the guard's map should reach: the image as it may grow.
+    std::uint64_t GuardReach() const { return std::max(m_capacity, m_size); }
+
+    // Opening.
     Backing m_backing = Backing::File;
     SystemFile m_sys;
     std::filesystem::path m_path;
     bool m_open = false;
     bool m_readOnly = false;
+    bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
+    int m_failWrites = 0;
+
+    // The file image.
     std::uint64_t m_size = 0;
     // m_size bytes of m_capacity, left uninitialised until loaded (a new image costs no clearing,
     // which keeps open + find + close cheap); only loaded blocks are meaningful.
@@ -629,8 +378,9 @@ class DictionaryFile {
     // With valid tables: the end of the later one. A record starting there or beyond cannot
     // overlap either table.
     std::uint64_t m_pastTables = 0;
-    int m_failWrites = 0;
     std::uint64_t m_fileSize = 0;  // bytes in the file itself (less than m_size during a batch)
+
+    // The commit.
     bool m_batch = false;
     // The spans of the file changed since the commit, in the order written, with the bytes
     // each write replaced (appended bytes are not among them).
@@ -641,12 +391,14 @@ class DictionaryFile {
     };
     std::vector<UndoEntry> m_dirty;
     std::vector<std::uint8_t> m_dirtyBytes;
+
+    // The change log.
     // Open changes: where each began (undo log length, image size), and the undo log: the old
     // bytes of every span written since the outermost BeginChange.
     std::vector<std::pair<std::size_t, std::uint64_t>> m_changeMarks;
     std::vector<UndoEntry> m_undo;
     std::vector<std::uint8_t> m_undoBytes;
-    bool* m_damaged = nullptr;  // the state's dictionaryDamaged flag (Open only)
+
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
     // The plain walks of each chain so far: records passed in all (saturating) and in the
@@ -664,17 +416,8 @@ class DictionaryFile {
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;
-    // One bit per file byte that an index rests on, one flat map made (zeroed by the system, so
-    // untouched parts cost nothing) at the first mark and grown with the file.
-    struct FreeBits {
-        void operator()(std::uint64_t* p) const { std::free(p); }
-    };
-    std::unique_ptr<std::uint64_t[], FreeBits> m_structural;
-    std::size_t m_structuralWords = 0;
-    std::size_t m_structuralMarked = 0;  // 1 once a mark is made: none means no check is needed
-    // The link the current Link in / Unlink and free writes (4 bytes), exempt from the check.
-    std::uint64_t m_allowedLink = 0;
-    bool m_hasAllowedLink = false;
+    // The bytes the index rests on.
+    StructuralGuard m_guard;
 };
 
 // One operation as one change: Finish(result) keeps what it wrote unless the result is
@@ -703,10 +446,6 @@ class DictionaryChange {
     DictionaryFile& m_file;
     bool m_finished = false;
 };
-
-// The bytes of a new empty dictionary: header (main table at 20, category table at 2,724, free
-// list empty, reserved words 0) and two empty tables.
-std::vector<std::uint8_t> EmptyDictionaryImage();
 
 enum class CreateResult { Created, AlreadyExists, Failed };
 // Writes a new empty dictionary file at `path`; never replaces an existing file.
@@ -744,7 +483,7 @@ DictResult DictionaryFile::WalkTable(std::uint32_t table, Fn&& fn) {
         }
         const std::uint8_t* base = m_image.get();
         const std::uint64_t avail = std::min(dict::kTextScanLimit, m_size - text);
-        const std::size_t n = TextLength(base + text, static_cast<std::size_t>(avail));
+        const std::size_t n = dict::TextLength(base + text, static_cast<std::size_t>(avail));
         if (n == 0 || n == avail) {
             return damaged();  // empty text, or no zero byte in reach
         }

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/DictionaryFormat.h"
+
+// The chain index's structure: one chain's records in order, in pieces, with their keys and
+// the hash of their tails. Owns nothing of the file: the tails are read from the image it is
+// given (DictionaryFile's bytes). May call the record format (DictionaryFormat.h) only. When a
+// chain is indexed, how it is built from the chain and how Locate uses it are DictionaryFile's
+// (DictionaryIndex.cpp).
+namespace tavimo {
+
+// For each bucket of each table whose plain walks in this opening have passed kIndexAfterWalks
+// times as many records as the longest of them (in a batch: that has been searched once), the
+// offsets of its records in chain order; their tails are read from the image, so a binary search
+// over them gives Locate's answer, and the chain is read only to confirm it. It is built only
+// from a chain that keeps every invariant (each record readable, tails of 1 to 35 letters in
+// strictly ascending order, no record overlapping another indexed one); any damage met turns it
+// off for the rest of the opening, so a damaged file is walked record by record as before. The
+// link writes of Link in and Unlink and free keep it exact; any other write that changes a byte
+// it rests on (a slot, a next, a tail), an undo, or a change of the header's tables drops it,
+// and it is built again when next needed.
+// Beside the order, a hash of the tails (made at the first lookup that wants it, not by the
+// build) answers a lookup with one or two probes: open addressing with linear probing, a power
+// of two of slots at most half full, each slot 0 (empty) or the upper 32 bits of its tail's hash
+// (which also pick its home slot) above the record's offset (never 0), so a probe reads the
+// image only when the hashes agree.
+struct ChainIndex {
+    // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
+    // linked in or out moves a few hundred entries at most. Beside each record its first
+    // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
+    // steps of the search compare only these.
+    struct Piece {
+        std::vector<std::uint32_t> records;
+        std::vector<std::uint64_t> keys;
+    };
+    static constexpr std::size_t kPiece = 128;
+    std::vector<Piece> pieces;
+    std::vector<std::uint64_t> lastKeys;  // each piece's last key, searched first
+    std::size_t count = 0;
+    std::vector<std::uint64_t> hashed;
+    bool built = false;
+
+    // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
+    void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
+    void Erase(std::size_t piece, std::size_t index);
+
+    // The hash: made anew from the pieces with `slots` slots; one record entered (after it
+    // joined the pieces) or taken out; the record whose tail is `tail`, or 0. The tails are read
+    // from `image`.
+    void Rehash(std::size_t slots, std::span<const std::uint8_t> image);
+    // Makes the hash when it is not made yet (an index is built without it); HashFind needs it,
+    // HashAdd and HashRemove leave a hash not yet made alone.
+    void EnsureHash(std::span<const std::uint8_t> image);
+    void HashAdd(std::uint32_t record, std::string_view tail, std::span<const std::uint8_t> image);
+    void HashRemove(std::uint32_t record, std::string_view tail);
+    std::uint32_t HashFind(std::string_view tail, std::span<const std::uint8_t> image) const;
+
+    static std::uint64_t PrefixKey(std::string_view tail);
+    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
+    static std::uint64_t ImagePrefixKey(std::string_view tail);
+    static std::uint64_t TailHash(std::string_view tail);
+    // The tail of an indexed record in `image`: its text up to the zero byte, at most 36 bytes.
+    static std::string_view IndexedTail(std::span<const std::uint8_t> image, std::uint32_t record);
+};
+
+inline std::string_view ChainIndex::IndexedTail(std::span<const std::uint8_t> image,
+                                                std::uint32_t record) {
+    const std::uint64_t text = std::uint64_t{record} + dict::kHeadSize;
+    const char* p = reinterpret_cast<const char*>(image.data() + text);
+    const std::size_t room =
+        static_cast<std::size_t>(std::min<std::uint64_t>(dict::kMaxTail + 1, image.size() - text));
+    std::size_t n = 0;
+    while (n < room && p[n] != 0) {
+        ++n;
+    }
+    return {p, n};
+}
+
+// Where the last indexed Locate put the tail: which chain and at which entry (piece and index,
+// pieces.size() for the end), valid while the index generation it names is the file's.
+struct IndexedAt {
+    ChainIndex* chain = nullptr;
+    std::uint32_t table = 0;
+    std::uint32_t bucketOffset = 0;
+    std::size_t piece = 0;
+    std::size_t index = 0;
+    std::uint64_t generation = 0;
+};
+
+}  // namespace tavimo

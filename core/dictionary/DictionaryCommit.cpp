@@ -1,0 +1,252 @@
+#include "dictionary/DictionaryFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "dictionary/RollbackJournal.h"
+
+// The commit: the changed spans since the last commit with their original bytes, batches, and
+// the three synced steps that take a change to the file (the journal, the page-merged writes,
+// the journal's removal), with the rolling back of a journal a crash left. Owns the dirty spans
+// and the batch flag. May call the image (its bytes and blocks), the rollback journal's codec
+// and the system file; nothing here decides what a change is.
+namespace tavimo {
+namespace {
+
+// The system's page: the unit in which the file's changes reach the disk.
+constexpr unsigned kPageShift = 12;
+
+}  // namespace
+
+std::filesystem::path DictionaryFile::JournalPathFor(const std::filesystem::path& path) {
+    std::filesystem::path journal = path;
+    journal += "-journal";
+    return journal;
+}
+
+bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
+    const std::filesystem::path journalPath = JournalPathFor(path);
+    // A journal a crash left half-written under its temporary name never reached the file:
+    // it goes, unless its writer is still at work.
+    std::filesystem::path tempPath = journalPath;
+    tempPath += ".new~";
+    if (StatusOf(tempPath) == FileStatus::Ok) {
+        SystemFile temp = SystemFile::Open(tempPath, SystemFile::Mode::Read);
+        if (temp.isOpen() && temp.TryLock() && temp.IsAt(tempPath)) {
+            std::error_code ec;
+            std::filesystem::remove(tempPath, ec);
+        }
+    }
+    // A journal locked by another process belongs to a change still being written: wait a
+    // little for it to end rather than undo it under the writer's feet.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        FileStatus status = StatusOf(journalPath);
+        if (status == FileStatus::NotFound) {
+            return true;
+        }
+        if (status != FileStatus::Ok) {
+            return false;  // a link or a folder where the journal belongs
+        }
+        SystemFile journalFile = SystemFile::Open(journalPath, SystemFile::Mode::Read, &status);
+        if (!journalFile.isOpen()) {
+            if (status == FileStatus::NotFound) {
+                continue;
+            }
+            return false;
+        }
+        if (!journalFile.TryLock()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            continue;
+        }
+        if (!journalFile.IsAt(journalPath)) {
+            continue;  // its writer finished and removed it meanwhile
+        }
+        SystemFile file = SystemFile::Open(path, SystemFile::Mode::ReadWrite, &status);
+        const auto size = file.isOpen() ? file.Size() : std::nullopt;
+        if (!size) {
+            return false;
+        }
+        // A journal holds at most every byte of the file once, with a few bytes per region.
+        std::vector<std::uint8_t> bytes;
+        const std::size_t cap = static_cast<std::size_t>(*size) * 2 + 65536;
+        if (ReadRegularFile(journalPath, cap, bytes) != FileStatus::Ok) {
+            return false;
+        }
+        if (const auto journal = RollbackJournal::Decode(bytes)) {
+            for (const JournalRegion& r : journal->regions) {
+                if (!file.WriteAt(r.offset, r.bytes)) {
+                    return false;
+                }
+            }
+            if (!file.Truncate(journal->originalLength) || !file.Sync()) {
+                return false;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::remove(journalPath, ec);
+        SyncFolder(journalPath.parent_path());
+        return !ec;
+    }
+    return false;
+}
+
+void DictionaryFile::MarkDirty(std::uint64_t offset, std::uint64_t length) {
+    const std::uint64_t end = std::min(offset + length, m_fileSize);
+    if (offset >= end) {
+        return;  // appended bytes are written as one span at the commit
+    }
+    // The bytes as they are before this write: the commit's journal is made from them.
+    m_dirty.push_back({offset, static_cast<std::uint32_t>(end - offset), m_dirtyBytes.size()});
+    m_dirtyBytes.insert(m_dirtyBytes.end(), m_image.get() + offset, m_image.get() + end);
+}
+
+void DictionaryFile::ClearDirty() {
+    m_dirty.clear();
+    m_dirtyBytes.clear();
+}
+
+void DictionaryFile::BeginBatch() {
+    if (m_open && m_backing == Backing::File && !m_readOnly) {
+        m_batch = true;
+    }
+}
+
+bool DictionaryFile::CommitBatch() {
+    if (!m_batch) {
+        return m_open;
+    }
+    m_batch = false;
+    if (!m_open || !CommitPending()) {
+        // The file holds less than the image: no later operation may read the image or write
+        // beside it as if they agreed, so the file is closed and every further operation is a
+        // file error.
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool DictionaryFile::PutToFile(std::uint64_t from, std::uint64_t to) {
+    if (from >= to) {
+        return true;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (m_failWrites > 0) {
+            --m_failWrites;
+        } else if (m_sys.WriteAt(from,
+                                 {m_image.get() + from, static_cast<std::size_t>(to - from)})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pending writes reach the file in three steps, each synced before the next: the journal of
+// the original bytes (written under a temporary name and renamed, so that a journal under its
+// own name is always whole and locked by its writer), the file's new bytes, the journal's
+// removal. Whatever stops the program between them, the next opening finds either no journal
+// or a complete one to roll back.
+bool DictionaryFile::CommitPending() {
+    if (m_backing != Backing::File) {
+        return true;
+    }
+    // The changed spans in file order, those less than kMergeGap bytes apart made one: every
+    // byte that a run writes has its original in the journal.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;
+    spans.reserve(m_dirty.size());
+    for (const UndoEntry& e : m_dirty) {
+        spans.emplace_back(e.offset, e.offset + e.length);
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> runs;
+    for (const auto& [from, to] : spans) {
+        if (!runs.empty() && from <= runs.back().second + kMergeGap) {
+            runs.back().second = std::max(runs.back().second, to);
+        } else {
+            runs.emplace_back(from, to);
+        }
+    }
+    if (runs.empty() && m_size == m_fileSize) {
+        ClearDirty();
+        return true;
+    }
+    // Each run's original bytes without reading the file: the image as it is now, with the
+    // bytes each write replaced put back, the latest write first, so that the first write's
+    // wins. Bytes between the changed spans are unchanged (their blocks are present: a gap is
+    // shorter than a block).
+    RollbackJournal journal;
+    journal.originalLength = m_fileSize;
+    for (const auto& [from, to] : runs) {
+        if (!Ensure(from, to - from)) {
+            return false;
+        }
+        JournalRegion region;
+        region.offset = from;
+        region.bytes.assign(m_image.get() + from, m_image.get() + to);
+        journal.regions.push_back(std::move(region));
+    }
+    for (auto e = m_dirty.rbegin(); e != m_dirty.rend(); ++e) {
+        const auto run =
+            std::upper_bound(runs.begin(), runs.end(), e->offset,
+                             [](std::uint64_t offset, const auto& r) { return offset < r.first; }) -
+            1;
+        JournalRegion& region = journal.regions[static_cast<std::size_t>(run - runs.begin())];
+        std::copy_n(m_dirtyBytes.begin() + static_cast<std::ptrdiff_t>(e->at), e->length,
+                    region.bytes.begin() + static_cast<std::ptrdiff_t>(e->offset - run->first));
+    }
+    const std::filesystem::path journalPath = JournalPathFor(m_path);
+    std::filesystem::path tempPath = journalPath;
+    tempPath += ".new~";
+    std::error_code ec;
+    SystemFile journalFile = SystemFile::Open(tempPath, SystemFile::Mode::CreateOrTruncate);
+    if (!journalFile.isOpen() || !journalFile.TryLock() ||
+        !journalFile.WriteAt(0, journal.Encode()) || !journalFile.Sync()) {
+        journalFile.Close();
+        std::filesystem::remove(tempPath, ec);
+        return false;
+    }
+    std::filesystem::rename(tempPath, journalPath, ec);
+    if (ec || !SyncFolder(journalPath.parent_path())) {
+        std::filesystem::remove(ec ? tempPath : journalPath, ec);
+        return false;
+    }
+
+    // The new records first: nothing links to them until the pages are written. Then the runs,
+    // those in the same or neighbouring pages of the file as one write: the bytes between them
+    // are the file's own (unchanged, and present: a gap shorter than two pages lies in the blocks
+    // of the runs beside it), their pages are written back whole by the system whichever way
+    // they are written, and no page that holds no change is touched.
+    bool ok = PutToFile(m_fileSize, m_size);
+    for (std::size_t i = 0; ok && i < runs.size();) {
+        const std::uint64_t from = runs[i].first;
+        std::uint64_t to = runs[i].second;
+        for (++i; i < runs.size() && (runs[i].first >> kPageShift) <= ((to - 1) >> kPageShift) + 1;
+             ++i) {
+            to = runs[i].second;
+        }
+        ok = Ensure(from, to - from) && PutToFile(from, to);
+    }
+    ok = ok && m_sys.Sync();
+    if (!ok) {
+        bool undone = true;
+        for (const JournalRegion& r : journal.regions) {
+            undone = undone && m_sys.WriteAt(r.offset, r.bytes);
+        }
+        undone = undone && m_sys.Truncate(journal.originalLength) && m_sys.Sync();
+        if (undone) {
+            std::filesystem::remove(journalPath, ec);
+        } else {
+            // The journal stays for the next opening to roll back; nothing more is written.
+            m_open = false;
+        }
+        return false;
+    }
+    std::filesystem::remove(journalPath, ec);
+    m_fileSize = m_size;
+    ClearDirty();
+    return true;
+}
+
+}  // namespace tavimo
