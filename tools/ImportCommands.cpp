@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AdminCommand.h"
+#include "app/FileSafety.h"
 #include "settings/StartupInfoFile.h"
 #include "text/CodePage1252.h"
 #include "transfer/ImportWizard.h"
@@ -79,6 +80,12 @@ int Import(Context& ctx, const ImportOptions& options) {
     const std::string package = Utf8ToCp1252(options.package);
     const auto packages = ListImportPackages(ctx.state, prompter);
     if (std::find(packages.begin(), packages.end(), package) == packages.end()) {
+        // A package folder that is a link is passed over by the list: say so.
+        const auto folder = ImportFolder(ctx.state) / options.package;
+        if (const auto link = LinkOnPath(folder);
+            link && options.package.find('/') == std::string::npos) {
+            return ctx.Fail(FolderLinkText(*link));
+        }
         return ctx.Fail("tavimo-admin: there is no import package " + options.package);
     }
     ImportWizardState wizard;

@@ -353,6 +353,8 @@ int main(int argc, char** argv) {
     ctx.state.setCurrentDirectory(install);
     ctx.state.setProgramFolder(install);
     ctx.state.setProgramFileFolder(ProgramFolder());
+    // Nothing below the installation is reached through a link.
+    AddInstallationFolder(install);
     // Every command works below the folder the record stores; one it cannot store exactly
     // would send the writes elsewhere.
     if (!FolderFitsRecord(install)) {
@@ -380,8 +382,14 @@ int main(int argc, char** argv) {
             return ctx.Fail("tavimo-admin: no dry run: " + error);
         }
         ctx.install = scratch->folder();
+        AddInstallationFolder(ctx.install);
     }
-    const int code = entry.run(ctx);
+    int code = entry.run(ctx);
+    // A linked folder that stopped a read or a write is named, and the command did not do
+    // all it was asked.
+    for (const std::filesystem::path& link : TakeRefusedFolderLinks()) {
+        code = ctx.Fail(FolderLinkText(link));
+    }
     if (scratch) {
         ctx.out << "dry run: nothing in " << install.string()
                 << " was changed; the command worked on a copy of its files in "

@@ -49,10 +49,17 @@ std::string FolderNotStorableText(const std::filesystem::path& folder) {
     return FormatText(LoadMessageText(ids::kFolderNotStorable), std::vector{Shown(folder)});
 }
 
+std::string FolderLinkText(const std::filesystem::path& link) {
+    return FormatText(LoadMessageText(ids::kFolderLinkRefused), std::vector{Shown(link)});
+}
+
 std::string FileStatusText(FileStatus status, const std::filesystem::path& path) {
     int id = 0;
     switch (status) {
         case FileStatus::Link:
+            if (const auto link = LinkOnPath(path); link && *link != path) {
+                return FolderLinkText(*link);
+            }
             id = ids::kLinkRefused;
             break;
         case FileStatus::NotRegular:

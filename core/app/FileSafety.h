@@ -22,7 +22,12 @@ std::string FolderNotStorableText(const std::filesystem::path& folder);
 
 // The message for a file that could not be used: a link, a folder or special file, a file over
 // its reader's cap; empty for the statuses that have their own messages (Ok, NotFound ...).
+// A link met on the way to `path` inside the installation is named in place of `path`.
 std::string FileStatusText(FileStatus status, const std::filesystem::path& path);
+
+// The message for a link inside the installation where a folder belongs: nothing is read or
+// written through it.
+std::string FolderLinkText(const std::filesystem::path& link);
 
 // The largest text list or word list read in one piece.
 inline constexpr std::size_t kMaxTextListBytes = std::size_t{8} << 20;

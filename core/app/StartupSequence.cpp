@@ -89,6 +89,8 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     const std::filesystem::path& current = *env.currentDirectory;
     state.setCurrentDirectory(current);
     state.setProgramFolder(current);
+    // Nothing below the installation is reached through a link.
+    AddInstallationFolder(current);
     // The record stores the folder as code page 1252 text: a folder it cannot hold exactly
     // would send every later write to the folder of the stored, different name.
     if (!FolderFitsRecord(current)) {

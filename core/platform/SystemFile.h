@@ -26,6 +26,36 @@ enum class FileStatus {
     Failed,
 };
 
+// The installation folders: below each, every path is resolved one name at a time without
+// following a link at any name (a folder as much as the file itself), so that a linked
+// backup, waveform or progdata folder never sends a read or a write outside the installation.
+// Such a path meets Link. The folder's own path may hold links; paths outside every folder
+// registered here keep the rule of the last name only. Registered once per installation a
+// process works on; a path below several uses the innermost folder.
+void AddInstallationFolder(const std::filesystem::path& folder);
+
+// The first name on the way from its installation folder to `path` that is a symbolic link
+// (a folder or the file itself), or nothing when none is (or `path` is below no installation).
+std::optional<std::filesystem::path> LinkOnPath(const std::filesystem::path& path);
+
+// The linked folders met (and refused) inside an installation since the last call, each once,
+// in the order met; the list is emptied. A command uses it to name the link that stopped it.
+std::vector<std::filesystem::path> TakeRefusedFolderLinks();
+
+// The names in a folder (without "." and ".."), each with whether it is a folder itself (a
+// link is not, whatever it points to); below an installation no link is followed, the folder's
+// own name included (Link). Nothing, with the status, when the folder cannot be read.
+struct FolderEntry {
+    std::string name;
+    bool folder = false;
+};
+std::optional<std::vector<FolderEntry>> ListFolder(const std::filesystem::path& folder,
+                                                   FileStatus* status = nullptr);
+
+// Makes `folder` and any missing folders above it; below an installation no link is followed
+// (Link). Ok when the folder is there afterwards.
+FileStatus MakeFolders(const std::filesystem::path& folder);
+
 // An open file (never a link, always a regular file), closed with the object.
 class SystemFile {
   public:
@@ -103,7 +133,10 @@ bool SyncFolder(const std::filesystem::path& folder);
 // A file written whole and put in place of `path` at Commit, so that a crash, a full disk or a
 // failed write never leaves a short file there: the bytes go to a temporary file in the same
 // folder, of a name no other writer is using (created exclusively, so a link placed there is
-// never written through), with the old file's mode (a new file 0644 less the umask); Commit
+// never written through), with the old file's mode (a new file 0644 less the umask); the
+// temporary file is named "<name>.new~<process id>" and locked while it is written, and
+// Create first removes the temporary files of that form in the folder whose process is gone
+// and that no one holds locked (what a killed writer left behind); Commit
 // syncs it, renames it over `path` (a link at `path` is replaced) and syncs the folder. Until
 // then, and after any failure, the old file is untouched; a failed step, Discard or the
 // destructor removes the temporary file. A folder or special file at `path` is refused.
@@ -149,5 +182,8 @@ enum class WriteEvent { Write, Sync };
 // without touching the file. Tests use it to inject a full disk or to end the process at the
 // Nth write. Not for use by the program.
 void SetWriteHookForTesting(std::function<int(WriteEvent)> hook);
+// Test seam: resolves paths inside an installation by the name-by-name walk that stands in for
+// openat2 on older kernels, so that both ways can be tested on one machine.
+void UseNameByNameWalkForTesting(bool walk);
 
 }  // namespace tavimo

@@ -29,6 +29,9 @@ constexpr StringEntry kEntries[] = {
      "The dictionary is damaged. It can be read but not changed until it is restored from the "
      "backup copy or rebuilt."},
     {ids::kHistoryDamaged, "The history file %s is damaged."},
+    {ids::kFolderLinkRefused,
+     "%s is a link to another folder. Tavimo does not follow links inside its folder; nothing "
+     "was read or written through it."},
 };
 
 }  // namespace

@@ -164,8 +164,7 @@ DownloadCounts DownloadBeeFiles(const fs::path& programFolder, const DownloadSet
     Run run(view, client, cancel);
     view.ShowCounts(run.counts);
     const fs::path folder = BeeFilesFolder(programFolder);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
+    MakeFolders(folder);
 
     const FtpResult connected = client.Connect(settings, options, cancel);
     if (!connected.ok()) {

@@ -58,8 +58,8 @@ class LetterFolders {
         if (!m_resolved[index]) {
             fs::path folder = ResolveCaseInsensitive(m_root, folderName);
             if (m_create) {
-                std::error_code ec;
-                fs::create_directories(folder, ec);
+                // Made without following a link inside the installation.
+                MakeFolders(folder);
             }
             m_folders[index] = std::move(folder);
             m_resolved[index] = true;

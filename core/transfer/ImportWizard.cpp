@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <system_error>
 
 #include "app/Paths.h"
 #include "dictionary/Categories.h"
+#include "platform/SystemFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/CategoryStrings.h"
@@ -55,10 +55,10 @@ std::vector<std::string> ListImportPackages(AppState& state, Prompter& prompter)
         }
     }
     std::vector<std::string> names;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code statError;
-        if (fs::is_directory(it->symlink_status(statError))) {
-            names.push_back(Utf8ToCp1252(it->path().filename().string()));
+    // A linked import folder is not listed (the refusal names it).
+    for (const FolderEntry& entry : ListFolder(folder).value_or(std::vector<FolderEntry>{})) {
+        if (entry.folder) {
+            names.push_back(Utf8ToCp1252(entry.name));
         }
     }
     std::sort(names.begin(), names.end());
@@ -104,14 +104,11 @@ PackageConfigRead ReadPackageCategoryName(ImportWizardState& wizard, Prompter& p
     }
     std::array<std::uint8_t, kPackageConfigBytes> bytes{};
     bool read = false;
-    std::error_code ec;
-    // Only a regular file is read: a link or a pipe in a package is not opened.
-    if (!wizard.packageConfig.empty() &&
-        fs::is_regular_file(fs::symlink_status(wizard.packageConfig, ec))) {
-        if (std::FILE* f = std::fopen(wizard.packageConfig.c_str(), "rb")) {
-            read = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-            std::fclose(f);
-        }
+    // Only a regular file is read, and through no link: a link or a pipe in a package (or a
+    // linked package folder) is not opened.
+    if (!wizard.packageConfig.empty()) {
+        SystemFile file = SystemFile::Open(wizard.packageConfig, SystemFile::Mode::Read);
+        read = file.isOpen() && file.ReadAt(0, bytes.data(), bytes.size());
     }
     if (!read) {
         prompter.Inform(LoadMessageText(ids::kUnableToOpenPackageConfig),

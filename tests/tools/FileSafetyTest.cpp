@@ -186,5 +186,43 @@ TEST(Links, InsideTheInstallationAreNotWrittenThrough) {
     EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
 }
 
+// A folder below the installation that is a link to a folder elsewhere is neither read nor
+// written through: the command fails with a message naming the link, and nothing outside
+// changes.
+TEST(Links, AFolderLinkInsideTheInstallationIsRefusedAndNamed) {
+    test::TempFolder made;
+    ASSERT_EQ(RunAdmin(made / "install", {"make-installation"}).exitCode, 0);
+    ASSERT_EQ(RunAdmin(made / "install", {"record", "init"}).exitCode, 0);
+    struct Case {
+        const char* folder;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"backup", {"backup"}},
+        {"progdata", {"dict", "find", "ONE"}},
+        {"importdr", {"import", "list"}},
+        {"importdr/Number words", {"import", "Number words", "--destination", "13"}},
+        {"waveform", {"import", "Number words", "--destination", "13"}},
+        {"waveform/Owavefrm", {"import", "Number words", "--destination", "13"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        test::TempFolder dir;
+        const auto install = dir / "install";
+        std::filesystem::copy(made / "install", install, std::filesystem::copy_options::recursive);
+        const auto linked = install / c.folder;
+        const auto outside = dir / "outside";
+        std::filesystem::create_directories(linked);
+        std::filesystem::rename(linked, outside);
+        std::filesystem::create_directory_symlink(outside, linked);
+        const auto before = test::TreeContents(outside);
+        const auto r = RunAdmin(install, c.args);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(linked.string() + " is a link to another folder"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(test::TreeContents(outside), before);
+    }
+}
+
 }  // namespace
 }  // namespace tavimo
