@@ -52,6 +52,8 @@ int DictTransfer(Context& ctx, const TransferOptions& options) {
         return 1;
     }
     ctx.UseUser(options.user.user);
+    // Read as the text window reads a list, so that both transfer the same words: UTF-8 when
+    // the bytes are valid UTF-8, else the program's own code page 1252.
     std::string text;
     if (!ctx.ReadInput(options.source, text)) {
         return ctx.Fail("tavimo-admin: cannot read " + options.source);
@@ -70,7 +72,7 @@ int DictTransfer(Context& ctx, const TransferOptions& options) {
 
     ConsolePrompter prompter(ctx.err, Answer::Yes);
     const BulkTransferOutcome outcome =
-        BulkTransfer(ctx.state, prompter, Utf8ToCp1252(text), settings);
+        BulkTransfer(ctx.state, prompter, TextFileToCp1252(text), settings);
     ctx.out << ForTerminal(outcome.report);
     if (!outcome.report.empty() && outcome.report.back() != '\n') {
         ctx.out << '\n';

@@ -11,6 +11,14 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters that code page 1252 cannot hold, and malformed UTF-8, become `replacement`.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
 
+// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
+// A text file's bytes as code page 1252: read as UTF-8 when they are valid UTF-8 (as terminals
+// and editors write them today), else taken as code page 1252 as they are (the program's own
+// text lists). Plain ASCII is the same either way.
+std::string TextFileToCp1252(std::string_view bytes);
+
 // True for the letters of code page 1252: A-Z, a-z and the accented and other letters of the
 // upper half (such as 0xC0-0xFF except the multiplication and division signs).
 bool IsLetter1252(unsigned char c);

@@ -46,6 +46,46 @@ TEST(AdminTransfer, PrintsTheReportAndRepairsTheSettingsFile) {
     EXPECT_NE(test::ReadText(inst.folder / "Tvmix.ini").find("Language=Both"), std::string::npos);
 }
 
+// A code page 1252 text list (as the text window saves one) and the same text in UTF-8, from
+// a file or standard input, give the same report and the same dictionary.
+TEST(AdminTransfer, ACodePage1252FileReadsAsTheTextWindowReadsIt) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool fromFile;
+    };
+    const Case cases[] = {
+        {"UTF-8 on standard input", "The cat's caf\xC3\xA9 na\xC3\xAFve\r\nwren\r\n", false},
+        {"code page 1252 file", "The cat's caf\xE9 na\xEFve\r\nwren\r\n", true},
+        {"code page 1252 on standard input", "The cat's caf\xE9 na\xEFve\r\nwren\r\n", false},
+    };
+    std::string firstReport;
+    std::vector<std::uint8_t> firstDictionary;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AdminTransfer inst;
+        const auto file = inst.folder / "list.txt";
+        test::WriteText(file, c.text);
+        const auto r = RunAdmin(
+            inst.folder.path(),
+            {"dict", "transfer", "--user", "2", c.fromFile ? file.string() : std::string("-")},
+            c.fromFile ? std::string() : c.text);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("Failed to transfer word            = caf\xC3\xA9\n"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("= caf\n"), std::string::npos) << r.out;
+        const auto dictionary = test::ReadBytes(inst.progdata("sonddict.dis"));
+        if (firstReport.empty()) {
+            firstReport = r.out;
+            firstDictionary = dictionary;
+        } else {
+            EXPECT_EQ(r.out, firstReport);
+            EXPECT_EQ(dictionary, firstDictionary);
+        }
+    }
+}
+
 TEST(AdminTransfer, OptionsOverTheSettingsFile) {
     AdminTransfer inst;
     test::WriteText(inst.folder / "text.txt", "robin wren");

@@ -31,6 +31,26 @@ TEST(CodePage1252, ReplacesWhatItCannotHoldAndMalformedInput) {
     EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80", '_'), "_");  // outside the plane
 }
 
+// A text file is taken as UTF-8 only when all of it is well-formed UTF-8; anything else is
+// code page 1252 already, byte for byte.
+TEST(CodePage1252, TextFilesAreUtf8OnlyWhenValid) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},  // UTF-8
+        {"caf\xE9 \x80", "caf\xE9 \x80"},              // code page 1252
+        {"plain words\r\n", "plain words\r\n"},
+        {"\xC3\xA9 then caf\xE9", "\xC3\xA9 then caf\xE9"},  // mixed: not UTF-8
+        {"\xC0\xAF", "\xC0\xAF"},                            // overlong
+        {"\xED\xA0\x80", "\xED\xA0\x80"},                    // a surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},            // past U+10FFFF
+        {"na\xC3", "na\xC3"},                                // cut off at the end
+    };
+    for (const auto& [bytes, expected] : cases) {
+        EXPECT_EQ(TextFileToCp1252(bytes), expected) << bytes;
+    }
+    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsValidUtf8("\xE9"));
+}
+
 TEST(CodePage1252, LetterTest) {
     struct Case {
         unsigned char byte;
