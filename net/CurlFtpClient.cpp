@@ -1,9 +1,11 @@
 #include "CurlFtpClient.h"
 
 #include <curl/curl.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 
 #include "text/CodePage1252.h"
@@ -28,6 +30,50 @@ size_t Discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
+size_t Append(char* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(data, size * count);
+    return size * count;
+}
+
+// The entries of a Unix-style LIST reply that match `mask` (as libcurl's wildcard matches: '*'
+// also matches '/'). A listing comes as text, whose line ends (and any lone CR) libcurl turns
+// into LF, so a name with a line break in it falls apart: the pieces are lines that are no
+// entry, or names that are not what the server holds, and are passed over like them.
+std::vector<FtpEntry> ParseListing(std::string_view text, const std::string& mask) {
+    constexpr std::string_view end = "\n";
+    std::vector<FtpEntry> entries;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t stop = text.find(end, at);
+        if (stop == std::string_view::npos) {
+            stop = text.size();
+        }
+        std::string_view line = text.substr(at, stop - at);
+        at = stop + end.size();
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        // Eight fields (mode, links, owner, group, size, month, day, time or year), the name.
+        std::size_t pos = 0;
+        for (int field = 0; field < 8 && pos != std::string_view::npos; ++field) {
+            pos = line.find_first_not_of(' ', pos);
+            pos = pos == std::string_view::npos ? pos : line.find(' ', pos);
+        }
+        if (pos == std::string_view::npos || line.empty() ||
+            std::string_view("-dl").find(line[0]) == std::string_view::npos) {
+            continue;
+        }
+        std::string name(line.substr(pos + 1));
+        if (line[0] == 'l') {
+            name = name.substr(0, name.find(" -> "));
+        }
+        if (!name.empty() && ::fnmatch(mask.c_str(), name.c_str(), 0) == 0) {
+            entries.push_back({name, line[0] == 'd'});
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 struct CurlFtpClient::Session {
@@ -40,6 +86,9 @@ struct CurlFtpClient::Session {
     std::string base;    // ftp://host:port/
     std::string folder;  // base + the escaped remote folder + "/"
     const std::atomic<bool>* cancel = nullptr;
+    std::chrono::steady_clock::time_point runDeadline =
+        std::chrono::steady_clock::time_point::max();
+    std::chrono::milliseconds fileTimeLimit{0};
     char error[CURL_ERROR_SIZE] = {};
     std::vector<FtpEntry>* listing = nullptr;
     const std::function<bool(const char*, std::size_t)>* sink = nullptr;
@@ -88,10 +137,25 @@ struct CurlFtpClient::Session {
         return code;
     }
 
-    // Runs the request set up on the handle and turns its result into an FtpResult.
-    FtpResult Perform(CURL* handle = nullptr) {
+    // Runs the request set up on the handle and turns its result into an FtpResult. Every
+    // request ends by the session's deadline, a file's (`file`) also within its own limit.
+    FtpResult Perform(CURL* handle = nullptr, bool file = false) {
+        using std::chrono::milliseconds;
         error[0] = '\0';
-        const CURLcode code = RunRequest(handle != nullptr ? handle : curl);
+        handle = handle != nullptr ? handle : curl;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= runDeadline) {
+            return {FtpStatus::RunTimedOut, CURLE_OPERATION_TIMEDOUT, {}};
+        }
+        milliseconds limit = std::chrono::duration_cast<milliseconds>(runDeadline - now);
+        // Which limit a time-out is then due to: the session's unless the file's is shorter.
+        const bool fileBound = file && fileTimeLimit < limit;
+        if (fileBound) {
+            limit = fileTimeLimit;
+        }
+        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                         static_cast<long>(std::max<milliseconds::rep>(limit.count(), 1)));
+        const CURLcode code = RunRequest(handle);
         FtpResult r;
         r.code = static_cast<int>(code);
         if (code == CURLE_OK) {
@@ -100,6 +164,13 @@ struct CurlFtpClient::Session {
         r.message = Utf8ToCp1252(error[0] != '\0' ? error : curl_easy_strerror(code));
         if (cancel != nullptr && cancel->load()) {
             r.status = FtpStatus::Cancelled;
+            return r;
+        }
+        // A time-out at the end of the limit set here is the limit's; an earlier one (the
+        // connection's own) is the connection's.
+        if (code == CURLE_OPERATION_TIMEDOUT &&
+            std::chrono::steady_clock::now() - now + milliseconds(100) >= limit) {
+            r.status = fileBound ? FtpStatus::FileTimedOut : FtpStatus::RunTimedOut;
             return r;
         }
         switch (code) {
@@ -164,6 +235,8 @@ FtpResult CurlFtpClient::Connect(const DownloadSettings& settings, const Downloa
     }
     CURL* curl = session->curl;
     session->cancel = &cancel;
+    session->fileTimeLimit = options.fileTimeLimit;
+    session->runDeadline = std::chrono::steady_clock::now() + options.runTimeLimit;
     // The host is a setting: anything but a plain host name or address is refused.
     if (settings.host.empty() || settings.host.find_first_of("/\\@:?#% ") != std::string::npos) {
         curl_easy_cleanup(curl);
@@ -254,6 +327,19 @@ FtpResult CurlFtpClient::List(std::string_view mask, std::vector<FtpEntry>& entr
     FtpResult r = s.Perform(listing);
     s.listing = nullptr;
     curl_easy_cleanup(listing);
+    if (r.code == CURLE_FTP_BAD_FILE_LIST) {
+        // libcurl's listing parser gives up on a line it cannot read (a name with a line break
+        // in it): the names are then read from the plain listing, so that the other files
+        // still come.
+        std::string text;
+        s.Request(s.folder, true);
+        curl_easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &Append);
+        curl_easy_setopt(s.curl, CURLOPT_WRITEDATA, &text);
+        r = s.Perform();
+        if (r.ok()) {
+            entries = ParseListing(text, std::string(mask));
+        }
+    }
     return r;
 }
 
@@ -267,7 +353,7 @@ FtpResult CurlFtpClient::Fetch(std::string_view name,
     curl_easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &Session::Write);
     curl_easy_setopt(s.curl, CURLOPT_WRITEDATA, &s);
     s.sink = &sink;
-    FtpResult r = s.Perform();
+    FtpResult r = s.Perform(nullptr, true);
     s.sink = nullptr;
     return r;
 }

@@ -76,6 +76,9 @@ constexpr StringEntry kEntries[] = {
     {ids::kFetchingStatus, "Fetching %s"},
     {ids::kAgentName, "Tavimo"},
     {ids::kConnectionLostStatus, "Connection lost: %s"},
+    {ids::kFileTooLargeStatus, "%s skipped: larger than 8 MiB"},
+    {ids::kFileTimedOutStatus, "%s skipped: it took longer than its time limit"},
+    {ids::kRunTimedOutStatus, "Download stopped: it took longer than its time limit"},
 
     {ids::kDownloadSection, "Download settings"},
     {ids::kKeyHost, "Host"},

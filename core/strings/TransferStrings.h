@@ -79,6 +79,9 @@ inline constexpr int kCancelledStatus = 49128;
 inline constexpr int kFetchingStatus = 49129;
 inline constexpr int kAgentName = 49130;
 inline constexpr int kConnectionLostStatus = 49131;
+inline constexpr int kFileTooLargeStatus = 49132;
+inline constexpr int kFileTimedOutStatus = 49133;
+inline constexpr int kRunTimedOutStatus = 49134;
 
 // Tvmix.ini section "Download settings" and its keys.
 inline constexpr int kDownloadSection = 49150;

@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "platform/SystemFile.h"
 #include "strings/AppStrings.h"
@@ -79,7 +80,18 @@ class Run {
                 Status(LoadString(ids::kCancelledStatus));
                 return;
             }
-            Kept(ids::kFileFailedStatus, entry.name);
+            if (fetched.status == FtpStatus::RunTimedOut) {
+                ++counts.notOverwritten;
+                m_view.ShowCounts(counts);
+                counts.failed = true;
+                Status(LoadString(ids::kRunTimedOutStatus));
+                return;
+            }
+            // A file too large or too slow is left out; the others still come.
+            Kept(m_tooLarge                                  ? ids::kFileTooLargeStatus
+                 : fetched.status == FtpStatus::FileTimedOut ? ids::kFileTimedOutStatus
+                                                             : ids::kFileFailedStatus,
+                 entry.name);
             if (fetched.status == FtpStatus::ConnectionError) {
                 counts.failed = true;
                 Status(Format(ids::kConnectionLostStatus, fetched.message));
@@ -105,16 +117,29 @@ class Run {
 
     // Writes the file through a ReplacingFile beside the target, put in place only when the
     // transfer ended well, so a failed or cancelled transfer never leaves part of a file.
+    // A file is at most as large as a text list may be: a server sending without end fills
+    // no disk.
     FtpResult FetchOne(std::string_view name, const fs::path& target) {
+        m_tooLarge = false;
         ReplacingFile out = ReplacingFile::Create(target);
         if (!out.isOpen()) {
             return {FtpStatus::TransferError, 0, {}};
         }
         bool written = true;
+        std::size_t received = 0;
         FtpResult result = m_client.Fetch(name, [&](const char* data, std::size_t size) {
+            received += size;
+            if (received > kMaxTextListBytes) {
+                m_tooLarge = true;
+                written = false;
+                return false;
+            }
             written = out.Write({reinterpret_cast<const std::uint8_t*>(data), size});
             return written;
         });
+        if (m_tooLarge && result.status != FtpStatus::RunTimedOut) {
+            result = {FtpStatus::TransferError, 0, {}};
+        }
         if (result.ok() && (!written || out.Commit() != FileStatus::Ok)) {
             result = {FtpStatus::TransferError, 0, {}};
         }
@@ -124,6 +149,7 @@ class Run {
     DownloadView& m_view;
     FtpClient& m_client;
     const std::atomic<bool>& m_cancel;
+    bool m_tooLarge = false;
 };
 
 }  // namespace
@@ -197,6 +223,9 @@ DownloadCounts DownloadBeeFiles(const fs::path& programFolder, const DownloadSet
             } else if (listed.status == FtpStatus::Cancelled) {
                 run.counts.failed = true;
                 run.Status(LoadString(ids::kCancelledStatus));
+            } else if (listed.status == FtpStatus::RunTimedOut) {
+                run.counts.failed = true;
+                run.Status(LoadString(ids::kRunTimedOutStatus));
             } else {
                 run.counts.failed = true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,6 +27,10 @@ struct DownloadOptions {
     bool newOnly = true;  // keep existing local files
     bool passive = true;  // passive FTP mode; otherwise active (the server connects back)
     bool direct = false;  // ignore the system's configured proxy
+    // The longest one file may take, and the whole session from Connect on: a server that
+    // trickles its bytes slowly enough never trips a stall check, so the time is bounded too.
+    std::chrono::milliseconds fileTimeLimit{std::chrono::minutes(2)};
+    std::chrono::milliseconds runTimeLimit{std::chrono::minutes(15)};
 };
 
 struct FtpEntry {
@@ -39,6 +44,8 @@ enum class FtpStatus {
     ConnectionError,  // no connection, refused login, or the connection was lost
     TransferError,    // this one command or file failed; the connection is still usable
     Cancelled,
+    FileTimedOut,  // the file took longer than its time limit; later files may still come
+    RunTimedOut,   // the session's time limit is over: nothing more is asked of the server
 };
 
 struct FtpResult {

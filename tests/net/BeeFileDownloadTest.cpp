@@ -184,5 +184,67 @@ TEST(BeeFileDownload, CancelEndsTheDownloadAndClosesTheConnection) {
     EXPECT_TRUE(f.LocalFiles().empty());
 }
 
+// A file over 8 MiB is left out (an endless one fills no disk), one of exactly 8 MiB comes,
+// and no part of the large one stays behind.
+TEST(BeeFileDownload, AFileOverTheCapIsLeftOutAndTheOthersCome) {
+    DownloadFixture f;
+    test::WriteText(f.remote() / "alpha.txt", std::string((8u << 20) + 1, 'a'));
+    test::WriteText(f.remote() / "beta.txt", std::string(8u << 20, 'b'));
+    test::FtpServer server(f.root.path());
+    const DownloadCounts c = f.Run(server);
+    EXPECT_FALSE(c.failed);
+    EXPECT_EQ(c.downloaded, 2);
+    EXPECT_EQ(c.notOverwritten, 1);
+    EXPECT_TRUE(f.view.Said("alpha.txt skipped: larger than 8 MiB"));
+    EXPECT_EQ(f.LocalFiles(), (std::vector<std::string>{"beta.txt", "gamma list.txt"}));
+    EXPECT_EQ(fs::file_size(f.local("beta.txt")), 8u << 20);
+}
+
+// A server that trickles its bytes never stalls, yet each file and the whole download end in
+// their time: a slow file is left out and the next one tried; once the download's own time is
+// over it stops. No part of a file stays behind.
+TEST(BeeFileDownload, SlowFilesAndASlowRunEndInTheirTime) {
+    {
+        DownloadFixture f;
+        test::FtpServer server(f.root.path(), {"--trickle", "0.4"});
+        DownloadOptions options;
+        options.fileTimeLimit = std::chrono::milliseconds(800);
+        const DownloadCounts c = f.Run(server, options);
+        EXPECT_FALSE(c.failed);
+        EXPECT_EQ(c.downloaded, 0);
+        EXPECT_EQ(c.notOverwritten, 3);
+        EXPECT_TRUE(f.view.Said("alpha.txt skipped: it took longer than its time limit"));
+        EXPECT_TRUE(f.view.Said("gamma list.txt skipped: it took longer than its time limit"));
+        EXPECT_TRUE(f.LocalFiles().empty());
+    }
+    {
+        DownloadFixture f;
+        test::FtpServer server(f.root.path(), {"--trickle", "0.4"});
+        DownloadOptions options;
+        options.runTimeLimit = std::chrono::milliseconds(1500);
+        const DownloadCounts c = f.Run(server, options);
+        EXPECT_TRUE(c.failed);
+        EXPECT_EQ(c.downloaded, 0);
+        EXPECT_TRUE(f.view.Said("Download stopped: it took longer than its time limit"));
+        EXPECT_FALSE(f.view.Said("Fetching gamma list.txt"));
+        EXPECT_TRUE(f.LocalFiles().empty());
+        EXPECT_EQ(f.view.statuses.back(), "Closed connection to ftp site");
+    }
+}
+
+// Names with a carriage return or a line feed in a listing are not fetched, and the other files
+// still come.
+TEST(BeeFileDownload, NamesWithLineBreaksAreSkippedAndTheRunGoesOn) {
+    DownloadFixture f;
+    test::FtpServer server(f.root.path(), {"--bad-names"});
+    const DownloadCounts c = f.Run(server);
+    EXPECT_FALSE(c.failed);
+    EXPECT_EQ(c.downloaded, 3);
+    EXPECT_FALSE(f.view.Said("Fetching return.txt"));
+    EXPECT_FALSE(f.view.Said("Fetching feed.txt"));
+    EXPECT_EQ(f.LocalFiles(),
+              (std::vector<std::string>{"alpha.txt", "beta.txt", "gamma list.txt"}));
+}
+
 }  // namespace
 }  // namespace tavimo

@@ -3,16 +3,20 @@
 Writes the port to --port-file once it listens. Anonymous read-only by default; with --user
 only that login is accepted. With --die-after N the process ends abruptly once N bytes of file
 data have been sent, as a server that stops in the middle of a transfer. With --hostile the
-listings also name files that would lead out of the client's folder.
+listings also name files that would lead out of the client's folder. With --bad-names the
+listings also name files with a carriage return or a line feed in their names. With --trickle S
+file data goes out two bytes at a time, one send every S seconds, as a server that never quite
+stops.
 """
 import argparse
 import logging
 import os
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import FTPServer, ThreadedFTPServer
 
 
 def main():
@@ -23,6 +27,8 @@ def main():
     parser.add_argument("--password", default="")
     parser.add_argument("--die-after", type=int, default=0)
     parser.add_argument("--hostile", action="store_true")
+    parser.add_argument("--bad-names", action="store_true")
+    parser.add_argument("--trickle", type=float, default=0)
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -35,6 +41,9 @@ def main():
         sent = 0
 
         def send(self, data):
+            if args.trickle and self.file_obj is not None:
+                time.sleep(args.trickle)
+                data = data[:2]
             count = super().send(data)
             Dtp.sent += count or 0
             if args.die_after and Dtp.sent >= args.die_after:
@@ -47,19 +56,23 @@ def main():
 
         def format_list(self, basedir, listing, ignore_err=True):
             yield from super().format_list(basedir, listing, ignore_err)
-            for name in self.names:
+            for name in self.names if args.hostile else []:
                 line = "-rw-r--r--   1 owner    group          10 Jan 01 00:00 %s\r\n" % name
                 yield line.encode("utf8")
+            if args.bad_names:
+                for name in ["carriage\rreturn.txt", "line\nfeed.txt"]:
+                    line = "-rw-r--r--   1 owner    group          10 Jan 01 00:00 %s\r\n" % name
+                    yield line.encode("utf8")
 
     class Handler(FTPHandler):
         dtp_handler = Dtp
         use_sendfile = False
-        if args.hostile:
+        if args.hostile or args.bad_names:
             abstracted_fs = HostileFS
 
     Handler.authorizer = authorizer
     logging.basicConfig(level=logging.ERROR)
-    server = FTPServer(("127.0.0.1", 0), Handler)
+    server = (ThreadedFTPServer if args.trickle else FTPServer)(("127.0.0.1", 0), Handler)
     temp = args.port_file + ".tmp"
     with open(temp, "w") as f:
         f.write(str(server.socket.getsockname()[1]))
