@@ -175,7 +175,19 @@ int Context::ShowMadeTextList(int user, int result) {
         PrintListWords(user, true);
     }
     out << "result=" << result << '\n';
-    return result == text_list::kWritten ? kExitDone : kExitFailed;
+    switch (result) {
+        case text_list::kWritten:
+            return kExitDone;
+        case text_list::kNoFile:
+            return Fail("tavimo-admin: the text list file of learner " + std::to_string(user) +
+                        " cannot be made");
+        case text_list::kEmptyText:
+            return Fail("tavimo-admin: no text list was made: the text is empty");
+        default:
+            return Fail(
+                "tavimo-admin: no text list was made: the text holds no word that fits the "
+                "learner's list (letters, length and dictionary)");
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "AdminCommand.h"
 #include "ModuleLoader.h"
@@ -14,10 +15,33 @@
 #include "bee/TranscriptView.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/RecordsStrings.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo::admin {
 namespace {
+
+// Passes every message on, and keeps the ones that say the bee could not do its work: no list
+// could be made, or the results did not reach the dictionary.
+class FailureWatch final : public Prompter {
+  public:
+    explicit FailureWatch(Prompter& inner) : m_inner(inner) {}
+    void Inform(std::string_view text, std::string_view caption, MessageIcon icon) override {
+        if (text == LoadMessageText(ids::kUnableToGenerateList) ||
+            text == LoadMessageText(ids::kFailedToUpdateDictionary)) {
+            failures.emplace_back(text);
+        }
+        m_inner.Inform(text, caption, icon);
+    }
+    Answer Ask(std::string_view text, std::string_view caption, MessageButtons buttons,
+               MessageIcon icon) override {
+        return m_inner.Ask(text, caption, buttons, icon);
+    }
+    std::vector<std::string> failures;
+
+  private:
+    Prompter& m_inner;
+};
 
 struct BeeOptions {
     bool text = false;
@@ -52,7 +76,9 @@ int Bee(Context& ctx, const BeeOptions& options) {
     }
     Clock& clock = session.clock();
     BeeTranscript& transcript = session.transcript();
-    TranscriptPrompter prompter(transcript, {}, options.answer == "no" ? Answer::No : Answer::Yes);
+    TranscriptPrompter transcriptPrompter(transcript, {},
+                                          options.answer == "no" ? Answer::No : Answer::Yes);
+    FailureWatch prompter(transcriptPrompter);
     TranscriptView view(transcript, clock);
     SoundPlayer player(PlayerKind::Bee, session.wave(), prompter);
     session.ChooseSoundDevice(player, ctx.state);
@@ -113,7 +139,12 @@ int Bee(Context& ctx, const BeeOptions& options) {
     if (!SaveStartupInfo(ctx.state)) {
         return ctx.Fail(LoadMessageText(ids::kUnableToWriteConfig));
     }
-    return 0;
+    // The transcript shows the message where it came; standard error says why the exit is 1.
+    int code = 0;
+    for (const std::string& failure : prompter.failures) {
+        code = ctx.Fail("tavimo-admin: bee: " + failure);
+    }
+    return code;
 }
 
 const Registrar kRegistrar{

@@ -80,10 +80,19 @@ int ChangeEach(Context& ctx, const WordArguments& args, Fn change) {
     }
     const bool committed = file.CommitBatch();
     int status = 0;
+    std::size_t notDone = 0;
     for (std::size_t i = 0; i < batch->words.size(); ++i) {
         const DictResult r = committed ? results[i] : DictResult::FileError;
         ctx.out << Shown(batch->words[i]) << ' ' << DictResultName(r) << '\n';
         status |= r != DictResult::Ok;
+        notDone += r != DictResult::Ok;
+    }
+    if (notDone > 0) {
+        // The result after each word says which and why; standard error says that not all
+        // was done.
+        ctx.err << "tavimo-admin: " << notDone << " of " << batch->words.size()
+                << (batch->words.size() == 1 ? " word was" : " words were")
+                << " not changed (the result follows each word above)\n";
     }
     return status;
 }

@@ -75,7 +75,21 @@ int Download(Context& ctx, const DownloadFlags& flags) {
                                                    *client.object, view, prompter, cancel);
     ctx.out << "Successfully downloaded: " << counts.downloaded << '\n'
             << "Files not overwritten: " << counts.notOverwritten << '\n';
-    return counts.failed ? 1 : 0;
+    // Files kept because they are there already, and names skipped as unsafe, are the
+    // download's rules at work; a file that did not come, or a run cut short, is a failure.
+    int code = 0;
+    if (counts.notDownloaded > 0) {
+        code = ctx.Fail("tavimo-admin: download: " + std::to_string(counts.notDownloaded) +
+                        (counts.notDownloaded == 1 ? " file" : " files") +
+                        " could not be downloaded into " +
+                        BeeFilesFolder(ctx.state.programFolder()).string());
+    }
+    if (counts.failed && prompter.messages == 0) {
+        code = ctx.Fail(
+            "tavimo-admin: download: the download stopped before its end (the "
+            "status lines above say why)");
+    }
+    return counts.failed ? 1 : code;
 }
 
 const Registrar kRegistrar{

@@ -59,6 +59,8 @@ int ListText(Context& ctx, const TextOptions& options) {
         const std::string text = FileStatusText(read, options.file);
         return ctx.Fail(text.empty() ? "tavimo-admin: cannot read " + options.file : text);
     }
+    // Read as dict transfer reads its text: UTF-8 when it is valid UTF-8, else code page 1252.
+    window.text = TextFileToCp1252(window.text);
     return ctx.ShowMadeTextList(
         user, MakeTextList(ctx.state, window, list_kind::kTextFile, list_state::kNewTextList));
 }

@@ -77,12 +77,21 @@ int DictTransfer(Context& ctx, const TransferOptions& options) {
     if (!outcome.report.empty() && outcome.report.back() != '\n') {
         ctx.out << '\n';
     }
-    // Done only when every word of the text went into the category; the entries that are no
-    // words (too short, not letters) are left out by the transfer's rules, not failures.
+    // Done when every word of the text went into the category or stayed by the transfer's own
+    // rules: entries that are no words (too short, not letters) and words kept where they are
+    // because their recording is locked are results, not failures.
     const BulkTransferCounts& counts = outcome.counts;
-    const bool allPlaced =
-        counts.notMoved == 0 && counts.soundLinked == 0 && counts.otherErrors == 0;
-    return outcome.result == kBulkTransferDone && allPlaced ? 0 : 1;
+    if (outcome.result != kBulkTransferDone) {
+        return ctx.Fail(
+            "tavimo-admin: dict transfer: no word was transferred (the report above "
+            "says why)");
+    }
+    if (counts.notMoved != 0 || counts.otherErrors != 0) {
+        return ctx.Fail(
+            "tavimo-admin: dict transfer: " + std::to_string(counts.notMoved + counts.otherErrors) +
+            " words could not be transferred (see the report above)");
+    }
+    return 0;
 }
 
 const Registrar kRegistrar{

@@ -82,12 +82,14 @@ class Run {
             }
             if (fetched.status == FtpStatus::RunTimedOut) {
                 ++counts.notOverwritten;
+                ++counts.notDownloaded;
                 m_view.ShowCounts(counts);
                 counts.failed = true;
                 Status(LoadString(ids::kRunTimedOutStatus));
                 return;
             }
             // A file too large or too slow is left out; the others still come.
+            ++counts.notDownloaded;
             Kept(m_tooLarge                                  ? ids::kFileTooLargeStatus
                  : fetched.status == FtpStatus::FileTimedOut ? ids::kFileTimedOutStatus
                                                              : ids::kFileFailedStatus,

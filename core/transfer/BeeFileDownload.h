@@ -27,6 +27,9 @@ std::filesystem::path BeeFilesFolder(const std::filesystem::path& programFolder)
 struct DownloadCounts {
     long downloaded = 0;
     long notOverwritten = 0;  // kept, refused, skipped or failed
+    // Of those, the files that were asked for and did not come: a failed, too large or too
+    // slow transfer, or a file that could not be written.
+    long notDownloaded = 0;
     // The download did not run to the end of the listing: no connection, no remote folder, a
     // failed listing, a lost connection or a cancel.
     bool failed = false;

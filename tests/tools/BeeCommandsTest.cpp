@@ -71,6 +71,16 @@ TEST(AdminBeeCommand, SimulatedBeePrintsTimedLinesAndFinishesTheBee) {
     EXPECT_EQ(ReadListState(list), list_state::kSpeltThrough);
 }
 
+// A bee that cannot make a list says so in its transcript, and its exit 1 says why.
+TEST(AdminBeeCommand, NoListIsAFailureWithItsReason) {
+    AdminBee inst;
+    ASSERT_EQ(RunAdmin(inst.folder.path(), {"dict", "remove", "CAT", "DOG"}).exitCode, 0);
+    const auto r = RunAdmin(inst.folder.path(), {"bee", "--simulate", "--user", "2"}, "cat\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("Unable to generate a list for you to use."), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "tavimo-admin: bee: Unable to generate a list for you to use.\n");
+}
+
 // The end of input presses Stop: the bee resets and nothing lasting changes.
 TEST(AdminBeeCommand, EndOfInputStops) {
     AdminBee inst;

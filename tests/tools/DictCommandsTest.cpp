@@ -30,9 +30,17 @@ TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
                       "violin\nab\ncello\r\nviolin\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "VIOLIN Ok\nab InvalidWord\nCELLO Ok\nVIOLIN AlreadyPresent\n");
+    // Exit 1 says why on standard error.
+    EXPECT_EQ(r.err,
+              "tavimo-admin: 2 of 4 words were not changed (the result follows each word above)\n");
     r = RunAdmin(dir.path(), {"dict", "add", "--language", "1", "zzz", "apple"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "ZZZ Ok\nAPPLE Ok\n");
+    EXPECT_EQ(r.err, "");
+    r = RunAdmin(dir.path(), {"dict", "add", "apple"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "APPLE AlreadyPresent\n");
+    EXPECT_NE(r.err.find("1 of 1 word was not changed"), std::string::npos) << r.err;
 
     r = RunAdmin(dir.path(), {"dict", "set-status", "--user", "9", "--status", "0", "apple"});
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -47,6 +47,21 @@ TEST(AdminDownloadCommand, PrintsEachStatusAndTheCounts) {
     EXPECT_NE(r.out.find("Successfully downloaded: 2\n"), std::string::npos);
 }
 
+// A file that could not be downloaded (here: a folder stands where it belongs) is a failure
+// with its reason, while the other files still come.
+TEST(AdminDownloadCommand, AFileThatDidNotComeIsAFailure) {
+    AdminDownload d;
+    fs::create_directories(d.install.path() / "mydata" / "beefiles" / "one.txt");
+    const auto r = RunAdmin(d.install.path(), {"download", "--all"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.out.find("one.txt could not be downloaded\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("two.txt downloaded\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("1 file could not be downloaded into " +
+                         (d.install.path() / "mydata" / "beefiles").string()),
+              std::string::npos)
+        << r.err;
+}
+
 TEST(AdminDownloadCommand, NoServerFailsWithTheMessage) {
     AdminDownload d;
     d.server.Stop();

@@ -125,6 +125,16 @@ TEST(AdminList, TextListAndADamagedFile) {
     r = RunAdmin(inst.folder.path(), {"list", "text", "--user", "2", file.string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "result=0\n");
+    EXPECT_NE(r.err.find("no text list was made"), std::string::npos) << r.err;
+
+    // A UTF-8 file reads as its code page 1252 twin: the same list.
+    test::WriteText(file, "caf\xC3\xA9 dogs frog");
+    const auto utf8 = RunAdmin(inst.folder.path(), {"list", "text", "--user", "2", file.string()});
+    test::WriteText(file, "caf\xE9 dogs frog");
+    const auto cp1252 =
+        RunAdmin(inst.folder.path(), {"list", "text", "--user", "2", file.string()});
+    EXPECT_EQ(utf8.exitCode, cp1252.exitCode) << utf8.err;
+    EXPECT_EQ(utf8.out, cp1252.out);
 
     RunAdmin(inst.folder.path(), {"list", "make", "--user", "2"});
     auto bytes = test::ReadBytes(inst.progdata("worduse2.wrd"));

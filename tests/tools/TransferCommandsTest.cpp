@@ -89,10 +89,11 @@ TEST(AdminTransfer, ACodePage1252FileReadsAsTheTextWindowReadsIt) {
 TEST(AdminTransfer, OptionsOverTheSettingsFile) {
     AdminTransfer inst;
     test::WriteText(inst.folder / "text.txt", "robin wren");
-    // A word kept where it is because its recording is locked: not all was done, exit 1.
+    // A word kept where it is because its recording is locked is the lock's result: exit 0.
     auto r = RunAdmin(inst.folder.path(), {"dict", "transfer", "--type", "All", "--lock", "Yes",
                                            "--user", "2", (inst.folder / "text.txt").string()});
-    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("Sound linked to word - not moved!  = 1\n"), std::string::npos) << r.out;
     EXPECT_EQ(inst.Fields("ROBIN").category(), 0u);
 
