@@ -197,16 +197,4 @@ std::uint64_t ChainIndex::PrefixKey(std::string_view tail) {
     return key;
 }
 
-std::uint64_t ChainIndex::ImagePrefixKey(std::string_view tail) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes are read whatever the length (the image has room past its end), and the
-        // bytes past the tail are cleared.
-        std::uint64_t word = 0;
-        std::memcpy(&word, tail.data(), 8);
-        const std::size_t kept = std::min<std::size_t>(tail.size(), 8);
-        return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
-    }
-    return PrefixKey(tail);
-}
-
 }  // namespace tavimo
