@@ -410,6 +410,7 @@ class DictionaryFile {
     // allocates it once).
     std::vector<std::uint32_t> m_buildRecords;
     std::vector<std::uint64_t> m_buildKeys;
+    bool m_searched = false;  // a chain has been searched in this opening
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;

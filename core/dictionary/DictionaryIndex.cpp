@@ -59,7 +59,13 @@ ChainIndex* DictionaryFile::IndexFor(std::uint32_t table, std::uint32_t bucketOf
     // A chain is indexed at its first search: building it is one walk of the whole chain, which
     // a plain search walks half of on average, and every later search of the chain in this
     // opening (a batch of a thousand words searches a long chain several times) is then a
-    // binary search. An opening for one lookup pays about one walk more than it would without.
+    // binary search. Only the opening's very first search walks plainly, outside a batch: an
+    // opening for one lookup (a single find, a bee's status write) then pays no build at all.
+    const bool first = !m_searched;
+    m_searched = true;
+    if (first && !m_batch) {
+        return nullptr;
+    }
     if (m_chains.empty()) {
         m_chains.resize(2 * dict::kBuckets);
     }

@@ -189,10 +189,11 @@ TEST(ChainIndex, ALongChainInManyPiecesMatchesThePlainWalk) {
     EXPECT_GE(p.indexed.IndexedChains(), 1u);
 }
 
-// A fresh opening of a file on disk, read block by block as it is searched: the first search of
-// a chain indexes it, and a batch of hits and misses (past the number of lookups that makes the
+// A fresh opening of a file on disk, read block by block as it is searched: after the opening's
+// first search (a plain walk, as an opening for one lookup needs no index) the first search of a
+// chain indexes it, and a batch of hits and misses (past the number of lookups that makes the
 // tail hash, in both tables) gives the plain walk's answers, record offsets and words.
-TEST(ChainIndex, AFreshOpeningIndexesAChainAtItsFirstSearch) {
+TEST(ChainIndex, AFreshOpeningIndexesAChainAtItsFirstSearchAfterTheOpeningsFirst) {
     test::TempFolder folder;
     const auto path = folder / "fresh.dis";
     ASSERT_EQ(CreateDictionaryFile(path), CreateResult::Created);
@@ -229,7 +230,9 @@ TEST(ChainIndex, AFreshOpeningIndexesAChainAtItsFirstSearch) {
         ASSERT_EQ(atA, atB) << word;
         ASSERT_EQ(Describe(p.indexedWord), Describe(p.plainWord)) << word;
         if (i == 0) {
-            EXPECT_GE(p.indexed.IndexedChains(), 1u);  // at the first search, not after walks
+            EXPECT_EQ(p.indexed.IndexedChains(), 0u);  // one hit: a single plain walk
+        } else if (i == 1) {
+            EXPECT_GE(p.indexed.IndexedChains(), 1u);  // at its next search, not after walks
         }
     }
     EXPECT_EQ(p.indexed.IndexedChains(), 2u);  // bucket CO of both tables
