@@ -11,9 +11,9 @@
 
 #include "dictionary/DictionaryFormat.h"
 
-// The chain index's structure: one chain's records in order, in pieces, with their keys and
-// the hash of their tails. Owns nothing of the file: the tails are read from the image it is
-// given (DictionaryFile's bytes). May call the record format (DictionaryFormat.h) only. When a
+// The chain index's structure: one chain's records in order, in pieces, with each piece's last
+// key and the hash of their tails. Owns nothing of the file: the tails are read from the image it
+// is given (DictionaryFile's bytes). May call the record format (DictionaryFormat.h) only. When a
 // chain is indexed, how it is built from the chain and how Locate uses it are DictionaryFile's
 // (DictionaryIndex.cpp).
 namespace tavimo {
@@ -35,12 +35,12 @@ namespace tavimo {
 // probe reads the image only when the hashes agree.
 struct ChainIndex {
     // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
-    // linked in or out moves a few hundred entries at most. Beside each record its first
-    // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
-    // steps of the search compare only these.
+    // linked in or out moves a few hundred entries at most. Only the offsets are kept (four
+    // bytes a record, so an opening's index stays a fraction of the file); a record's key, its
+    // first eight tail letters big-endian and zero-padded (ordered as the tails are), is read
+    // from the image, and each piece's last key is kept beside the pieces, searched first.
     struct Piece {
         std::vector<std::uint32_t> records;
-        std::vector<std::uint64_t> keys;
     };
     static constexpr std::size_t kPiece = 128;
     std::vector<Piece> pieces;
@@ -61,9 +61,11 @@ struct ChainIndex {
         return lookups >= 8 && lookups * 4 >= count;
     }
 
-    // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
-    void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
-    void Erase(std::size_t piece, std::size_t index);
+    // Inserts before entry `index` of `piece` (pieces.size() for the end) the record whose key
+    // is `key`; erases one. The pieces' other keys are read from `image`.
+    void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key,
+                std::span<const std::uint8_t> image);
+    void Erase(std::size_t piece, std::size_t index, std::span<const std::uint8_t> image);
 
     // The hash: made anew from the pieces with `slots` slots; one record entered (after it
     // joined the pieces) or taken out; the record whose tail is `tail`, or 0. The tails are read
@@ -81,6 +83,9 @@ struct ChainIndex {
     // an index takes it of every record).
     static std::uint64_t ImagePrefixKey(std::string_view tail);
     static std::uint64_t TailHash(std::string_view tail);
+    // The key of an indexed record in `image` (which has room past its end for an eight-byte
+    // read).
+    static std::uint64_t RecordKey(std::span<const std::uint8_t> image, std::uint32_t record);
     // The tail of an indexed record in `image`: its text up to the zero byte, at most 36 bytes.
     static std::string_view IndexedTail(std::span<const std::uint8_t> image, std::uint32_t record);
 };
@@ -95,6 +100,22 @@ inline std::uint64_t ChainIndex::ImagePrefixKey(std::string_view tail) {
         return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
     }
     return PrefixKey(tail);
+}
+
+inline std::uint64_t ChainIndex::RecordKey(std::span<const std::uint8_t> image,
+                                           std::uint32_t record) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load; the bytes from the first zero byte (the lowest flagged one) on are cleared.
+        std::uint64_t word = 0;
+        std::memcpy(&word, image.data() + record + dict::kHeadSize, 8);
+        const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+        if (zero != 0) {
+            const unsigned kept = static_cast<unsigned>(std::countr_zero(zero)) / 8;
+            word = kept == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * kept));
+        }
+        return __builtin_bswap64(word);
+    }
+    return ImagePrefixKey(IndexedTail(image, record));
 }
 
 inline std::string_view ChainIndex::IndexedTail(std::span<const std::uint8_t> image,

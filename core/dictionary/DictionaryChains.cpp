@@ -272,7 +272,8 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         return DictResult::FileError;
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
-        indexed.chain->Insert(indexed.piece, indexed.index, offset, ChainIndex::PrefixKey(tail));
+        indexed.chain->Insert(indexed.piece, indexed.index, offset, ChainIndex::PrefixKey(tail),
+                              Image());
         m_lastIndexed = {};  // its entry has moved
         indexed.chain->HashAdd(offset, tail, Image());
         if (!MarkRecord(offset, true)) {
@@ -314,7 +315,7 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
-        indexed.chain->Erase(indexed.piece, indexed.index);
+        indexed.chain->Erase(indexed.piece, indexed.index, Image());
         m_lastIndexed = {};  // its entry has moved
         indexed.chain->HashRemove(at.record, tail);
     }

@@ -143,8 +143,7 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     for (std::size_t from = 0; from < n; from += ChainIndex::kPiece) {
         const auto first = static_cast<std::ptrdiff_t>(from);
         const auto last = static_cast<std::ptrdiff_t>(std::min(n, from + ChainIndex::kPiece));
-        chain.pieces.push_back({{m_buildRecords.begin() + first, m_buildRecords.begin() + last},
-                                {m_buildKeys.begin() + first, m_buildKeys.begin() + last}});
+        chain.pieces.push_back({{m_buildRecords.begin() + first, m_buildRecords.begin() + last}});
         chain.lastKeys.push_back(m_buildKeys[static_cast<std::size_t>(last - 1)]);
     }
     chain.count = n;
@@ -184,10 +183,10 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
     std::size_t index = 0;
     if (piece < pieces.size()) {
         const auto& records = pieces[piece].records;
-        const auto& keys = pieces[piece].keys;
+        const std::span<const std::uint8_t> image = Image();
         for (std::size_t hi = records.size(); index < hi;) {
             const std::size_t mid = index + (hi - index) / 2;
-            if (below(records[mid], keys[mid])) {
+            if (below(records[mid], ChainIndex::RecordKey(image, records[mid]))) {
                 index = mid + 1;
             } else {
                 hi = mid;
@@ -244,8 +243,7 @@ std::size_t DictionaryFile::HeldBytes() const {
                 chain.lastKeys.capacity() * sizeof(std::uint64_t) +
                 chain.hashed.capacity() * sizeof(std::uint64_t);
         for (const ChainIndex::Piece& piece : chain.pieces) {
-            held += piece.records.capacity() * sizeof(std::uint32_t) +
-                    piece.keys.capacity() * sizeof(std::uint64_t);
+            held += piece.records.capacity() * sizeof(std::uint32_t);
         }
     }
     return held;
