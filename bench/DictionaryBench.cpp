@@ -5,16 +5,20 @@
 // inserting in one transaction (synchronous=FULL, its durable default, for the targets;
 // synchronous=OFF shown beside it), std::unordered_set as the in-memory limit, and one plain read
 // of the whole file or the bare pointer-chasing reader for the walk. Data sets: 10k, std (the
-// American and British lists, about 75k words), huge (about 280k words).
+// American and British lists, about 75k words), huge (about 280k words). The lookups are
+// measured first as the program makes them, a fresh opening per batch (the fresh-opening table,
+// which holds their targets), then warm, one opening reused for every iteration (shown only).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <random>
 #include <unordered_set>
 
 #include "DictionaryImage.h"
@@ -502,6 +506,183 @@ void RegisterAll() {
     }
 }
 
+// The program's path: every operation opens the dictionary, looks up a short batch of words
+// and closes it (a bee's list, the editor's fill, a browse step, a transfer), so nothing built
+// by one opening helps the next. Each measured batch is drawn afresh (hits from the data set's
+// words, misses from its absent words), then the dictionary opens the file, finds each word
+// with FindWord and closes it, and SQLite opens its file, prepares its statement, holds one
+// read transaction for the batch and closes, on the same words. The two alternate within each
+// round, which first changing from round to round; the figure of a round is the ratio of its
+// two times, and the table shows the median of kColdRounds rounds.
+constexpr int kColdRounds = 7;
+constexpr std::size_t kColdLookupsPerRound = 20000;  // a round's batches hold this many words
+
+// `held` receives the most memory the opening held for the file (at its end, before Close).
+bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch, bool expectFound,
+                   std::size_t& held) {
+    auto file = DictionaryFile::Open(program.state);
+    if (!file) {
+        return false;
+    }
+    CurrentWord& current = program.state.currentWord();
+    for (const std::string& w : batch) {
+        const DictResult r = FindWord(*file, current, w);
+        const bool found = r == DictResult::Ok || r == DictResult::FoundInCategory;
+        if (found != expectFound || (!found && r != DictResult::NotFound)) {
+            return false;
+        }
+    }
+    held = std::max(held, file->HeldBytes());
+    file->Close();
+    return true;
+}
+
+bool SqliteColdBatch(const fs::path& database, const std::vector<std::string>& batch,
+                     bool expectFound) {
+    SqliteStore db;
+    if (!db.Open(database) || !db.BeginRead()) {
+        return false;
+    }
+    int category = 0;
+    int language = 0;
+    std::int64_t status = 0;
+    for (const std::string& w : batch) {
+        if (db.Find(w, category, language, status) != expectFound) {
+            return false;
+        }
+    }
+    return db.EndRead();
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+struct ColdFigures {
+    Samples dict;          // ms per batch, one sample per round
+    Samples sqlite;        // ms per batch
+    std::size_t held = 0;  // the most bytes an opening held for the file
+};
+
+// `batch` words per opening, hits or misses, over one data set; empty figures when it failed.
+ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed) {
+    ColdFigures out;
+    ProgramState program(data.folder);
+    std::mt19937_64 random(seed);
+    const std::size_t batches = std::max<std::size_t>(1, kColdLookupsPerRound / batch);
+    for (int round = 0; round < kColdRounds; ++round) {
+        std::vector<std::vector<std::string>> drawn(batches);
+        for (auto& words : drawn) {
+            for (std::size_t i = 0; i < batch; ++i) {
+                if (hits) {
+                    words.push_back(data.set.words[random() % data.set.words.size()].text);
+                } else {
+                    words.push_back(data.set.absent[random() % data.set.absent.size()]);
+                }
+            }
+        }
+        double dictMs = 0;
+        double sqliteMs = 0;
+        for (int side = 0; side < 2; ++side) {
+            const bool dictNow = (side == 0) == (round % 2 == 0);
+            const auto start = std::chrono::steady_clock::now();
+            for (const auto& words : drawn) {
+                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held)
+                                        : SqliteColdBatch(data.workDatabase, words, hits);
+                if (!ok) {
+                    std::fprintf(stderr, "cold %s %zu on %s failed\n", dictNow ? "dict" : "sqlite",
+                                 batch, data.set.name.c_str());
+                    return {};
+                }
+            }
+            (dictNow ? dictMs : sqliteMs) = MillisecondsSince(start) / static_cast<double>(batches);
+        }
+        out.dict.values.push_back(dictMs);
+        out.sqlite.values.push_back(sqliteMs);
+    }
+    return out;
+}
+
+// The fresh-opening rows and their growth lines.
+std::vector<TargetRow> RunColdTable() {
+    std::vector<TargetRow> rows;
+    std::map<std::string, ColdFigures> kept;
+    std::vector<TargetRow> memory;
+    std::uint64_t seed = 34;
+    for (const std::string set : {"10k", "std", "huge"}) {
+        DataSet* data = Get(set);
+        for (const std::size_t batch : {std::size_t{100}, std::size_t{1000}, std::size_t{10000}}) {
+            for (const bool hits : {true, false}) {
+                const std::string work = "fresh opening: " + std::to_string(batch) +
+                                         (hits ? " hits" : " misses") + " / " + set;
+                TargetRow row;
+                row.work = work;
+                row.reference = "sqlite, one read txn";
+                // At most SQLite's time for 1,000 words, half of it for 10,000; 100 is shown.
+                row.target = batch == 1000 ? 1.0 : batch == 10000 ? 0.5 : 0.0;
+                if (data != nullptr) {
+                    ColdFigures figures = RunCold(*data, batch, hits, ++seed);
+                    row.ours = figures.dict;
+                    row.ref = figures.sqlite;
+                    row.figure = Ratios(figures.dict, figures.sqlite);
+                    kept[set + "/" + std::to_string(batch) + (hits ? "h" : "m")] = figures;
+                    if (batch == 10000 && hits && figures.held > 0) {
+                        // Memory after the most lookups: every chain indexed. At most 1.5 times
+                        // the file's size at 278k words; the smaller files are shown (their
+                        // fixed part, the chains' table and the guard's map, weighs more).
+                        TargetRow held;
+                        held.work = "memory of an opening after 10000 hits / " + set + " (MB)";
+                        held.reference = "the file's size (MB)";
+                        const double file = static_cast<double>(fs::file_size(data->dictionary));
+                        held.ours.values = {static_cast<double>(figures.held) / 1e6};
+                        held.ref.values = {file / 1e6};
+                        held.figure.values = {static_cast<double>(figures.held) / file};
+                        held.target = set == "huge" ? 1.5 : 0.0;
+                        memory.push_back(std::move(held));
+                    }
+                }
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    // Growth from 10k to the huge set, per batch of 1,000 and 10,000: the dictionary's time may
+    // grow no faster than SQLite's.
+    for (const std::string batch : {"1000", "10000"}) {
+        for (const char* kind : {"h", "m"}) {
+            const auto small = kept.find("10k/" + batch + kind);
+            const auto large = kept.find("huge/" + batch + kind);
+            TargetRow row;
+            row.work = "growth 10k->huge: " + batch + (kind[0] == 'h' ? " hits" : " misses");
+            row.reference = "sqlite's growth";
+            row.target = 1.0;
+            if (small != kept.end() && large != kept.end() && small->second.dict.median() > 0 &&
+                small->second.sqlite.median() > 0) {
+                const double dictGrowth = large->second.dict.median() / small->second.dict.median();
+                const double sqliteGrowth =
+                    large->second.sqlite.median() / small->second.sqlite.median();
+                row.ours.values = {dictGrowth};
+                row.ref.values = {sqliteGrowth};
+                row.figure.values = {dictGrowth / sqliteGrowth};
+                row.unit = "x";
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    rows.insert(rows.end(), memory.begin(), memory.end());
+    return rows;
+}
+
+void PrintColdTable(const std::vector<TargetRow>& rows) {
+    std::printf(
+        "\nFresh openings (the program's path: open, look up a batch, close), medians of %d "
+        "rounds; the growth rows show times grown (ours, reference) and their ratio, the "
+        "memory rows megabytes and their ratio\n",
+        kColdRounds);
+    PrintTargetTable(rows);
+    std::fflush(stdout);
+}
+
 // Collects each benchmark's time per iteration for the ratio table.
 class RatioReporter : public TimesReporter {
   public:
@@ -512,8 +693,8 @@ class RatioReporter : public TimesReporter {
             double target;  // ours / reference must not exceed this; 0: shown only
         };
         const Pair pairs[] = {
-            {"FindHit", "sqlite", 0.5},
-            {"FindMiss", "sqlite", 0.5},
+            {"FindHit", "sqlite", 0.0},
+            {"FindMiss", "sqlite", 0.0},
             {"FindHit", "sqliteauto", 0.0},
             {"FindMiss", "sqliteauto", 0.0},
             {"FindHit", "uset", 5.0},
@@ -533,7 +714,13 @@ class RatioReporter : public TimesReporter {
         const auto verdict = [](double ratio, double target, bool ran) -> const char* {
             return !ran ? "(not run)" : target == 0 ? "" : ratio <= target ? "met" : "MISSED";
         };
-        std::printf("\n%-14s %-6s %-13s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
+        // FindHit and FindMiss here are warm: one opening serves every iteration of the same
+        // 1,000 words, which the program never does (each of its operations opens the file), so
+        // they carry no target; the fresh-opening table holds the lookup targets.
+        std::printf(
+            "\nWarm figures (FindHit/FindMiss: one opening reused for every iteration, not "
+            "the program's path; see the fresh-opening table)\n");
+        std::printf("%-14s %-6s %-13s %12s %12s %8s %7s\n", "work", "set", "reference", "dict us",
                     "ref us", "ratio", "target");
         for (const std::string set : {"10k", "std", "huge"}) {
             for (const Pair& p : pairs) {
@@ -553,9 +740,9 @@ class RatioReporter : public TimesReporter {
                             verdict(ratio, p.target, ours != m_times.end()));
             }
         }
-        // Growth from 10k to the huge set: the dictionary's lookups may grow no faster than
-        // SQLite's (with its read transaction).
-        std::printf("\n%-14s %12s %12s %7s\n", "growth 10k->huge", "dict", "sqlite", "target");
+        // Growth of the warm lookups from 10k to the huge set, shown only: the growth target is
+        // on the fresh openings.
+        std::printf("\n%-16s %10s %12s %7s\n", "warm growth", "dict", "sqlite", "target");
         for (const char* work : {"FindHit", "FindMiss"}) {
             const auto time = [this, work](const char* impl, const char* set) {
                 const auto it = m_times.find(std::string(work) + "/" + impl + "/" + set);
@@ -569,8 +756,7 @@ class RatioReporter : public TimesReporter {
             }
             const double dictGrowth = time("dict", "huge") / dictSmall;
             const double refGrowth = time("sqlite", "huge") / refSmall;
-            std::printf("%-16s %10.2fx %11.2fx %7s %s\n", work, dictGrowth, refGrowth, "<= ref",
-                        dictGrowth <= refGrowth ? "met" : "MISSED");
+            std::printf("%-16s %10.2fx %11.2fx %7s\n", work, dictGrowth, refGrowth, "-");
         }
     }
 };
@@ -578,15 +764,32 @@ class RatioReporter : public TimesReporter {
 }  // namespace
 }  // namespace tavimo::bench
 
+// --fresh_only runs the fresh-opening table alone; other arguments go to Google Benchmark.
 int main(int argc, char** argv) {
+    bool freshOnly = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--fresh_only") {
+            freshOnly = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
     tavimo::bench::RegisterAll();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    tavimo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    // First, while every work file is pristine.
+    const auto fresh = tavimo::bench::RunColdTable();
+    tavimo::bench::PrintColdTable(fresh);
+    if (!freshOnly) {
+        tavimo::bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatios();
+        tavimo::bench::PrintColdTable(fresh);
+    }
     benchmark::Shutdown();
     std::error_code ec;
     std::filesystem::remove_all(tavimo::bench::RunFolder(), ec);

@@ -29,7 +29,7 @@ void HashPlace(std::vector<std::uint64_t>& slots, std::uint32_t record, std::uin
 }  // namespace
 
 void ChainIndex::Insert(std::size_t piece, std::size_t index, std::uint32_t record,
-                        std::uint64_t key) {
+                        std::uint64_t key, std::span<const std::uint8_t> image) {
     if (piece == pieces.size()) {
         if (pieces.empty()) {
             pieces.emplace_back();
@@ -41,34 +41,32 @@ void ChainIndex::Insert(std::size_t piece, std::size_t index, std::uint32_t reco
     Piece& p = pieces[piece];
     const auto at = static_cast<std::ptrdiff_t>(index);
     p.records.insert(p.records.begin() + at, record);
-    p.keys.insert(p.keys.begin() + at, key);
-    lastKeys[piece] = p.keys.back();
+    if (index + 1 == p.records.size()) {
+        lastKeys[piece] = key;
+    }
     ++count;
     if (p.records.size() > 2 * kPiece) {
         // Split in two; the second half follows as a piece of its own.
         const auto half = static_cast<std::ptrdiff_t>(p.records.size() / 2);
-        Piece second{{p.records.begin() + half, p.records.end()},
-                     {p.keys.begin() + half, p.keys.end()}};
+        Piece second{{p.records.begin() + half, p.records.end()}};
         p.records.resize(static_cast<std::size_t>(half));
-        p.keys.resize(static_cast<std::size_t>(half));
-        lastKeys[piece] = p.keys.back();
+        lastKeys[piece] = RecordKey(image, p.records.back());
         const auto next = static_cast<std::ptrdiff_t>(piece) + 1;
-        lastKeys.insert(lastKeys.begin() + next, second.keys.back());
+        lastKeys.insert(lastKeys.begin() + next, RecordKey(image, second.records.back()));
         pieces.insert(pieces.begin() + next, std::move(second));
     }
 }
 
-void ChainIndex::Erase(std::size_t piece, std::size_t index) {
+void ChainIndex::Erase(std::size_t piece, std::size_t index, std::span<const std::uint8_t> image) {
     Piece& p = pieces[piece];
     const auto at = static_cast<std::ptrdiff_t>(index);
     p.records.erase(p.records.begin() + at);
-    p.keys.erase(p.keys.begin() + at);
     --count;
     if (p.records.empty()) {
         pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(piece));
         lastKeys.erase(lastKeys.begin() + static_cast<std::ptrdiff_t>(piece));
     } else {
-        lastKeys[piece] = p.keys.back();
+        lastKeys[piece] = RecordKey(image, p.records.back());
     }
 }
 
@@ -195,18 +193,6 @@ std::uint64_t ChainIndex::PrefixKey(std::string_view tail) {
         key = (key << 8) | (i < tail.size() ? static_cast<unsigned char>(tail[i]) : 0u);
     }
     return key;
-}
-
-std::uint64_t ChainIndex::ImagePrefixKey(std::string_view tail) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Eight bytes are read whatever the length (the image has room past its end), and the
-        // bytes past the tail are cleared.
-        std::uint64_t word = 0;
-        std::memcpy(&word, tail.data(), 8);
-        const std::size_t kept = std::min<std::size_t>(tail.size(), 8);
-        return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
-    }
-    return PrefixKey(tail);
 }
 
 }  // namespace tavimo

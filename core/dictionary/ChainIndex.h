@@ -1,24 +1,25 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "dictionary/DictionaryFormat.h"
 
-// The chain index's structure: one chain's records in order, in pieces, with their keys and
-// the hash of their tails. Owns nothing of the file: the tails are read from the image it is
-// given (DictionaryFile's bytes). May call the record format (DictionaryFormat.h) only. When a
+// The chain index's structure: one chain's records in order, in pieces, with each piece's last
+// key and the hash of their tails. Owns nothing of the file: the tails are read from the image it
+// is given (DictionaryFile's bytes). May call the record format (DictionaryFormat.h) only. When a
 // chain is indexed, how it is built from the chain and how Locate uses it are DictionaryFile's
 // (DictionaryIndex.cpp).
 namespace tavimo {
 
-// For each bucket of each table whose plain walks in this opening have passed kIndexAfterWalks
-// times as many records as the longest of them (in a batch: that has been searched once), the
-// offsets of its records in chain order; their tails are read from the image, so a binary search
+// For each bucket of each table searched in this opening, from its first search on, the offsets
+// of its records in chain order; their tails are read from the image, so a binary search
 // over them gives Locate's answer, and the chain is read only to confirm it. It is built only
 // from a chain that keeps every invariant (each record readable, tails of 1 to 35 letters in
 // strictly ascending order, no record overlapping another indexed one); any damage met turns it
@@ -26,30 +27,45 @@ namespace tavimo {
 // link writes of Link in and Unlink and free keep it exact; any other write that changes a byte
 // it rests on (a slot, a next, a tail), an undo, or a change of the header's tables drops it,
 // and it is built again when next needed.
-// Beside the order, a hash of the tails (made at the first lookup that wants it, not by the
-// build) answers a lookup with one or two probes: open addressing with linear probing, a power
-// of two of slots at most half full, each slot 0 (empty) or the upper 32 bits of its tail's hash
-// (which also pick its home slot) above the record's offset (never 0), so a probe reads the
-// image only when the hashes agree.
+// Beside the order, a hash of the tails (made once a chain's lookups in this opening reach a
+// quarter of its records, so that the hash's pass over every tail is won back; until then a
+// lookup binary-searches the order) answers a lookup with one or two probes: open addressing with
+// linear probing, a power of two of slots at most half full, each slot 0 (empty) or the upper 32
+// bits of its tail's hash (which also pick its home slot) above the record's offset (never 0), so a
+// probe reads the image only when the hashes agree.
 struct ChainIndex {
     // The records in chain order, in pieces of 1 to 2 x kPiece entries, so that a record
-    // linked in or out moves a few hundred entries at most. Beside each record its first
-    // eight tail letters, big-endian and zero-padded: ordered as the tails are, so most
-    // steps of the search compare only these.
+    // linked in or out moves a few hundred entries at most. Only the offsets are kept (four
+    // bytes a record, so an opening's index stays a fraction of the file); a record's key, its
+    // first eight tail letters big-endian and zero-padded (ordered as the tails are), is read
+    // from the image, and each piece's last key is kept beside the pieces, searched first.
     struct Piece {
         std::vector<std::uint32_t> records;
-        std::vector<std::uint64_t> keys;
     };
     static constexpr std::size_t kPiece = 128;
     std::vector<Piece> pieces;
     std::vector<std::uint64_t> lastKeys;  // each piece's last key, searched first
     std::size_t count = 0;
     std::vector<std::uint64_t> hashed;
+    std::size_t lookups = 0;  // lookups answered by the order while the hash is not made
     bool built = false;
 
-    // Inserts before entry `index` of `piece` (pieces.size() for the end); erases one.
-    void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key);
-    void Erase(std::size_t piece, std::size_t index);
+    // Counts a lookup and says whether the hash should answer it: once made, or when this
+    // chain's lookups reach a quarter of its records (each probe saves a few steps of the
+    // binary search, the hash costs a pass over every tail).
+    bool WantsHash() {
+        if (!hashed.empty()) {
+            return true;
+        }
+        ++lookups;
+        return lookups >= 8 && lookups * 4 >= count;
+    }
+
+    // Inserts before entry `index` of `piece` (pieces.size() for the end) the record whose key
+    // is `key`; erases one. The pieces' other keys are read from `image`.
+    void Insert(std::size_t piece, std::size_t index, std::uint32_t record, std::uint64_t key,
+                std::span<const std::uint8_t> image);
+    void Erase(std::size_t piece, std::size_t index, std::span<const std::uint8_t> image);
 
     // The hash: made anew from the pieces with `slots` slots; one record entered (after it
     // joined the pieces) or taken out; the record whose tail is `tail`, or 0. The tails are read
@@ -63,12 +79,44 @@ struct ChainIndex {
     std::uint32_t HashFind(std::string_view tail, std::span<const std::uint8_t> image) const;
 
     static std::uint64_t PrefixKey(std::string_view tail);
-    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
+    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load (inline, as building
+    // an index takes it of every record).
     static std::uint64_t ImagePrefixKey(std::string_view tail);
     static std::uint64_t TailHash(std::string_view tail);
+    // The key of an indexed record in `image` (which has room past its end for an eight-byte
+    // read).
+    static std::uint64_t RecordKey(std::span<const std::uint8_t> image, std::uint32_t record);
     // The tail of an indexed record in `image`: its text up to the zero byte, at most 36 bytes.
     static std::string_view IndexedTail(std::span<const std::uint8_t> image, std::uint32_t record);
 };
+
+inline std::uint64_t ChainIndex::ImagePrefixKey(std::string_view tail) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight bytes are read whatever the length (the image has room past its end), and the
+        // bytes past the tail are cleared.
+        std::uint64_t word = 0;
+        std::memcpy(&word, tail.data(), 8);
+        const std::size_t kept = std::min<std::size_t>(tail.size(), 8);
+        return __builtin_bswap64(word) & (~std::uint64_t{0} << (8 * (8 - kept)));
+    }
+    return PrefixKey(tail);
+}
+
+inline std::uint64_t ChainIndex::RecordKey(std::span<const std::uint8_t> image,
+                                           std::uint32_t record) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load; the bytes from the first zero byte (the lowest flagged one) on are cleared.
+        std::uint64_t word = 0;
+        std::memcpy(&word, image.data() + record + dict::kHeadSize, 8);
+        const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+        if (zero != 0) {
+            const unsigned kept = static_cast<unsigned>(std::countr_zero(zero)) / 8;
+            word = kept == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * kept));
+        }
+        return __builtin_bswap64(word);
+    }
+    return ImagePrefixKey(IndexedTail(image, record));
+}
 
 inline std::string_view ChainIndex::IndexedTail(std::span<const std::uint8_t> image,
                                                 std::uint32_t record) {

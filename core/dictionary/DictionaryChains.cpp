@@ -33,6 +33,22 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
     if (chain->count == 0) {
         return out;  // most chains of the category table
     }
+    if (!chain->WantsHash()) {
+        // A chain searched only a few times in this opening: the ordered entries answer, as a
+        // hash would cost a pass over every tail of the chain.
+        LocateResult indexed;
+        const bool answered = LocateIndexed(*chain, table, bucketOffset, tail, indexed);
+        m_lastIndexed = {};  // a lookup changes nothing: no caller follows it with a link write
+        if (!answered) {
+            return LocateWalk(table, bucketOffset, tail);
+        }
+        if (indexed.kind == LocateResult::Kind::Found) {
+            out.kind = LocateResult::Kind::Found;
+            out.record = indexed.record;
+            out.successor = indexed.successor;
+        }
+        return out;
+    }
     const std::span<const std::uint8_t> image = Image();
     chain->EnsureHash(image);
     if (const std::uint32_t record = chain->HashFind(tail, image); record != 0) {
@@ -47,14 +63,6 @@ LocateResult DictionaryFile::LocateWalk(std::uint32_t table, std::uint32_t bucke
                                         std::string_view tail) {
     std::uint64_t steps = 0;
     const LocateResult out = LocateIn(table, bucketOffset, tail, steps);
-    if (m_walkChain < m_walks.size()) {
-        WalkCount& count = m_walks[m_walkChain];
-        const std::uint64_t passed = std::min<std::uint64_t>(steps + 1, kWalkCountLimit);
-        count.walked = static_cast<std::uint16_t>(
-            std::min<std::uint64_t>(count.walked + passed, kWalkCountLimit));
-        count.longest = static_cast<std::uint16_t>(std::max<std::uint64_t>(count.longest, passed));
-    }
-    m_walkChain = kNoChain;
     if (out.kind == LocateResult::Kind::FileError && m_open) {
         NoteDamage();
     }
@@ -264,7 +272,8 @@ DictResult DictionaryFile::LinkInChange(std::uint32_t table, std::uint32_t bucke
         return DictResult::FileError;
     }
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
-        indexed.chain->Insert(indexed.piece, indexed.index, offset, ChainIndex::PrefixKey(tail));
+        indexed.chain->Insert(indexed.piece, indexed.index, offset, ChainIndex::PrefixKey(tail),
+                              Image());
         m_lastIndexed = {};  // its entry has moved
         indexed.chain->HashAdd(offset, tail, Image());
         if (!MarkRecord(offset, true)) {
@@ -306,7 +315,7 @@ UnlinkResult DictionaryFile::UnlinkAndFreeChange(std::uint32_t table, std::uint3
     if (indexed.chain != nullptr && indexed.generation == m_indexGeneration) {
         // The record has left its chain: its next and text are free to change from here on.
         MarkRecord(at.record, false);
-        indexed.chain->Erase(indexed.piece, indexed.index);
+        indexed.chain->Erase(indexed.piece, indexed.index, Image());
         m_lastIndexed = {};  // its entry has moved
         indexed.chain->HashRemove(at.record, tail);
     }

@@ -228,6 +228,10 @@ class DictionaryFile {
         return static_cast<std::size_t>(std::count_if(m_chains.begin(), m_chains.end(),
                                                       [](const ChainIndex& c) { return c.built; }));
     }
+    // The memory this opening holds for the file (benchmarks): the image's loaded blocks (the
+    // whole image once all of it is loaded), the chain index with its build buffers, and the
+    // guard's map.
+    std::size_t HeldBytes() const;
 
     // The most steps a chain walk may take in this file before it counts as looping.
     std::uint64_t StepLimit() const { return m_size / dict::kMinRecordSize + 2; }
@@ -337,7 +341,7 @@ class DictionaryFile {
     static constexpr std::uint64_t kMergeGap = 16;
 
     // The chain index (DictionaryIndex.cpp, ChainIndex.h) and its guard (StructuralGuard.h).
-    // The built index of the chain, building it on the second search; nullptr for a plain walk.
+    // The built index of the chain, building it at its first search; nullptr for a plain walk.
     ChainIndex* IndexFor(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
     bool BuildIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset);
     // Locate's answer from the index; false (and the index dropped) when the chain disagrees.
@@ -401,18 +405,12 @@ class DictionaryFile {
 
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
-    // The plain walks of each chain so far: records passed in all (saturating) and in the
-    // longest one, counted from 1 for a walk that passes none; both stop at kWalkCountLimit,
-    // which counts as walked enough (small, so an opening for one lookup clears little).
-    struct WalkCount {
-        std::uint16_t walked = 0;
-        std::uint16_t longest = 0;
-    };
-    static constexpr std::uint32_t kWalkCountLimit = 0xFFFF;
-    std::vector<WalkCount> m_walks;
-    static constexpr std::size_t kNoChain = ~std::size_t{0};
-    static constexpr std::uint32_t kIndexAfterWalks = 4;
-    std::size_t m_walkChain = kNoChain;  // the chain whose plain walk IndexFor let through
+    // A chain's records and keys as BuildIndex collects them, before they are cut into pieces
+    // of their exact size (kept between builds, so an opening that builds many chains
+    // allocates it once).
+    std::vector<std::uint32_t> m_buildRecords;
+    std::vector<std::uint64_t> m_buildKeys;
+    bool m_searched = false;  // a chain has been searched in this opening
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-// The chain index as DictionaryFile runs it: when a chain is indexed (after enough plain walks,
-// or at its first search in a batch), building it from a chain that keeps every invariant,
+// The chain index as DictionaryFile runs it: when a chain is indexed (at its first search),
+// building it from a chain that keeps every invariant,
 // Locate's answer from it, confirmed in the chain, and dropping or turning it off. Owns the
 // chains' indexes, their walk counts, the generation and the last indexed place. May call the
 // image's reads, the index's structure (ChainIndex.h) and the guard (StructuralGuard.h).
@@ -38,8 +38,6 @@ void DictionaryFile::UseChainIndex(bool on) {
 
 void DictionaryFile::DropIndex() {
     m_chains.clear();
-    m_walks.clear();
-    m_walkChain = kNoChain;
     m_guard.Clear();
     ++m_indexGeneration;
     m_lastIndexed = {};
@@ -58,31 +56,22 @@ ChainIndex* DictionaryFile::IndexFor(std::uint32_t table, std::uint32_t bucketOf
         return nullptr;
     }
     const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
-    if (m_chains.empty() || !m_chains[at].built) {
-        // A chain is walked record by record until its walks have passed about four times as
-        // many records as the longest of them, then indexed: an opening for one lookup, or a
-        // batch that searches each chain a few times, pays no more than the walks, and the
-        // index's cost (a walk of its own and a few entries per record) is met only where it
-        // is won back.
-        if (m_walks.empty()) {
-            m_walks.resize(2 * dict::kBuckets);
-        }
-        // A batch is a bulk change (many words in one go): its chains are indexed at their
-        // first search, as each is likely to be searched again within it.
-        const WalkCount& count = m_walks[at];
-        if (!m_batch && (count.walked == 0 ||
-                         (count.walked < kWalkCountLimit &&
-                          count.walked < kIndexAfterWalks * std::uint32_t{count.longest}))) {
-            m_walkChain = at;
-            return nullptr;
-        }
-        if (m_chains.empty()) {
-            m_chains.resize(2 * dict::kBuckets);
-        }
-        if (!BuildIndex(m_chains[at], table, bucketOffset)) {
-            DisableIndex();
-            return nullptr;
-        }
+    // A chain is indexed at its first search: building it is one walk of the whole chain, which
+    // a plain search walks half of on average, and every later search of the chain in this
+    // opening (a batch of a thousand words searches a long chain several times) is then a
+    // binary search. Only the opening's very first search walks plainly, outside a batch: an
+    // opening for one lookup (a single find, a bee's status write) then pays no build at all.
+    const bool first = !m_searched;
+    m_searched = true;
+    if (first && !m_batch) {
+        return nullptr;
+    }
+    if (m_chains.empty()) {
+        m_chains.resize(2 * dict::kBuckets);
+    }
+    if (!m_chains[at].built && !BuildIndex(m_chains[at], table, bucketOffset)) {
+        DisableIndex();
+        return nullptr;
     }
     return &m_chains[at];
 }
@@ -95,26 +84,46 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
     if (!ReadU32(slot, r)) {
         return false;
     }
-    // The entries go straight into their pieces; the hash is made when a lookup first needs it
-    // (an insertion or removal finds its place by the order alone).
+    // The entries are collected first and then cut into pieces of their exact size; the hash is
+    // made when lookups first need it (an insertion or removal finds its place by the order
+    // alone).
     chain.pieces.clear();
     chain.lastKeys.clear();
     chain.hashed.clear();
     chain.count = 0;
-    ChainIndex::Piece* piece = nullptr;
+    chain.lookups = 0;
+    m_buildRecords.clear();
+    m_buildKeys.clear();
     std::string_view previous;
     std::uint64_t previousKey = 0;
     const std::uint64_t limit = StepLimit();
     while (r != end) {
         const std::uint8_t* head = nullptr;
         std::string_view tail;
+        if (m_buildRecords.size() >= limit) {
+            return false;
+        }
         // Loading blocks never moves the image, so `previous` stays valid.
-        if (chain.count >= limit || !RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
+        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
+        if (r >= m_pastTables && text + dict::kTextScanLimit <= m_size &&
+            (m_allLoaded || Present(r, dict::kHeadSize + dict::kTextScanLimit))) {
+            // The record-reading rule where it is simplest, as nearly every record of a chain
+            // lies: past both tables with a full scan's reach in the file. The text's zero byte
+            // is sought among the first bytes only, since the index takes no longer tail.
+            const std::uint8_t* p = m_image.get() + text;
+            const std::size_t n = dict::TextLength(p, dict::kMaxTail + 1);
+            if (n == 0 || n > dict::kMaxTail) {
+                return false;
+            }
+            head = p - dict::kHeadSize;
+            tail = std::string_view(reinterpret_cast<const char*>(p), n);
+        } else if (!RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
             return false;
         }
         // Strictly ascending: the keys order the tails unless they are equal.
         const std::uint64_t key = ChainIndex::ImagePrefixKey(tail);
-        if (chain.count != 0 && (key < previousKey || (key == previousKey && !(previous < tail)))) {
+        if (!m_buildRecords.empty() &&
+            (key < previousKey || (key == previousKey && !(previous < tail)))) {
             return false;
         }
         // The bytes the index rests on: a record overlapping one already marked is damage (a
@@ -122,24 +131,22 @@ bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
         if (!m_guard.MarkRecord(r, tail.size(), true, GuardReach())) {
             return false;
         }
-        if (piece == nullptr || piece->records.size() == ChainIndex::kPiece) {
-            if (piece != nullptr) {
-                chain.lastKeys.push_back(previousKey);
-            }
-            piece = &chain.pieces.emplace_back();
-            piece->records.reserve(ChainIndex::kPiece);
-            piece->keys.reserve(ChainIndex::kPiece);
-        }
-        piece->records.push_back(r);
-        piece->keys.push_back(key);
-        ++chain.count;
+        m_buildRecords.push_back(r);
+        m_buildKeys.push_back(key);
         previous = tail;
         previousKey = key;
         r = bytes::GetU32(head);
     }
-    if (piece != nullptr) {
-        chain.lastKeys.push_back(previousKey);
+    const std::size_t n = m_buildRecords.size();
+    chain.pieces.reserve((n + ChainIndex::kPiece - 1) / ChainIndex::kPiece);
+    chain.lastKeys.reserve(chain.pieces.capacity());
+    for (std::size_t from = 0; from < n; from += ChainIndex::kPiece) {
+        const auto first = static_cast<std::ptrdiff_t>(from);
+        const auto last = static_cast<std::ptrdiff_t>(std::min(n, from + ChainIndex::kPiece));
+        chain.pieces.push_back({{m_buildRecords.begin() + first, m_buildRecords.begin() + last}});
+        chain.lastKeys.push_back(m_buildKeys[static_cast<std::size_t>(last - 1)]);
     }
+    chain.count = n;
     if (!m_guard.Mark(slot, 4, true, GuardReach())) {
         return false;
     }
@@ -176,10 +183,10 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
     std::size_t index = 0;
     if (piece < pieces.size()) {
         const auto& records = pieces[piece].records;
-        const auto& keys = pieces[piece].keys;
+        const std::span<const std::uint8_t> image = Image();
         for (std::size_t hi = records.size(); index < hi;) {
             const std::size_t mid = index + (hi - index) / 2;
-            if (below(records[mid], keys[mid])) {
+            if (below(records[mid], ChainIndex::RecordKey(image, records[mid]))) {
                 index = mid + 1;
             } else {
                 hi = mid;
@@ -221,6 +228,25 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
     }
     m_lastIndexed = {&chain, table, bucketOffset, piece, index, m_indexGeneration};
     return true;
+}
+
+std::size_t DictionaryFile::HeldBytes() const {
+    std::size_t held = m_allLoaded ? static_cast<std::size_t>(m_size)
+                                   : static_cast<std::size_t>(std::count(
+                                         m_loaded.begin(), m_loaded.end(), std::uint8_t{1})) *
+                                         static_cast<std::size_t>(dict::kBlockSize);
+    held += m_loaded.capacity() + m_chains.capacity() * sizeof(ChainIndex) +
+            m_buildRecords.capacity() * sizeof(std::uint32_t) +
+            m_buildKeys.capacity() * sizeof(std::uint64_t) + m_guard.bytes();
+    for (const ChainIndex& chain : m_chains) {
+        held += chain.pieces.capacity() * sizeof(ChainIndex::Piece) +
+                chain.lastKeys.capacity() * sizeof(std::uint64_t) +
+                chain.hashed.capacity() * sizeof(std::uint64_t);
+        for (const ChainIndex::Piece& piece : chain.pieces) {
+            held += piece.records.capacity() * sizeof(std::uint32_t);
+        }
+    }
+    return held;
 }
 
 IndexedAt* DictionaryFile::LastIndexed(std::uint32_t table, std::uint32_t bucketOffset) {

@@ -24,6 +24,8 @@ class StructuralGuard {
     // zero byte), in one step of the map. Inline, as building an index marks every record.
     bool MarkRecord(std::uint32_t record, std::size_t tailLength, bool on, std::uint64_t reach);
     bool IsMarked(std::uint64_t offset) const;
+    // The map's size in bytes.
+    std::size_t bytes() const { return m_words * sizeof(std::uint64_t); }
     // True once a byte is marked: until then no write needs checking.
     bool anyMarked() const { return m_marked != 0; }
     // True when writing `bytes` at `offset` changes a marked byte of `image` outside the

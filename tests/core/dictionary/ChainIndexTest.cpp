@@ -189,6 +189,56 @@ TEST(ChainIndex, ALongChainInManyPiecesMatchesThePlainWalk) {
     EXPECT_GE(p.indexed.IndexedChains(), 1u);
 }
 
+// A fresh opening of a file on disk, read block by block as it is searched: after the opening's
+// first search (a plain walk, as an opening for one lookup needs no index) the first search of a
+// chain indexes it, and a batch of hits and misses (past the number of lookups that makes the
+// tail hash, in both tables) gives the plain walk's answers, record offsets and words.
+TEST(ChainIndex, AFreshOpeningIndexesAChainAtItsFirstSearchAfterTheOpeningsFirst) {
+    test::TempFolder folder;
+    const auto path = folder / "fresh.dis";
+    ASSERT_EQ(CreateDictionaryFile(path), CreateResult::Created);
+    std::mt19937 rng(5);
+    std::vector<std::string> words;
+    {
+        auto file = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (int i = 0; i < 6000; ++i) {
+            // CO words with tails of one to six letters; every third one in a category.
+            CurrentWord attrs;
+            attrs.setLanguage(3);
+            attrs.setCategory(i % 3 == 0 ? 2 : 0);
+            const std::string word = LongChainWord(rng);
+            if (InsertWord(*file, attrs, word) == DictResult::Ok) {
+                words.push_back(word);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+        file->Close();
+    }
+    ASSERT_GT(words.size(), 1500u);
+    Pair p{*DictionaryFile::OpenPath(path), *DictionaryFile::OpenPath(path), {}, {}};
+    p.plain.UseChainIndex(false);
+    ASSERT_EQ(p.indexed.IndexedChains(), 0u);
+    for (int i = 0; i < 2000; ++i) {
+        const std::string word = i % 2 == 0 ? words[rng() % words.size()] : LongChainWord(rng);
+        std::uint32_t atA = 0;
+        std::uint32_t atB = 0;
+        const DictResult a = FindWord(p.indexed, p.indexedWord, word, &atA);
+        const DictResult b = FindWord(p.plain, p.plainWord, word, &atB);
+        ASSERT_EQ(a, b) << word;
+        ASSERT_EQ(atA, atB) << word;
+        ASSERT_EQ(Describe(p.indexedWord), Describe(p.plainWord)) << word;
+        if (i == 0) {
+            EXPECT_EQ(p.indexed.IndexedChains(), 0u);  // one hit: a single plain walk
+        } else if (i == 1) {
+            EXPECT_GE(p.indexed.IndexedChains(), 1u);  // at its next search, not after walks
+        }
+    }
+    EXPECT_EQ(p.indexed.IndexedChains(), 2u);  // bucket CO of both tables
+    EXPECT_EQ(p.plain.IndexedChains(), 0u);
+}
+
 // On disk, inside and outside write-back batches, with a write failing now and then: a failed
 // change is undone in the image (and drops the index), a failed commit closes the file.
 TEST(ChainIndex, RandomOperationsOnDiskWithBatchesAndFailuresMatchThePlainWalk) {
