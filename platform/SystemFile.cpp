@@ -324,6 +324,13 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
+bool RemoveFile(const std::filesystem::path& path) {
+    if (const int err = Injected(WriteEvent::Remove); err != 0) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 ReplacingFile ReplacingFile::Create(const std::filesystem::path& path) {
     ReplacingFile out;
     out.m_path = path;

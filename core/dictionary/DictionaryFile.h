@@ -67,9 +67,11 @@ struct WalkedRecord {
 // Every change is all or nothing. Writes change the image at once (reads see them) and reach
 // the file when the change ends: the original bytes of the changed spans and the file's length
 // go into the rollback journal beside the file (sonddict.dis-journal), which is synced; then
-// the file is written and synced, and the journal removed. A failed write rolls the file back
-// from the journal and the image back to where the change began. Opening (for reading too)
-// first rolls back a complete journal that a crash left behind, and discards an incomplete one.
+// the file is written and synced, the journal marked finished and synced (the change's commit
+// point), and the journal removed. A failed write or mark rolls the file back from the journal
+// and the image back to where the change began; a failed removal leaves a finished journal,
+// which nothing rolls back. Opening (for reading too) first rolls back a complete journal that
+// a crash left behind, removes a finished one, and discards an incomplete one.
 // The bytes of a completed change are exactly those of the documented single writes.
 //
 // Damage never makes an operation loop, read outside the file or write outside it: every
@@ -180,9 +182,10 @@ class DictionaryFile {
     // outside any change and batch is a change of its own. Changes nest.
     void BeginChange();
     bool EndChange(bool keep);
-    // Rolls back a complete journal beside `path` and discards an incomplete one; false when
-    // one is there and cannot be dealt with (the file must then not be used). Every opening
-    // does this first; a whole-file copy of the dictionary needs it too.
+    // Rolls back a complete journal beside `path`, removes a finished one and discards an
+    // incomplete one; false when a complete one cannot be rolled back (the file must then not
+    // be used). A journal that cannot be removed once dealt with is left marked finished. Every
+    // opening does this first; a whole-file copy of the dictionary needs it too.
     static bool RecoverJournal(const std::filesystem::path& path);
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);

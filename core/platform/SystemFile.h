@@ -100,6 +100,10 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 // Makes the folder's entries (a new, renamed or removed file) durable.
 bool SyncFolder(const std::filesystem::path& folder);
 
+// Removes the file or link at `path` (never a folder, never what a link points at). True when
+// it was removed or nothing was there.
+bool RemoveFile(const std::filesystem::path& path);
+
 // A file written whole and put in place of `path` at Commit, so that a crash, a full disk or a
 // failed write never leaves a short file there: the bytes go to a temporary file in the same
 // folder, of a name no other writer is using (created exclusively, so a link placed there is
@@ -143,8 +147,9 @@ FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::u
 FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The point of a file operation a write hook sees.
-enum class WriteEvent { Write, Sync };
-// Test seam: when set, called before every SystemFile write and sync of this process; a
+enum class WriteEvent { Write, Sync, Remove };
+// Test seam: when set, called before every SystemFile write and sync (and RemoveFile) of this
+// process; a
 // non-zero return is taken as that system error number (ENOSPC, EIO ...) and the call fails
 // without touching the file. Tests use it to inject a full disk or to end the process at the
 // Nth write. Not for use by the program.

@@ -21,9 +21,10 @@
 namespace tavimo {
 namespace {
 
-// Word -> category, read from both tables; `twice` lists words met more than once.
+// Word -> its category and statuses, read from both tables; `twice` lists words met more than
+// once.
 struct Snapshot {
-    std::map<std::string, unsigned> words;
+    std::map<std::string, std::uint64_t> words;
     std::vector<std::string> twice;
     bool readable = false;
     bool sound = false;
@@ -45,7 +46,9 @@ Snapshot Read(const std::filesystem::path& path) {
         const DictResult r = WalkEveryWord(*file, table, [&](const WalkedRecord& rec) {
             const auto letters = dict::LettersOfBucket(rec.bucketOffset);
             const std::string word = std::string(letters->data(), 2) + std::string(rec.tail);
-            if (!out.words.emplace(word, rec.head.Category()).second) {
+            const std::uint64_t fields = std::uint64_t{rec.head.Category()} << 32 |
+                                         std::uint64_t{rec.head.flags} << 16 | rec.head.statusLow;
+            if (!out.words.emplace(word, fields).second) {
                 out.twice.push_back(word);
             }
             return true;
@@ -252,23 +255,38 @@ TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
               << " left a journal to roll back\n";
 }
 
+// A full disk or an I/O error at every write, sync and removal in turn: a change reported done
+// is in the file after the next opening (a journal whose removal failed is never rolled back),
+// one reported failed is not.
 TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
-    int failed = 0;
-    for (int n = 1; n <= m_events; ++n) {
-        SCOPED_TRACE(testing::Message() << "no space at write " << n << " of " << m_events);
-        test::DictionaryInstallation inst;
-        Restore(inst, m_start);
-        int seen = 0;
-        SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? ENOSPC : 0; });
-        const bool ok = GetParam().run(inst);
-        SetWriteHookForTesting(nullptr);
-        ExpectWholeOrNothing(inst.dictionaryPath(), ok);
-        failed += ok ? 0 : 1;
+    for (const int error : {ENOSPC, EIO}) {
+        int failed = 0;
+        int removals = 0;
+        for (int n = 1; n <= m_events; ++n) {
+            SCOPED_TRACE(testing::Message()
+                         << "error " << error << " at write " << n << " of " << m_events);
+            test::DictionaryInstallation inst;
+            Restore(inst, m_start);
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent e) {
+                if (++seen != n) {
+                    return 0;
+                }
+                removals += e == WriteEvent::Remove ? 1 : 0;
+                return error;
+            });
+            const bool ok = GetParam().run(inst);
+            SetWriteHookForTesting(nullptr);
+            ExpectWholeOrNothing(inst.dictionaryPath(), ok);
+            failed += ok ? 0 : 1;
+        }
+        // Every write and sync of the dictionary's change comes before its commit point; the
+        // journal's removal comes after it.
+        EXPECT_GE(failed, 4);
+        EXPECT_GT(removals, 0);
+        std::cout << GetParam().name << ": " << m_events << " writes failed in turn with " << error
+                  << ", " << failed << " reported as failures\n";
     }
-    // Every write and sync of the dictionary's change comes before its commit point.
-    EXPECT_GE(failed, 4);
-    std::cout << GetParam().name << ": " << m_events << " writes failed in turn, " << failed
-              << " reported as failures\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dictionary, DictionaryCrash, ::testing::ValuesIn(kScenarios),
@@ -323,6 +341,55 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     std::filesystem::create_symlink(path, journalPath);
     EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
     EXPECT_EQ(test::ReadBytes(path), before);
+}
+
+// The journal's removal fails after a change: the change was reported done and stays done. The
+// journal left behind is finished, so the next opening (a reader's too) removes it rather than
+// rolling the change back; a rolled-back journal whose removal fails is marked finished too, so
+// it is never applied again over a file written later.
+TEST(DictionaryJournal, AJournalWhoseRemovalFailedNeverUndoesItsChange) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    const auto failRemovals = [](WriteEvent e) { return e == WriteEvent::Remove ? EIO : 0; };
+
+    SetWriteHookForTesting(failRemovals);
+    {
+        auto file = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(InsertWord(*file, InCategory(0), "ZORBLAT"), DictResult::Ok);
+    }
+    SetWriteHookForTesting(nullptr);
+    ASSERT_EQ(StatusOf(journalPath), FileStatus::Ok);
+    const auto left = test::ReadBytes(journalPath);
+    EXPECT_TRUE(RollbackJournal::IsFinished(left));
+    EXPECT_FALSE(RollbackJournal::Decode(left));
+    const auto after = test::ReadBytes(path);
+    CurrentWord found;
+    EXPECT_EQ(inst.Find("ZORBLAT", found), DictResult::Ok);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
+    EXPECT_EQ(test::ReadBytes(path), after);
+
+    // A crash's journal rolled back by an opening whose removal of it fails.
+    RollbackJournal journal;
+    journal.originalLength = after.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(after.begin(), after.begin() + 20)});
+    auto changed = after;
+    changed[8] ^= 0x40;
+    test::WriteBytes(path, changed);
+    test::WriteBytes(journalPath, journal.Encode());
+    SetWriteHookForTesting(failRemovals);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    SetWriteHookForTesting(nullptr);
+    EXPECT_EQ(test::ReadBytes(path), after);
+    ASSERT_EQ(StatusOf(journalPath), FileStatus::Ok);
+    EXPECT_TRUE(RollbackJournal::IsFinished(test::ReadBytes(journalPath)));
+    // A file put in place without a journal (as a restore does) is not undone by it.
+    test::WriteBytes(path, changed);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), changed);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
 }
 
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point
