@@ -14,6 +14,7 @@
 #include "dictionary/Categories.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/RollbackJournal.h"
+#include "dictionary/StatusReset.h"
 #include "platform/SystemFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -108,6 +109,17 @@ const Scenario kScenarios[] = {
      [](test::DictionaryInstallation& inst) {
          test::ScriptedPrompter prompter;  // answers Yes
          return CombineCategories(inst.state, prompter, 22, 0, "Music") == CategoryOutcome::Changed;
+     }},
+    // Both tables in one change: a kill between them must not leave one reset.
+    {"StatusResetOfBothTables",
+     [](test::DictionaryInstallation& inst) {
+         for (int i = 0; i < 60; ++i) {
+             inst.Add(Word(i, 'R'), i % 2 == 0 ? 6 : 0);
+         }
+     },
+     [](test::DictionaryInstallation& inst) {
+         test::ScriptedPrompter prompter;  // answers Yes
+         return ResetUserStatus(inst.state, prompter, 4, kResetSuccessLevel);
      }},
     {"BatchOf2000Words",
      [](test::DictionaryInstallation& inst) {
