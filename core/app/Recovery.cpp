@@ -49,14 +49,18 @@ bool KeepCopy(const std::filesystem::path& path, std::filesystem::path& kept) {
 RecoveryOutcome Replace(const std::filesystem::path& target,
                         const std::vector<std::uint8_t>& image) {
     RecoveryOutcome out;
+    // A journal left beside the old file belongs to it: rolled back over the new file it would
+    // damage it, and removed before the new file is in place it would leave the old one
+    // half-changed with nothing to recover it. It is rolled back into the old file first (and
+    // so gone), which also makes the copy kept a whole file; one that cannot be dealt with
+    // stops the replacement, everything left as it was.
+    if (!DictionaryFile::RecoverJournal(target)) {
+        return out;
+    }
     if (!KeepCopy(target, out.kept)) {
         out.kept.clear();
         return out;
     }
-    // A journal left beside the old file belongs to it: rolled back over the new file it would
-    // damage it.
-    std::error_code ec;
-    std::filesystem::remove(DictionaryFile::JournalPathFor(target), ec);
     out.result = WriteFileAtomically(target, image) ? RecoveryResult::Done : RecoveryResult::Failed;
     return out;
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "app/Recovery.h"
 #include "dictionary/BucketWalk.h"
 #include "dictionary/Categories.h"
 #include "dictionary/DictionaryCheck.h"
@@ -402,6 +403,112 @@ TEST(DictionaryJournal, AJournalWhoseRemovalFailedNeverUndoesItsChange) {
     EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
     EXPECT_EQ(test::ReadBytes(path), changed);
     EXPECT_FALSE(std::filesystem::exists(journalPath));
+}
+
+// A restore killed at any point after a change was killed with its journal in place: the next
+// opening finds a sound file holding the words before the change, after it, or the backup's,
+// never a half-changed file without the journal that recovers it.
+TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
+    // Words all over the file, and a change linking one into each letter's chains: its commit
+    // writes many runs apart, so a kill between them leaves a file neither before nor after.
+    test::DictionaryInstallation seed;
+    ASSERT_TRUE(SaveStartupInfo(seed.state));
+    {
+        auto file = DictionaryFile::Open(seed.state);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; ++first) {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const Start start{test::ReadBytes(seed.dictionaryPath()),
+                      test::ReadBytes(seed.progdata("tvminf32.cfg"))};
+    const auto change = [](test::DictionaryInstallation& inst) {
+        auto file = DictionaryFile::Open(inst.state);
+        if (!file) {
+            return false;
+        }
+        file->BeginBatch();
+        // Every third letter: the records of one letter fill about three pages, so each of
+        // these changes is a write of its own.
+        for (char first = 'C'; first <= 'T'; first += 3) {
+            if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                return false;
+            }
+        }
+        return file->CommitBatch();
+    };
+    const Snapshot before = Read(seed.dictionaryPath());
+    ASSERT_TRUE(change(seed));
+    const Snapshot after = Read(seed.dictionaryPath());
+    test::DictionaryInstallation other;
+    other.Add("BACKUP");
+    const auto backup = test::ReadBytes(other.dictionaryPath());
+    const Snapshot backupWords = Read(other.dictionaryPath());
+
+    // Ends the process at the nth write, sync or removal of `run`; false when `run` ended first.
+    const auto killAt = [](int n, const std::function<void()>& run) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent) {
+                if (++seen == n) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                return 0;
+            });
+            run();
+            ::_exit(3);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    };
+    int crashes = 0;
+    int restoreKills = 0;
+    for (int n = 1;; ++n) {
+        test::DictionaryInstallation inst;
+        Restore(inst, start);
+        const auto journalPath = DictionaryFile::JournalPathFor(inst.dictionaryPath());
+        if (!killAt(n, [&] { change(inst); })) {
+            break;
+        }
+        if (StatusOf(journalPath) != FileStatus::Ok ||
+            RollbackJournal::IsFinished(test::ReadBytes(journalPath))) {
+            continue;  // nothing left to recover
+        }
+        ++crashes;
+        const auto crashedFile = test::ReadBytes(inst.dictionaryPath());
+        const auto crashedJournal = test::ReadBytes(journalPath);
+        for (int m = 1;; ++m) {
+            SCOPED_TRACE(testing::Message() << "change killed at " << n << ", restore at " << m);
+            test::DictionaryInstallation again;
+            Restore(again, start);
+            test::WriteBytes(again.dictionaryPath(), crashedFile);
+            test::WriteBytes(DictionaryFile::JournalPathFor(again.dictionaryPath()),
+                             crashedJournal);
+            std::filesystem::create_directories(again.folder.path() / "backup");
+            test::WriteBytes(again.folder.path() / "backup" / "sondback.dis", backup);
+            const bool killed = killAt(m, [&] { RestoreDictionary(again.folder.path()); });
+            const Snapshot s = Read(again.dictionaryPath());
+            EXPECT_TRUE(s.readable && s.sound);
+            EXPECT_TRUE(s.words == before.words || s.words == after.words ||
+                        s.words == backupWords.words)
+                << s.words.size() << " words";
+            if (!killed) {
+                EXPECT_EQ(s.words, backupWords.words);
+                break;
+            }
+            ++restoreKills;
+        }
+    }
+    EXPECT_GT(crashes, 0);
+    EXPECT_GT(restoreKills, crashes);
+    std::cout << crashes << " killed changes left a journal, " << restoreKills
+              << " restores killed\n";
 }
 
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point
