@@ -24,6 +24,11 @@ std::string FolderNotStorableText(const std::filesystem::path& folder);
 // its reader's cap; empty for the statuses that have their own messages (Ok, NotFound ...).
 std::string FileStatusText(FileStatus status, const std::filesystem::path& path);
 
+// The message for something other than a regular file (a link, a folder, a special file) at the
+// name of the journal beside the dictionary at `dictionary`, which every opening passes by as if
+// nothing were there; empty when a regular file or nothing is there.
+std::string ForeignJournalText(const std::filesystem::path& dictionary);
+
 // The largest text list or word list read in one piece.
 inline constexpr std::size_t kMaxTextListBytes = std::size_t{8} << 20;
 

@@ -53,14 +53,21 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
         if (status == FileStatus::NotFound) {
             return true;
         }
+        if (status == FileStatus::Link || status == FileStatus::NotRegular) {
+            // A link, a folder or a special file is no journal this program wrote: it is passed
+            // by as if nothing were there (the start-up and the check say so), and a commit
+            // renames its own journal over a link.
+            return true;
+        }
         if (status != FileStatus::Ok) {
-            return false;  // a link or a folder where the journal belongs
+            return false;
         }
         SystemFile journalFile =
             SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite, &status);
         if (!journalFile.isOpen()) {
-            if (status == FileStatus::NotFound) {
-                continue;
+            if (status == FileStatus::NotFound || status == FileStatus::Link ||
+                status == FileStatus::NotRegular) {
+                continue;  // removed or replaced meanwhile: looked at again
             }
             return false;
         }

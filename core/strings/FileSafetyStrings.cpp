@@ -29,6 +29,9 @@ constexpr StringEntry kEntries[] = {
      "The dictionary is damaged. It can be read but not changed until it is restored from the "
      "backup copy or rebuilt."},
     {ids::kHistoryDamaged, "The history file %s is damaged."},
+    {ids::kJournalNotAFile,
+     "%s is not an ordinary file, so it is not the dictionary's journal of changes. It was left "
+     "alone and the dictionary was opened as it is. \r\n Please remove it."},
 };
 
 }  // namespace

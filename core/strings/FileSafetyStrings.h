@@ -18,6 +18,7 @@ inline constexpr int kRecordTooShort = 49706;
 inline constexpr int kRecordNotSaved = 49707;
 inline constexpr int kDictionaryDamagedReadOnly = 49708;
 inline constexpr int kHistoryDamaged = 49709;
+inline constexpr int kJournalNotAFile = 49725;
 
 }  // namespace tavimo::ids
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 
+#include "app/FileSafety.h"
 #include "app/Recovery.h"
 #include "dictionary/BucketWalk.h"
 #include "dictionary/Categories.h"
@@ -312,7 +313,7 @@ namespace tavimo {
 namespace {
 
 // The journal as an opening meets it: complete (rolled back), cut short or damaged (discarded,
-// the file untouched), or a link (the file is not opened).
+// the file untouched).
 TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteOne) {
     test::DictionaryInstallation inst;
     inst.Add("CAT");
@@ -349,11 +350,50 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     test::WriteBytes(journalPath, flipped);
     EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
     EXPECT_EQ(test::ReadBytes(path), changed);
+}
 
-    test::WriteBytes(path, before);
-    std::filesystem::create_symlink(path, journalPath);
-    EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
+// A link, a folder or a special file at the journal's name is no journal: openings pass it by
+// (neither following nor removing it) and say so through the start-up and the check; a change
+// commits with its own journal, renamed over a link.
+TEST(DictionaryJournal, AJournalThatIsNoRegularFileIsPassedBy) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    EXPECT_EQ(ForeignJournalText(path), "");
+    // A link to a complete journal that would change the file, were it followed.
+    const auto before = test::ReadBytes(path);
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    auto other = before;
+    other[8] ^= 0x40;
+    journal.regions.push_back({0, std::vector<std::uint8_t>(other.begin(), other.begin() + 20)});
+    const auto elsewhere = inst.folder.path() / "elsewhere";
+    const auto encoded = journal.Encode();
+    test::WriteBytes(elsewhere, encoded);
+    std::filesystem::create_symlink(elsewhere, journalPath);
+    EXPECT_EQ(ForeignJournalText(path), journalPath.string() +
+                                            " is not an ordinary file, so it is not the "
+                                            "dictionary's journal of changes. It was left alone "
+                                            "and the dictionary was opened as it is. \r\n Please "
+                                            "remove it.");
+    CurrentWord found;
+    EXPECT_EQ(inst.Find("CAT", found), DictResult::Ok);
     EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(StatusOf(journalPath), FileStatus::Link);
+    inst.Add("DOG");
+    EXPECT_EQ(inst.Find("DOG", found), DictResult::Ok);
+    EXPECT_EQ(StatusOf(journalPath), FileStatus::NotFound);
+    EXPECT_EQ(test::ReadBytes(elsewhere), encoded);
+
+    // A folder: read and found, but no change can put its journal there.
+    std::filesystem::create_directory(journalPath);
+    EXPECT_NE(ForeignJournalText(path), "");
+    EXPECT_EQ(inst.Find("DOG", found), DictResult::Ok);
+    auto file = DictionaryFile::Open(inst.state);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(InsertWord(*file, InCategory(0), "EMU"), DictResult::FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(journalPath));
 }
 
 // The journal's removal fails after a change: the change was reported done and stays done. The
