@@ -279,7 +279,8 @@ int DictCheck(Context& ctx) {
     // file is read (never a FIFO or a device), and never more than a dictionary can hold.
     std::vector<std::uint8_t> bytes;
     const FileStatus read = path && DictionaryFile::RecoverJournal(*path)
-                                ? ReadRegularFile(*path, std::size_t{0xFFFFFFFFu}, bytes)
+                                ? ReadRegularFileLocked(*path, std::size_t{0xFFFFFFFFu}, bytes,
+                                                        DictionaryFile::kLockWaitMs)
                                 : FileStatus::Failed;
     if (read != FileStatus::Ok) {
         const std::string text = path ? FileStatusText(read, *path) : std::string();

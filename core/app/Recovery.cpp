@@ -112,7 +112,9 @@ DictionaryVerdict CheckDictionaryAhead(const std::filesystem::path& folder) {
         return out;
     }
     std::vector<std::uint8_t> bytes;
-    out.sound = ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    out.sound = ReadRegularFileLocked(path, kDictionaryCap, bytes, DictionaryFile::kLockWaitMs) ==
+                    FileStatus::Ok &&
+                ImageSound(bytes);
     if (IdentityOf(path) == before) {
         out.identity = before;
     }
@@ -128,7 +130,9 @@ bool DictionarySound(const std::filesystem::path& folder, const DictionaryVerdic
         return ahead.sound;
     }
     std::vector<std::uint8_t> bytes;
-    return ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    return ReadRegularFileLocked(path, kDictionaryCap, bytes, DictionaryFile::kLockWaitMs) ==
+               FileStatus::Ok &&
+           ImageSound(bytes);
 }
 
 RecoveryOutcome RestoreDictionary(const std::filesystem::path& folder) {
@@ -148,7 +152,8 @@ RecoveryOutcome RebuildDictionaryFile(const std::filesystem::path& folder) {
     DictionaryFile::RecoverJournal(path);
     std::vector<std::uint8_t> old;
     // Anything that is not a regular file is left alone; a missing or empty file rebuilds empty.
-    const FileStatus read = ReadRegularFile(path, kDictionaryCap, old);
+    const FileStatus read =
+        ReadRegularFileLocked(path, kDictionaryCap, old, DictionaryFile::kLockWaitMs);
     if (read != FileStatus::Ok && read != FileStatus::NotFound) {
         return {};
     }

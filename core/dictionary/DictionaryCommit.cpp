@@ -19,6 +19,15 @@ namespace {
 // The system's page: the unit in which the file's changes reach the disk.
 constexpr unsigned kPageShift = 12;
 
+// Gives up the lock on the file at the end of the scope.
+struct Unlocking {
+    explicit Unlocking(SystemFile& f) : file(f) {}
+    SystemFile& file;
+    Unlocking(const Unlocking&) = delete;
+    Unlocking& operator=(const Unlocking&) = delete;
+    ~Unlocking() { file.Unlock(); }
+};
+
 // Writes the finished mark over the journal's head and syncs it.
 bool MarkFinished(SystemFile& journalFile) {
     const std::array<std::uint8_t, kJournalFinishedMarkSize> zero{};
@@ -96,6 +105,10 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
             return true;
         }
         if (const auto journal = RollbackJournal::Decode(bytes)) {
+            // Readers of the whole file wait until it is rolled back.
+            if (!file.LockWaiting(SystemFile::LockKind::Exclusive, kLockWaitMs)) {
+                return false;
+            }
             for (const JournalRegion& r : journal->regions) {
                 if (!file.WriteAt(r.offset, r.bytes)) {
                     return false;
@@ -237,6 +250,13 @@ bool DictionaryFile::CommitPending() {
         std::filesystem::remove(ec ? tempPath : journalPath, ec);
         return false;
     }
+    // Readers of the whole file wait from here to the finished mark (or the undo): they see the
+    // file before the change or after it.
+    if (!m_sys.LockWaiting(SystemFile::LockKind::Exclusive, kLockWaitMs)) {
+        RemoveFile(journalPath);  // nothing of the file was written
+        return false;
+    }
+    const Unlocking unlocking{m_sys};
 
     // The new records first: nothing links to them until the pages are written. Then the runs,
     // those in the same or neighbouring pages of the file as one write: the bytes between them

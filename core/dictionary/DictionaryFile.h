@@ -189,6 +189,11 @@ class DictionaryFile {
     static bool RecoverJournal(const std::filesystem::path& path);
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
+    // The file's bytes change only under an exclusive lock on the file (a commit's writes up to
+    // its finished mark, a journal's rollback); readers of the whole file take a shared one
+    // (ReadRegularFileLocked), so they see it before or after a change. Either waits this long
+    // for the other.
+    static constexpr int kLockWaitMs = 10000;
     bool readOnly() const { return m_readOnly; }
 
     // A batch of changes to one open file (bulk transfer, import, category moves, status

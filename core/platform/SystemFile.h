@@ -66,6 +66,12 @@ class SystemFile {
     bool SetPermissions(unsigned permissions);
     // An exclusive advisory lock, without waiting; false when another open file holds it.
     bool TryLock();
+    // A shared or an exclusive advisory lock, waited for up to `waitMs` milliseconds; false when
+    // another open file still holds a conflicting one. Taken on a file that holds a lock already,
+    // it converts that lock. Unlock gives it up (closing does too).
+    enum class LockKind { Shared, Exclusive };
+    bool LockWaiting(LockKind kind, int waitMs);
+    void Unlock();
     // True when `path` still names this very file (not removed or replaced meanwhile).
     bool IsAt(const std::filesystem::path& path);
 
@@ -79,6 +85,11 @@ class SystemFile {
 FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap,
                            std::vector<std::uint8_t>& out);
 FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& out);
+// The same under a shared advisory lock on the file, waited for up to `waitMs` milliseconds
+// (Failed when not had): a writer that changes the file under an exclusive lock is never seen
+// half-way.
+FileStatus ReadRegularFileLocked(const std::filesystem::path& path, std::size_t cap,
+                                 std::vector<std::uint8_t>& out, int waitMs);
 
 // What is at `path` without following a link: NotFound, Link, NotRegular (a folder or a special
 // file) or Ok for a regular file.

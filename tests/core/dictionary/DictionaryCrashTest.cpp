@@ -551,6 +551,78 @@ TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
               << " restores killed\n";
 }
 
+// A reader of the whole file under the shared lock, racing a writer stopped half-way through its
+// commit's writes, waits for the commit and reads the file after the change, sound.
+TEST(DictionaryLock, AWholeFileReaderSeesTheFileBeforeOrAfterAChange) {
+    test::DictionaryInstallation seed;
+    {
+        auto file = DictionaryFile::Open(seed.state);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; ++first) {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const auto path = seed.dictionaryPath();
+    const auto before = test::ReadBytes(path);
+    // A change whose commit writes runs far apart: each a write of its own.
+    const auto change = [&](const std::function<int(WriteEvent)>& hook) {
+        auto file = DictionaryFile::OpenPath(path);
+        if (!file) {
+            return false;
+        }
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; first += 3) {
+            if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                return false;
+            }
+        }
+        SetWriteHookForTesting(hook);
+        const bool ok = file->CommitBatch();
+        SetWriteHookForTesting(nullptr);
+        return ok;
+    };
+    int writes = 0;
+    ASSERT_TRUE(change([&](WriteEvent e) { return e == WriteEvent::Write ? (++writes, 0) : 0; }));
+    ASSERT_GE(writes, 5);  // the journal, the appended records and three runs or more
+    const auto after = test::ReadBytes(path);
+    ASSERT_TRUE(CheckDictionary(after).Sound());
+    test::WriteBytes(path, before);
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int seen = 0;
+        // Before the fourth write (the second run) the file holds the first run only: the
+        // writer tells the reader and lingers there.
+        change([&](WriteEvent e) {
+            if (e == WriteEvent::Write && ++seen == 4) {
+                const char c = 'x';
+                [[maybe_unused]] const auto n = ::write(ready[1], &c, 1);
+                ::usleep(300 * 1000);
+            }
+            return 0;
+        });
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    std::vector<std::uint8_t> read;
+    EXPECT_EQ(ReadRegularFileLocked(path, std::size_t{1} << 24, read, DictionaryFile::kLockWaitMs),
+              FileStatus::Ok);
+    EXPECT_EQ(read, after);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point
 // giving what one byte at a time gives (a journal written before must still pass), a long run
 // too.
