@@ -278,10 +278,10 @@ int DictCheck(Context& ctx) {
     // A change a crash left half-done is rolled back first, as by every opening. Only a regular
     // file is read (never a FIFO or a device), and never more than a dictionary can hold.
     std::vector<std::uint8_t> bytes;
-    const FileStatus read = path && DictionaryFile::RecoverJournal(*path)
-                                ? ReadRegularFileLocked(*path, std::size_t{0xFFFFFFFFu}, bytes,
-                                                        DictionaryFile::kLockWaitMs)
-                                : FileStatus::Failed;
+    const FileStatus read =
+        path && DictionaryFile::RecoverJournal(*path)
+            ? ReadRegularFileLocked(*path, dict::kMaxFileSize, bytes, DictionaryFile::kLockWaitMs)
+            : FileStatus::Failed;
     if (read != FileStatus::Ok) {
         const std::string text = path ? FileStatusText(read, *path) : std::string();
         return ctx.Fail(text.empty() ? LoadMessageText(ids::kUnableToOpenDictionaryFile) : text);

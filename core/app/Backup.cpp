@@ -39,7 +39,7 @@ BackupResult BackupDictionary(AppState& state, Prompter& prompter, bool ask) {
     // dictionary's shared lock, so it is of a whole file, before or after any change.
     std::vector<std::uint8_t> bytes;
     const bool whole = DictionaryFile::RecoverJournal(dictionary) &&
-                       ReadRegularFileLocked(dictionary, std::size_t{0xFFFFFFFFu}, bytes,
+                       ReadRegularFileLocked(dictionary, dict::kMaxFileSize, bytes,
                                              DictionaryFile::kLockWaitMs) == FileStatus::Ok;
     if (!whole ||
         ReplaceFile(backup / LoadString(ids::kDictionaryBackupName), bytes) != FileStatus::Ok) {

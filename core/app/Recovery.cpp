@@ -18,7 +18,8 @@
 namespace tavimo {
 namespace {
 
-constexpr std::size_t kDictionaryCap = 0xFFFFFFFFu;
+// A larger file is damaged: it is never read whole.
+constexpr std::size_t kDictionaryCap = dict::kMaxFileSize;
 // How long before a check made ahead the file must have last changed for the verdict to stand
 // for it later: longer than a step of its time stamps, so that a later change shows in them.
 // Time stamps with nanoseconds move at least every system tick (a few milliseconds); whole

@@ -169,7 +169,7 @@ class DictionaryFile {
     bool WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     bool WriteU32Retried(std::uint32_t offset, std::uint32_t value);
     // Grows the file at its end by `bytes` (whole records only); the new record's offset, or
-    // nothing on failure or when the file would pass 4 GiB.
+    // nothing on failure or when the file would pass dict::kMaxFileSize.
     std::optional<std::uint32_t> Append(std::span<const std::uint8_t> bytes);
     // True while the file is open and nothing of it is known to be lost: every change ends by
     // reaching the file (or being undone), so there is nothing left to push.
