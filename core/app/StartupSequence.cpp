@@ -191,7 +191,7 @@ bool RunExit(AppState& state, Prompter& prompter) {
     if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
         info->SetInt(rec::startupUser, 0, state.GetCurrentUser());
     }
-    if (state.recordShortBy() != 0) {
+    if (!state.recordWhole()) {
         prompter.Inform(LoadMessageText(ids::kRecordNotSaved), LoadCaption(ids::kWarning),
                         MessageIcon::Exclamation);
         return false;
