@@ -314,12 +314,16 @@ FileStatus FromErrno(int err) {
 }
 
 template <class Buffer>
-FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& out) {
+FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& out,
+                    int lockWaitMs = -1) {
     out.clear();
     FileStatus status = FileStatus::Ok;
     SystemFile file = SystemFile::Open(path, SystemFile::Mode::Read, &status);
     if (!file.isOpen()) {
         return status;
+    }
+    if (lockWaitMs >= 0 && !file.LockWaiting(SystemFile::LockKind::Shared, lockWaitMs)) {
+        return FileStatus::Failed;
     }
     const auto size = file.Size();
     if (!size) {
@@ -538,6 +542,30 @@ bool SystemFile::TryLock() {
     return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+bool SystemFile::LockWaiting(LockKind kind, int waitMs) {
+    if (m_fd < 0) {
+        return false;
+    }
+    const int operation = (kind == LockKind::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+    // Polled rather than blocking, so that a holder that never lets go costs a bounded wait.
+    constexpr int kStepMs = 5;
+    for (int waited = 0;; waited += kStepMs) {
+        if (::flock(m_fd, operation) == 0) {
+            return true;
+        }
+        if (errno != EWOULDBLOCK || waited >= waitMs) {
+            return false;
+        }
+        ::usleep(kStepMs * 1000);
+    }
+}
+
+void SystemFile::Unlock() {
+    if (m_fd >= 0) {
+        ::flock(m_fd, LOCK_UN);
+    }
+}
+
 bool SystemFile::IsAt(const std::filesystem::path& path) {
     struct stat mine {};
     struct stat there {};
@@ -554,6 +582,11 @@ FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap,
 
 FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& out) {
     return ReadInto(path, cap, out);
+}
+
+FileStatus ReadRegularFileLocked(const std::filesystem::path& path, std::size_t cap,
+                                 std::vector<std::uint8_t>& out, int waitMs) {
+    return ReadInto(path, cap, out, waitMs);
 }
 
 FileStatus StatusOf(const std::filesystem::path& path) {
@@ -724,6 +757,13 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::filesystem::path& 
 
 void UseNameByNameWalkForTesting(bool walk) {
     g_walkOnly.store(walk);
+}
+
+bool RemoveFile(const std::filesystem::path& path) {
+    if (const int err = Injected(WriteEvent::Remove); err != 0) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 ReplacingFile ReplacingFile::Create(const std::filesystem::path& path) {

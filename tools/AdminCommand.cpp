@@ -9,6 +9,7 @@
 
 #include "app/FileErrors.h"
 #include "app/Paths.h"
+#include "app/Recovery.h"
 #include "app/StartupSequence.h"
 #include "lists/TextList.h"
 #include "records/WordUseFile.h"
@@ -117,6 +118,12 @@ bool Context::FinishLoading() {
     const std::string folder = RecordTextFromPath(install);
     info->SetText(rec::installFolder, 0, folder);
     info->SetText(rec::dataFolder, 0, folder);
+    // A damaged dictionary is only read, as after the program's start-up check: a write into it
+    // would spread the damage. (A missing one is no damage: dict create makes it.)
+    if (StatusOf(DictionaryPath(install)) == FileStatus::Ok && !DictionarySound(install)) {
+        state.setDictionaryDamaged(true);
+        err << ForTerminal(LoadMessageText(ids::kDictionaryDamagedReadOnly)) << '\n';
+    }
     return true;
 }
 

@@ -28,10 +28,19 @@ std::filesystem::path DictionaryPathOf(const std::filesystem::path& install) {
                           {LoadString(ids::kProgdataFolder), LoadString(ids::kDictionaryFileName)});
 }
 
+// Tells (on standard error) of a link or a folder at the journal's name, which openings pass by.
+void NoteForeignJournal(Context& ctx) {
+    const auto path = DictionaryFile::PathFor(ctx.state);
+    if (const std::string text = path ? ForeignJournalText(*path) : std::string(); !text.empty()) {
+        ctx.err << ForTerminal(text) << '\n';
+    }
+}
+
 std::optional<DictionaryFile> OpenDictionary(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return std::nullopt;
     }
+    NoteForeignJournal(ctx);
     auto file = DictionaryFile::Open(ctx.state);
     if (!file) {
         ctx.Fail(LoadMessageText(ids::kUnableToOpenDictionaryFile));
@@ -273,13 +282,15 @@ int DictCheck(Context& ctx) {
     if (!ctx.LoadRecord()) {
         return 1;
     }
+    NoteForeignJournal(ctx);
     const auto path = DictionaryFile::PathFor(ctx.state);
     // A change a crash left half-done is rolled back first, as by every opening. Only a regular
     // file is read (never a FIFO or a device), and never more than a dictionary can hold.
     std::vector<std::uint8_t> bytes;
-    const FileStatus read = path && DictionaryFile::RecoverJournal(*path)
-                                ? ReadRegularFile(*path, std::size_t{0xFFFFFFFFu}, bytes)
-                                : FileStatus::Failed;
+    const FileStatus read =
+        path && DictionaryFile::RecoverJournal(*path)
+            ? ReadRegularFileLocked(*path, dict::kMaxFileSize, bytes, DictionaryFile::kLockWaitMs)
+            : FileStatus::Failed;
     if (read != FileStatus::Ok) {
         const std::string text = path ? FileStatusText(read, *path) : std::string();
         return ctx.Fail(text.empty() ? LoadMessageText(ids::kUnableToOpenDictionaryFile) : text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -65,6 +67,11 @@ class AppState {
     // read from a short file is not saved over it.
     std::size_t recordShortBy() const { return m_recordShortBy; }
     void setRecordShortBy(std::size_t missing) { m_recordShortBy = missing; }
+    // How many bytes the record file read in this run had past the record (0 when none); such
+    // a file is damaged too, and not saved over.
+    std::uint64_t recordLongBy() const { return m_recordLongBy; }
+    void setRecordLongBy(std::uint64_t extra) { m_recordLongBy = extra; }
+    bool recordWhole() const { return m_recordShortBy == 0 && m_recordLongBy == 0; }
 
     // Poor-device notices shown so far in this run; passed into and back out of the sound
     // dialogs.
@@ -107,6 +114,7 @@ class AppState {
     std::filesystem::path m_programFileFolder;
     bool m_dictionaryDamaged = false;
     std::size_t m_recordShortBy = 0;
+    std::uint64_t m_recordLongBy = 0;
 };
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #include "app/Backup.h"
 
 #include <system_error>
+#include <vector>
 
 #include "app/Paths.h"
 #include "dictionary/DictionaryFile.h"
@@ -34,9 +35,14 @@ BackupResult BackupDictionary(AppState& state, Prompter& prompter, bool ask) {
     }
     const std::string progdata = LoadString(ids::kProgdataFolder);
     const auto dictionary = DocumentedPath(data, {progdata, LoadString(ids::kDictionaryFileName)});
-    // Opening rolls back a change a crash left half-written, so the copy is of a whole file.
-    const bool whole = DictionaryFile::RecoverJournal(dictionary);
-    if (!whole || !CopyReplacing(dictionary, backup / LoadString(ids::kDictionaryBackupName))) {
+    // Opening rolls back a change a crash left half-written, and the copy is read under the
+    // dictionary's shared lock, so it is of a whole file, before or after any change.
+    std::vector<std::uint8_t> bytes;
+    const bool whole = DictionaryFile::RecoverJournal(dictionary) &&
+                       ReadRegularFileLocked(dictionary, dict::kMaxFileSize, bytes,
+                                             DictionaryFile::kLockWaitMs) == FileStatus::Ok;
+    if (!whole ||
+        ReplaceFile(backup / LoadString(ids::kDictionaryBackupName), bytes) != FileStatus::Ok) {
         prompter.Inform(LoadString(ids::kBackupDictionaryFailed),
                         LoadString(ids::kBackupFailedCaption), MessageIcon::Question);
         return BackupResult::DictionaryFailed;

@@ -74,4 +74,14 @@ std::string FileStatusText(FileStatus status, const std::filesystem::path& path)
     return FormatText(LoadMessageText(id), std::vector{Shown(path)});
 }
 
+std::string ForeignJournalText(const std::filesystem::path& dictionary) {
+    std::filesystem::path journal = dictionary;
+    journal += "-journal";
+    const FileStatus status = StatusOf(journal);
+    if (status != FileStatus::Link && status != FileStatus::NotRegular) {
+        return {};
+    }
+    return FormatText(LoadMessageText(ids::kJournalNotAFile), std::vector{Shown(journal)});
+}
+
 }  // namespace tavimo

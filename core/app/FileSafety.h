@@ -28,6 +28,10 @@ std::string FileStatusText(FileStatus status, const std::filesystem::path& path)
 // The message for a link inside the installation where a folder belongs: nothing is read or
 // written through it.
 std::string FolderLinkText(const std::filesystem::path& link);
+// The message for something other than a regular file (a link, a folder, a special file) at the
+// name of the journal beside the dictionary at `dictionary`, which every opening passes by as if
+// nothing were there; empty when a regular file or nothing is there.
+std::string ForeignJournalText(const std::filesystem::path& dictionary);
 
 // The largest text list or word list read in one piece.
 inline constexpr std::size_t kMaxTextListBytes = std::size_t{8} << 20;

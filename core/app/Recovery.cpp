@@ -18,7 +18,8 @@
 namespace tavimo {
 namespace {
 
-constexpr std::size_t kDictionaryCap = 0xFFFFFFFFu;
+// A larger file is damaged: it is never read whole.
+constexpr std::size_t kDictionaryCap = dict::kMaxFileSize;
 // How long before a check made ahead the file must have last changed for the verdict to stand
 // for it later: longer than a step of its time stamps, so that a later change shows in them.
 // Time stamps with nanoseconds move at least every system tick (a few milliseconds); whole
@@ -49,14 +50,18 @@ bool KeepCopy(const std::filesystem::path& path, std::filesystem::path& kept) {
 RecoveryOutcome Replace(const std::filesystem::path& target,
                         const std::vector<std::uint8_t>& image) {
     RecoveryOutcome out;
+    // A journal left beside the old file belongs to it: rolled back over the new file it would
+    // damage it, and removed before the new file is in place it would leave the old one
+    // half-changed with nothing to recover it. It is rolled back into the old file first (and
+    // so gone), which also makes the copy kept a whole file; one that cannot be dealt with
+    // stops the replacement, everything left as it was.
+    if (!DictionaryFile::RecoverJournal(target)) {
+        return out;
+    }
     if (!KeepCopy(target, out.kept)) {
         out.kept.clear();
         return out;
     }
-    // A journal left beside the old file belongs to it: rolled back over the new file it would
-    // damage it.
-    std::error_code ec;
-    std::filesystem::remove(DictionaryFile::JournalPathFor(target), ec);
     out.result = WriteFileAtomically(target, image) ? RecoveryResult::Done : RecoveryResult::Failed;
     return out;
 }
@@ -108,7 +113,9 @@ DictionaryVerdict CheckDictionaryAhead(const std::filesystem::path& folder) {
         return out;
     }
     std::vector<std::uint8_t> bytes;
-    out.sound = ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    out.sound = ReadRegularFileLocked(path, kDictionaryCap, bytes, DictionaryFile::kLockWaitMs) ==
+                    FileStatus::Ok &&
+                ImageSound(bytes);
     if (IdentityOf(path) == before) {
         out.identity = before;
     }
@@ -124,7 +131,9 @@ bool DictionarySound(const std::filesystem::path& folder, const DictionaryVerdic
         return ahead.sound;
     }
     std::vector<std::uint8_t> bytes;
-    return ReadRegularFile(path, kDictionaryCap, bytes) == FileStatus::Ok && ImageSound(bytes);
+    return ReadRegularFileLocked(path, kDictionaryCap, bytes, DictionaryFile::kLockWaitMs) ==
+               FileStatus::Ok &&
+           ImageSound(bytes);
 }
 
 RecoveryOutcome RestoreDictionary(const std::filesystem::path& folder) {
@@ -144,7 +153,8 @@ RecoveryOutcome RebuildDictionaryFile(const std::filesystem::path& folder) {
     DictionaryFile::RecoverJournal(path);
     std::vector<std::uint8_t> old;
     // Anything that is not a regular file is left alone; a missing or empty file rebuilds empty.
-    const FileStatus read = ReadRegularFile(path, kDictionaryCap, old);
+    const FileStatus read =
+        ReadRegularFileLocked(path, kDictionaryCap, old, DictionaryFile::kLockWaitMs);
     if (read != FileStatus::Ok && read != FileStatus::NotFound) {
         return {};
     }

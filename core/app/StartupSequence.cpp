@@ -160,6 +160,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     // offered to be restored from the backup copy or rebuilt; left as it is, it is opened
     // read-only for the whole run: changes written into it would spread the damage (a looping
     // free list hands out live records).
+    if (const std::string foreign = ForeignJournalText(DictionaryPath(current)); !foreign.empty()) {
+        prompter.Inform(foreign, LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+    }
     const DictionaryVerdict ahead =
         env.dictionaryAhead ? env.dictionaryAhead() : DictionaryVerdict{};
     if (!DictionarySound(current, ahead) && !OfferDictionaryRecovery(current, prompter)) {
@@ -190,7 +193,7 @@ bool RunExit(AppState& state, Prompter& prompter) {
     if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
         info->SetInt(rec::startupUser, 0, state.GetCurrentUser());
     }
-    if (state.recordShortBy() != 0) {
+    if (!state.recordWhole()) {
         prompter.Inform(LoadMessageText(ids::kRecordNotSaved), LoadCaption(ids::kWarning),
                         MessageIcon::Exclamation);
         return false;

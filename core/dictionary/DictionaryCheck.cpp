@@ -222,7 +222,7 @@ class Checker {
             Add(0, ids::kCheckHeaderShort, {});
             return std::move(m_report);
         }
-        if (m_bytes.size() > 0xFFFFFFFFull) {
+        if (m_bytes.size() > dict::kMaxFileSize) {
             Add(0, ids::kCheckFileTooLarge, {});
             return std::move(m_report);
         }

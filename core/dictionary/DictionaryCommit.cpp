@@ -1,6 +1,7 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,21 @@ namespace {
 
 // The system's page: the unit in which the file's changes reach the disk.
 constexpr unsigned kPageShift = 12;
+
+// Gives up the lock on the file at the end of the scope.
+struct Unlocking {
+    explicit Unlocking(SystemFile& f) : file(f) {}
+    SystemFile& file;
+    Unlocking(const Unlocking&) = delete;
+    Unlocking& operator=(const Unlocking&) = delete;
+    ~Unlocking() { file.Unlock(); }
+};
+
+// Writes the finished mark over the journal's head and syncs it.
+bool MarkFinished(SystemFile& journalFile) {
+    const std::array<std::uint8_t, kJournalFinishedMarkSize> zero{};
+    return journalFile.WriteAt(0, zero) && journalFile.Sync();
+}
 
 }  // namespace
 
@@ -46,13 +62,21 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
         if (status == FileStatus::NotFound) {
             return true;
         }
-        if (status != FileStatus::Ok) {
-            return false;  // a link or a folder where the journal belongs
+        if (status == FileStatus::Link || status == FileStatus::NotRegular) {
+            // A link, a folder or a special file is no journal this program wrote: it is passed
+            // by as if nothing were there (the start-up and the check say so), and a commit
+            // renames its own journal over a link.
+            return true;
         }
-        SystemFile journalFile = SystemFile::Open(journalPath, SystemFile::Mode::Read, &status);
+        if (status != FileStatus::Ok) {
+            return false;
+        }
+        SystemFile journalFile =
+            SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite, &status);
         if (!journalFile.isOpen()) {
-            if (status == FileStatus::NotFound) {
-                continue;
+            if (status == FileStatus::NotFound || status == FileStatus::Link ||
+                status == FileStatus::NotRegular) {
+                continue;  // removed or replaced meanwhile: looked at again
             }
             return false;
         }
@@ -74,7 +98,17 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
         if (ReadRegularFile(journalPath, cap, bytes) != FileStatus::Ok) {
             return false;
         }
+        if (RollbackJournal::IsFinished(bytes)) {
+            // Its change is whole in the file: only the journal goes, and one that cannot be
+            // removed now stays harmless until a later opening or commit.
+            RemoveFile(journalPath);
+            return true;
+        }
         if (const auto journal = RollbackJournal::Decode(bytes)) {
+            // Readers of the whole file wait until it is rolled back.
+            if (!file.LockWaiting(SystemFile::LockKind::Exclusive, kLockWaitMs)) {
+                return false;
+            }
             for (const JournalRegion& r : journal->regions) {
                 if (!file.WriteAt(r.offset, r.bytes)) {
                     return false;
@@ -83,11 +117,14 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
             if (!file.Truncate(journal->originalLength) || !file.Sync()) {
                 return false;
             }
+            // Rolled back and synced: marked finished so that it is never applied again. Were
+            // the mark or the removal to fail, applying it again would write the same bytes.
+            MarkFinished(journalFile);
         }
-        std::error_code ec;
-        std::filesystem::remove(journalPath, ec);
-        SyncFolder(journalPath.parent_path());
-        return !ec;
+        if (RemoveFile(journalPath)) {
+            SyncFolder(journalPath.parent_path());
+        }
+        return true;
     }
     return false;
 }
@@ -200,9 +237,10 @@ bool DictionaryFile::CommitPending() {
     std::filesystem::path tempPath = journalPath;
     tempPath += ".new~";
     std::error_code ec;
+    const std::vector<std::uint8_t> encoded = journal.Encode();
     SystemFile journalFile = SystemFile::Open(tempPath, SystemFile::Mode::CreateOrTruncate);
-    if (!journalFile.isOpen() || !journalFile.TryLock() ||
-        !journalFile.WriteAt(0, journal.Encode()) || !journalFile.Sync()) {
+    if (!journalFile.isOpen() || !journalFile.TryLock() || !journalFile.WriteAt(0, encoded) ||
+        !journalFile.Sync()) {
         journalFile.Close();
         std::filesystem::remove(tempPath, ec);
         return false;
@@ -212,6 +250,13 @@ bool DictionaryFile::CommitPending() {
         std::filesystem::remove(ec ? tempPath : journalPath, ec);
         return false;
     }
+    // Readers of the whole file wait from here to the finished mark (or the undo): they see the
+    // file before the change or after it.
+    if (!m_sys.LockWaiting(SystemFile::LockKind::Exclusive, kLockWaitMs)) {
+        RemoveFile(journalPath);  // nothing of the file was written
+        return false;
+    }
+    const Unlocking unlocking{m_sys};
 
     // The new records first: nothing links to them until the pages are written. Then the runs,
     // those in the same or neighbouring pages of the file as one write: the bytes between them
@@ -229,21 +274,30 @@ bool DictionaryFile::CommitPending() {
         ok = Ensure(from, to - from) && PutToFile(from, to);
     }
     ok = ok && m_sys.Sync();
-    if (!ok) {
+    // The commit point: the journal marked finished, and synced. From here on the change is the
+    // file's: a journal left behind (its removal failed, or the program stopped before it) is
+    // removed by the next opening, never rolled back.
+    const bool marked = ok && MarkFinished(journalFile);
+    if (!marked) {
         bool undone = true;
         for (const JournalRegion& r : journal.regions) {
             undone = undone && m_sys.WriteAt(r.offset, r.bytes);
         }
         undone = undone && m_sys.Truncate(journal.originalLength) && m_sys.Sync();
         if (undone) {
-            std::filesystem::remove(journalPath, ec);
+            RemoveFile(journalPath);
         } else {
-            // The journal stays for the next opening to roll back; nothing more is written.
+            // The journal stays for the next opening to roll back; nothing more is written. A
+            // mark that failed may still have reached the disk: the head is put back.
+            if (ok) {
+                journalFile.WriteAt(0, std::span(encoded).first(kJournalFinishedMarkSize));
+                journalFile.Sync();
+            }
             m_open = false;
         }
         return false;
     }
-    std::filesystem::remove(journalPath, ec);
+    RemoveFile(journalPath);
     m_fileSize = m_size;
     ClearDirty();
     return true;

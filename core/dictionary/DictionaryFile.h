@@ -67,9 +67,11 @@ struct WalkedRecord {
 // Every change is all or nothing. Writes change the image at once (reads see them) and reach
 // the file when the change ends: the original bytes of the changed spans and the file's length
 // go into the rollback journal beside the file (sonddict.dis-journal), which is synced; then
-// the file is written and synced, and the journal removed. A failed write rolls the file back
-// from the journal and the image back to where the change began. Opening (for reading too)
-// first rolls back a complete journal that a crash left behind, and discards an incomplete one.
+// the file is written and synced, the journal marked finished and synced (the change's commit
+// point), and the journal removed. A failed write or mark rolls the file back from the journal
+// and the image back to where the change began; a failed removal leaves a finished journal,
+// which nothing rolls back. Opening (for reading too) first rolls back a complete journal that
+// a crash left behind, removes a finished one, and discards an incomplete one.
 // The bytes of a completed change are exactly those of the documented single writes.
 //
 // Damage never makes an operation loop, read outside the file or write outside it: every
@@ -167,7 +169,7 @@ class DictionaryFile {
     bool WriteOnce(std::uint32_t offset, std::span<const std::uint8_t> bytes);
     bool WriteU32Retried(std::uint32_t offset, std::uint32_t value);
     // Grows the file at its end by `bytes` (whole records only); the new record's offset, or
-    // nothing on failure or when the file would pass 4 GiB.
+    // nothing on failure or when the file would pass dict::kMaxFileSize.
     std::optional<std::uint32_t> Append(std::span<const std::uint8_t> bytes);
     // True while the file is open and nothing of it is known to be lost: every change ends by
     // reaching the file (or being undone), so there is nothing left to push.
@@ -180,12 +182,18 @@ class DictionaryFile {
     // outside any change and batch is a change of its own. Changes nest.
     void BeginChange();
     bool EndChange(bool keep);
-    // Rolls back a complete journal beside `path` and discards an incomplete one; false when
-    // one is there and cannot be dealt with (the file must then not be used). Every opening
-    // does this first; a whole-file copy of the dictionary needs it too.
+    // Rolls back a complete journal beside `path`, removes a finished one and discards an
+    // incomplete one; false when a complete one cannot be rolled back (the file must then not
+    // be used). A journal that cannot be removed once dealt with is left marked finished. Every
+    // opening does this first; a whole-file copy of the dictionary needs it too.
     static bool RecoverJournal(const std::filesystem::path& path);
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
+    // The file's bytes change only under an exclusive lock on the file (a commit's writes up to
+    // its finished mark, a journal's rollback); readers of the whole file take a shared one
+    // (ReadRegularFileLocked), so they see it before or after a change. Either waits this long
+    // for the other.
+    static constexpr int kLockWaitMs = 10000;
     bool readOnly() const { return m_readOnly; }
 
     // A batch of changes to one open file (bulk transfer, import, category moves, status

@@ -59,8 +59,10 @@ inline constexpr std::size_t kImageReadSlack = 8;
 // The image is read in blocks of 16 KiB: one chain usually lies in one or two.
 inline constexpr unsigned kBlockShift = 14;
 inline constexpr std::uint64_t kBlockSize = std::uint64_t{1} << kBlockShift;
-// Every offset is a u32: a file may not grow past it.
-inline constexpr std::uint64_t kMaxFileSize = std::numeric_limits<std::uint32_t>::max();
+// The largest dictionary taken: ten times the largest word list fits many times over, so a
+// larger file is damage (a sparse or runaway file), never read into memory (and every offset,
+// a u32, stays far inside its range).
+inline constexpr std::uint64_t kMaxFileSize = std::uint64_t{256} << 20;
 // The shortest record a chain can hold: a head, one letter and the terminating zero.
 inline constexpr std::uint32_t kMinRecordSize = kHeadSize + 2;
 

@@ -1,5 +1,6 @@
 #include "dictionary/RollbackJournal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -84,6 +85,12 @@ std::vector<std::uint8_t> RollbackJournal::Encode() const {
     }
     bytes::PutU32(out.data() + at, Crc32({out.data(), at}));
     return out;
+}
+
+bool RollbackJournal::IsFinished(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kJournalFinishedMarkSize &&
+           std::all_of(bytes.begin(), bytes.begin() + kJournalFinishedMarkSize,
+                       [](std::uint8_t b) { return b == 0; });
 }
 
 std::optional<RollbackJournal> RollbackJournal::Decode(std::span<const std::uint8_t> bytes) {

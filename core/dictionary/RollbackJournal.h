@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,7 +19,15 @@
 // A journal that is short, has another magic, a region outside the old length, or a wrong
 // checksum is incomplete: it was being written when the program stopped, before any byte of
 // the dictionary changed, and is discarded.
+//
+// A journal whose first eight bytes are zero is finished: its change reached the dictionary
+// whole and was synced before the mark was written (and synced), so it is only removed, never
+// rolled back. The mark is the change's commit point; a journal found without it (every
+// journal written before the mark existed) is read as above.
 namespace tavimo {
+
+// The finished mark: these many zero bytes over the journal's magic.
+inline constexpr std::size_t kJournalFinishedMarkSize = 8;
 
 struct JournalRegion {
     std::uint64_t offset = 0;
@@ -30,8 +39,10 @@ struct RollbackJournal {
     std::vector<JournalRegion> regions;
 
     std::vector<std::uint8_t> Encode() const;
-    // Nothing for an incomplete or damaged journal.
+    // Nothing for an incomplete, damaged or finished journal.
     static std::optional<RollbackJournal> Decode(std::span<const std::uint8_t> bytes);
+    // True for a journal that carries the finished mark.
+    static bool IsFinished(std::span<const std::uint8_t> bytes);
 };
 
 // CRC-32 (the reflected 0xEDB88320 polynomial of zip and PNG).

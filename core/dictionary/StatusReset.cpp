@@ -1,7 +1,10 @@
 #include "dictionary/StatusReset.h"
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dictionary/BucketWalk.h"
 #include "dictionary/DictionaryFile.h"
@@ -10,29 +13,19 @@
 
 namespace tavimo {
 
-long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind kind,
-                unsigned level) {
-    auto file = DictionaryFile::Open(state);
-    const auto tables = file ? file->Tables() : std::nullopt;
-    if (!file || !tables) {
-        prompter.Inform(LoadMessageText(ids::kUnableToOpenDictionaryFilesBang),
-                        LoadCaption(ids::kInformationCaption), MessageIcon::Information);
-        return -1;
-    }
-    if (user < 0 || user > 9 || level > 3) {
-        return -1;
-    }
-    const std::uint32_t table = kind == ResetTableKind::Main ? tables->first : tables->second;
+namespace {
+
+// Sets `user`'s status to `level` in every record of `table` inside the open change; the number
+// of records written, or -1 when a write fails or the walk meets a damaged chain.
+long ResetIn(DictionaryFile& file, std::uint32_t table, int user, unsigned level) {
     long count = 0;
     bool writeFailed = false;
-    // The whole table is one change: reset for every word, or for none.
-    DictionaryChange change(*file);
-    const DictResult walk = WalkEveryWord(*file, table, [&](const WalkedRecord& r) {
+    const DictResult walk = WalkEveryWord(file, table, [&](const WalkedRecord& r) {
         WordHead head = r.head;
         head.SetStatus(user, level);
         std::array<std::uint8_t, dict::kHeadSize> bytes{};
         head.Encode(bytes.data());
-        if (!file->WriteOnce(r.offset, bytes)) {
+        if (!file.WriteOnce(r.offset, bytes)) {
             writeFailed = true;
             return false;
         }
@@ -41,11 +34,47 @@ long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind ki
     });
     // A damaged chain is a failure like a failed write: the user is sent to the backup copy
     // instead of being told every word was reset.
-    if (writeFailed || walk != DictResult::Ok || !change.Finish(true)) {
-        return -1;
+    return writeFailed || walk != DictResult::Ok ? -1 : count;
+}
+
+// The tables' totals, in the order asked, as one change: all reset, or the file as it was (the
+// totals then nothing). Nothing too when the file cannot be opened (message shown).
+std::optional<std::vector<long>> ResetTables(AppState& state, Prompter& prompter, int user,
+                                             std::initializer_list<ResetTableKind> kinds,
+                                             unsigned level) {
+    auto file = DictionaryFile::Open(state);
+    const auto tables = file ? file->Tables() : std::nullopt;
+    if (!file || !tables) {
+        prompter.Inform(LoadMessageText(ids::kUnableToOpenDictionaryFilesBang),
+                        LoadCaption(ids::kInformationCaption), MessageIcon::Information);
+        return std::nullopt;
+    }
+    if (user < 0 || user > 9 || level > 3) {
+        return std::nullopt;
+    }
+    std::vector<long> totals;
+    DictionaryChange change(*file);
+    for (const ResetTableKind kind : kinds) {
+        const long count = ResetIn(
+            *file, kind == ResetTableKind::Main ? tables->first : tables->second, user, level);
+        if (count < 0) {
+            return std::nullopt;  // the change is undone as it goes
+        }
+        totals.push_back(count);
+    }
+    if (!change.Finish(true)) {
+        return std::nullopt;
     }
     file->Close();
-    return count;
+    return totals;
+}
+
+}  // namespace
+
+long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind kind,
+                unsigned level) {
+    const auto totals = ResetTables(state, prompter, user, {kind}, level);
+    return totals ? totals->front() : -1;
 }
 
 bool ResetUserStatus(AppState& state, Prompter& prompter, int user, unsigned level) {
@@ -53,16 +82,16 @@ bool ResetUserStatus(AppState& state, Prompter& prompter, int user, unsigned lev
                      MessageButtons::YesNo, MessageIcon::Exclamation) != Answer::Yes) {
         return false;
     }
-    const long main = ResetTable(state, prompter, user, ResetTableKind::Main, level);
-    const long category =
-        main < 0 ? -1 : ResetTable(state, prompter, user, ResetTableKind::Category, level);
-    if (main < 0 || category < 0) {
+    // Both tables in one change: a reset cut short leaves every word reset or none.
+    const auto totals =
+        ResetTables(state, prompter, user, {ResetTableKind::Main, ResetTableKind::Category}, level);
+    if (!totals) {
         prompter.Inform(LoadMessageText(ids::kResetError), LoadCaption(ids::kInformationCaption),
                         MessageIcon::Information);
         return false;
     }
     prompter.Inform(FormatText(LoadMessageText(ids::kResetTotalsFormat),
-                               {{std::to_string(main), std::to_string(category)}}),
+                               {{std::to_string((*totals)[0]), std::to_string((*totals)[1])}}),
                     LoadCaption(ids::kResetTotalsCaption), MessageIcon::None);
     return true;
 }

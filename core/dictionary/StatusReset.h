@@ -20,8 +20,9 @@ inline constexpr unsigned kResetSuccessLevel = 2;  // Successful
 long ResetTable(AppState& state, Prompter& prompter, int user, ResetTableKind table,
                 unsigned level);
 
-// The reset button: asks first, then resets the main and the category table for `user` and shows
-// the two totals, or the error message when either table failed. True when both were reset.
+// The reset button: asks first, then resets the main and the category table for `user` as one
+// change and shows the two totals, or the error message when either table failed (and then
+// neither is changed). True when both were reset.
 bool ResetUserStatus(AppState& state, Prompter& prompter, int user, unsigned level);
 
 }  // namespace tavimo

@@ -96,6 +96,12 @@ class SystemFile {
     bool SetPermissions(unsigned permissions);
     // An exclusive advisory lock, without waiting; false when another open file holds it.
     bool TryLock();
+    // A shared or an exclusive advisory lock, waited for up to `waitMs` milliseconds; false when
+    // another open file still holds a conflicting one. Taken on a file that holds a lock already,
+    // it converts that lock. Unlock gives it up (closing does too).
+    enum class LockKind { Shared, Exclusive };
+    bool LockWaiting(LockKind kind, int waitMs);
+    void Unlock();
     // True when `path` still names this very file (not removed or replaced meanwhile).
     bool IsAt(const std::filesystem::path& path);
 
@@ -109,6 +115,11 @@ class SystemFile {
 FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap,
                            std::vector<std::uint8_t>& out);
 FileStatus ReadRegularFile(const std::filesystem::path& path, std::size_t cap, std::string& out);
+// The same under a shared advisory lock on the file, waited for up to `waitMs` milliseconds
+// (Failed when not had): a writer that changes the file under an exclusive lock is never seen
+// half-way.
+FileStatus ReadRegularFileLocked(const std::filesystem::path& path, std::size_t cap,
+                                 std::vector<std::uint8_t>& out, int waitMs);
 
 // What is at `path` without following a link: NotFound, Link, NotRegular (a folder or a special
 // file) or Ok for a regular file.
@@ -129,6 +140,10 @@ std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
 
 // Makes the folder's entries (a new, renamed or removed file) durable.
 bool SyncFolder(const std::filesystem::path& folder);
+
+// Removes the file or link at `path` (never a folder, never what a link points at). True when
+// it was removed or nothing was there.
+bool RemoveFile(const std::filesystem::path& path);
 
 // A file written whole and put in place of `path` at Commit, so that a crash, a full disk or a
 // failed write never leaves a short file there: the bytes go to a temporary file in the same
@@ -176,8 +191,9 @@ FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::u
 FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The point of a file operation a write hook sees.
-enum class WriteEvent { Write, Sync };
-// Test seam: when set, called before every SystemFile write and sync of this process; a
+enum class WriteEvent { Write, Sync, Remove };
+// Test seam: when set, called before every SystemFile write and sync (and RemoveFile) of this
+// process; a
 // non-zero return is taken as that system error number (ENOSPC, EIO ...) and the call fails
 // without touching the file. Tests use it to inject a full disk or to end the process at the
 // Nth write. Not for use by the program.

@@ -48,14 +48,25 @@ int ReadStartupInfo(AppState& state, const std::filesystem::path& folder) {
         return 4;
     }
     // A short record lacks the names and settings past its end: it is not taken as whole, and
-    // nothing may be saved over it (that would write zeros over every learner's settings).
+    // nothing may be saved over it (that would write zeros over every learner's settings). A
+    // longer file is no record of this program's either: reported, and not saved over.
     state.setRecordShortBy(bytes.size() - got);
-    return got < bytes.size() ? kRecordShort : 1;
+    std::uint64_t longBy = 0;
+    std::uint8_t extra = 0;
+    if (got == bytes.size()) {
+        if (const auto n = f.ReadSome(got, &extra, 1); n && *n > 0) {
+            const auto size = f.Size();
+            longBy = size && *size > got ? *size - got : 1;
+        }
+    }
+    state.setRecordLongBy(longBy);
+    return got < bytes.size() || longBy != 0 ? kRecordShort : 1;
 }
 
 std::string ShortRecordText(const AppState& state, const std::filesystem::path& folder) {
-    const std::vector<std::string> args{RecordTextFromPath(StartupInfoPath(folder)),
-                                        std::to_string(rec::kRecordSize - state.recordShortBy())};
+    const std::vector<std::string> args{
+        RecordTextFromPath(StartupInfoPath(folder)),
+        std::to_string(rec::kRecordSize - state.recordShortBy() + state.recordLongBy())};
     return FormatText(LoadMessageText(ids::kRecordTooShort), args);
 }
 
@@ -67,7 +78,7 @@ int WriteStartupInfo(AppState& state, bool toCurrentDirectory) {
     const std::filesystem::path folder = toCurrentDirectory
                                              ? state.currentDirectory()
                                              : PathFromRecordText(info->Text(rec::installFolder));
-    if (folder.empty() || state.recordShortBy() != 0) {
+    if (folder.empty() || !state.recordWhole()) {
         return 0;
     }
     const std::filesystem::path path = StartupInfoPath(folder);

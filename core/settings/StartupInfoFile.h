@@ -14,9 +14,10 @@ std::filesystem::path DictionaryPath(const std::filesystem::path& folder);
 
 // Reads the record file below `folder` into the record from its first byte: 1 on success, 4
 // when the file cannot be opened (a link, a folder or a special file is not), is empty or the
-// read fails, 8 when there is no record, kRecordShort for a file shorter than 6664 bytes. A
-// short file fills the record from its start and leaves the rest as it was, and the state
-// remembers it (recordShortBy): the record is then never saved over the file.
+// read fails, 8 when there is no record, kRecordShort for a file shorter or longer than 6664
+// bytes. A short file fills the record from its start and leaves the rest as it was, a longer
+// one its first 6664 bytes, and the state remembers it (recordShortBy, recordLongBy): the
+// record is then never saved over the file.
 inline constexpr int kRecordShort = 5;
 int ReadStartupInfo(AppState& state, const std::filesystem::path& folder);
 // The report of a short record file below `folder` (after ReadStartupInfo gave kRecordShort).

@@ -44,7 +44,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kTableNameCategory, "category"},
     {ids::kCheckFreeInChain, "free list: the record at %s is also in a chain"},
     {ids::kCheckRecordsOverlap, "the record overlaps the record at %s"},
-    {ids::kCheckFileTooLarge, "the file is larger than 4 GiB"},
+    {ids::kCheckFileTooLarge, "the file is larger than 256 MiB"},
     {ids::kCheckSound, "dictionary sound: %s main words, %s category words, %s free records"},
     {ids::kCheckDamaged, "dictionary damaged: %s problems"},
     {ids::kCheckDuplicateWord, "%s is stored in both tables"},

@@ -32,6 +32,9 @@ constexpr StringEntry kEntries[] = {
     {ids::kFolderLinkRefused,
      "%s is a link to another folder. Tavimo does not follow links inside its folder; nothing "
      "was read or written through it."},
+    {ids::kJournalNotAFile,
+     "%s is not an ordinary file, so it is not the dictionary's journal of changes. It was left "
+     "alone and the dictionary was opened as it is. \r\n Please remove it."},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ inline constexpr int kRecordNotSaved = 49707;
 inline constexpr int kDictionaryDamagedReadOnly = 49708;
 inline constexpr int kHistoryDamaged = 49709;
 inline constexpr int kFolderLinkRefused = 49710;
+inline constexpr int kJournalNotAFile = 49725;
 
 }  // namespace tavimo::ids
 

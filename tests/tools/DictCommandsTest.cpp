@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "dictionary/DictionaryFormat.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 #include "text/ByteIo.h"
@@ -10,6 +11,10 @@ namespace tavimo {
 namespace {
 
 using test::RunAdmin;
+
+constexpr const char* kDamagedNote =
+    "The dictionary is damaged. It can be read but not changed until it is restored from the "
+    "backup copy or rebuilt.\n";
 
 TEST(AdminDict, CreateRefusesToReplaceAFile) {
     test::TempFolder dir;
@@ -113,7 +118,43 @@ TEST(AdminDict, MissingDictionaryIsReported) {
     ASSERT_EQ(RunAdmin(dir.path(), {"record", "init"}).exitCode, 0);
     const auto r = RunAdmin(dir.path(), {"dict", "find", "cat"});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "Unable to open Dictionary file\n");
+    EXPECT_EQ(r.err, std::string(kDamagedNote) + "Unable to open Dictionary file\n");
+}
+
+// A file the check finds damaged is only read, also where a write would not meet the damage:
+// every change is refused, with the reason; reads go on.
+TEST(AdminDict, ADamagedDictionaryIsReadOnly) {
+    test::TempFolder dir;
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "cat", "dog"}).exitCode, 0);
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "find", "cat"}).err, "");
+    auto bytes = test::ReadBytes(dir / "progdata/sonddict.dis");
+    bytes::PutU32(bytes.data() + 20 + 4 * (3 * 26 + 14), 1u << 30);  // DO: past the end
+    test::WriteBytes(dir / "progdata/sonddict.dis", bytes);
+
+    const auto add = RunAdmin(dir.path(), {"dict", "add", "emu"});
+    EXPECT_EQ(add.out, "EMU FileError\n");
+    EXPECT_EQ(add.exitCode, 1);
+    EXPECT_EQ(add.err.rfind(kDamagedNote, 0), 0u) << add.err;
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "remove", "cat"}).exitCode, 1);
+    const auto find = RunAdmin(dir.path(), {"dict", "find", "cat"});
+    EXPECT_EQ(find.exitCode, 0);
+    EXPECT_EQ(find.out.rfind("CAT Ok", 0), 0u) << find.out;
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), bytes);
+}
+
+// A file past the largest dictionary taken (a sparse one here) is damage, never read whole.
+TEST(AdminDict, ADictionaryPastTheCapIsDamaged) {
+    test::TempFolder dir;
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "cat"}).exitCode, 0);
+    std::filesystem::resize_file(dir / "progdata/sonddict.dis", dict::kMaxFileSize + 1);
+    const auto check = RunAdmin(dir.path(), {"dict", "check"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.err.find(kDamagedNote), std::string::npos) << check.err;
+    EXPECT_NE(check.err.find("is too large to be read"), std::string::npos) << check.err;
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "find", "cat"}).exitCode, 1);
+    EXPECT_EQ(std::filesystem::file_size(dir / "progdata/sonddict.dis"), dict::kMaxFileSize + 1);
 }
 
 }  // namespace

@@ -141,20 +141,25 @@ TEST(InstallationFolder, ThatTheRecordCannotHoldIsRefusedBeforeWriting) {
     EXPECT_TRUE(std::filesystem::exists(accented / "progdata/sonddict.dis"));
 }
 
-// A record cut short is reported; nothing works from it and nothing is saved over it.
+// A record cut short, or a file longer than the record, is reported; nothing works from it and
+// nothing is saved over it.
 TEST(ShortRecord, IsReportedAndNotSavedOver) {
-    test::TempFolder dir;
-    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
-    auto record = test::ReadBytes(dir / "progdata/tvminf32.cfg");
-    record.resize(3000);
-    test::WriteBytes(dir / "progdata/tvminf32.cfg", record);
-    auto r = RunAdmin(dir.path(), {"record", "show"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("3000 of 6664 bytes"), std::string::npos) << r.err;
-    r = RunAdmin(dir.path(), {"dict", "add", "word"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
-    EXPECT_EQ(test::ReadBytes(dir / "progdata/tvminf32.cfg"), record);
+    for (const std::size_t length : {std::size_t{3000}, std::size_t{6665}, std::size_t{9000}}) {
+        SCOPED_TRACE(length);
+        test::TempFolder dir;
+        ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+        auto record = test::ReadBytes(dir / "progdata/tvminf32.cfg");
+        record.resize(length, 0x41);
+        test::WriteBytes(dir / "progdata/tvminf32.cfg", record);
+        auto r = RunAdmin(dir.path(), {"record", "show"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(std::to_string(length) + " of 6664 bytes"), std::string::npos)
+            << r.err;
+        r = RunAdmin(dir.path(), {"dict", "add", "word"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("damaged"), std::string::npos) << r.err;
+        EXPECT_EQ(test::ReadBytes(dir / "progdata/tvminf32.cfg"), record);
+    }
 }
 
 // Links placed inside the installation are never written through: a history file that is a

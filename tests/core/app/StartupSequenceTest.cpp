@@ -226,6 +226,28 @@ TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
     }
 }
 
+// A link at the journal's name is told of and passed by: no damage dialog, the dictionary
+// writable.
+TEST_F(StartupTest, ALinkedJournalIsToldOfAndPassedBy) {
+    test::TempFolder install;
+    test::MakeInstallationFolders(install.path(), false);
+    const auto dictionary = install / "progdata/sonddict.dis";
+    test::WriteBytes(dictionary, DictionaryWith({"CAT"}));
+    std::filesystem::create_symlink(install / "elsewhere",
+                                    install / "progdata/sonddict.dis-journal");
+    test::ScriptedPrompter script;
+    AppState state;
+    FakeLock lock;
+    ASSERT_TRUE(RunStartup(state, {install.path(), program.path()}, script, lock).ok);
+    ASSERT_EQ(script.shown.size(), 1u);
+    EXPECT_FALSE(script.shown[0].question);
+    EXPECT_NE(script.shown[0].text.find("sonddict.dis-journal is not an ordinary file"),
+              std::string::npos)
+        << script.shown[0].text;
+    EXPECT_FALSE(state.dictionaryDamaged());
+    EXPECT_TRUE(Finds(state, "CAT"));
+}
+
 // The dictionary check made ahead of the start-up (while the window system starts) stands only
 // for the very file it read, unchanged: a file changed just before it is checked again when the
 // start-up takes the verdict, and so is one changed after it, so damage done meanwhile is still

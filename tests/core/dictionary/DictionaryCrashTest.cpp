@@ -10,10 +10,13 @@
 #include <functional>
 #include <map>
 
+#include "app/FileSafety.h"
+#include "app/Recovery.h"
 #include "dictionary/BucketWalk.h"
 #include "dictionary/Categories.h"
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/RollbackJournal.h"
+#include "dictionary/StatusReset.h"
 #include "platform/SystemFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -21,9 +24,10 @@
 namespace tavimo {
 namespace {
 
-// Word -> category, read from both tables; `twice` lists words met more than once.
+// Word -> its category and statuses, read from both tables; `twice` lists words met more than
+// once.
 struct Snapshot {
-    std::map<std::string, unsigned> words;
+    std::map<std::string, std::uint64_t> words;
     std::vector<std::string> twice;
     bool readable = false;
     bool sound = false;
@@ -45,7 +49,9 @@ Snapshot Read(const std::filesystem::path& path) {
         const DictResult r = WalkEveryWord(*file, table, [&](const WalkedRecord& rec) {
             const auto letters = dict::LettersOfBucket(rec.bucketOffset);
             const std::string word = std::string(letters->data(), 2) + std::string(rec.tail);
-            if (!out.words.emplace(word, rec.head.Category()).second) {
+            const std::uint64_t fields = std::uint64_t{rec.head.Category()} << 32 |
+                                         std::uint64_t{rec.head.flags} << 16 | rec.head.statusLow;
+            if (!out.words.emplace(word, fields).second) {
                 out.twice.push_back(word);
             }
             return true;
@@ -105,6 +111,17 @@ const Scenario kScenarios[] = {
      [](test::DictionaryInstallation& inst) {
          test::ScriptedPrompter prompter;  // answers Yes
          return CombineCategories(inst.state, prompter, 22, 0, "Music") == CategoryOutcome::Changed;
+     }},
+    // Both tables in one change: a kill between them must not leave one reset.
+    {"StatusResetOfBothTables",
+     [](test::DictionaryInstallation& inst) {
+         for (int i = 0; i < 60; ++i) {
+             inst.Add(Word(i, 'R'), i % 2 == 0 ? 6 : 0);
+         }
+     },
+     [](test::DictionaryInstallation& inst) {
+         test::ScriptedPrompter prompter;  // answers Yes
+         return ResetUserStatus(inst.state, prompter, 4, kResetSuccessLevel);
      }},
     {"BatchOf2000Words",
      [](test::DictionaryInstallation& inst) {
@@ -252,23 +269,38 @@ TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
               << " left a journal to roll back\n";
 }
 
+// A full disk or an I/O error at every write, sync and removal in turn: a change reported done
+// is in the file after the next opening (a journal whose removal failed is never rolled back),
+// one reported failed is not.
 TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
-    int failed = 0;
-    for (int n = 1; n <= m_events; ++n) {
-        SCOPED_TRACE(testing::Message() << "no space at write " << n << " of " << m_events);
-        test::DictionaryInstallation inst;
-        Restore(inst, m_start);
-        int seen = 0;
-        SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? ENOSPC : 0; });
-        const bool ok = GetParam().run(inst);
-        SetWriteHookForTesting(nullptr);
-        ExpectWholeOrNothing(inst.dictionaryPath(), ok);
-        failed += ok ? 0 : 1;
+    for (const int error : {ENOSPC, EIO}) {
+        int failed = 0;
+        int removals = 0;
+        for (int n = 1; n <= m_events; ++n) {
+            SCOPED_TRACE(testing::Message()
+                         << "error " << error << " at write " << n << " of " << m_events);
+            test::DictionaryInstallation inst;
+            Restore(inst, m_start);
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent e) {
+                if (++seen != n) {
+                    return 0;
+                }
+                removals += e == WriteEvent::Remove ? 1 : 0;
+                return error;
+            });
+            const bool ok = GetParam().run(inst);
+            SetWriteHookForTesting(nullptr);
+            ExpectWholeOrNothing(inst.dictionaryPath(), ok);
+            failed += ok ? 0 : 1;
+        }
+        // Every write and sync of the dictionary's change comes before its commit point; the
+        // journal's removal comes after it.
+        EXPECT_GE(failed, 4);
+        EXPECT_GT(removals, 0);
+        std::cout << GetParam().name << ": " << m_events << " writes failed in turn with " << error
+                  << ", " << failed << " reported as failures\n";
     }
-    // Every write and sync of the dictionary's change comes before its commit point.
-    EXPECT_GE(failed, 4);
-    std::cout << GetParam().name << ": " << m_events << " writes failed in turn, " << failed
-              << " reported as failures\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dictionary, DictionaryCrash, ::testing::ValuesIn(kScenarios),
@@ -281,7 +313,7 @@ namespace tavimo {
 namespace {
 
 // The journal as an opening meets it: complete (rolled back), cut short or damaged (discarded,
-// the file untouched), or a link (the file is not opened).
+// the file untouched).
 TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteOne) {
     test::DictionaryInstallation inst;
     inst.Add("CAT");
@@ -318,11 +350,277 @@ TEST(DictionaryJournal, OpeningRollsBackACompleteJournalAndDiscardsAnIncompleteO
     test::WriteBytes(journalPath, flipped);
     EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
     EXPECT_EQ(test::ReadBytes(path), changed);
+}
 
-    test::WriteBytes(path, before);
-    std::filesystem::create_symlink(path, journalPath);
-    EXPECT_FALSE(DictionaryFile::OpenPath(path, true));
+// A link, a folder or a special file at the journal's name is no journal: openings pass it by
+// (neither following nor removing it) and say so through the start-up and the check; a change
+// commits with its own journal, renamed over a link.
+TEST(DictionaryJournal, AJournalThatIsNoRegularFileIsPassedBy) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    EXPECT_EQ(ForeignJournalText(path), "");
+    // A link to a complete journal that would change the file, were it followed.
+    const auto before = test::ReadBytes(path);
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    auto other = before;
+    other[8] ^= 0x40;
+    journal.regions.push_back({0, std::vector<std::uint8_t>(other.begin(), other.begin() + 20)});
+    const auto elsewhere = inst.folder.path() / "elsewhere";
+    const auto encoded = journal.Encode();
+    test::WriteBytes(elsewhere, encoded);
+    std::filesystem::create_symlink(elsewhere, journalPath);
+    EXPECT_EQ(ForeignJournalText(path), journalPath.string() +
+                                            " is not an ordinary file, so it is not the "
+                                            "dictionary's journal of changes. It was left alone "
+                                            "and the dictionary was opened as it is. \r\n Please "
+                                            "remove it.");
+    CurrentWord found;
+    EXPECT_EQ(inst.Find("CAT", found), DictResult::Ok);
     EXPECT_EQ(test::ReadBytes(path), before);
+    EXPECT_EQ(StatusOf(journalPath), FileStatus::Link);
+    inst.Add("DOG");
+    EXPECT_EQ(inst.Find("DOG", found), DictResult::Ok);
+    EXPECT_EQ(StatusOf(journalPath), FileStatus::NotFound);
+    EXPECT_EQ(test::ReadBytes(elsewhere), encoded);
+
+    // A folder: read and found, but no change can put its journal there.
+    std::filesystem::create_directory(journalPath);
+    EXPECT_NE(ForeignJournalText(path), "");
+    EXPECT_EQ(inst.Find("DOG", found), DictResult::Ok);
+    auto file = DictionaryFile::Open(inst.state);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(InsertWord(*file, InCategory(0), "EMU"), DictResult::FileError);
+    EXPECT_TRUE(std::filesystem::is_directory(journalPath));
+}
+
+// The journal's removal fails after a change: the change was reported done and stays done. The
+// journal left behind is finished, so the next opening (a reader's too) removes it rather than
+// rolling the change back; a rolled-back journal whose removal fails is marked finished too, so
+// it is never applied again over a file written later.
+TEST(DictionaryJournal, AJournalWhoseRemovalFailedNeverUndoesItsChange) {
+    test::DictionaryInstallation inst;
+    inst.Add("CAT");
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    const auto failRemovals = [](WriteEvent e) { return e == WriteEvent::Remove ? EIO : 0; };
+
+    SetWriteHookForTesting(failRemovals);
+    {
+        auto file = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(InsertWord(*file, InCategory(0), "ZORBLAT"), DictResult::Ok);
+    }
+    SetWriteHookForTesting(nullptr);
+    ASSERT_EQ(StatusOf(journalPath), FileStatus::Ok);
+    const auto left = test::ReadBytes(journalPath);
+    EXPECT_TRUE(RollbackJournal::IsFinished(left));
+    EXPECT_FALSE(RollbackJournal::Decode(left));
+    const auto after = test::ReadBytes(path);
+    CurrentWord found;
+    EXPECT_EQ(inst.Find("ZORBLAT", found), DictResult::Ok);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
+    EXPECT_EQ(test::ReadBytes(path), after);
+
+    // A crash's journal rolled back by an opening whose removal of it fails.
+    RollbackJournal journal;
+    journal.originalLength = after.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(after.begin(), after.begin() + 20)});
+    auto changed = after;
+    changed[8] ^= 0x40;
+    test::WriteBytes(path, changed);
+    test::WriteBytes(journalPath, journal.Encode());
+    SetWriteHookForTesting(failRemovals);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    SetWriteHookForTesting(nullptr);
+    EXPECT_EQ(test::ReadBytes(path), after);
+    ASSERT_EQ(StatusOf(journalPath), FileStatus::Ok);
+    EXPECT_TRUE(RollbackJournal::IsFinished(test::ReadBytes(journalPath)));
+    // A file put in place without a journal (as a restore does) is not undone by it.
+    test::WriteBytes(path, changed);
+    EXPECT_TRUE(DictionaryFile::OpenPath(path, true));
+    EXPECT_EQ(test::ReadBytes(path), changed);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
+}
+
+// A restore killed at any point after a change was killed with its journal in place: the next
+// opening finds a sound file holding the words before the change, after it, or the backup's,
+// never a half-changed file without the journal that recovers it.
+TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
+    // Words all over the file, and a change linking one into each letter's chains: its commit
+    // writes many runs apart, so a kill between them leaves a file neither before nor after.
+    test::DictionaryInstallation seed;
+    ASSERT_TRUE(SaveStartupInfo(seed.state));
+    {
+        auto file = DictionaryFile::Open(seed.state);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; ++first) {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const Start start{test::ReadBytes(seed.dictionaryPath()),
+                      test::ReadBytes(seed.progdata("tvminf32.cfg"))};
+    const auto change = [](test::DictionaryInstallation& inst) {
+        auto file = DictionaryFile::Open(inst.state);
+        if (!file) {
+            return false;
+        }
+        file->BeginBatch();
+        // Every third letter: the records of one letter fill about three pages, so each of
+        // these changes is a write of its own.
+        for (char first = 'C'; first <= 'T'; first += 3) {
+            if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                return false;
+            }
+        }
+        return file->CommitBatch();
+    };
+    const Snapshot before = Read(seed.dictionaryPath());
+    ASSERT_TRUE(change(seed));
+    const Snapshot after = Read(seed.dictionaryPath());
+    test::DictionaryInstallation other;
+    other.Add("BACKUP");
+    const auto backup = test::ReadBytes(other.dictionaryPath());
+    const Snapshot backupWords = Read(other.dictionaryPath());
+
+    // Ends the process at the nth write, sync or removal of `run`; false when `run` ended first.
+    const auto killAt = [](int n, const std::function<void()>& run) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent) {
+                if (++seen == n) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                return 0;
+            });
+            run();
+            ::_exit(3);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    };
+    int crashes = 0;
+    int restoreKills = 0;
+    for (int n = 1;; ++n) {
+        test::DictionaryInstallation inst;
+        Restore(inst, start);
+        const auto journalPath = DictionaryFile::JournalPathFor(inst.dictionaryPath());
+        if (!killAt(n, [&] { change(inst); })) {
+            break;
+        }
+        if (StatusOf(journalPath) != FileStatus::Ok ||
+            RollbackJournal::IsFinished(test::ReadBytes(journalPath))) {
+            continue;  // nothing left to recover
+        }
+        ++crashes;
+        const auto crashedFile = test::ReadBytes(inst.dictionaryPath());
+        const auto crashedJournal = test::ReadBytes(journalPath);
+        for (int m = 1;; ++m) {
+            SCOPED_TRACE(testing::Message() << "change killed at " << n << ", restore at " << m);
+            test::DictionaryInstallation again;
+            Restore(again, start);
+            test::WriteBytes(again.dictionaryPath(), crashedFile);
+            test::WriteBytes(DictionaryFile::JournalPathFor(again.dictionaryPath()),
+                             crashedJournal);
+            std::filesystem::create_directories(again.folder.path() / "backup");
+            test::WriteBytes(again.folder.path() / "backup" / "sondback.dis", backup);
+            const bool killed = killAt(m, [&] { RestoreDictionary(again.folder.path()); });
+            const Snapshot s = Read(again.dictionaryPath());
+            EXPECT_TRUE(s.readable && s.sound);
+            EXPECT_TRUE(s.words == before.words || s.words == after.words ||
+                        s.words == backupWords.words)
+                << s.words.size() << " words";
+            if (!killed) {
+                EXPECT_EQ(s.words, backupWords.words);
+                break;
+            }
+            ++restoreKills;
+        }
+    }
+    EXPECT_GT(crashes, 0);
+    EXPECT_GT(restoreKills, crashes);
+    std::cout << crashes << " killed changes left a journal, " << restoreKills
+              << " restores killed\n";
+}
+
+// A reader of the whole file under the shared lock, racing a writer stopped half-way through its
+// commit's writes, waits for the commit and reads the file after the change, sound.
+TEST(DictionaryLock, AWholeFileReaderSeesTheFileBeforeOrAfterAChange) {
+    test::DictionaryInstallation seed;
+    {
+        auto file = DictionaryFile::Open(seed.state);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; ++first) {
+            for (int i = 0; i < 200; ++i) {
+                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const auto path = seed.dictionaryPath();
+    const auto before = test::ReadBytes(path);
+    // A change whose commit writes runs far apart: each a write of its own.
+    const auto change = [&](const std::function<int(WriteEvent)>& hook) {
+        auto file = DictionaryFile::OpenPath(path);
+        if (!file) {
+            return false;
+        }
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; first += 3) {
+            if (InsertWord(*file, InCategory(0), Word(300 + first, first)) != DictResult::Ok) {
+                return false;
+            }
+        }
+        SetWriteHookForTesting(hook);
+        const bool ok = file->CommitBatch();
+        SetWriteHookForTesting(nullptr);
+        return ok;
+    };
+    int writes = 0;
+    ASSERT_TRUE(change([&](WriteEvent e) { return e == WriteEvent::Write ? (++writes, 0) : 0; }));
+    ASSERT_GE(writes, 5);  // the journal, the appended records and three runs or more
+    const auto after = test::ReadBytes(path);
+    ASSERT_TRUE(CheckDictionary(after).Sound());
+    test::WriteBytes(path, before);
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int seen = 0;
+        // Before the fourth write (the second run) the file holds the first run only: the
+        // writer tells the reader and lingers there.
+        change([&](WriteEvent e) {
+            if (e == WriteEvent::Write && ++seen == 4) {
+                const char c = 'x';
+                [[maybe_unused]] const auto n = ::write(ready[1], &c, 1);
+                ::usleep(300 * 1000);
+            }
+            return 0;
+        });
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    std::vector<std::uint8_t> read;
+    EXPECT_EQ(ReadRegularFileLocked(path, std::size_t{1} << 24, read, DictionaryFile::kLockWaitMs),
+              FileStatus::Ok);
+    EXPECT_EQ(read, after);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point

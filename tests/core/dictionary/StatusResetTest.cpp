@@ -126,6 +126,8 @@ TEST(StatusReset, DamagedChainIsAnErrorNotATotal) {
     test::ScriptedPrompter prompter;
     EXPECT_FALSE(ResetUserStatus(inst.state, prompter, 2, kResetSuccessLevel));
     EXPECT_EQ(prompter.shown.back().text, "Error in Reset -   Retry with backup copy.");
+    // The main table's words, reset before the damage was met, are not reset alone.
+    EXPECT_EQ(test::ReadBytes(inst.dictionaryPath()), bytes);
 }
 
 TEST(StatusReset, TableResetRefusesABadUser) {
