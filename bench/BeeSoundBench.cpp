@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSound.h"
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
 #include "SpeechSynthesizer.h"
@@ -54,16 +55,6 @@ QElapsedTimer g_clock;
 double Now() {
     return static_cast<double>(g_clock.nsecsElapsed()) / 1e6;
 }
-
-class QuietPrompter final : public Prompter {
-  public:
-    void Inform(std::string_view text, std::string_view, MessageIcon) override {
-        std::printf("  message: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
-        return Answer::Yes;
-    }
-};
 
 struct Sound {
     std::string name;
@@ -186,7 +177,7 @@ bool MakeLearner(AppState& state, int listSize) {
 // Return as soon as the light is green.
 BeeRun RunBee(AppState& state, SoundSystem& system, WaveOutput& output, int words) {
     BeeRun run;
-    QuietPrompter prompter;
+    bench::PrintingPrompter prompter;
     SystemClock clock;
     BeeDialogOptions options;
     options.soundSystem = &system;
@@ -434,19 +425,8 @@ int main(int argc, char** argv) {
     const int bees = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int words = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 50) : 4;
     const bool verbose = argc > 3 && std::string(argv[3]) == "-v";
-    const std::filesystem::path run =
-        std::filesystem::temp_directory_path() /
-        ("tavimo-bee-sound-bench-" + std::to_string(QCoreApplication::applicationPid()));
-    const QString script = QStringLiteral(TAVIMO_SOUND_SCRIPT);
-    const QString runText = QString::fromStdString(run.string());
-    // A private sound server, so the figures do not depend on the machine's own sound; the sound
-    // system is first used after PULSE_SERVER names it.
-    if (QProcess::execute(script, {QStringLiteral("start"), runText}) != 0) {
-        std::fprintf(stderr, "the sound server did not start\n");
-        return 1;
-    }
-    setenv("PULSE_SERVER", ("unix:" + (run / "native").string()).c_str(), 1);
-    const int status = Run(run / "installation", bees, words, verbose);
-    QProcess::execute(script, {QStringLiteral("stop"), runText});
-    return status;
+    return bench::WithPrivateSoundServer(
+        TAVIMO_SOUND_SCRIPT, "tavimo-bee-sound-bench", [&](const std::filesystem::path& folder) {
+            return Run(folder / "installation", bees, words, verbose);
+        });
 }

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSound.h"
 #include "SystemClock.h"
 #include "app/AppState.h"
 #include "bee/BeeEngine.h"
@@ -109,16 +110,6 @@ class TimedWaveOutput final : public WaveOutput {
     std::string m_name;
     int m_ms = 0;
     SoundWait* m_wait = nullptr;
-};
-
-class QuietPrompter final : public Prompter {
-  public:
-    void Inform(std::string_view text, std::string_view, MessageIcon) override {
-        std::printf("  message: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
-        return Answer::Yes;
-    }
 };
 
 struct Shown {
@@ -280,7 +271,7 @@ struct Rig {
     WindowScheduler scheduler;
     SystemClock clock;
     StdRandom random{7};
-    QuietPrompter prompter;
+    bench::PrintingPrompter prompter;
     TimedWaveOutput wave;
     SoundPlayer player{PlayerKind::Bee, wave, prompter};
     QWidget window;

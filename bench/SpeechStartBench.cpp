@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSound.h"
 #include "QtSoundSystem.h"
 #include "QtWaveOutput.h"
 #include "platform/Prompter.h"
@@ -30,16 +31,6 @@ constexpr double kTargetRatio = 1.3;
 constexpr int kRounds = 3;
 const char* const kWords[] = {"colour",  "tomato", "elephant", "necessary",
                               "bicycle", "rhythm", "cat",      "beautiful"};
-
-class QuietPrompter final : public Prompter {
-  public:
-    void Inform(std::string_view text, std::string_view, MessageIcon) override {
-        std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
-    }
-    Answer Ask(std::string_view, std::string_view, MessageButtons, MessageIcon) override {
-        return Answer::Ok;
-    }
-};
 
 class NoNotice final : public TimedNotice {
   public:
@@ -82,7 +73,7 @@ int Run(const std::filesystem::path& install) {
     std::atomic<SteadyClock::rep> firstSample{0};
     output.setFirstSampleObserver(
         [&firstSample] { firstSample = SteadyClock::now().time_since_epoch().count(); });
-    QuietPrompter prompter;
+    bench::PrintingPrompter prompter;
     NoNotice notice;
     SoundPlayer player(PlayerKind::Bee, output, prompter);
     player.ChooseSoundDevice(system, notice, true);
@@ -130,19 +121,7 @@ int Run(const std::filesystem::path& install) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const std::filesystem::path run =
-        std::filesystem::temp_directory_path() /
-        ("tavimo-speech-bench-" + std::to_string(QCoreApplication::applicationPid()));
-    const QString script = QStringLiteral(TAVIMO_SOUND_SCRIPT);
-    const QString runText = QString::fromStdString(run.string());
-    // A private sound server, so the figures do not depend on the machine's own sound; the sound
-    // system is first used after PULSE_SERVER names it.
-    if (QProcess::execute(script, {QStringLiteral("start"), runText}) != 0) {
-        std::fprintf(stderr, "the sound server did not start\n");
-        return 1;
-    }
-    setenv("PULSE_SERVER", ("unix:" + (run / "native").string()).c_str(), 1);
-    const int status = Run(run / "installation");
-    QProcess::execute(script, {QStringLiteral("stop"), runText});
-    return status;
+    return bench::WithPrivateSoundServer(
+        TAVIMO_SOUND_SCRIPT, "tavimo-speech-bench",
+        [](const std::filesystem::path& folder) { return Run(folder / "installation"); });
 }
