@@ -197,7 +197,8 @@ void BrowseDialog::createWidgets() {
     again->setAutoDefault(false);
     // Tab reaches it, a click leaves the focus in the box.
     again->setFocusPolicy(Qt::TabFocus);
-    again->setFixedSize(kPictureSize);
+    // Wide enough for its caption in full.
+    again->setFixedSize(kWidePictureSize);
     const QFont font = this->font();
     const auto picture = [font](bool pressed) {
         return [font, pressed](const QSize& s) {
