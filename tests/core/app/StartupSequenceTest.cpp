@@ -203,6 +203,9 @@ TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
         EXPECT_EQ(script.shown[0].text.find("put back the backup copy") != std::string::npos,
                   c.backup == Backup::Sound)
             << script.shown[0].text;
+        // Whichever the question, it speaks of the dictionary's backup copy, not of recordings.
+        EXPECT_NE(script.shown[0].text.find("backup copy of the dictionary"), std::string::npos)
+            << script.shown[0].text;
         const auto keptCopy = install / "progdata/sonddict.dis.damaged-1";
         if (c.ends == Ends::ReadOnly) {
             EXPECT_TRUE(state.dictionaryDamaged());
