@@ -654,6 +654,19 @@ class ShellTest : public QObject {
             QVERIFY(frame->height() >= 390);
             QVERIFY(screen.contains(frame->geometry().center()));
             QVERIFY(frame->width() <= screen.width());
+            // It holds the largest window it opens (the scrap pad's 800 x 500 in its window
+            // area, the editor's 574 rows), as far as the screen allows, centred on it.
+            QVERIFY(frame->width() >= std::min(808, screen.width()));
+            QVERIFY(frame->height() >= std::min(574, screen.height()));
+            QVERIFY(frame->mdiArea()->height() >= std::min(500, screen.height() - 200));
+            QVERIFY2((frame->geometry().center() - screen.center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                    .arg(frame->x())
+                                    .arg(frame->y())
+                                    .arg(frame->width())
+                                    .arg(frame->height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
             frame->setGeometry(120, 45, 700, 520);
             app.ExitInstance();
         }
