@@ -210,6 +210,31 @@ class DocumentWindowsTest : public QObject {
 
     // A code page 1252 file with CR LF line ends opens as Unicode and is saved back byte for
     // byte after an edit that was undone; a file with bare line feeds keeps them.
+    // New text-list windows cascade but stay whole inside the window area, however many open.
+    void newTextListWindowsOpenInsideTheWindowArea() {
+        test::ModalDriver driver;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        MainWindow* frame = app.mainFrame();
+        const QRect area = frame->mdiArea()->viewport()->rect();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(frame->runCommand(cmd::kNewList));
+            QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+            QVERIFY(sub != nullptr);
+            QTRY_VERIFY(sub->isVisible());
+            QVERIFY2(area.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(i + 1)
+                                    .arg(sub->x())
+                                    .arg(sub->y())
+                                    .arg(sub->width())
+                                    .arg(sub->height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+        app.ExitInstance();
+    }
+
     void listFilesAreSavedBackByteForByte() {
         QString openPath;
         QStringList filters;
