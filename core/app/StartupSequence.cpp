@@ -100,6 +100,14 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
         return out;
     }
 
+    // A folder that is not an installation (no progdata folder) is told as such: the lock
+    // below, taken in that folder, could not be taken there and would blame the lock.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(DocumentedPath(current, {LoadString(ids::kProgdataFolder)}),
+                                       ec)) {
+        return FatalFileError(file_error::kPathNotFound);
+    }
+
     // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
     if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
         StartupOutcome out;

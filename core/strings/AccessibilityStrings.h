@@ -23,6 +23,30 @@ inline constexpr int kAccStripYellow = 51112;
 inline constexpr int kAccStripBlack = 51113;
 inline constexpr int kAccPadPage = 51114;  // "Page %s"
 inline constexpr int kAccPadActivePage = 51115;
+// Names of controls whose visible text is a picture, or none, or changes with their state.
+inline constexpr int kAccAnswerBox = 51116;
+inline constexpr int kAccBrowseBox = 51117;
+inline constexpr int kAccBrowsePlay = 51118;
+inline constexpr int kAccBrowseFast = 51119;
+inline constexpr int kAccBrowseBee = 51120;
+inline constexpr int kAccBrowseStop = 51121;
+inline constexpr int kAccBrowseSingle = 51122;
+inline constexpr int kAccBrowseSaveToPad = 51123;
+inline constexpr int kAccBrowseFaster = 51124;
+inline constexpr int kAccBrowseSlower = 51125;
+inline constexpr int kAccBrowseHelp = 51126;
+inline constexpr int kAccBrowseOff = 51127;
+inline constexpr int kAccBrowseBack = 51128;
+inline constexpr int kAccBrowseSound = 51129;
+inline constexpr int kAccBrowseToggle = 51130;
+inline constexpr int kAccBrowseSelectAudio = 51131;
+inline constexpr int kAccBeeLearn = 51132;
+inline constexpr int kAccBeeSound = 51133;
+inline constexpr int kAccBeeFailures = 51134;
+inline constexpr int kAccBeeBlank = 51135;
+inline constexpr int kAccUserSlots = 51136;
+inline constexpr int kAccImportPackages = 51137;
+inline constexpr int kAccPlaybackDevices = 51138;
 
 }  // namespace tavimo::ids
 

@@ -53,6 +53,9 @@ constexpr StringEntry kEntries[] = {
     {ids::kLearnerSettingsInsight, "Insight"},
     {ids::kLearnerSettingsTroubleBees, "TroubleWordBees"},
     {ids::kInsightNoTroubleList, "There are no trouble words to make a list from."},
+    {ids::kInsightTroubleListMade,
+     "The list of your trouble words is made (%d in all), ready for Spelling Bee using Text "
+     "files."},
     {ids::kInsightProgressFileStem, "Progress"},
     {ids::kInsightCsvExtension, ".csv"},
 };

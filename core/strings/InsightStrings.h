@@ -68,6 +68,8 @@ inline constexpr int kInsightNoTroubleList = 52170;
 // The progress window's CSV file in the stats folder: "Progress<slot>.csv".
 inline constexpr int kInsightProgressFileStem = 52171;
 inline constexpr int kInsightCsvExtension = 52172;
+// "Make list from trouble words" done: "%d" the words in the list.
+inline constexpr int kInsightTroubleListMade = 52173;
 
 }  // namespace tavimo::ids
 

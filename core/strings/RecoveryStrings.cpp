@@ -12,7 +12,8 @@ constexpr StringEntry kEntries[] = {
      "dictionary in this run. \r\n\r\n The damaged file is kept beside the new one."},
     {ids::kDictionaryDamagedNoBackup,
      "The dictionary file is damaged: some words cannot be found and changes could spread the "
-     "damage. There is no sound backup copy. \r\n\r\n Yes: rebuild the dictionary from every "
+     "damage. There is no intact backup copy of the dictionary. \r\n\r\n Yes: rebuild the "
+     "dictionary from every "
      "word that can still be read. \r\n No: go on without changing the dictionary in this run. "
      "\r\n\r\n The damaged file is kept beside the new one."},
     {ids::kDictionaryRestored,

@@ -75,7 +75,7 @@ constexpr StringEntry kEntries[] = {
     {kMenuHelp, "&Help"},
     {kMenuRecentFiles, "Recent Files"},
 
-    {kMenuTextBase + 0, "New &User wizard"},
+    {kMenuTextBase + 0, "Ne&w User wizard"},
     {kPromptBase + 0, "Easily add a new user to the Spelling Bee"},
     {kMenuTextBase + 1, "&New List\tCtrl+N"},
     {kMenuTextBase + 2, "&Open List...\tCtrl+O"},
@@ -150,7 +150,7 @@ constexpr StringEntry kEntries[] = {
     {kMenuTextBase + 47, "&Help Topics"},
     {kMenuTextBase + 48, "&About Tavimo..."},
     {kMenuTextBase + 49, "&What's This?\tShift+F1"},
-    {kMenuTextBase + 50, "&Trouble words"},
+    {kMenuTextBase + 50, "Tr&ouble words"},
     {kPromptBase + 50, "The words you miss most often, and how you spelt them"},
     {kMenuTextBase + 51, "&Progress"},
     {kPromptBase + 51, "Charts of your bees: scores, level and the words you miss"},
@@ -255,6 +255,7 @@ constexpr StringEntry kEntries[] = {
     {kWorkingTitle, "Working........."},
     {kAboutTitle, "About Tavimo"},
     {kHelpWindowTitle, "Tavimo Help"},
+    {kHelpWindowClose, "&Close"},
     {kHelpButton, "&Help"},
     {kUserNameLabel, "User:"},
 };

@@ -173,6 +173,7 @@ inline constexpr int kAboutTitle = 50611;
 inline constexpr int kHelpWindowTitle = 50612;
 inline constexpr int kHelpButton = 50613;
 inline constexpr int kUserNameLabel = 50614;
+inline constexpr int kHelpWindowClose = 50615;
 
 }  // namespace tavimo::ids
 

@@ -1,8 +1,11 @@
 #include "app/HelpWindow.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,6 +43,17 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser->setOpenExternalLinks(false);
     m_browser->setSearchPaths({QStringLiteral(":/help")});
     layout->addWidget(m_browser);
+    // A Close button under the page, and Escape, close it from the keyboard as well.
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setContentsMargins(6, 0, 6, 6);
+    QPushButton* close =
+        buttons->addButton(UiText(ids::kHelpWindowClose), QDialogButtonBox::RejectRole);
+    close->setObjectName(QStringLiteral("helpClose"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    layout->addWidget(buttons);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     resize(560, 480);
 }
 

@@ -171,13 +171,13 @@ void MainWindow::createActions() {
         auto* act = new QAction(text, this);
         act->setObjectName(QString::number(row.id));
         const QList<QKeySequence> keys = CommandKeys(row.id, tableKey);
+        act->setShortcuts(keys);
         if (KeysTakenElsewhere(row.id)) {
-            if (!keys.isEmpty()) {
-                act->setText(text + QLatin1Char('\t') +
-                             keys.first().toString(QKeySequence::NativeText));
-            }
-        } else {
-            act->setShortcuts(keys);
+            // The menu shows the keys and a screen reader reads them as the item's shortcut,
+            // but they act only where the action's own widgets (its menu, its tool button,
+            // which never take the focus) have the focus: everywhere else the application's
+            // help filter and the document window take them.
+            act->setShortcutContext(Qt::WidgetShortcut);
         }
         QString tip = PlainText(text);
         if (row.promptId != 0) {

@@ -20,6 +20,11 @@ QSettings Profile() {
     return QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo"));
 }
 
+// The scrap pad's frame opens at 800 x 500 inside the window area on a wide screen.
+constexpr QSize kLargestDocumentWindow(800, 500);
+// The largest dialogs at their laid-out size: the bee is 758 wide, the editor 574 high.
+constexpr QSize kLargestDialog(758, 574);
+
 }  // namespace
 
 PersistentMainWindow::PersistentMainWindow(QWidget* parent) : QMainWindow(parent) {}
@@ -39,8 +44,9 @@ void PersistentMainWindow::ActivateFrame() {
                              profile.value(QStringLiteral("max"), 0).toInt());
     profile.endGroup();
 
-    // The first window is made large enough for its toolbars and status panes; a stored one
-    // keeps its size. Either is kept on a screen that exists, and no larger than it.
+    // The first window is made large enough for its toolbars and status panes and for the
+    // largest window it opens, centred on the main screen; a stored one keeps its size and
+    // place. Either is kept on a screen that exists, and no larger than it.
     std::vector<WindowRect> screens;
     const QList<QScreen*> all = QGuiApplication::screens();
     for (const QScreen* screen : all) {
@@ -53,6 +59,14 @@ void PersistentMainWindow::ActivateFrame() {
         }
     }
     const QSize wanted = stored ? QSize(0, 0) : wholeBarsSize();
+    if (!stored && !screens.empty()) {
+        const WindowRect& s = screens.front();
+        const int w = std::min(wanted.width(), s.right - s.left);
+        const int h = std::min(wanted.height(), s.bottom - s.top);
+        const int left = s.left + (s.right - s.left - w) / 2;
+        const int top = s.top + (s.bottom - s.top - h) / 2;
+        r = WindowRect{left, top, left + w, top + h};
+    }
     r = FitWindowRect(r, wanted.width(), wanted.height(), screens);
 
     // The stored rectangle is the window's own area (without the title bar the system adds),
@@ -83,7 +97,8 @@ void PersistentMainWindow::ActivateFrame() {
 QSize PersistentMainWindow::wholeBarsSize() const {
     // The top toolbars stand in rows (a break starts a new one): the widest row, the menu bar
     // or the status bar's panes, whichever is widest, and every row's height above a window
-    // area of at least 150 pixels.
+    // area that holds the largest document window, the scrap pad's; and no smaller than the
+    // largest dialog the window opens (the bee, the editor), which are placed over it.
     int width = 0;
     int height = 0;
     int rowWidth = 0;
@@ -112,11 +127,13 @@ QSize PersistentMainWindow::wholeBarsSize() const {
         width = std::max(width, status->sizeHint().width());
         height += status->sizeHint().height();
     }
-    constexpr int kWindowArea = 150;
+    const QSize area = kLargestDocumentWindow;
+    const QSize dialog = kLargestDialog;
     const QRect def(kDefaultWindowRect.left, kDefaultWindowRect.top,
                     kDefaultWindowRect.right - kDefaultWindowRect.left,
                     kDefaultWindowRect.bottom - kDefaultWindowRect.top);
-    return {std::max(width + 8, def.width()), std::max(height + kWindowArea, def.height())};
+    return {std::max({width + 8, area.width() + 8, dialog.width(), def.width()}),
+            std::max({height + area.height() + 8, dialog.height(), def.height()})};
 }
 
 void PersistentMainWindow::rememberNormalGeometry() {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "ProgramLocation.h"
+#include "app/AccessibleNaming.h"
 #include "app/HelpKeyFilter.h"
 #include "app/MainWindow.h"
 #include "app/StartupSequence.h"
@@ -93,6 +94,7 @@ bool TavimoApplication::InitInstance(const QStringList& files,
     m_started = true;
     m_helpKeys = std::make_unique<HelpKeyFilter>();
     qApp->installEventFilter(m_helpKeys.get());
+    InstallAccessibleNaming();
     if (outcome.recordCreated) {
         WelcomeDialog welcome(*m_state.GetStartupInfo());
         welcome.exec();

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -52,7 +53,7 @@ void WelcomeDialog::createWidgets() {
 }
 
 void WelcomeDialog::loadFromRecord() {
-    const bool uk = InitialVariantIsUK(m_info);
+    const bool uk = InitialVariantIsUK(m_info, QLocale::system().name().toStdString());
     ApplyLanguageVariant(m_info, uk);
     (uk ? m_uk : m_us)->setChecked(true);
 }

@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "ModuleLoader.h"
+#include "app/AccessibleState.h"
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/HelpWindow.h"
+#include "app/LayoutTabOrder.h"
 #include "app/NumberBox.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
@@ -30,6 +32,7 @@
 #include "sound/PlaybackDeviceDialog.h"
 #include "sound/QtTimedNotice.h"
 #include "sound/SoundPlayer.h"
+#include "strings/AccessibilityStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/InsightStrings.h"
@@ -111,12 +114,18 @@ QWidget* BeeDialog::stopButton() const {
 
 // ---- building -------------------------------------------------------------------------------
 
-TwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, int symbol) {
+TwoStateButton* BeeDialog::addButton(int id, int captionId, int onCaptionId, int symbol,
+                                     int nameId) {
     auto* button = new TwoStateButton(this);
     button->setObjectName(ctl::Name(id));
     button->setText(UiText(captionId));
     const bool latched = onCaptionId != 0;
     button->SetLatched(latched);
+    // A switch's caption names its state as well; a screen reader reads the name without it
+    // and the state as the button's checked state.
+    if (nameId != 0) {
+        button->setAccessibleName(UiText(nameId));
+    }
     // Enter belongs to the hidden default button wherever the focus is (a locked answer box
     // hands the focus on to a button); Space presses a focused button.
     button->setAutoDefault(false);
@@ -188,6 +197,7 @@ void BeeDialog::createWidgets() {
     m_answer->setFont(m_displayFont);
     m_answer->setAlignment(Qt::AlignCenter);
     m_answer->setMinimumWidth(420);
+    m_answer->setAccessibleName(UiText(ids::kAccAnswerBox));
 
     m_slider = new BeeProgressSlider(this);
     m_slider->setObjectName(ctl::Name(ctl::bee::kSlider));
@@ -217,11 +227,14 @@ void BeeDialog::createWidgets() {
     addButton(ctl::bee::kHelp, ids::kBeeWinHelp, 0, sym(Symbol::None));
     addButton(ctl::bee::kSelectAudio, ids::kBeeWinSelectAudio, 0, sym(Symbol::None));
     addButton(ctl::bee::kChange, ids::kBeeWinChangeColours, 0, sym(Symbol::None));
-    addButton(ctl::bee::kLearn, ids::kBeeWinLearnOff, ids::kBeeWinLearnOn, sym(Symbol::Learn));
-    addButton(ctl::bee::kSound, ids::kBeeWinSoundOff, ids::kBeeWinSoundOn, sym(Symbol::Sound));
+    addButton(ctl::bee::kLearn, ids::kBeeWinLearnOff, ids::kBeeWinLearnOn, sym(Symbol::Learn),
+              ids::kAccBeeLearn);
+    addButton(ctl::bee::kSound, ids::kBeeWinSoundOff, ids::kBeeWinSoundOn, sym(Symbol::Sound),
+              ids::kAccBeeSound);
     addButton(ctl::bee::kFailures, ids::kBeeWinFailuresOff, ids::kBeeWinFailuresOn,
-              sym(Symbol::None));
-    addButton(ctl::bee::kBlank, ids::kBeeWinBlankOff, ids::kBeeWinBlankOn, sym(Symbol::None));
+              sym(Symbol::None), ids::kAccBeeFailures);
+    addButton(ctl::bee::kBlank, ids::kBeeWinBlankOff, ids::kBeeWinBlankOn, sym(Symbol::None),
+              ids::kAccBeeBlank);
     for (int id : {ctl::bee::kOk, ctl::bee::kHelp}) {
         m_buttons[id]->setMinimumSize(84, 40);
     }
@@ -329,6 +342,9 @@ void BeeDialog::createWidgets() {
     main->addLayout(run);
     main->addLayout(options);
     setAutoFillBackground(true);
+    // Tab moves as the window reads: the answer box, Enter, the list boxes, then the buttons.
+    SetTabOrderFromLayout(this);
+    NameControlsAfterLabels(this);
 }
 
 void BeeDialog::onClick(int id, std::function<void()> action) {

@@ -75,7 +75,7 @@ class BeeDialog : public QDialog, private BeeView {
     void connectWidgets();
     void loadFromRecord();
     void saveToRecord();
-    TwoStateButton* addButton(int id, int captionId, int onCaptionId, int symbol);
+    TwoStateButton* addButton(int id, int captionId, int onCaptionId, int symbol, int nameId = 0);
     void drawButton(TwoStateButton* button, const QString& off, const QString& on, int symbol);
     void onClick(int id, std::function<void()> action);
     void applyScheme();

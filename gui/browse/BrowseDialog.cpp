@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "app/AccessibleState.h"
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/HelpWindow.h"
@@ -30,6 +31,7 @@
 #include "sound/PlaybackDeviceDialog.h"
 #include "sound/QtTimedNotice.h"
 #include "sound/SoundPlayer.h"
+#include "strings/AccessibilityStrings.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/BrowseStrings.h"
 #include "strings/SpeechStrings.h"
@@ -83,11 +85,13 @@ void BrowseDialog::setScrapPadSink(std::function<bool(const std::string&)> sink)
 
 // ---- building -------------------------------------------------------------------------------
 
-TwoStateButton* BrowseDialog::addButton(int id, int captionId, bool latched) {
+TwoStateButton* BrowseDialog::addButton(int id, int captionId, int nameId, bool latched) {
     auto* button = new TwoStateButton(this);
     button->setObjectName(ctl::Name(id));
-    // The caption is not painted; it gives the button its mnemonic and its accessible name.
+    // The caption is not painted; it gives the button its mnemonic. A screen reader reads what
+    // the picture says.
     button->setText(UiText(captionId));
+    button->setAccessibleName(UiText(nameId));
     button->setToolTip(UiText(captionId).remove(QLatin1Char('&')));
     button->setAutoDefault(false);
     button->SetLatched(latched);
@@ -103,20 +107,23 @@ TwoStateButton* BrowseDialog::addButton(int id, int captionId, bool latched) {
 }
 
 void BrowseDialog::createWidgets() {
-    addButton(ctl::browse::kPlay, ids::kBrowsePlay, true);
-    addButton(ctl::browse::kFast, ids::kBrowseFast, true);
-    addButton(ctl::browse::kBee, ids::kBrowseBee, true);
-    addButton(ctl::browse::kStop, ids::kBrowseStop, false);
-    addButton(ctl::browse::kSingle, ids::kBrowseSingle, false);
-    addButton(ctl::browse::kSaveToPad, ids::kBrowseSaveToPad, false);
-    addButton(ctl::browse::kIncrease, ids::kBrowseIncrease, false);
-    addButton(ctl::browse::kDecrease, ids::kBrowseDecrease, false);
-    addButton(ctl::browse::kHelp, ids::kBrowseHelp, false);
-    addButton(ctl::browse::kOff, ids::kBrowseOff, false);
-    addButton(ctl::browse::kRev, ids::kBrowseRev, false);
-    addButton(ctl::browse::kSound, ids::kBrowseSound, true);
-    addButton(ctl::browse::kToggle, ids::kBrowseToggle, true);
-    addButton(ctl::browse::kSelectAudio, ids::kBrowseSelectAudio, false);
+    addButton(ctl::browse::kPlay, ids::kBrowsePlay, ids::kAccBrowsePlay, true);
+    addButton(ctl::browse::kFast, ids::kBrowseFast, ids::kAccBrowseFast, true);
+    addButton(ctl::browse::kBee, ids::kBrowseBee, ids::kAccBrowseBee, true);
+    addButton(ctl::browse::kStop, ids::kBrowseStop, ids::kAccBrowseStop, false);
+    addButton(ctl::browse::kSingle, ids::kBrowseSingle, ids::kAccBrowseSingle, false);
+    addButton(ctl::browse::kSaveToPad, ids::kBrowseSaveToPad, ids::kAccBrowseSaveToPad, false);
+    addButton(ctl::browse::kIncrease, ids::kBrowseIncrease, ids::kAccBrowseFaster, false);
+    addButton(ctl::browse::kDecrease, ids::kBrowseDecrease, ids::kAccBrowseSlower, false);
+    addButton(ctl::browse::kHelp, ids::kBrowseHelp, ids::kAccBrowseHelp, false);
+    addButton(ctl::browse::kOff, ids::kBrowseOff, ids::kAccBrowseOff, false);
+    addButton(ctl::browse::kRev, ids::kBrowseRev, ids::kAccBrowseBack, false);
+    addButton(ctl::browse::kSound, ids::kBrowseSound, ids::kAccBrowseSound, true);
+    addButton(ctl::browse::kToggle, ids::kBrowseToggle, ids::kAccBrowseToggle, true);
+    addButton(ctl::browse::kSelectAudio, ids::kBrowseSelectAudio, ids::kAccBrowseSelectAudio,
+              false);
+    // K Sound shows its pressed picture while the sound is off.
+    m_buttons[ctl::browse::kSound]->SetOnState(2);
 
     // The display and box font: fixed pitch, as in the bee window.
     QFont wordFont(UiText(ids::kBeeWinDisplayFont));
@@ -143,6 +150,7 @@ void BrowseDialog::createWidgets() {
     m_box->setAlignment(Qt::AlignCenter);
     m_box->setMaxLength(39);
     m_box->setMinimumWidth(BrowseStatusStrip::kWidth + 2);
+    m_box->setAccessibleName(UiText(ids::kAccBrowseBox));
 
     m_speed = new QLabel(this);
     m_speed->setObjectName(ctl::Name(ctl::browse::kSpeed));
@@ -189,7 +197,8 @@ void BrowseDialog::createWidgets() {
     again->setAutoDefault(false);
     // Tab reaches it, a click leaves the focus in the box.
     again->setFocusPolicy(Qt::TabFocus);
-    again->setFixedSize(kPictureSize);
+    // Wide enough for its caption in full.
+    again->setFixedSize(kWidePictureSize);
     const QFont font = this->font();
     const auto picture = [font](bool pressed) {
         return [font, pressed](const QSize& s) {
@@ -269,6 +278,7 @@ void BrowseDialog::createWidgets() {
     }
     setTabOrder(m_box, m_slider);
     setTabOrder(m_slider, m_category);
+    NameControlsAfterLabels(this);
 }
 
 void BrowseDialog::onClick(int id, std::function<void()> action) {

@@ -77,7 +77,7 @@ class BrowseDialog : public QDialog, private BrowseView {
     void connectWidgets();
     void loadFromRecord();
     void saveToRecord();
-    TwoStateButton* addButton(int id, int captionId, bool latched);
+    TwoStateButton* addButton(int id, int captionId, int nameId, bool latched);
     void onClick(int id, std::function<void()> action);
 
     // BrowseView.

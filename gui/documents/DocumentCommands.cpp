@@ -15,6 +15,7 @@
 #include "documents/DocumentFrame.h"
 #include "documents/TextListRules.h"
 #include "documents/TextListView.h"
+#include "reports/ReportNumber.h"
 #include "reports/ReportView.h"
 #include "strings/ReportStrings.h"
 #include "strings/ShellStrings.h"
@@ -108,11 +109,16 @@ void InstallDocumentCommands(MainWindow& frame, AppState& state, Prompter& promp
                 view = new ReportView(state, prompter, clock, &framePtr->printer(), parent);
             }
             prepare();
-            const std::string title =
-                LoadString(ids::kStatsDocName) + std::to_string(++counters->reports);
-            const auto path = DocumentedPath(
-                state.DataFolder(),
-                {LoadString(ids::kStatsFolder), title + LoadString(ids::kStatsExtension)});
+            // The number continues past the reports saved earlier, which Save would replace.
+            const std::string stem = LoadString(ids::kStatsDocName);
+            const std::string extension = LoadString(ids::kStatsExtension);
+            counters->reports = NextReportNumber(
+                counters->reports,
+                DocumentedPath(state.DataFolder(), {LoadString(ids::kStatsFolder)}), stem,
+                extension);
+            const std::string title = stem + std::to_string(counters->reports);
+            const auto path = DocumentedPath(state.DataFolder(),
+                                             {LoadString(ids::kStatsFolder), title + extension});
             view->doc().Init(FromCore(title), PathText(path));
             view->setWindowTitle(FromCore(title));
             return view;

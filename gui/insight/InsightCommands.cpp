@@ -91,6 +91,12 @@ void InstallInsightCommands(MainWindow& frame, AppState& state, Prompter& prompt
                             LoadCaption(ids::kInformationCaption), MessageIcon::Information);
         }
         framePtr->computeTextList();
+        if (result == text_list::kWritten) {
+            // Said, so that the learner knows the list is there and where to use it.
+            const std::string count = std::to_string(state.currentList().WordCount(true));
+            prompter.Inform(FormatText(LoadString(ids::kInsightTroubleListMade), {&count, 1}),
+                            LoadCaption(ids::kInformationCaption), MessageIcon::Information);
+        }
     });
 }
 

@@ -196,10 +196,15 @@ void DictionaryEditorDialog::createWidgets() {
     left->addWidget(m_message);
     left->addLayout(wordButtons);
     left->addSpacing(6);
-    left->addWidget(new QLabel(UiText(ids::kEditorCategoryLabel), this));
+    // The labels stand for the controls under them (their names for a screen reader).
+    auto* categoryLabel = new QLabel(UiText(ids::kEditorCategoryLabel), this);
+    categoryLabel->setBuddy(m_category);
+    left->addWidget(categoryLabel);
     left->addLayout(categoryRow);
     left->addLayout(radios);
-    left->addWidget(new QLabel(UiText(ids::kEditorUserLabel), this));
+    auto* userLabel = new QLabel(UiText(ids::kEditorUserLabel), this);
+    userLabel->setBuddy(m_user);
+    left->addWidget(userLabel);
     left->addWidget(m_user);
     left->addWidget(m_status);
     left->addWidget(m_marker);
@@ -216,7 +221,9 @@ void DictionaryEditorDialog::createWidgets() {
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setMinimumWidth(200);
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(UiText(ids::kEditorWordListLabel), this));
+    auto* listLabel = new QLabel(UiText(ids::kEditorWordListLabel), this);
+    listLabel->setBuddy(m_list);
+    right->addWidget(listLabel);
     right->addWidget(m_list, 1);
 
     auto* soundFiles = new QGroupBox(UiText(ids::kEditorSoundFilesGroup), this);

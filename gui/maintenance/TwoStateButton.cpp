@@ -44,6 +44,7 @@ void TwoStateButton::ReleaseImages() {
 
 void TwoStateButton::SetLatched(bool latched) {
     m_latched = latched;
+    setCheckable(latched);
     describeState();
     update();
 }
@@ -54,10 +55,24 @@ void TwoStateButton::SetState(int state) {
     update();
 }
 
+void TwoStateButton::SetOnState(int state) {
+    m_onState = state;
+    describeState();
+}
+
+void TwoStateButton::nextCheckState() {
+    // The dialog sets the state the click leads to (or keeps it).
+}
+
 void TwoStateButton::describeState() {
-    // Its picture shows a latched button's state; a screen reader is told it in words.
+    // Its picture shows a latched button's state; a screen reader is told it as the checked
+    // state and in words.
+    const bool on = m_state == m_onState;
+    if (m_latched && isChecked() != on) {
+        setChecked(on);
+    }
     const QString text =
-        m_latched ? UiText(m_state == 1 ? ids::kAccSwitchOn : ids::kAccSwitchOff) : QString();
+        m_latched ? UiText(on ? ids::kAccSwitchOn : ids::kAccSwitchOff) : QString();
     DescribeState(this, text);
 }
 

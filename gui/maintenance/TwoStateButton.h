@@ -11,7 +11,9 @@ namespace tavimo {
 // The picture button of the busy dialogs. It draws one of two pictures: a push button shows
 // image B and flashes image A for at least 350 ms when clicked; a latched button shows image A
 // in state 1 and image B in state 2 (and B for any other state), whatever the mouse does, and
-// its dialog changes the state. A focus rectangle marks the keyboard focus.
+// its dialog changes the state. A focus rectangle marks the keyboard focus. A latched button is
+// checkable for a screen reader: checked in its on state (state 1 unless SetOnState says
+// otherwise); only its dialog changes that state, a click does not.
 class TwoStateButton : public QPushButton {
     Q_OBJECT
   public:
@@ -33,6 +35,8 @@ class TwoStateButton : public QPushButton {
     bool latched() const { return m_latched; }
     void SetState(int state);
     int GetState() const { return m_state; }
+    // The state in which a latched button is on (its pressed picture may mean off).
+    void SetOnState(int state);
 
     // The picture the button shows now.
     Image shownImage() const;
@@ -46,6 +50,7 @@ class TwoStateButton : public QPushButton {
     QSize sizeHint() const override;
 
   protected:
+    void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -59,6 +64,7 @@ class TwoStateButton : public QPushButton {
     QPixmap m_imageB;
     bool m_latched = false;
     int m_state = 1;
+    int m_onState = 1;
     bool m_flashing = false;
     QElapsedTimer m_pressedSince;
     QTimer m_flashEnd;

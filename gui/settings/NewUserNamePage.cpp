@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/AppState.h"
@@ -47,8 +48,10 @@ void NewUserNamePage::initializePage() {
     // A slot without a learner offers an empty box to type the new learner's name into.
     m_name->setText(page.freeSlot ? QString() : FromCore(page.name));
     (page.englishUK ? m_uk : m_us)->setChecked(true);
-    m_name->setFocus();
     m_name->selectAll();
+    // The wizard gives the page's first control (a language button) the focus after this;
+    // the name box takes it back, so that what the user types first names the new learner.
+    QTimer::singleShot(0, m_name, [name = m_name] { name->setFocus(); });
 }
 
 bool NewUserNamePage::validatePage() {

@@ -10,6 +10,7 @@
 #include "app/ControlIds.h"
 #include "app/UiText.h"
 #include "settings/UserRules.h"
+#include "strings/AccessibilityStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -34,6 +35,7 @@ NewUserSlotPage::NewUserSlotPage(AppState& state, Prompter& prompter, QWidget* p
     text->setWordWrap(true);
     m_list = new QListWidget(this);
     m_list->setObjectName(ctl::Name(ctl::new_user_wizard::kSlots));
+    m_list->setAccessibleName(UiText(ids::kAccUserSlots));
     column->addWidget(welcome);
     column->addWidget(text);
     column->addWidget(m_list, 1);

@@ -9,6 +9,7 @@
 
 #include "app/ControlIds.h"
 #include "app/UiText.h"
+#include "strings/AccessibilityStrings.h"
 #include "strings/SoundDeviceStrings.h"
 
 namespace tavimo {
@@ -26,6 +27,7 @@ void PlaybackDeviceDialog::createWidgets() {
     auto* layout = new QVBoxLayout(this);
     m_devices = new QComboBox(this);
     m_devices->setObjectName(ctl::Name(ctl::playback_device::kDevices));
+    m_devices->setAccessibleName(UiText(ids::kAccPlaybackDevices));
     layout->addWidget(m_devices);
 
     auto* lines = new QFormLayout;

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/UiText.h"
+#include "strings/AccessibilityStrings.h"
 #include "strings/TransferStrings.h"
 #include "transfer/ImportPageLabels.h"
 #include "transfer/ImportWizard.h"
@@ -21,6 +22,7 @@ ImportPackagePage::ImportPackagePage(AppState& state, Prompter& prompter, Import
     layout->addWidget(WrappedLabel(ids::kImportPage1Text, this));
     m_list = new QListWidget(this);
     m_list->setObjectName(ctl::Name(ctl::import_wizard::kPackages));
+    m_list->setAccessibleName(UiText(ids::kAccImportPackages));
     layout->addWidget(m_list, 1);
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {

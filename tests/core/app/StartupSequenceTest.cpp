@@ -203,6 +203,9 @@ TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
         EXPECT_EQ(script.shown[0].text.find("put back the backup copy") != std::string::npos,
                   c.backup == Backup::Sound)
             << script.shown[0].text;
+        // Whichever the question, it speaks of the dictionary's backup copy, not of recordings.
+        EXPECT_NE(script.shown[0].text.find("backup copy of the dictionary"), std::string::npos)
+            << script.shown[0].text;
         const auto keptCopy = install / "progdata/sonddict.dis.damaged-1";
         if (c.ends == Ends::ReadOnly) {
             EXPECT_TRUE(state.dictionaryDamaged());
@@ -379,6 +382,18 @@ TEST_F(StartupTest, RefusesToStartWithoutTheLockOrInAFolderTheRecordCannotHold) 
         EXPECT_FALSE(out.ok);
         EXPECT_NE(out.fatalText.find("cannot be locked"), std::string::npos);
         EXPECT_NE(out.fatalText.find((dir / "progdata").string()), std::string::npos);
+    }
+    {
+        // A folder that is no installation cannot be locked either; it is told as a wrong
+        // folder, not as a lock that failed.
+        test::TempFolder elsewhere;
+        AppState state;
+        FakeLock lock(LockResult::Unavailable);
+        const StartupOutcome out =
+            RunStartup(state, {elsewhere.path(), program.path()}, prompter, lock);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.fatalText, "The Path was not found.  \r\n Please check your Directory.");
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     }
     const auto cyrillic = dir / "\xd0\x9f\xd0\xb0\xd0\xbf\xd0\xba\xd0\xb0";
     test::MakeInstallationFolders(cyrillic, true);

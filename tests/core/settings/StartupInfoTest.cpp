@@ -261,5 +261,22 @@ TEST(LanguageVariant, FirstChoiceFollowsSlotZeroAndAppliesToAllSlots) {
     }
 }
 
+TEST(LanguageVariant, ANewRecordFollowsTheLocalesSpelling) {
+    AppState state;
+    const StartupInfo& info = *state.GetStartupInfo();
+    const struct {
+        const char* locale;
+        bool uk;
+    } cases[] = {
+        {"en_GB", true},      {"en_GB.UTF-8", true}, {"en_IE", true},  {"en-AU", true},
+        {"en_NZ@euro", true}, {"en_ZA.UTF-8", true}, {"en_US", false}, {"en_US.UTF-8", false},
+        {"en_CA", false},     {"en", false},         {"C", false},     {"", false},
+        {"de_GB", false},     {"en_GBX", false},     {"fr_FR", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InitialVariantIsUK(info, c.locale), c.uk) << c.locale;
+    }
+}
+
 }  // namespace
 }  // namespace tavimo

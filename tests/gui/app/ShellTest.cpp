@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QToolBar>
 #include <QtTest>
 #include <fstream>
+#include <map>
 
 #include "app/CommandIcons.h"
 #include "app/CommandTable.h"
@@ -515,17 +517,28 @@ class ShellTest : public QObject {
         QVERIFY(frame->action(cmd::kUndo)->shortcuts().contains(QKeySequence("Alt+Backspace")));
         QVERIFY(frame->action(cmd::kCut)->shortcuts().contains(QKeySequence("Shift+Del")));
         QVERIFY(frame->action(cmd::kPaste)->shortcuts().contains(QKeySequence("Shift+Ins")));
-        // The help keys work in every window through the application's filter; the menu names
-        // them.
-        QCOMPARE(frame->action(cmd::kHelpTopics)->text(), QStringLiteral("&Help Topics\tF1"));
-        QCOMPARE(frame->action(cmd::kContextHelp)->text(),
-                 QStringLiteral("&What's This?\tShift+F1"));
-        QVERIFY(frame->action(cmd::kHelpTopics)->shortcuts().isEmpty());
-        // So do a document window's own Close keys, and the menu names the first.
+        // The help keys work in every window through the application's filter, and a document
+        // window takes its own Close keys; the menu shows them as shortcuts that act only where
+        // the action's own widgets have the focus, so a screen reader reads them as shortcuts
+        // and not as part of the name.
         const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-        QCOMPARE(frame->action(cmd::kCloseActive)->text(),
-                 QStringLiteral("&Close active window\t") +
-                     closeKeys.first().toString(QKeySequence::NativeText));
+        const struct {
+            int command;
+            const char* text;
+            QList<QKeySequence> keys;
+        } elsewhere[] = {
+            {cmd::kHelpTopics, "&Help Topics",
+             QKeySequence::keyBindings(QKeySequence::HelpContents)},
+            {cmd::kContextHelp, "&What's This?",
+             QKeySequence::keyBindings(QKeySequence::WhatsThis)},
+            {cmd::kCloseActive, "&Close active window", closeKeys},
+        };
+        for (const auto& e : elsewhere) {
+            QAction* a = frame->action(e.command);
+            QCOMPARE(a->text(), QString::fromLatin1(e.text));
+            QCOMPARE(a->shortcuts().value(0), e.keys.value(0));
+            QCOMPARE(a->shortcutContext(), Qt::WidgetShortcut);
+        }
         // The menu texts of the string table stay as they are.
         QCOMPARE(frame->action(cmd::kNewList)->text(), QStringLiteral("&New List"));
         QCOMPARE(frame->action(cmd::kOpenList)->text(), QStringLiteral("&Open List..."));
@@ -539,6 +552,46 @@ class ShellTest : public QObject {
             QTest::keySequence(frame->mdiArea()->activeSubWindow()->widget(), close);
             QTRY_COMPARE(app.state().OpenTextLists, 0);
         }
+        app.ExitInstance();
+    }
+
+    // Each menu's items have their Alt keys once, and a screen reader reads each item by its
+    // text alone (no tab, no shortcut), its keys as the shortcut.
+    void menuItemsHaveUniqueMnemonicsAndNamesWithoutKeys() {
+        test::ModalDriver driver;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        MainWindow* frame = app.mainFrame();
+        QStringList problems;
+        int items = 0;
+        for (QAction* top : frame->menuBar()->actions()) {
+            QMenu* menu = top->menu();
+            if (menu == nullptr) {
+                continue;
+            }
+            std::map<QKeySequence, QString> seen;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() || !a->isVisible()) {
+                    continue;
+                }
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                if (!key.isEmpty() && !seen.emplace(key, a->text()).second) {
+                    problems << top->text() + QStringLiteral(": ") + seen[key] +
+                                    QStringLiteral(" and ") + a->text();
+                }
+            }
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(node != nullptr);
+            for (int i = 0; i < node->childCount(); ++i) {
+                const QString name = node->child(i)->text(QAccessible::Name);
+                ++items;
+                if (name.contains(QLatin1Char('\t'))) {
+                    problems << QStringLiteral("a key in the name: ") + name;
+                }
+            }
+        }
+        QVERIFY(items > 20);
+        QCOMPARE(problems, QStringList());
         app.ExitInstance();
     }
 
@@ -601,6 +654,19 @@ class ShellTest : public QObject {
             QVERIFY(frame->height() >= 390);
             QVERIFY(screen.contains(frame->geometry().center()));
             QVERIFY(frame->width() <= screen.width());
+            // It holds the largest window it opens (the scrap pad's 800 x 500 in its window
+            // area, the editor's 574 rows), as far as the screen allows, centred on it.
+            QVERIFY(frame->width() >= std::min(808, screen.width()));
+            QVERIFY(frame->height() >= std::min(574, screen.height()));
+            QVERIFY(frame->mdiArea()->height() >= std::min(500, screen.height() - 200));
+            QVERIFY2((frame->geometry().center() - screen.center()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                    .arg(frame->x())
+                                    .arg(frame->y())
+                                    .arg(frame->width())
+                                    .arg(frame->height())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
             frame->setGeometry(120, 45, 700, 520);
             app.ExitInstance();
         }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <algorithm>
 #include <fstream>
@@ -108,6 +109,12 @@ class BrowseDialogTest : public QObject {
         QCOMPARE(prompter.shown.size(), std::size_t(1));
         QCOMPARE(prompter.shown[0].caption, std::string("Warning"));
         QCOMPARE(dialog.button(browse_ctl::kSound)->GetState(), 1);
+        QVERIFY(!dialog.button(browse_ctl::kSound)->isChecked());
+        // "Say it again" is drawn in full beside the box, not cut short.
+        auto* again = dialog.findChild<QPushButton*>(QStringLiteral("sayAgain"));
+        QVERIFY(again != nullptr);
+        QVERIFY(dialog.fontMetrics().horizontalAdvance(QStringLiteral("Say it again")) <=
+                again->width() - 6);
 
         // Single three times: the next three words of the criteria after HOTEL.
         auto at = std::find(main.begin(), main.end(), "HOTEL");

@@ -176,6 +176,11 @@ class InsightWindowTest : public QObject {
             QVERIFY(ReadListChain(list, records));
             QCOMPARE(records.size(), std::size_t(1));
             QCOMPARE(records[0].word, std::string("SEPARATE"));
+            // The learner is told the list is made, and how long it is.
+            QCOMPARE(driver.messages.size(), std::size_t(1));
+            QCOMPARE(driver.messages[0].text,
+                     QStringLiteral("The list of your trouble words is made (1 in all), ready for "
+                                    "Spelling Bee using Text files."));
             app.ExitInstance();
         }
         QDir::setCurrent(home);

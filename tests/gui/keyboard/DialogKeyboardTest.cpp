@@ -16,12 +16,17 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QWizard>
 #include <QtTest>
 #include <fstream>
 #include <map>
 
 #include "app/AboutDialog.h"
+#include "app/AccessibleNaming.h"
+#include "app/AccessibleState.h"
+#include "app/ControlIds.h"
+#include "app/HelpWindow.h"
 #include "app/WelcomeDialog.h"
 #include "bee/BeeDialog.h"
 #include "browse/BrowseDialog.h"
@@ -31,6 +36,7 @@
 #include "dictionary/StatusResetDialog.h"
 #include "maintenance/BulkTransferDialog.h"
 #include "maintenance/DictionaryEditorDialog.h"
+#include "maintenance/TwoStateButton.h"
 #include "records/GenerateHistoryDialog.h"
 #include "settings/ListSetupSheet.h"
 #include "settings/NewUserWizard.h"
@@ -153,6 +159,59 @@ QStringList KeyboardProblems(QDialog& dialog) {
     return problems;
 }
 
+// What a screen reader cannot read right on the shown page of `dialog`, walking its accessible
+// tree as the reader does: a control the keyboard reaches without a name, a name with a tab or
+// a shortcut in it, a combo box named by its value instead of its label, a labelled control
+// named otherwise than its label says, and a switch that does not say that it is one.
+QStringList AccessibleProblems(QDialog& dialog) {
+    QStringList problems;
+    std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&dialog)};
+    while (!pending.empty()) {
+        QAccessibleInterface* node = pending.back();
+        pending.pop_back();
+        if (node == nullptr || node->state().invisible) {
+            continue;
+        }
+        for (int i = 0; i < node->childCount(); ++i) {
+            pending.push_back(node->child(i));
+        }
+        auto* w = qobject_cast<QWidget*>(node->object());
+        if (w == nullptr || !IsControl(w) || !w->isVisibleTo(&dialog)) {
+            continue;
+        }
+        const QString name = node->text(QAccessible::Name);
+        if (name.trimmed().isEmpty()) {
+            problems << QStringLiteral("no accessible name: ") + Describe(w);
+        }
+        if (name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('&'))) {
+            problems << QStringLiteral("name \"%1\" carries a key: ").arg(name) + Describe(w);
+        }
+        if (auto* box = qobject_cast<QComboBox*>(w);
+            box != nullptr && !box->currentText().isEmpty() && name == box->currentText() &&
+            name != w->accessibleName()) {
+            problems << QStringLiteral("named by its value \"%1\": ").arg(name) + Describe(w);
+        }
+        if (auto* b = qobject_cast<TwoStateButton*>(w);
+            b != nullptr && b->latched() && !node->state().checkable) {
+            problems << QStringLiteral("a switch that is not checkable: ") + Describe(w);
+        }
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (buddy == nullptr || !label->isVisibleTo(&dialog)) {
+            continue;
+        }
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(buddy);
+        const QString expected = AccessibleText(label->text());
+        if (node != nullptr && node->text(QAccessible::Name) != expected) {
+            problems << QStringLiteral("named \"%1\", not after its label \"%2\": ")
+                                .arg(node->text(QAccessible::Name), expected) +
+                            Describe(buddy);
+        }
+    }
+    return problems;
+}
+
 }  // namespace
 
 class DialogKeyboardTest : public QObject {
@@ -164,7 +223,7 @@ class DialogKeyboardTest : public QObject {
         QApplication::setActiveWindow(&dialog);
         QApplication::processEvents();
         const auto report = [&](const QString& page) {
-            for (const QString& problem : KeyboardProblems(dialog)) {
+            for (const QString& problem : KeyboardProblems(dialog) + AccessibleProblems(dialog)) {
                 m_problems << QString::fromLatin1(name) + page + QStringLiteral(": ") + problem;
             }
         };
@@ -189,7 +248,11 @@ class DialogKeyboardTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // As the program does: every window's labelled controls are named when it is shown.
+        InstallAccessibleNaming();
+    }
 
     void everyDialogCanBeWorkedWithTheKeyboardAlone() {
         test::LearnerInstallation inst;
@@ -295,6 +358,148 @@ class DialogKeyboardTest : public QObject {
             qWarning("%s", qPrintable(problem));
         }
         QCOMPARE(m_problems.size(), 0);
+    }
+
+    // The bee reads as it shows and Tab walks it as it reads: the answer box named, the
+    // switches named without their state and checked as their pictures show, and the focus
+    // chain in the layout's order, the answer box first.
+    void theBeeIsReadAndWalkedInItsLayoutsOrder() {
+        test::LearnerInstallation inst;
+        test::MakeInstallationFolders(inst.folder.path(), true);
+        inst.state.setProgramFolder(inst.folder.path());
+        test::ScriptedPrompter prompter;
+        test::FakeSoundSystem system;
+        test::FakeWaveOutput output;
+        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
+        BeeDialogOptions options;
+        options.soundSystem = &system;
+        options.waveOutput = &output;
+        BeeDialog d(inst.state, prompter, inst.clock, options);
+        d.show();
+        QApplication::processEvents();
+
+        QCOMPARE(d.findChild<QWidget*>(ctl::Name(ctl::bee::kAnswer))->accessibleName(),
+                 QStringLiteral("Your answer"));
+        const struct {
+            int id;
+            const char* name;
+        } switches[] = {{ctl::bee::kLearn, "Learn"},
+                        {ctl::bee::kSound, "Sound"},
+                        {ctl::bee::kFailures, "Failures to Scrap Pad"},
+                        {ctl::bee::kBlank, "Blank word if sound available"}};
+        for (const auto& s : switches) {
+            auto* b = d.findChild<TwoStateButton*>(ctl::Name(s.id));
+            QVERIFY(b != nullptr);
+            for (int click = 0; click < 2; ++click) {
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(b);
+                QCOMPARE(node->text(QAccessible::Name), QString::fromLatin1(s.name));
+                QVERIFY(node->state().checkable);
+                QCOMPARE(bool(node->state().checked), b->GetState() == 1);
+                QCOMPARE(node->text(QAccessible::Description),
+                         QString::fromLatin1(b->GetState() == 1 ? "On" : "Off"));
+                const int before = b->GetState();
+                b->click();
+                QTRY_VERIFY(b->GetState() != before || s.id == ctl::bee::kSound);
+            }
+        }
+
+        QStringList chain;
+        QWidget* first = d.findChild<QWidget*>(ctl::Name(ctl::bee::kAnswer));
+        QWidget* w = first;
+        do {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                chain << w->objectName();
+            }
+            w = w->nextInFocusChain();
+        } while (w != first && chain.size() < 40);
+        QStringList expected{ctl::Name(ctl::bee::kAnswer), ctl::Name(ctl::bee::kEnter),
+                             QStringLiteral("sayAgain")};
+        for (int id :
+             {ctl::bee::kListSize, ctl::bee::kMinimum, ctl::bee::kMaximum, ctl::bee::kCategory,
+              ctl::bee::kStart, ctl::bee::kRepeat, ctl::bee::kStop, ctl::bee::kLearn,
+              ctl::bee::kSound, ctl::bee::kHelp, ctl::bee::kOk, ctl::bee::kFailures,
+              ctl::bee::kBlank, ctl::bee::kChange, ctl::bee::kSelectAudio}) {
+            expected << ctl::Name(id);
+        }
+        QCOMPARE(chain, expected);
+        d.reject();
+    }
+
+    // Browse's picture buttons are read by what their pictures say, K Sound checked while the
+    // sound is on, and the word box has a name.
+    void browsesPictureButtonsAreReadByTheirPictures() {
+        test::LearnerInstallation inst;
+        test::MakeInstallationFolders(inst.folder.path(), true);
+        inst.state.setProgramFolder(inst.folder.path());
+        test::ScriptedPrompter prompter;
+        BrowseDialog d(inst.state, prompter, inst.clock, {});
+        QVERIFY(d.start());
+        d.show();
+        QApplication::processEvents();
+        const struct {
+            int id;
+            const char* name;
+        } cases[] = {
+            {ctl::browse::kPlay, "Play"},         {ctl::browse::kFast, "Fast"},
+            {ctl::browse::kStop, "Stop"},         {ctl::browse::kSingle, "Single step"},
+            {ctl::browse::kRev, "Back"},          {ctl::browse::kOff, "Off"},
+            {ctl::browse::kSound, "Sound"},       {ctl::browse::kIncrease, "Increase speed"},
+            {ctl::browse::kBox, "Your spelling"}, {ctl::browse::kCategory, "Category"}};
+        for (const auto& c : cases) {
+            auto* w = d.findChild<QWidget*>(ctl::Name(c.id));
+            QVERIFY2(w != nullptr, c.name);
+            QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                     QString::fromLatin1(c.name));
+        }
+        auto* sound = d.findChild<TwoStateButton*>(ctl::Name(ctl::browse::kSound));
+        // State 2 is the K Sound picture at rest: the sound is on.
+        for (const int state : {1, 2, 1}) {
+            sound->SetState(state);
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(sound);
+            QCOMPARE(bool(node->state().checked), state == 2);
+            QCOMPARE(node->text(QAccessible::Description),
+                     QString::fromLatin1(state == 2 ? "On" : "Off"));
+            QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Sound"));
+        }
+        d.reject();
+    }
+
+    // The new user wizard's name page opens on the name box, so that typing names the user.
+    void theNameBoxHasTheFocusWhenTheNamePageOpens() {
+        test::LearnerInstallation inst;
+        test::MakeInstallationFolders(inst.folder.path(), true);
+        inst.state.setProgramFolder(inst.folder.path());
+        test::ScriptedPrompter prompter;
+        NewUserWizard d(inst.state, prompter);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QApplication::processEvents();
+        d.next();
+        QApplication::processEvents();
+        QWidget* name = d.findChild<QWidget*>(ctl::Name(ctl::new_user_wizard::kName));
+        QVERIFY(name != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        d.reject();
+    }
+
+    // The help window has a Close button, and Escape closes it wherever its focus is.
+    void theHelpWindowClosesByItsButtonAndByEscape() {
+        for (const bool byEscape : {false, true}) {
+            QPointer<HelpWindow> help = new HelpWindow;
+            help->show();
+            QApplication::setActiveWindow(help);
+            QVERIFY(QTest::qWaitForWindowActive(help));
+            auto* close = help->findChild<QPushButton*>(QStringLiteral("helpClose"));
+            QVERIFY(close != nullptr);
+            QCOMPARE(close->text(), QStringLiteral("&Close"));
+            if (byEscape) {
+                help->findChild<QTextBrowser*>()->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else {
+                close->click();
+            }
+            QTRY_VERIFY(help.isNull());
+        }
     }
 
     void aBeeWithoutASoundDeviceSharesTheOkButtonsMnemonic() {

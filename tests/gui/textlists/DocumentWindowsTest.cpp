@@ -210,6 +210,31 @@ class DocumentWindowsTest : public QObject {
 
     // A code page 1252 file with CR LF line ends opens as Unicode and is saved back byte for
     // byte after an edit that was undone; a file with bare line feeds keeps them.
+    // New text-list windows cascade but stay whole inside the window area, however many open.
+    void newTextListWindowsOpenInsideTheWindowArea() {
+        test::ModalDriver driver;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        MainWindow* frame = app.mainFrame();
+        const QRect area = frame->mdiArea()->viewport()->rect();
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(frame->runCommand(cmd::kNewList));
+            QMdiSubWindow* sub = frame->mdiArea()->activeSubWindow();
+            QVERIFY(sub != nullptr);
+            QTRY_VERIFY(sub->isVisible());
+            QVERIFY2(area.contains(sub->geometry()),
+                     qPrintable(QStringLiteral("window %1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(i + 1)
+                                    .arg(sub->x())
+                                    .arg(sub->y())
+                                    .arg(sub->width())
+                                    .arg(sub->height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+        }
+        app.ExitInstance();
+    }
+
     void listFilesAreSavedBackByteForByte() {
         QString openPath;
         QStringList filters;
@@ -411,6 +436,7 @@ class DocumentWindowsTest : public QObject {
         QTest::keyRelease(report, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(driver.messages.size(), std::size_t(1));
 
+        // With every report window closed the numbering starts again past the saved Stats7.txt.
         frame->mdiArea()->closeAllSubWindows();
         QTRY_VERIFY(frame->mdiArea()->subWindowList().isEmpty());
         QVERIFY(frame->runCommand(cmd::kAllHistoryReports));
@@ -419,7 +445,7 @@ class DocumentWindowsTest : public QObject {
         for (int slot = 0; slot < 10; ++slot) {
             auto* history = qobject_cast<ReportView*>(windows[slot]->widget());
             QTRY_VERIFY(history->built());
-            QCOMPARE(windows[slot]->windowTitle(), QStringLiteral("Stats%1").arg(slot + 1));
+            QCOMPARE(windows[slot]->windowTitle(), QStringLiteral("Stats%1").arg(slot + 8));
             QCOMPARE(history->plainText(), FromCore(BuildHistoryReport(state, slot, clock)));
         }
         QVERIFY(qobject_cast<ReportView*>(windows[4]->widget())
@@ -501,6 +527,19 @@ class DocumentWindowsTest : public QObject {
             QCOMPARE(view->plainText(), FromCore(expected[i]));
             QCOMPARE(windows[i + 1]->windowTitle(), QStringLiteral("Stats%1").arg(i + 2));
         }
+
+        // With every report window closed the numbering starts again, but past the report
+        // saved earlier: the new window's Save does not replace Stats1.txt.
+        frame->mdiArea()->closeAllSubWindows();
+        QTRY_VERIFY(frame->mdiArea()->subWindowList().isEmpty());
+        const auto stats = state.DataFolder() / "mydata" / "stats folder";
+        std::filesystem::create_directories(stats);
+        test::WriteText(stats / "Stats1.txt", "an earlier report\r\n");
+        QVERIFY(frame->runCommand(cmd::kDictionaryReport));
+        QCOMPARE(frame->mdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("Stats2"));
+        auto* fresh = dynamic_cast<ReportView*>(frame->activeDocument());
+        QVERIFY(fresh != nullptr);
+        QVERIFY(fresh->doc().path().endsWith(QStringLiteral("Stats2.txt")));
         QVERIFY(driver.messages.empty());
         app.ExitInstance();
     }
