@@ -105,7 +105,16 @@ int Import(Context& ctx, const ImportOptions& options) {
                        ctx.state.GetStartupInfo()->Text(rec::categoryName, wizard.destination))
                 << '\n';
     }
-    return outcome.started && !outcome.saveFailed ? 0 : 1;
+    if (!outcome.failure.empty()) {
+        return ctx.Fail("tavimo-admin: import failed: " + outcome.failure);
+    }
+    if (!outcome.started) {
+        return ctx.Fail("tavimo-admin: import failed: the dictionaries could not be opened");
+    }
+    if (outcome.saveFailed) {
+        return ctx.Fail("tavimo-admin: import failed: the category name could not be saved");
+    }
+    return 0;
 }
 
 // "import list" comes first: the one-word "import" would otherwise take "list" as a package.

@@ -165,6 +165,12 @@ bool DictionaryFile::CommitBatch() {
     return true;
 }
 
+void DictionaryFile::DiscardBatch() {
+    // None of the batch has reached the file: dropping the image drops the batch.
+    m_batch = false;
+    Close();
+}
+
 bool DictionaryFile::PutToFile(std::uint64_t from, std::uint64_t to) {
     if (from >= to) {
         return true;

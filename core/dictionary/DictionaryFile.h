@@ -208,6 +208,9 @@ class DictionaryFile {
     // or read-only files.
     void BeginBatch();
     bool CommitBatch();
+    // Ends an open batch without writing any of it and closes the file: the file stays as it
+    // was before BeginBatch. Without a batch, closes the file.
+    void DiscardBatch();
     bool inBatch() const { return m_batch; }
 
     // Walk table: hands on every record of buckets AA to ZY of `table` in chain order, with its

@@ -1,6 +1,8 @@
 #include "transfer/ImportTransfer.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -32,10 +34,46 @@ bool Taken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Copies the regular file `from` (never through a link) to `to`, replacing what is there,
-// through a ReplacingFile, so a failed copy never leaves part of a file under the final name.
-bool CopyRecording(const fs::path& from, const fs::path& to) {
-    return ReplaceFileWithCopy(from, to) == FileStatus::Ok;
+// A recording is held in memory whole while it is copied or compared.
+constexpr std::size_t kRecordingCap = 0xFFFFFFFFu;
+
+// The sound number of a recording file name "<prefix><4 digits>.wav" (case aside); 0 otherwise.
+unsigned NumberOfRecording(std::string_view name, std::string_view prefix) {
+    constexpr std::string_view kExtension = ".wav";
+    if (name.size() != prefix.size() + 4 + kExtension.size()) {
+        return 0;
+    }
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return std::toupper(static_cast<unsigned char>(x)) ==
+                   std::toupper(static_cast<unsigned char>(y));
+        });
+    };
+    if (!same(name.substr(0, prefix.size()), prefix) ||
+        !same(name.substr(prefix.size() + 4), kExtension)) {
+        return 0;
+    }
+    unsigned number = 0;
+    for (const char c : name.substr(prefix.size(), 4)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return number;
+}
+
+std::string StatusText(FileStatus status) {
+    switch (status) {
+        case FileStatus::NoSpace:
+            return "the disk is full";
+        case FileStatus::Denied:
+            return "permission denied";
+        case FileStatus::Link:
+            return "a link is in the way";
+        default:
+            return "the file could not be written";
+    }
 }
 
 // The package's recording: the exact name when it is there, else the name matched without
@@ -111,12 +149,85 @@ class Transfer {
             return true;
         }
         Import(word, head);
-        return true;
+        // A recording that could not be copied ends the import: it is undone whole.
+        return !failed();
+    }
+
+    bool failed() const { return !m_failure.empty(); }
+    const std::string& failure() const { return m_failure; }
+
+    // Removes the recordings this import created (the files it replaced stay as copied); false
+    // when one of them could not be removed.
+    bool RemoveCreated() {
+        bool removed = true;
+        for (const fs::path& path : m_created) {
+            removed = RemoveFile(path) && removed;
+        }
+        m_created.clear();
+        return removed;
     }
 
     ImportCounts counts;
 
   private:
+    // Copies the package's regular file `from` (never through a link) to `to`, replacing what is
+    // there, through a ReplacingFile, so a failed copy never leaves part of a file under the final
+    // name. False when the package has no readable recording there (the word goes without it) or
+    // the copy failed (the import fails).
+    bool CopyRecording(const fs::path& from, const fs::path& to) {
+        std::vector<std::uint8_t> bytes;
+        if (from.empty() || ReadRegularFile(from, kRecordingCap, bytes) != FileStatus::Ok) {
+            return false;
+        }
+        const bool created = !Taken(to);
+        const FileStatus written = ReplaceFile(to, bytes);
+        if (written != FileStatus::Ok) {
+            m_failure = "Could not copy the recording " + to.parent_path().filename().string() +
+                        "/" + to.filename().string() + " (" + StatusText(written) + ").";
+            return false;
+        }
+        if (created) {
+            m_created.push_back(to);
+        }
+        return true;
+    }
+
+    // The number of a recording in the program's letter folder with the very bytes of the
+    // package's recording whose number no word carries: what an import that was ended before its
+    // commit left behind. 0 when there is none.
+    unsigned FindCopied(const std::string& word, const std::string& prefix,
+                        const std::string& folder, const fs::path& packageFile) {
+        std::vector<std::uint8_t> wanted;
+        if (packageFile.empty() ||
+            ReadRegularFile(packageFile, kRecordingCap, wanted) != FileStatus::Ok) {
+            return 0;
+        }
+        const fs::path& programFolder = m_programWaves.For(folder);
+        const auto entries = ListFolder(programFolder);
+        if (!entries) {
+            return 0;
+        }
+        for (const FolderEntry& entry : *entries) {
+            const unsigned n = entry.folder ? 0 : NumberOfRecording(entry.name, prefix);
+            if (n == 0) {
+                continue;
+            }
+            std::error_code ec;
+            const fs::path path = programFolder / entry.name;
+            const auto status = fs::symlink_status(path, ec);
+            if (ec || !fs::is_regular_file(status) || fs::file_size(path, ec) != wanted.size() ||
+                ec) {
+                continue;
+            }
+            std::vector<std::uint8_t> bytes;
+            if (ReadRegularFile(path, kRecordingCap, bytes) == FileStatus::Ok && bytes == wanted &&
+                IsSpareNumber(m_program, word, n) == kSoundNumberSpare) {
+                return n;
+            }
+        }
+        return 0;
+    }
+
     void Import(const std::string& word, WordHead& head) {
         unsigned number = head.soundNumber;
         bool exists = false;
@@ -162,6 +273,11 @@ class Transfer {
                     number = 0;
                     head.SetSoundOn(0);
                 }
+            } else if (const unsigned found = FindCopied(word, prefix, folder, packageFile);
+                       found != 0) {
+                // Already copied by an import that did not finish: linked, not copied again.
+                number = found;
+                copied = true;
             } else if (const unsigned k = PickNumber(word, prefix, folder); k != 0) {
                 number = k;
                 if (CopyRecording(packageFile,
@@ -179,6 +295,9 @@ class Transfer {
                     number = 0;
                 }
             }
+        }
+        if (failed()) {
+            return;
         }
         Store(word, head, number, exists, copied, existingCategory);
     }
@@ -272,6 +391,8 @@ class Transfer {
     LetterFolders m_programWaves;
     LetterFolders m_packageWaves;
     std::unordered_set<std::uint32_t> m_seen;
+    std::vector<fs::path> m_created;  // recordings this import put where no file was
+    std::string m_failure;            // why the import failed; empty while it goes on
 };
 
 void Warn(Prompter& prompter, int textId) {
@@ -311,14 +432,28 @@ long RunImportTransfer(AppState& state, Prompter& prompter, Random& random,
     ImportCounts counts = transfer.counts;
     counts.started = true;
     package->Close();
-    const bool committed = program->CommitBatch();
+    bool committed = false;
+    if (transfer.failed()) {
+        program->DiscardBatch();
+        counts.failure = transfer.failure();
+    } else {
+        committed = program->CommitBatch();
+        if (!committed) {
+            counts.failure = "The dictionary could not be written.";
+            prompter.Inform(LoadMessageText(ids::kProblemsClosingDictionary),
+                            LoadCaption(ids::kWarning), MessageIcon::None);
+        }
+    }
     program->Close();
     if (!committed) {
-        // The changes did not reach the file: nothing counts as stored.
+        // The changes did not reach the file: nothing counts as stored, and the recordings
+        // copied for them go too.
         counts.unsuccessful += counts.successful;
         counts.successful = 0;
-        prompter.Inform(LoadMessageText(ids::kProblemsClosingDictionary),
-                        LoadCaption(ids::kWarning), MessageIcon::None);
+        counts.failure += transfer.RemoveCreated()
+                              ? " The import changed nothing."
+                              : " Some copied recordings could not be removed.";
+        prompter.Inform(counts.failure, LoadCaption(ids::kWarning), MessageIcon::Exclamation);
     }
     prompter.Inform(ImportCountText(counts), LoadCaption(ids::kDictionaryCountCaption),
                     MessageIcon::None);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/AppState.h"
 #include "platform/Prompter.h"
 #include "platform/Random.h"
@@ -13,6 +15,7 @@ struct ImportCounts {
     long alreadyExists = 0;  // words found in the program's dictionary
     long unsuccessful = 0;   // words that could not be stored
     bool started = false;    // both dictionaries were opened
+    std::string failure;     // why the started import changed nothing; empty when it was stored
 };
 
 // Copies the words of category `packageCategory` of the package's dictionary into the program's
@@ -21,7 +24,11 @@ struct ImportCounts {
 // walked with the bounded, checked walk (damage ends the walk; the words so far stay), and every
 // recording file name comes from the naming rule, below the package's and the program's
 // waveform folders. Each copy goes to a temporary name renamed into place. The program's
-// dictionary changes are collected in one write-back batch.
+// dictionary changes are collected in one write-back batch. The import is whole or absent: a
+// recording that cannot be copied ends it, and when it ends so or its commit fails the
+// dictionary is left as it was and the recordings it created are removed (counts->failure says
+// why). A recording an unfinished import left behind (same bytes, a number no word carries) is
+// linked again in place of a second copy.
 //
 // Returns successful + alreadyExists when moveExisting is set, successful alone otherwise; 0
 // when the transfer could not start. `random` draws new sound numbers for recordings whose

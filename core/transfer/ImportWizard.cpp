@@ -145,6 +145,7 @@ ImportStartOutcome StartImport(AppState& state, Prompter& prompter, Random& rand
     ImportCounts counts;
     outcome.count = RunImportTransfer(state, prompter, random, wizard, &counts);
     outcome.started = counts.started;
+    outcome.failure = counts.failure;
     StartupInfo* info = state.GetStartupInfo();
     if (outcome.count >= 1 && !wizard.destinationInUse && info != nullptr) {
         const std::string name = wizard.packageCategoryName.substr(0, kImportedCategoryNameMax);

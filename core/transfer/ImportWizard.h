@@ -49,6 +49,7 @@ struct ImportStartOutcome {
     long count = 0;
     bool renamed = false;  // a free destination took the package's category name
     bool saveFailed = false;
+    std::string failure;  // why the import changed nothing (the transfer's failure)
 };
 // Page 3 Start after the radio groups were read into the wizard: asks, runs the transfer and,
 // when it stored at least one word into a free slot, names the slot after the package's

@@ -83,6 +83,31 @@ TEST_F(AdminImport, NewWordsAreCountedSuccessful) {
     EXPECT_EQ(CategoryName(0), "Main Dictionary");
 }
 
+// A recording that cannot be copied (the letter folder is a link, which is never written
+// through) fails the import with its reason: the dictionary and the slot's name stay as they were.
+TEST_F(AdminImport, AFailedCopyChangesNothingAndExitsOne) {
+    test::TempFolder elsewhere;
+    const fs::path letters = install() / "waveform" / "Owavefrm";
+    fs::copy(letters, elsewhere.path() / "Owavefrm", fs::copy_options::recursive);
+    fs::remove_all(letters);
+    fs::create_directory_symlink(elsewhere.path() / "Owavefrm", letters);
+    const auto files = [&] {
+        return std::distance(fs::directory_iterator(elsewhere.path() / "Owavefrm"),
+                             fs::directory_iterator{});
+    };
+    const auto before = files();
+    const std::string one = Find("ONE");
+    const auto r = RunAdmin(install(), {"import", "Number words", "--destination", "13"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("tavimo-admin: import failed: Could not copy the recording Owavefrm/"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("The import changed nothing."), std::string::npos) << r.err;
+    EXPECT_EQ(Find("ONE"), one);
+    EXPECT_EQ(CategoryName(13), "Free");
+    EXPECT_EQ(files(), before);  // nothing was written through the link
+}
+
 TEST_F(AdminImport, RefusesBadArguments) {
     // A mistake on the command line is 2, a package that is not there 1.
     const std::vector<std::pair<std::vector<std::string>, int>> bad = {

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <map>
 #include <optional>
 
+#include "platform/SystemFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
 #include "transfer/ImportWizardState.h"
@@ -345,6 +349,110 @@ TEST(ImportTransfer, DamagedPackageChainEndsTheWalk) {
         EXPECT_EQ(f.program.Find("MANGO", w), DictResult::NotFound);
         EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
     }
+}
+
+// Every file of the program's installation with a digest of its bytes, read after a fresh opening
+// of the dictionary has rolled back what a failed commit left in its journal.
+std::map<std::string, std::size_t> Installation(ImportFixture& f) {
+    CurrentWord w;
+    f.program.Find("APPLE", w);
+    std::map<std::string, std::size_t> files;
+    for (const auto& entry : fs::recursive_directory_iterator(f.program.folder.path())) {
+        if (entry.is_regular_file()) {
+            files[fs::relative(entry.path(), f.program.folder.path()).string()] =
+                std::hash<std::string>{}(test::ReadText(entry.path()));
+        }
+    }
+    return files;
+}
+
+std::size_t Recordings(const std::map<std::string, std::size_t>& files) {
+    return static_cast<std::size_t>(std::count_if(
+        files.begin(), files.end(), [](const auto& e) { return e.first.ends_with(".wav"); }));
+}
+
+// Stored whole: every word, and one copy of each recording.
+void ExpectWhole(ImportFixture& f, const std::map<std::string, std::size_t>& before) {
+    EXPECT_TRUE(f.counts.failure.empty()) << f.counts.failure;
+    EXPECT_EQ(f.counts.successful, 3);
+    EXPECT_EQ(f.counts.alreadyExists, 1);
+    EXPECT_EQ(Recordings(Installation(f)), Recordings(before) + 3);
+    EXPECT_EQ(f.program.Fields("EIGHT").category(), 7u);
+    EXPECT_EQ(test::ReadText(f.ProgramWave("EIGHT", f.program.Fields("EIGHT").soundNumber())),
+              "package EIGHT");
+    EXPECT_EQ(f.program.Fields("NINE").soundNumber(), 4242u);
+}
+
+// A full disk or an I/O error at each write and sync of the import in turn (each recording's
+// copy, each step of the commit; a write the commit retries may pass): the import is stored
+// whole or the installation is left exactly as it was with the failure told, and a second run
+// then stores it whole.
+TEST(ImportTransfer, AFailedWriteLeavesTheInstallationAsItWas) {
+    for (const int error : {ENOSPC, EIO}) {
+        int copyFailures = 0;
+        int commitFailures = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE("error " + std::to_string(error) + " at write " + std::to_string(n));
+            ImportFixture f;
+            f.Package("APPLE");
+            f.Package("SEVEN", 1, 17);
+            f.Package("EIGHT", 1, 18);
+            f.Package("NINE", 1, 19);
+            f.program.Add("EIGHT", 3, 0);  // moved, and given the copied recording
+            test::WriteText(f.ProgramWave("NINE", 19), "someone else's");  // NINE takes 4242
+            const auto before = Installation(f);
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent event) {
+                return event != WriteEvent::Remove && ++seen == n ? error : 0;
+            });
+            FixedDraw draw(4242);
+            f.Run(draw);
+            SetWriteHookForTesting(nullptr);
+            if (f.counts.failure.empty()) {
+                ExpectWhole(f, before);
+                if (seen < n) {
+                    break;  // no write was left to fail
+                }
+                continue;
+            }
+            EXPECT_NE(f.counts.failure.find("The import changed nothing."), std::string::npos)
+                << f.counts.failure;
+            (f.counts.failure.starts_with("Could not copy") ? copyFailures : commitFailures) += 1;
+            EXPECT_EQ(f.counts.successful, 0);
+            EXPECT_EQ(Installation(f), before);
+            EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
+
+            f.Run(draw);
+            ExpectWhole(f, before);
+        }
+        EXPECT_GE(copyFailures, 3) << error;
+        EXPECT_GE(commitFailures, 1) << error;
+    }
+}
+
+// What an import ended before its commit left behind (its copies, under the package's number or
+// a drawn one) is linked by a second run, not copied again; a file of the same bytes whose
+// number a word carries is someone else's and is left alone.
+TEST(ImportTransfer, ARerunLinksRecordingsALostImportCopied) {
+    ImportFixture f;
+    f.Package("SEVEN", 1, 17);
+    f.Package("EIGHT", 1, 18);
+    f.Package("NINE", 1, 19);
+    test::WriteText(f.ProgramWave("SEVEN", 17), "package SEVEN");
+    test::WriteText(f.ProgramWave("EIGHT", 18), "someone else's");
+    test::WriteText(f.ProgramWave("EIGHT", 5000), "package EIGHT");
+    test::WriteText(f.ProgramWave("NINE", 19), "someone else's");
+    test::WriteText(f.ProgramWave("NINE", 300), "package NINE");
+    f.program.Add("NINETY", 0, 300);
+    const auto before = Installation(f);
+    FixedDraw draw(4242);
+    f.Run(draw);
+    EXPECT_TRUE(f.counts.failure.empty()) << f.counts.failure;
+    EXPECT_EQ(f.counts.successful, 3);
+    EXPECT_EQ(f.program.Fields("SEVEN").soundNumber(), 17u);
+    EXPECT_EQ(f.program.Fields("EIGHT").soundNumber(), 5000u);
+    EXPECT_EQ(f.program.Fields("NINE").soundNumber(), 4242u);
+    EXPECT_EQ(Recordings(Installation(f)), Recordings(before) + 1);  // NINE's copy alone
 }
 
 }  // namespace
