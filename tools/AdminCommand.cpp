@@ -11,6 +11,7 @@
 #include "app/Paths.h"
 #include "app/Recovery.h"
 #include "app/StartupSequence.h"
+#include "dictionary/Categories.h"
 #include "lists/TextList.h"
 #include "records/WordUseFile.h"
 #include "settings/StartupInfoFile.h"
@@ -103,6 +104,7 @@ bool Context::LoadRecord() {
         Fail(LoadMessageText(read == 8 ? ids::kOutOfMemory : ids::kErrorReadingStartup));
         return false;
     }
+    FinishCategoryChange(state, install);
     return FinishLoading();
 }
 

@@ -4,6 +4,7 @@
 #include "AdminCommand.h"
 #include "app/Backup.h"
 #include "app/FileErrors.h"
+#include "dictionary/Categories.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
@@ -54,6 +55,8 @@ int RecordShow(Context& ctx) {
         ctx.err << ForTerminal(ShortRecordText(ctx.state, ctx.install)) << '\n';
     } else if (read != 1) {
         return ctx.Fail(LoadMessageText(ids::kErrorReadingStartup));
+    } else {
+        FinishCategoryChange(ctx.state, ctx.install);  // a category change a crash cut short
     }
     const StartupInfo& info = *ctx.state.GetStartupInfo();
     for (const Field& f : rec::kAllFields) {

@@ -7,6 +7,7 @@
 #include "app/Paths.h"
 #include "app/Recovery.h"
 #include "app/SettingsFile.h"
+#include "dictionary/Categories.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
@@ -149,6 +150,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
                         MessageIcon::Exclamation);
     } else if (read != 1) {
         return Fatal(ids::kErrorReadingStartup);
+    } else {
+        // A category move or combine cut short: its names follow its words.
+        FinishCategoryChange(state, current);
     }
     StartupInfo* info = state.GetStartupInfo();
     if (info == nullptr) {

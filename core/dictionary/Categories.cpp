@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/AtomicFile.h"
+#include "app/Paths.h"
 #include "dictionary/BucketWalk.h"
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
+#include "platform/SystemFile.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/CategoryStrings.h"
@@ -37,6 +40,63 @@ CategoryOutcome Save(AppState& state, Prompter& prompter) {
     prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
                     MessageIcon::Exclamation);
     return CategoryOutcome::SaveFailed;
+}
+
+std::filesystem::path PendingPathOf(const std::filesystem::path& folder) {
+    std::filesystem::path path = StartupInfoPath(folder);
+    path += ".pending";
+    return path;
+}
+
+std::filesystem::path InstallFolderOf(StartupInfo& info) {
+    return PathFromRecordText(info.Text(rec::installFolder));
+}
+
+// Writes the record as it will be after the change, followed by the From slot, beside the
+// record file; false (and a message) when it cannot be written.
+bool WritePending(AppState& state, Prompter& prompter, const StartupInfo& after, int from) {
+    StartupInfo* info = state.GetStartupInfo();
+    const std::filesystem::path folder = InstallFolderOf(*info);
+    std::vector<std::uint8_t> bytes(after.bytes().begin(), after.bytes().end());
+    bytes.push_back(static_cast<std::uint8_t>(from));
+    if (folder.empty() || !state.recordWhole() ||
+        !WriteFileAtomically(PendingPathOf(folder), bytes)) {
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+void DropPending(StartupInfo& info) {
+    RemoveFile(PendingPathOf(InstallFolderOf(info)));
+}
+
+// Move and Combine: the words of `from` go to `to`, then `rename` gives the record its names. A
+// crash anywhere leaves both done or, once the next start has looked, both undone.
+template <typename Rename>
+CategoryOutcome MoveWordsAndNames(AppState& state, Prompter& prompter, int from, int to,
+                                  Rename rename) {
+    StartupInfo after = *state.GetStartupInfo();
+    rename(after);
+    after.SetInt(rec::dictionaryOpened, 0, 1);  // as the dictionary's opening sets it
+    if (!WritePending(state, prompter, after, from)) {
+        return CategoryOutcome::SaveFailed;
+    }
+    StartupInfo& info = *state.GetStartupInfo();
+    if (MoveWords(state, prompter, from, to, kMoveWordsToCategory) != 0) {
+        DropPending(info);
+        return CategoryOutcome::WordsFailed;
+    }
+    rename(info);
+    if (!SaveStartupInfo(state)) {
+        // The waiting record stays: the next start saves it, as the words have moved.
+        prompter.Inform(LoadMessageText(ids::kErrorWritingUserInfo), LoadCaption(ids::kWarning),
+                        MessageIcon::Exclamation);
+        return CategoryOutcome::SaveFailed;
+    }
+    DropPending(info);
+    return CategoryOutcome::Changed;
 }
 
 // The checks that New and Rename share on the typed name; true when it may be stored.
@@ -223,13 +283,11 @@ CategoryOutcome MoveCategory(AppState& state, Prompter& prompter, int from, int 
         Tell(prompter, ids::kDestinationMustBeFree);
         return CategoryOutcome::Refused;
     }
-    if (MoveWords(state, prompter, from, to, kMoveWordsToCategory) != 0) {
-        return CategoryOutcome::WordsFailed;
-    }
     const std::string name = NameOf(*info, from);
-    info->SetText(rec::categoryName, from, FreeName());
-    info->SetText(rec::categoryName, to, name);
-    return Save(state, prompter);
+    return MoveWordsAndNames(state, prompter, from, to, [&](StartupInfo& r) {
+        r.SetText(rec::categoryName, from, FreeName());
+        r.SetText(rec::categoryName, to, name);
+    });
 }
 
 CategoryOutcome CombineCategories(AppState& state, Prompter& prompter, int from, int to,
@@ -245,11 +303,49 @@ CategoryOutcome CombineCategories(AppState& state, Prompter& prompter, int from,
         Tell(prompter, ids::kCannotMoveFreeCategory);
         return CategoryOutcome::Refused;
     }
-    if (MoveWords(state, prompter, from, to, kMoveWordsToCategory) != 0) {
-        return CategoryOutcome::WordsFailed;
+    return MoveWordsAndNames(state, prompter, from, to, [&](StartupInfo& r) {
+        r.SetText(rec::categoryName, from, FreeName());
+    });
+}
+
+bool FinishCategoryChange(AppState& state, const std::filesystem::path& folder) {
+    StartupInfo* info = state.GetStartupInfo();
+    const std::filesystem::path pending = PendingPathOf(folder);
+    std::vector<std::uint8_t> bytes;
+    if (info == nullptr || StatusOf(pending) != FileStatus::Ok) {
+        return false;
     }
-    info->SetText(rec::categoryName, from, FreeName());
-    return Save(state, prompter);
+    const FileStatus read = ReadRegularFile(pending, rec::kRecordSize + 1, bytes);
+    const int from = bytes.size() == rec::kRecordSize + 1 ? bytes.back() : 0;
+    if (read != FileStatus::Ok || !IsNamedSlot(from)) {
+        RemoveFile(pending);  // never written whole by this program
+        return false;
+    }
+    // Opening rolls back a dictionary change a crash left half-done.
+    auto file = DictionaryFile::OpenPath(DictionaryPath(folder));
+    const auto tables = file ? file->Tables() : std::nullopt;
+    if (!file || !tables) {
+        return false;  // decided at a later start, when the dictionary can be read
+    }
+    bool left = false;
+    const DictResult walk = WalkEveryWord(*file, tables->second, [&](const WalkedRecord& r) {
+        left = static_cast<int>(r.head.Category()) == from;
+        return !left;
+    });
+    file->Close();
+    if (walk != DictResult::Ok && !left) {
+        return false;
+    }
+    if (left) {
+        RemoveFile(pending);
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.end() - 1, info->bytes().begin());
+    if (!WriteFileAtomically(StartupInfoPath(folder), info->bytes())) {
+        return true;  // saved again at the next start
+    }
+    RemoveFile(pending);
+    return true;
 }
 
 CategoryOutcome DeleteCategory(AppState& state, Prompter& prompter, int from,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "app/AppState.h"
@@ -61,6 +62,13 @@ CategoryOutcome MoveCategory(AppState& state, Prompter& prompter, int from, int 
 // Combine: puts the words of `from` into `to` (0: the Main Dictionary) and frees `from`.
 CategoryOutcome CombineCategories(AppState& state, Prompter& prompter, int from, int to,
                                   std::string_view editText);
+// Move and Combine change the words and the names as one change: the record with the new names
+// waits beside the record file (tvminf32.cfg.pending, the 6664 bytes and then the From slot)
+// until the dictionary's change is in, and is removed once the record file holds it. Called
+// after the record below `folder` was read whole, before anything else uses it: a waiting
+// record is saved (and taken into the state) when no word of its From category is left, since
+// then the dictionary's change went in; otherwise it is dropped. True when the record changed.
+bool FinishCategoryChange(AppState& state, const std::filesystem::path& folder);
 // Delete: removes the words of `from` and frees it when none was left behind.
 CategoryOutcome DeleteCategory(AppState& state, Prompter& prompter, int from,
                                std::string_view editText);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "app/FileSafety.h"
 #include "app/Recovery.h"
@@ -660,6 +661,150 @@ TEST(DictionaryJournal, Crc32IsTheStandardOneAtEveryLengthAndSplit) {
     EXPECT_EQ(Crc32(run), byByte);
     EXPECT_EQ(Crc32(std::span(run).subspan(7), Crc32(std::span(run).first(7))), byByte);
 }
+
+}  // namespace
+}  // namespace tavimo
+
+namespace tavimo {
+namespace {
+
+// Category move and combine change the words and the record's names: a kill or a failed write
+// anywhere in either leaves, once the next start has read the record, both changed or neither.
+struct CategoryCase {
+    const char* name;
+    std::function<CategoryOutcome(AppState&, Prompter&)> run;
+};
+
+const CategoryCase kCategoryCases[] = {
+    {"Move", [](AppState& s, Prompter& p) { return MoveCategory(s, p, 22, 40, "Music"); }},
+    {"CombineIntoCategory",
+     [](AppState& s, Prompter& p) { return CombineCategories(s, p, 22, 9, "Music"); }},
+    {"CombineIntoMain",
+     [](AppState& s, Prompter& p) { return CombineCategories(s, p, 22, 0, "Music"); }},
+};
+
+struct CategoryFiles {
+    Snapshot words;
+    std::vector<std::uint8_t> record;
+};
+
+class CategoryCrash : public ::testing::TestWithParam<CategoryCase> {
+  protected:
+    void SetUp() override {
+        // Every trial runs in this one installation, so that the record's folders match.
+        m_inst = std::make_unique<test::DictionaryInstallation>();
+        test::DictionaryInstallation& seed = *m_inst;
+        for (int i = 0; i < 30; ++i) {
+            seed.Add(Word(i, 'K'), i % 3 == 0 ? 22 : (i % 3 == 1 ? 9 : 0));
+        }
+        seed.info().SetText(rec::categoryName, 22, "Music");
+        seed.info().SetText(rec::categoryName, 9, "Birds");
+        ASSERT_TRUE(SaveStartupInfo(seed.state));
+        m_start = {test::ReadBytes(seed.dictionaryPath()),
+                   test::ReadBytes(seed.progdata("tvminf32.cfg"))};
+        m_before = {Read(seed.dictionaryPath()), m_start.record};
+        int events = 0;
+        SetWriteHookForTesting([&](WriteEvent) {
+            ++events;
+            return 0;
+        });
+        test::ScriptedPrompter prompter;  // answers Yes
+        const CategoryOutcome outcome = GetParam().run(seed.state, prompter);
+        SetWriteHookForTesting(nullptr);
+        ASSERT_EQ(outcome, CategoryOutcome::Changed);
+        m_events = events;
+        m_after = {Read(seed.dictionaryPath()), test::ReadBytes(seed.progdata("tvminf32.cfg"))};
+        ASSERT_NE(m_after.words.words, m_before.words.words);
+        ASSERT_NE(m_after.record, m_before.record);
+        EXPECT_FALSE(std::filesystem::exists(seed.progdata("tvminf32.cfg.pending")));
+    }
+
+    // The next start: the record is read and a change cut short is finished or dropped; then
+    // the files are both before or both after, and `reportedOk` means after.
+    void ExpectBothOrNeither(test::DictionaryInstallation& inst, bool reportedOk) {
+        test::DictionaryInstallation next;
+        ASSERT_EQ(ReadStartupInfo(next.state, inst.folder.path()), 1);
+        FinishCategoryChange(next.state, inst.folder.path());
+        EXPECT_FALSE(std::filesystem::exists(inst.progdata("tvminf32.cfg.pending")));
+        const CategoryFiles now{Read(inst.dictionaryPath()),
+                                test::ReadBytes(inst.progdata("tvminf32.cfg"))};
+        EXPECT_TRUE(now.words.sound);
+        EXPECT_TRUE(now.words.twice.empty());
+        EXPECT_TRUE(std::equal(now.record.begin(), now.record.end(), next.info().bytes().begin(),
+                               next.info().bytes().end()))
+            << "the state holds the record as saved";
+        const bool before =
+            now.words.words == m_before.words.words && now.record == m_before.record;
+        const bool after = now.words.words == m_after.words.words && now.record == m_after.record;
+        EXPECT_TRUE(before || after) << "words after: " << (now.words.words == m_after.words.words)
+                                     << ", record after: " << (now.record == m_after.record);
+        if (reportedOk) {
+            EXPECT_TRUE(after);
+        }
+        m_sawBefore += before ? 1 : 0;
+        m_sawAfter += after ? 1 : 0;
+    }
+
+    std::unique_ptr<test::DictionaryInstallation> m_inst;
+    Start m_start;
+    CategoryFiles m_before;
+    CategoryFiles m_after;
+    int m_events = 0;
+    int m_sawBefore = 0;
+    int m_sawAfter = 0;
+};
+
+TEST_P(CategoryCrash, KillAtEveryWriteLeavesWordsAndNamesTogether) {
+    ASSERT_GT(m_events, 3);
+    for (int n = 1; n <= m_events; ++n) {
+        SCOPED_TRACE(testing::Message() << "killed at write " << n << " of " << m_events);
+        test::DictionaryInstallation& inst = *m_inst;
+        Restore(inst, m_start);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent) {
+                if (++seen == n) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+                return 0;
+            });
+            test::ScriptedPrompter prompter;
+            GetParam().run(inst.state, prompter);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ExpectBothOrNeither(inst, false);
+    }
+    // Kills before the dictionary's commit point undo the pair, later ones complete it.
+    EXPECT_GT(m_sawBefore, 0);
+    EXPECT_GT(m_sawAfter, 0);
+}
+
+TEST_P(CategoryCrash, FailedWriteAtEveryStepLeavesWordsAndNamesTogether) {
+    for (const int error : {ENOSPC, EIO}) {
+        for (int n = 1; n <= m_events; ++n) {
+            SCOPED_TRACE(testing::Message()
+                         << "error " << error << " at write " << n << " of " << m_events);
+            test::DictionaryInstallation& inst = *m_inst;
+            Restore(inst, m_start);
+            int seen = 0;
+            SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? error : 0; });
+            test::ScriptedPrompter prompter;
+            const bool ok = GetParam().run(inst.state, prompter) == CategoryOutcome::Changed;
+            SetWriteHookForTesting(nullptr);
+            ExpectBothOrNeither(inst, ok);
+        }
+    }
+    EXPECT_GT(m_sawBefore, 0);
+    EXPECT_GT(m_sawAfter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, CategoryCrash, ::testing::ValuesIn(kCategoryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavimo
