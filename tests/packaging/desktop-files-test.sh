@@ -12,17 +12,7 @@ for component in desktop launcher; do
   cmake --install "$build" --component "$component" --prefix "$prefix" >/dev/null
 done
 
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  if ! "${@:2}"; then
-    echo "FAILED: $1" >&2
-    failures=$((failures + 1))
-  fi
-}
-quiet() {  # quiet COMMAND...: succeeds, and says nothing (warnings fail too)
-  local said
-  said=$("$@" 2>&1) && [ -z "$said" ] || { echo "$said" >&2; return 1; }
-}
+. "$(dirname "$0")/checks.sh"
 size_is() {  # size_is PNG WxH
   [ -f "$1" ] && [ "$(identify -format %wx%h "$1")" = "$2" ] || { echo "  $1: not $2" >&2; return 1; }
 }

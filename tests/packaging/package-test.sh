@@ -8,17 +8,7 @@ set -euo pipefail
 src=$1
 
 deb=$("$src/scripts/package")
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  if ! "${@:2}"; then
-    echo "FAILED: $1" >&2
-    failures=$((failures + 1))
-  fi
-}
-quiet() {  # quiet COMMAND...: succeeds, and says nothing
-  local said
-  said=$("$@" 2>&1) && [ -z "$said" ] || { echo "$said" >&2; return 1; }
-}
+. "$(dirname "$0")/checks.sh"
 has() { grep -qx -- "$1" <<<"$files" || { echo "  missing: $1" >&2; return 1; }; }
 
 # lintian's notice that it runs as root (as in a container) is about the run, not the package.

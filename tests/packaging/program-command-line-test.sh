@@ -10,14 +10,7 @@ version=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  if ! "${@:2}"; then
-    echo "FAILED: $1" >&2
-    failures=$((failures + 1))
-  fi
-}
-same() { [ "$1" = "$2" ] || { echo "  got:      $1" >&2; echo "  expected: $2" >&2; return 1; }; }
+. "$(dirname "$0")/checks.sh"
 # run ARGS...: the program in the empty folder, without a display; sets code, out and err.
 run() {
   code=0
