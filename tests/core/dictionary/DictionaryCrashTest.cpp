@@ -25,6 +25,29 @@
 namespace tavimo {
 namespace {
 
+// Runs `run` in a child process that is killed at its nth write, sync or removal; false when
+// `run` ended first (or the child could not be made).
+bool KilledAtWrite(int n, const std::function<void()>& run) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        int seen = 0;
+        SetWriteHookForTesting([&](WriteEvent) {
+            if (++seen == n) {
+                ::kill(::getpid(), SIGKILL);
+            }
+            return 0;
+        });
+        run();
+        ::_exit(3);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
 // Word -> its category and statuses, read from both tables; `twice` lists words met more than
 // once.
 struct Snapshot {
@@ -243,22 +266,7 @@ TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
         SCOPED_TRACE(testing::Message() << "killed at write " << n << " of " << m_events);
         test::DictionaryInstallation inst;
         Restore(inst, m_start);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent) {
-                if (++seen == n) {
-                    ::kill(::getpid(), SIGKILL);
-                }
-                return 0;
-            });
-            GetParam().run(inst);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_TRUE(KilledAtWrite(n, [&] { GetParam().run(inst); }));
         if (std::filesystem::exists(DictionaryFile::JournalPathFor(inst.dictionaryPath()))) {
             ++rolledBack;
         }
@@ -490,31 +498,13 @@ TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
     const auto backup = test::ReadBytes(other.dictionaryPath());
     const Snapshot backupWords = Read(other.dictionaryPath());
 
-    // Ends the process at the nth write, sync or removal of `run`; false when `run` ended first.
-    const auto killAt = [](int n, const std::function<void()>& run) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent) {
-                if (++seen == n) {
-                    ::kill(::getpid(), SIGKILL);
-                }
-                return 0;
-            });
-            run();
-            ::_exit(3);
-        }
-        int status = 0;
-        EXPECT_EQ(::waitpid(child, &status, 0), child);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    };
     int crashes = 0;
     int restoreKills = 0;
     for (int n = 1;; ++n) {
         test::DictionaryInstallation inst;
         Restore(inst, start);
         const auto journalPath = DictionaryFile::JournalPathFor(inst.dictionaryPath());
-        if (!killAt(n, [&] { change(inst); })) {
+        if (!KilledAtWrite(n, [&] { change(inst); })) {
             break;
         }
         if (StatusOf(journalPath) != FileStatus::Ok ||
@@ -533,7 +523,7 @@ TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
                              crashedJournal);
             std::filesystem::create_directories(again.folder.path() / "backup");
             test::WriteBytes(again.folder.path() / "backup" / "sondback.dis", backup);
-            const bool killed = killAt(m, [&] { RestoreDictionary(again.folder.path()); });
+            const bool killed = KilledAtWrite(m, [&] { RestoreDictionary(again.folder.path()); });
             const Snapshot s = Read(again.dictionaryPath());
             EXPECT_TRUE(s.readable && s.sound);
             EXPECT_TRUE(s.words == before.words || s.words == after.words ||
@@ -760,23 +750,10 @@ TEST_P(CategoryCrash, KillAtEveryWriteLeavesWordsAndNamesTogether) {
         SCOPED_TRACE(testing::Message() << "killed at write " << n << " of " << m_events);
         test::DictionaryInstallation& inst = *m_inst;
         Restore(inst, m_start);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent) {
-                if (++seen == n) {
-                    ::kill(::getpid(), SIGKILL);
-                }
-                return 0;
-            });
+        ASSERT_TRUE(KilledAtWrite(n, [&] {
             test::ScriptedPrompter prompter;
             GetParam().run(inst.state, prompter);
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        }));
         ExpectBothOrNeither(inst, false);
     }
     // Kills before the dictionary's commit point undo the pair, later ones complete it.
