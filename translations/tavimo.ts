@@ -662,6 +662,65 @@ Words generated  : </source>
     </message>
 </context>
 <context>
+    <name>BrowsePictures</name>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to Scrap Pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select audio Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Category</name>
     <message>
         <source>Use rename to change a working category</source>
@@ -1624,6 +1683,13 @@ Bulk tranfer results:-<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>ProgressView</name>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>Unable to save your history file.</source>
@@ -2004,6 +2070,13 @@ Working...</source>
     </message>
     <message>
         <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportView</name>
+    <message>
+        <source>Stat Files (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3254,6 +3327,25 @@ Toggle ToolBars</source>
     </message>
     <message>
         <source>Sa&amp;y the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TavimoApplication</name>
+    <message>
+        <source>Stat Files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tavimo, the spelling-bee trainer. It works on the installation folder it is started in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A text file to open as a text list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show TEXT in a message box and end.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

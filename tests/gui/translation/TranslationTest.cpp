@@ -1,0 +1,457 @@
+// The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
+#include "dictionary/DictionaryFile.h"
+#include "dictionary/WordOperations.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTranslator>
+#include <QWizard>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <set>
+#include <utility>
+
+#include "app/AboutDialog.h"
+#include "app/Backup.h"
+#include "app/CommandTable.h"
+#include "app/DocumentTemplates.h"
+#include "app/FileErrors.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "app/TavimoApplication.h"
+#include "app/UiText.h"
+#include "app/WelcomeDialog.h"
+#include "bee/BeeDialog.h"
+#include "browse/BrowseDialog.h"
+#include "core/sound/FakeSound.h"
+#include "dictionary/CategoryNameDialog.h"
+#include "dictionary/CategorySetupDialog.h"
+#include "dictionary/StatusResetDialog.h"
+#include "gui/CurrentInstallation.h"
+#include "gui/ModalDriver.h"
+#include "maintenance/BulkTransferDialog.h"
+#include "maintenance/DictionaryEditorDialog.h"
+#include "records/GenerateHistoryDialog.h"
+#include "settings/ListSetupSheet.h"
+#include "settings/NewUserWizard.h"
+#include "settings/StartupInfoFile.h"
+#include "settings/UserSetupSheet.h"
+#include "sound/PlaybackDeviceDialog.h"
+#include "sound/RecordSetupDialog.h"
+#include "strings/AppStrings.h"
+#include "strings/BeeStrings.h"
+#include "strings/BeeWindowStrings.h"
+#include "support/LearnerInstallation.h"
+#include "support/ScriptedPrompter.h"
+#include "transfer/DownloadDialog.h"
+#include "transfer/ImportDictionaryWizard.h"
+
+using namespace tavimo;
+
+namespace {
+
+const QChar kOpen(0x00AB);   // «, in code page 1252 too, so it survives core's texts
+const QChar kClose(0x00BB);  // »
+
+// Gives every text in every context as «text»: a text shown without the marks did not go
+// through translation.
+class MarkingTranslator final : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (source == nullptr || *source == '\0') {
+            return {};
+        }
+        return kOpen + QString::fromUtf8(source) + kClose;
+    }
+};
+
+void RemoveInstalledTranslators() {
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
+QString Describe(const QWidget* w) {
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName();
+}
+
+// The texts of `root` and its visible widgets that carry no mark. Texts without a letter
+// (numbers, "%", ":") and the data of `data` (names, words and categories of the installation)
+// are no language. Combo boxes, lists and edit boxes hold data and are not read.
+QStringList Unmarked(QWidget& root, const std::set<QString>& data) {
+    static const QRegularExpression letter(QStringLiteral("[A-Za-z]"));
+    QStringList out;
+    const auto check = [&](const QString& where, QString text) {
+        text = text.trimmed();
+        if (text.isEmpty() || text.contains(kOpen) || text.contains(kClose) ||
+            !text.contains(letter) || data.count(text) != 0) {
+            return;
+        }
+        out << where + QStringLiteral(": \"") + text + QLatin1Char('"');
+    };
+    const auto actions = [&](const QString& where, const QList<QAction*>& list,
+                             const auto& self) -> void {
+        for (QAction* a : list) {
+            if (a->isSeparator()) {
+                continue;
+            }
+            check(where + QStringLiteral(" action"), a->text());
+            if (a->toolTip() != a->text()) {
+                check(where + QStringLiteral(" action tip"), a->toolTip());
+            }
+            check(where + QStringLiteral(" action status tip"), a->statusTip());
+            if (a->menu() != nullptr) {
+                self(where, a->menu()->actions(), self);
+            }
+        }
+    };
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets.prepend(&root);
+    for (QWidget* w : widgets) {
+        if (w != &root && !w->isVisibleTo(&root)) {
+            continue;
+        }
+        const QString where = Describe(w);
+        if (w->isWindow()) {
+            check(where + QStringLiteral(" title"), w->windowTitle().remove(QStringLiteral("[*]")));
+        }
+        check(where + QStringLiteral(" tip"), w->toolTip());
+        check(where + QStringLiteral(" accessible name"), w->accessibleName());
+        check(where + QStringLiteral(" accessible description"), w->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            check(where, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            check(where, button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            check(where, group->title());
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                check(where + QStringLiteral(" tab"), tabs->tabText(i));
+            }
+        } else if (auto* page = qobject_cast<QWizardPage*>(w)) {
+            check(where + QStringLiteral(" title"), page->title());
+            check(where + QStringLiteral(" subtitle"), page->subTitle());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            check(where + QStringLiteral(" placeholder"), edit->placeholderText());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            actions(where, bar->actions(), actions);
+        } else if (auto* tools = qobject_cast<QToolBar*>(w)) {
+            check(where + QStringLiteral(" title"), tools->windowTitle());
+            actions(where, tools->actions(), actions);
+        }
+    }
+    return out;
+}
+
+// The (context, source text) pairs of a translation file.
+std::set<std::pair<QString, QString>> SourcesOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    std::set<std::pair<QString, QString>> out;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QStringLiteral("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("source")) {
+            // lupdate writes a carriage return as <byte value="xd"/> inside the text.
+            QString text;
+            while (!(xml.readNext() == QXmlStreamReader::EndElement &&
+                     xml.name() == QStringLiteral("source"))) {
+                if (xml.isCharacters()) {
+                    text += xml.text();
+                } else if (xml.isStartElement() && xml.name() == QStringLiteral("byte")) {
+                    text += QChar(
+                        xml.attributes().value(QStringLiteral("value")).mid(1).toInt(nullptr, 16));
+                }
+            }
+            out.emplace(context, text);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+    QStringList m_problems;
+    std::set<QString> m_data;
+
+    // Shows `dialog` and reads each page it shows, or each page of its tabs or wizard.
+    void check(QDialog& dialog, const char* name) {
+        dialog.show();
+        QApplication::processEvents();
+        const auto report = [&](const QString& page) {
+            for (const QString& problem : Unmarked(dialog, m_data)) {
+                m_problems << QString::fromLatin1(name) + page + QStringLiteral(": ") + problem;
+            }
+        };
+        if (auto* wizard = qobject_cast<QWizard*>(&dialog)) {
+            for (int page = 1; wizard->currentPage() != nullptr; ++page) {
+                report(QStringLiteral(" page %1").arg(page));
+                const int before = wizard->currentId();
+                wizard->next();
+                if (wizard->currentId() == before) {
+                    break;
+                }
+            }
+        } else if (auto* tabs = dialog.findChild<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                report(QStringLiteral(" tab %1").arg(i + 1));
+            }
+        } else {
+            report(QString());
+        }
+        dialog.reject();
+    }
+
+  private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // The sources lupdate extracted are the texts the tables look up: each marked entry, in
+    // UTF-8 and with its line breaks, is in the committed template under its context, and no
+    // format is.
+    void theTemplateHoldsEveryMarkedTextAsItIsLookedUp() {
+        const auto sources = SourcesOf(QStringLiteral(TAVIMO_TRANSLATION_TEMPLATE));
+        QVERIFY(!sources.empty());
+        QStringList missing;
+        for (const StringEntry& entry : AllStringEntries()) {
+            const std::pair<QString, QString> key{
+                QString::fromUtf8(entry.context.data(), qsizetype(entry.context.size())),
+                QString::fromStdString(Cp1252ToUtf8(entry.text))};
+            if (entry.Translatable() && sources.count(key) == 0) {
+                missing << key.first + QStringLiteral(": ") + key.second;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        for (const int format : {ids::kSettingsFileName, ids::kProgdataFolder, ids::kFreeCategory,
+                                 ids::kSectionStartup, ids::kCategoryNameBase}) {
+            QVERIFY(!FindEntry(format)->Translatable());
+        }
+    }
+
+    // With the system's language French, the program's French file (translations/ beside the
+    // program) and Qt's own are loaded: widgets and core's messages, with accented letters and
+    // line breaks, come in French, while formats and the table's own texts stay as they are.
+    void theSystemLanguagesTranslationsAreLoaded() {
+        QCOMPARE(QLocale::system().name(), QStringLiteral("fr_FR"));
+        InstallTranslations();
+        QCOMPARE(UiText(ids::kBeeWinStart), QStringLiteral("&Démarrer"));
+        QCOMPARE(LoadMessageText(ids::kBeeFinished), std::string("Termin\xe9."));
+        QCOMPARE(FromCore(LoadString(ids::kBeeFinished)), QStringLiteral("Terminé."));
+        QCOMPARE(FromCore(FileErrorText(3)),
+                 QStringLiteral("Le chemin est introuvable.\n Vérifiez votre dossier."));
+        QCOMPARE(std::string(*FindString(ids::kBeeFinished)), std::string("Finished."));
+        QCOMPARE(LoadString(ids::kBeeCaptionQuit), std::string("&Quit"));  // not translated yet
+        QCOMPARE(LoadString(ids::kSettingsFileName), std::string("Tvmix.ini"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("Annuler"));
+        RemoveInstalledTranslators();
+        SetTextTranslator(nullptr);
+        QCOMPARE(UiText(ids::kBeeWinStart), QStringLiteral("&Start"));
+    }
+
+    // Core's messages are translated from their template, before the values are put in.
+    void coresMessagesAreTranslatedBeforeTheyAreFormatted() {
+        auto* marking = new MarkingTranslator;
+        marking->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(marking);
+        SetTextTranslator(&TranslateCoreText);
+        test::LearnerInstallation inst;
+        test::ScriptedPrompter prompter({Answer::No});
+        QCOMPARE(BackupDictionary(inst.state, prompter), BackupResult::Declined);
+        QCOMPARE(prompter.shown.size(), std::size_t(1));
+        QCOMPARE(prompter.shown[0].text,
+                 std::string("\xab"
+                             "Please click the YES button to backup your dictionary and "
+                             "start up files\xbb"));
+        QCOMPARE(prompter.shown[0].caption, std::string("\xab"
+                                                        "Backup Dictionary.\xbb"));
+        RemoveInstalledTranslators();
+        SetTextTranslator(nullptr);
+    }
+
+    // Every text the main window and the dialogs show goes through translation, but for the
+    // installation's own data.
+    void everyWindowTextGoesThroughTranslation() {
+        auto* marking = new MarkingTranslator;
+        marking->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(marking);
+        SetTextTranslator(&TranslateCoreText);
+
+        test::LearnerInstallation inst;
+        test::MakeInstallationFolders(inst.folder.path(), true);
+        AppState& state = inst.state;
+        state.GetStartupInfo()->SetText(rec::userName, 0, "Anna");
+        state.setProgramFolder(inst.folder.path());
+        QCOMPARE(WriteStartupInfo(state, true), 1);
+        m_data = {QStringLiteral("Anna"), QStringLiteral("Speakers")};
+        if (auto file = DictionaryFile::Open(state)) {
+            CurrentWord word;
+            word.setLanguage(3);
+            word.setKindCode(1);
+            for (const char* w : {"APPLE", "BANANA", "CARROT", "DAISY", "GARDEN", "HONEY"}) {
+                InsertWord(*file, word, w);
+                m_data.insert(QString::fromLatin1(w));
+            }
+        }
+        for (int n = 0; n < 64; ++n) {
+            m_data.insert(FromCore(state.GetStartupInfo()->Text(rec::categoryName, n)));
+        }
+        test::ScriptedPrompter prompter;
+        test::FakeClock& clock = inst.clock;
+        test::FakeSoundSystem system;
+        test::FakeWaveOutput output;
+        test::FakeWaveInput input;
+
+        {
+            HelpWindow help;
+            help.show();
+            for (const QString& problem : Unmarked(help, m_data)) {
+                m_problems << QStringLiteral("Help window: ") + problem;
+            }
+        }
+        {
+            AboutDialog d;
+            check(d, "About");
+        }
+        {
+            WelcomeDialog d(*state.GetStartupInfo());
+            check(d, "Welcome");
+        }
+        {
+            NewUserWizard d(state, prompter);
+            check(d, "New User wizard");
+        }
+        {
+            ImportDictionaryWizard d(state, prompter);
+            check(d, "Import wizard");
+        }
+        {
+            DownloadDialog d(state);
+            check(d, "Download");
+        }
+        {
+            UserSetupSheet d(state, prompter);
+            check(d, "User setup");
+        }
+        {
+            ListSetupSheet d(state, prompter);
+            check(d, "List setup");
+        }
+        {
+            GenerateHistoryDialog d(state, prompter, clock);
+            check(d, "Generate history");
+        }
+        {
+            CategoryNameDialog d;
+            check(d, "Input category");
+        }
+        {
+            CategorySetupDialog d(state, prompter);
+            check(d, "Category setup");
+        }
+        {
+            StatusResetDialog d(state, prompter, QStringLiteral("Anna"), 0);
+            check(d, "Reset status");
+        }
+        {
+            BulkTransferDialog d(state);
+            check(d, "Bulk transfer");
+        }
+        {
+            RecordSetupDialog d(state);
+            check(d, "Recording setup");
+        }
+        {
+            PlaybackDeviceDialog d(system, prompter, 0);
+            check(d, "Playback device");
+        }
+        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
+        {
+            BeeDialogOptions options;
+            options.soundSystem = &system;
+            options.waveOutput = &output;
+            BeeDialog d(state, prompter, clock, options);
+            check(d, "Spelling bee");
+        }
+        {
+            DictionaryEditorOptions options;
+            options.soundSystem = &system;
+            options.waveOutput = &output;
+            options.waveInput = &input;
+            DictionaryEditorDialog d(state, prompter, options);
+            d.show();
+            QVERIFY(QTest::qWaitFor([&d] { return d.started(); }, 10000));
+            check(d, "Dictionary editor");
+        }
+        {
+            BrowseDialog d(state, prompter, clock, {});
+            QVERIFY(d.start());
+            check(d, "Browse");
+        }
+        RemoveInstalledTranslators();
+        SetTextTranslator(nullptr);
+        QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+    }
+
+    // The program's first start, its main window with a document window of each kind open,
+    // and the messages it shows on the way go through translation too.
+    void theMainWindowItsDocumentsAndMessagesGoThroughTranslation() {
+        auto* marking = new MarkingTranslator;
+        marking->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(marking);
+        SetTextTranslator(&TranslateCoreText);
+        QStringList problems;
+        {
+            test::CurrentInstallation dir(true);
+            test::ModalDriver driver;
+            TavimoApplication app;
+            QVERIFY(app.InitInstance());
+            MainWindow* frame = app.mainFrame();
+            for (int command : {cmd::kNewList, cmd::kOpenScrapPad, cmd::kDictionaryReport,
+                                cmd::kTroubleWords, cmd::kProgress}) {
+                frame->runCommand(command);
+                QApplication::processEvents();
+            }
+            QVERIFY(frame->mdiArea()->subWindowList().size() >= 3);
+            std::set<QString> data;
+            for (int n = 0; n < 64; ++n) {
+                data.insert(FromCore(app.state().GetStartupInfo()->Text(rec::categoryName, n)));
+            }
+            problems = Unmarked(*frame, data);
+            for (const auto& message : driver.messages) {
+                if (!message.title.contains(kOpen) || !message.text.contains(kOpen)) {
+                    problems << QStringLiteral("message: ") + message.title + QStringLiteral(": ") +
+                                    message.text;
+                }
+            }
+            QVERIFY(!driver.messages.empty());
+            app.ExitInstance();
+        }
+        RemoveInstalledTranslators();
+        SetTextTranslator(nullptr);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
