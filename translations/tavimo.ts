@@ -3383,10 +3383,6 @@ Toggle ToolBars</source>
 <context>
     <name>Transfer</name>
     <message>
-        <source>Unknown Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import spelling dictionary wizard</source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,7 +9,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kPackageDictionaryName, "sonddict.dis"},
     {ids::kPackageConfigName, "tvminf32.cfg"},
     {ids::kPackageWaveFolder, "waveform\\"},
-    {ids::kUnknownCategory, TAVIMO_TR_NOOP("Transfer", "Unknown Category")},
+    {ids::kUnknownCategory, "Unknown Category"},
 
     {ids::kImportWizardTitle, TAVIMO_TR_NOOP("Transfer", "Import spelling dictionary wizard")},
     {ids::kImportPage1Caption,

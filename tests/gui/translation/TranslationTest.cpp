@@ -49,6 +49,7 @@
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
+#include "strings/TransferStrings.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
 #include "transfer/DownloadDialog.h"
@@ -316,6 +317,8 @@ class TranslationTest : public QObject {
         for (int n = 0; n < 64; ++n) {
             m_data.insert(FromCore(state.GetStartupInfo()->Text(rec::categoryName, n)));
         }
+        // The name a package without one is imported under, stored as the category's name.
+        m_data.insert(UiText(ids::kUnknownCategory));
         test::ScriptedPrompter prompter;
         test::FakeClock& clock = inst.clock;
         test::FakeSoundSystem system;
