@@ -1,6 +1,5 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/EveryDialog.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -19,41 +18,21 @@
 #include <set>
 #include <utility>
 
-#include "app/AboutDialog.h"
 #include "app/Backup.h"
 #include "app/CommandTable.h"
-#include "app/DocumentTemplates.h"
 #include "app/FileErrors.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/TavimoApplication.h"
 #include "app/UiText.h"
-#include "app/WelcomeDialog.h"
-#include "bee/BeeDialog.h"
-#include "browse/BrowseDialog.h"
-#include "core/sound/FakeSound.h"
-#include "dictionary/CategoryNameDialog.h"
-#include "dictionary/CategorySetupDialog.h"
-#include "dictionary/StatusResetDialog.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
-#include "maintenance/BulkTransferDialog.h"
-#include "maintenance/DictionaryEditorDialog.h"
-#include "records/GenerateHistoryDialog.h"
-#include "settings/ListSetupSheet.h"
-#include "settings/NewUserWizard.h"
-#include "settings/StartupInfoFile.h"
-#include "settings/UserSetupSheet.h"
-#include "sound/PlaybackDeviceDialog.h"
-#include "sound/RecordSetupDialog.h"
 #include "strings/AppStrings.h"
 #include "strings/BeeStrings.h"
 #include "strings/BeeWindowStrings.h"
 #include "strings/TransferStrings.h"
 #include "support/LearnerInstallation.h"
 #include "support/ScriptedPrompter.h"
-#include "transfer/DownloadDialog.h"
-#include "transfer/ImportDictionaryWizard.h"
 
 using namespace tavimo;
 
@@ -192,38 +171,6 @@ std::set<std::pair<QString, QString>> SourcesOf(const QString& path) {
 class TranslationTest : public QObject {
     Q_OBJECT
 
-    QStringList m_problems;
-    std::set<QString> m_data;
-
-    // Shows `dialog` and reads each page it shows, or each page of its tabs or wizard.
-    void check(QDialog& dialog, const char* name) {
-        dialog.show();
-        QApplication::processEvents();
-        const auto report = [&](const QString& page) {
-            for (const QString& problem : Unmarked(dialog, m_data)) {
-                m_problems << QString::fromLatin1(name) + page + QStringLiteral(": ") + problem;
-            }
-        };
-        if (auto* wizard = qobject_cast<QWizard*>(&dialog)) {
-            for (int page = 1; wizard->currentPage() != nullptr; ++page) {
-                report(QStringLiteral(" page %1").arg(page));
-                const int before = wizard->currentId();
-                wizard->next();
-                if (wizard->currentId() == before) {
-                    break;
-                }
-            }
-        } else if (auto* tabs = dialog.findChild<QTabWidget*>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                report(QStringLiteral(" tab %1").arg(i + 1));
-            }
-        } else {
-            report(QString());
-        }
-        dialog.reject();
-    }
-
   private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -290,130 +237,46 @@ class TranslationTest : public QObject {
         SetTextTranslator(nullptr);
     }
 
-    // Every text the main window and the dialogs show goes through translation, but for the
+    // Every text the dialogs and the help window show goes through translation, but for the
     // installation's own data.
-    void everyWindowTextGoesThroughTranslation() {
+    void everyDialogTextGoesThroughTranslation() {
         auto* marking = new MarkingTranslator;
         marking->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(marking);
         SetTextTranslator(&TranslateCoreText);
-
-        test::LearnerInstallation inst;
-        test::MakeInstallationFolders(inst.folder.path(), true);
-        AppState& state = inst.state;
-        state.GetStartupInfo()->SetText(rec::userName, 0, "Anna");
-        state.setProgramFolder(inst.folder.path());
-        QCOMPARE(WriteStartupInfo(state, true), 1);
-        m_data = {QStringLiteral("Anna"), QStringLiteral("Speakers")};
-        if (auto file = DictionaryFile::Open(state)) {
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            for (const char* w : {"APPLE", "BANANA", "CARROT", "DAISY", "GARDEN", "HONEY"}) {
-                InsertWord(*file, word, w);
-                m_data.insert(QString::fromLatin1(w));
+        QStringList problems;
+        {
+            test::EveryDialog every;
+            QVERIFY(every.made());
+            std::set<QString> data{QStringLiteral("Anna"), QStringLiteral("Speakers"),
+                                   // The name a package without one is imported under, stored
+                                   // as the category's name.
+                                   UiText(ids::kUnknownCategory)};
+            for (const std::string& word : every.words) {
+                data.insert(QString::fromStdString(word));
             }
-        }
-        for (int n = 0; n < 64; ++n) {
-            m_data.insert(FromCore(state.GetStartupInfo()->Text(rec::categoryName, n)));
-        }
-        // The name a package without one is imported under, stored as the category's name.
-        m_data.insert(UiText(ids::kUnknownCategory));
-        test::ScriptedPrompter prompter;
-        test::FakeClock& clock = inst.clock;
-        test::FakeSoundSystem system;
-        test::FakeWaveOutput output;
-        test::FakeWaveInput input;
-
-        {
-            HelpWindow help;
-            help.show();
-            for (const QString& problem : Unmarked(help, m_data)) {
-                m_problems << QStringLiteral("Help window: ") + problem;
+            for (int n = 0; n < rec::kCategories; ++n) {
+                data.insert(FromCore(every.state().GetStartupInfo()->Text(rec::categoryName, n)));
             }
-        }
-        {
-            AboutDialog d;
-            check(d, "About");
-        }
-        {
-            WelcomeDialog d(*state.GetStartupInfo());
-            check(d, "Welcome");
-        }
-        {
-            NewUserWizard d(state, prompter);
-            check(d, "New User wizard");
-        }
-        {
-            ImportDictionaryWizard d(state, prompter);
-            check(d, "Import wizard");
-        }
-        {
-            DownloadDialog d(state);
-            check(d, "Download");
-        }
-        {
-            UserSetupSheet d(state, prompter);
-            check(d, "User setup");
-        }
-        {
-            ListSetupSheet d(state, prompter);
-            check(d, "List setup");
-        }
-        {
-            GenerateHistoryDialog d(state, prompter, clock);
-            check(d, "Generate history");
-        }
-        {
-            CategoryNameDialog d;
-            check(d, "Input category");
-        }
-        {
-            CategorySetupDialog d(state, prompter);
-            check(d, "Category setup");
-        }
-        {
-            StatusResetDialog d(state, prompter, QStringLiteral("Anna"), 0);
-            check(d, "Reset status");
-        }
-        {
-            BulkTransferDialog d(state);
-            check(d, "Bulk transfer");
-        }
-        {
-            RecordSetupDialog d(state);
-            check(d, "Recording setup");
-        }
-        {
-            PlaybackDeviceDialog d(system, prompter, 0);
-            check(d, "Playback device");
-        }
-        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
-        {
-            BeeDialogOptions options;
-            options.soundSystem = &system;
-            options.waveOutput = &output;
-            BeeDialog d(state, prompter, clock, options);
-            check(d, "Spelling bee");
-        }
-        {
-            DictionaryEditorOptions options;
-            options.soundSystem = &system;
-            options.waveOutput = &output;
-            options.waveInput = &input;
-            DictionaryEditorDialog d(state, prompter, options);
-            d.show();
-            QVERIFY(QTest::qWaitFor([&d] { return d.started(); }, 10000));
-            check(d, "Dictionary editor");
-        }
-        {
-            BrowseDialog d(state, prompter, clock, {});
-            QVERIFY(d.start());
-            check(d, "Browse");
+            {
+                HelpWindow help;
+                help.show();
+                for (const QString& problem : Unmarked(help, data)) {
+                    problems << QStringLiteral("Help window: ") + problem;
+                }
+            }
+            int visited = 0;
+            every.Visit([&](QDialog& dialog, const QString& name) {
+                ++visited;
+                for (const QString& problem : Unmarked(dialog, data)) {
+                    problems << name + QStringLiteral(": ") + problem;
+                }
+            });
+            QVERIFY(visited >= 17);
         }
         RemoveInstalledTranslators();
         SetTextTranslator(nullptr);
-        QVERIFY2(m_problems.isEmpty(), qPrintable(m_problems.join(QLatin1Char('\n'))));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // The program's first start, its main window with a document window of each kind open,
