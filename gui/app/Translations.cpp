@@ -14,15 +14,17 @@ QString Translate(std::string_view context, std::string_view source) {
     return QCoreApplication::translate(std::string(context).c_str(), key.c_str());
 }
 
-// Loads `name` for the system's language from the first folder that has it.
-void Install(const QString& name, const QStringList& folders) {
+// Loads `name` for the system's language from the first folder that has it; false when none
+// has.
+bool Install(const QString& name, const QStringList& folders) {
     for (const QString& folder : folders) {
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
         if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(translator.release());
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ inline std::string ToCore(const QString& text) {
 
 // Loads the translations of the program and of Qt for the system's language (the program's
 // from translations/ beside the program, else /usr/share/tavimo/translations; Qt's from Qt's
-// own folder) and lets core's texts through them. Call once, after the application object is made.
+// own folder) and, when the program's was found, lets core's texts through them. Call once,
+// after the application object is made.
 void InstallTranslations();
 
 // The translator core's texts go through: QCoreApplication::translate on the UTF-8 source.
