@@ -16,6 +16,7 @@
 #include "app/ProgramStyle.h"
 #include "app/Recovery.h"
 #include "app/TavimoApplication.h"
+#include "app/UiText.h"
 
 #ifndef TAVIMO_VERSION
 #error "TAVIMO_VERSION is set by the build"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
         }
     }
     const QApplication qt(argc, argv);
+    tavimo::InstallTranslations();
     // Read again with Qt's own options taken out by Qt: the same as the first reading.
     const tavimo::CommandLine line =
         tavimo::TavimoApplication::ReadCommandLine(QCoreApplication::arguments());

@@ -59,8 +59,8 @@ int TestOpenForUpdate(const std::filesystem::path& path) {
 
 std::string FileErrorText(int code) {
     if (code > 0 && code < ids::kFileErrorOther - ids::kFileErrorBase) {
-        if (auto text = FindString(ids::kFileErrorBase + code)) {
-            return std::string(*text);
+        if (FindString(ids::kFileErrorBase + code)) {
+            return LoadMessageText(ids::kFileErrorBase + code);
         }
     }
     return LoadMessageText(ids::kFileErrorOther);

@@ -4,37 +4,54 @@ namespace tavimo {
 namespace {
 
 constexpr StringEntry kEntries[] = {
-    {ids::kLockHeldFolder, "Folder in use: %s"},
-    {ids::kLockUnavailable,
-     "The folder %s cannot be locked, so Tavimo cannot make sure that no other copy changes its "
-     "files at the same time. \r\n Please check that the folder exists and that you may write to "
-     "it."},
+    {ids::kLockHeldFolder, TAVIMO_TR_NOOP("FileSafety", "Folder in use: %s")},
+    {ids::kLockUnavailable, TAVIMO_TR_NOOP("FileSafety",
+                                           "The folder %s cannot be locked, so Tavimo cannot make "
+                                           "sure that no other copy changes its "
+                                           "files at the same time. \r\n Please check that the "
+                                           "folder exists and that you may write to "
+                                           "it.")},
     {ids::kFolderNotStorable,
-     "The folder %s cannot be used: its name must have at most 255 characters, all of them "
-     "letters, digits or signs of Western European text. \r\n Please move the installation to "
-     "another folder."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "The folder %s cannot be used: its name must have at most 255 characters, all of them "
+         "letters, digits or signs of Western European text. \r\n Please move the installation to "
+         "another folder.")},
     {ids::kNotARegularFile,
-     "%s is not an ordinary file. Nothing was read from it or written to it."},
+     TAVIMO_TR_NOOP("FileSafety",
+                    "%s is not an ordinary file. Nothing was read from it or written to it.")},
     {ids::kLinkRefused,
-     "%s is a link to another file. Tavimo does not write through links inside its folder; "
-     "nothing was written."},
-    {ids::kFileTooLarge, "%s is too large to be read."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "%s is a link to another file. Tavimo does not write through links inside its folder; "
+         "nothing was written.")},
+    {ids::kFileTooLarge, TAVIMO_TR_NOOP("FileSafety", "%s is too large to be read.")},
     {ids::kRecordTooShort,
-     "The start-up information file %s is damaged (%d of 6664 bytes). It was not used, and it "
-     "will not be saved over. \r\n Please restore it from the backup copy."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "The start-up information file %s is damaged (%d of 6664 bytes). It was not used, and it "
+         "will not be saved over. \r\n Please restore it from the backup copy.")},
     {ids::kRecordNotSaved,
-     "The start-up information file was damaged when Tavimo started, so it has not been saved "
-     "over."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "The start-up information file was damaged when Tavimo started, so it has not been saved "
+         "over.")},
     {ids::kDictionaryDamagedReadOnly,
-     "The dictionary is damaged. It can be read but not changed until it is restored from the "
-     "backup copy or rebuilt."},
-    {ids::kHistoryDamaged, "The history file %s is damaged."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "The dictionary is damaged. It can be read but not changed until it is restored from the "
+         "backup copy or rebuilt.")},
+    {ids::kHistoryDamaged, TAVIMO_TR_NOOP("FileSafety", "The history file %s is damaged.")},
     {ids::kFolderLinkRefused,
-     "%s is a link to another folder. Tavimo does not follow links inside its folder; nothing "
-     "was read or written through it."},
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "%s is a link to another folder. Tavimo does not follow links inside its folder; nothing "
+         "was read or written through it.")},
     {ids::kJournalNotAFile,
-     "%s is not an ordinary file, so it is not the dictionary's journal of changes. It was left "
-     "alone and the dictionary was opened as it is. \r\n Please remove it."},
+     TAVIMO_TR_NOOP("FileSafety",
+                    "%s is not an ordinary file, so it is not the dictionary's journal of changes. "
+                    "It was left "
+                    "alone and the dictionary was opened as it is. \r\n Please remove it.")},
 };
 
 }  // namespace

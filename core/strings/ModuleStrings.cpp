@@ -4,11 +4,13 @@ namespace tavimo {
 namespace {
 
 constexpr StringEntry kEntries[] = {
-    {ids::kModuleNotLoaded, "%s is not available: the program file %s could not be loaded.\r\n%s"},
-    {ids::kModuleSound, "Sound"},
-    {ids::kModulePrinting, "Printing"},
-    {ids::kModuleDownload, "Downloading"},
-    {ids::kModuleAnswerLog, "The answer log"},
+    {ids::kModuleNotLoaded,
+     TAVIMO_TR_NOOP("Module",
+                    "%s is not available: the program file %s could not be loaded.\r\n%s")},
+    {ids::kModuleSound, TAVIMO_TR_NOOP("Module", "Sound")},
+    {ids::kModulePrinting, TAVIMO_TR_NOOP("Module", "Printing")},
+    {ids::kModuleDownload, TAVIMO_TR_NOOP("Module", "Downloading")},
+    {ids::kModuleAnswerLog, TAVIMO_TR_NOOP("Module", "The answer log")},
 };
 
 }  // namespace

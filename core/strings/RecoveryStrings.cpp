@@ -4,36 +4,55 @@ namespace tavimo {
 namespace {
 
 constexpr StringEntry kEntries[] = {
-    {ids::kRecoveryCaption, "Damaged file"},
+    {ids::kRecoveryCaption, TAVIMO_TR_NOOP("Recovery", "Damaged file")},
     {ids::kDictionaryDamagedChoice,
-     "The dictionary file is damaged: some words cannot be found and changes could spread the "
-     "damage. \r\n\r\n Yes: put back the backup copy of the dictionary. \r\n No: rebuild the "
-     "dictionary from every word that can still be read. \r\n Cancel: go on without changing the "
-     "dictionary in this run. \r\n\r\n The damaged file is kept beside the new one."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The dictionary file is damaged: some words cannot be found and changes could spread the "
+         "damage. \r\n\r\n Yes: put back the backup copy of the dictionary. \r\n No: rebuild the "
+         "dictionary from every word that can still be read. \r\n Cancel: go on without changing "
+         "the "
+         "dictionary in this run. \r\n\r\n The damaged file is kept beside the new one.")},
     {ids::kDictionaryDamagedNoBackup,
-     "The dictionary file is damaged: some words cannot be found and changes could spread the "
-     "damage. There is no intact backup copy of the dictionary. \r\n\r\n Yes: rebuild the "
-     "dictionary from every "
-     "word that can still be read. \r\n No: go on without changing the dictionary in this run. "
-     "\r\n\r\n The damaged file is kept beside the new one."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The dictionary file is damaged: some words cannot be found and changes could spread the "
+         "damage. There is no intact backup copy of the dictionary. \r\n\r\n Yes: rebuild the "
+         "dictionary from every "
+         "word that can still be read. \r\n No: go on without changing the dictionary in this run. "
+         "\r\n\r\n The damaged file is kept beside the new one.")},
     {ids::kDictionaryRestored,
-     "The backup copy of the dictionary has been put back. The damaged file was kept as %s."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The backup copy of the dictionary has been put back. The damaged file was kept as %s.")},
     {ids::kDictionaryRebuilt,
-     "The dictionary has been rebuilt with %d words. The damaged file was kept as %s."},
-    {ids::kDictionaryRecoveryFailed, "The dictionary could not be repaired."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The dictionary has been rebuilt with %d words. The damaged file was kept as %s.")},
+    {ids::kDictionaryRecoveryFailed,
+     TAVIMO_TR_NOOP("Recovery", "The dictionary could not be repaired.")},
     {ids::kRecordMissingRestore,
-     "The start-up information file, which holds the learners and their settings, is missing. "
-     "\r\n\r\n Yes: put back the backup copy. \r\n No: start with new default settings."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The start-up information file, which holds the learners and their settings, is missing. "
+         "\r\n\r\n Yes: put back the backup copy. \r\n No: start with new default settings.")},
     {ids::kRecordDamagedRestore,
-     "The start-up information file %s, which holds the learners and their settings, cannot be "
-     "read whole. \r\n\r\n Yes: put back the backup copy (the damaged file is kept beside it). "
-     "\r\n No: go on with what could be read."},
-    {ids::kRecordRestored, "The backup copy of the start-up information file has been put back."},
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The start-up information file %s, which holds the learners and their settings, cannot be "
+         "read whole. \r\n\r\n Yes: put back the backup copy (the damaged file is kept beside it). "
+         "\r\n No: go on with what could be read.")},
+    {ids::kRecordRestored,
+     TAVIMO_TR_NOOP("Recovery",
+                    "The backup copy of the start-up information file has been put back.")},
     {ids::kRecordRestoreFailed,
-     "The backup copy of the start-up information file could not be put back."},
-    {ids::kNoSoundDictionaryBackup, "There is no sound backup copy of the dictionary: %s"},
+     TAVIMO_TR_NOOP("Recovery",
+                    "The backup copy of the start-up information file could not be put back.")},
+    {ids::kNoSoundDictionaryBackup,
+     TAVIMO_TR_NOOP("Recovery", "There is no sound backup copy of the dictionary: %s")},
     {ids::kNoSoundRecordBackup,
-     "There is no sound backup copy of the start-up information file: %s"},
+     TAVIMO_TR_NOOP("Recovery",
+                    "There is no sound backup copy of the start-up information file: %s")},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "strings/StringTable.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
 #include <vector>
 
 #include "strings/AccessibilityStrings.h"
@@ -25,6 +27,7 @@
 #include "strings/SpeechStrings.h"
 #include "strings/TextListStrings.h"
 #include "strings/TransferStrings.h"
+#include "text/CodePage1252.h"
 
 namespace tavimo {
 namespace {
@@ -64,6 +67,15 @@ const std::vector<StringEntry>& SortedEntries() {
             const auto part = table();
             all.insert(all.end(), part.begin(), part.end());
         }
+        // Marked texts are written in UTF-8 for lupdate; the table holds code page 1252.
+        static std::deque<std::string> converted;
+        for (auto& entry : all) {
+            if (entry.Translatable() &&
+                std::any_of(entry.text.begin(), entry.text.end(),
+                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+                entry.text = converted.emplace_back(Utf8ToCp1252(entry.text));
+            }
+        }
         std::stable_sort(all.begin(), all.end(),
                          [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; });
         return all;
@@ -71,34 +83,52 @@ const std::vector<StringEntry>& SortedEntries() {
     return entries;
 }
 
+std::atomic<TextTranslator> g_translator = nullptr;
+
 }  // namespace
 
-std::optional<std::string_view> FindString(int id) {
+void SetTextTranslator(TextTranslator translator) {
+    g_translator = translator;
+}
+
+const StringEntry* FindEntry(int id) {
     const auto& entries = SortedEntries();
     const auto it = std::lower_bound(entries.begin(), entries.end(), id,
                                      [](const StringEntry& e, int key) { return e.id < key; });
     if (it == entries.end() || it->id != id) {
-        return std::nullopt;
+        return nullptr;
     }
-    return it->text;
+    return &*it;
+}
+
+std::optional<std::string_view> FindString(int id) {
+    if (const StringEntry* entry = FindEntry(id)) {
+        return entry->text;
+    }
+    return std::nullopt;
+}
+
+std::string ShownText(const StringEntry& entry) {
+    const TextTranslator translator = g_translator.load();
+    if (entry.Translatable() && translator != nullptr) {
+        return translator(entry.context, entry.text);
+    }
+    return std::string(entry.text);
 }
 
 std::string LoadString(int id) {
-    return std::string(FindString(id).value_or("Unknown"));
+    const StringEntry* entry = FindEntry(id);
+    return entry != nullptr ? ShownText(*entry) : "Unknown";
 }
 
 std::string LoadMessageText(int id) {
-    if (auto text = FindString(id)) {
-        return std::string(*text);
-    }
-    return "Unknown error display " + std::to_string(id);
+    const StringEntry* entry = FindEntry(id);
+    return entry != nullptr ? ShownText(*entry) : "Unknown error display " + std::to_string(id);
 }
 
 std::string LoadCaption(int id) {
-    if (auto text = FindString(id)) {
-        return std::string(*text);
-    }
-    return "Warning  " + std::to_string(id);
+    const StringEntry* entry = FindEntry(id);
+    return entry != nullptr ? ShownText(*entry) : "Warning  " + std::to_string(id);
 }
 
 std::string FormatText(std::string_view format, std::span<const std::string> args) {

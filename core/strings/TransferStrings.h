@@ -12,7 +12,7 @@ inline constexpr int kImportFolder = 49000;  // "\importdr\"
 inline constexpr int kPackageDictionaryName = 49001;
 inline constexpr int kPackageConfigName = 49002;
 inline constexpr int kPackageWaveFolder = 49003;
-inline constexpr int kUnknownCategory = 49004;
+inline constexpr int kUnknownCategory = 49004;  // stored as the category name: a format
 
 // Import wizard.
 inline constexpr int kImportWizardTitle = 49010;

@@ -24,25 +24,31 @@ TavimoApplication::TavimoApplication() {
     // window is built into the program.
     m_templates.Register(
         {125, DocKind::TextList, UiText(ids::kTextListDocName), UiText(ids::kTextFilesFilter), {}});
-    m_templates.Register(
-        {144, DocKind::Report, QStringLiteral("Stats"), QStringLiteral("Stat Files (*.txt)"), {}});
+    m_templates.Register({144,
+                          DocKind::Report,
+                          QStringLiteral("Stats"),
+                          QCoreApplication::translate("TavimoApplication", "Stat Files (*.txt)"),
+                          {}});
     m_templates.Register({145, DocKind::ScrapPad, UiText(ids::kScrapPadDocName), QString(),
                           ScrapPadMaker(m_state, m_prompter)});
 }
 
 CommandLine TavimoApplication::ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TavimoApplication",
         "Tavimo, the spelling-bee trainer. It works on the installation folder it is started "
         "in."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A text file to open as a text list."),
-                                 QStringLiteral("[FILE...]"));
-    QCommandLineOption message(QStringLiteral("show-message"),
-                               QStringLiteral("Show TEXT in a message box and end."),
-                               QStringLiteral("TEXT"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("TavimoApplication", "A text file to open as a text list."),
+        QStringLiteral("[FILE...]"));
+    QCommandLineOption message(
+        QStringLiteral("show-message"),
+        QCoreApplication::translate("TavimoApplication", "Show TEXT in a message box and end."),
+        QStringLiteral("TEXT"));
     message.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(message);
     CommandLine line;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -11,16 +10,29 @@
 
 namespace tavimo {
 
-// A string-table text for a widget, through the one translation hook of the program's
-// windows: the string table's text is the source language, and an installed translator may
-// give the text in another (none is installed, so the text is the string table's).
+// A string-table entry as a widget shows it: a marked text through the installed translators
+// (under its table's context, with the source text lupdate extracted: the table's text in
+// UTF-8), a format as the table holds it.
+QString ShownEntryText(const StringEntry& entry);
+
+// A string-table text for a widget ("Unknown" when the id has no text).
 inline QString UiText(int id) {
-    return QCoreApplication::translate("tavimo", FromCore(LoadString(id)).toUtf8().constData());
+    const StringEntry* entry = FindEntry(id);
+    return entry != nullptr ? ShownEntryText(*entry) : QStringLiteral("Unknown");
 }
 
 // A widget's text as the code page 1252 bytes that core and the record hold.
 inline std::string ToCore(const QString& text) {
     return Utf8ToCp1252(text.toStdString());
 }
+
+// Loads the translations of the program and of Qt for the system's language (the program's
+// from translations/ beside the program, else /usr/share/tavimo/translations; Qt's from Qt's
+// own folder) and, when the program's was found, lets core's texts through them. Call once,
+// after the application object is made.
+void InstallTranslations();
+
+// The translator core's texts go through: QCoreApplication::translate on the UTF-8 source.
+std::string TranslateCoreText(std::string_view context, std::string_view source);
 
 }  // namespace tavimo

@@ -1,5 +1,6 @@
 #include "browse/BrowsePictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -120,33 +121,33 @@ struct Look {
 Look LookOf(int id) {
     switch (id) {
         case ctl::browse::kPlay:
-            return {QStringLiteral("Play")};
+            return {QCoreApplication::translate("BrowsePictures", "Play")};
         case ctl::browse::kFast:
-            return {QStringLiteral("Fast")};
+            return {QCoreApplication::translate("BrowsePictures", "Fast")};
         case ctl::browse::kBee:
-            return {QStringLiteral("Bee")};
+            return {QCoreApplication::translate("BrowsePictures", "Bee")};
         case ctl::browse::kStop:
-            return {QStringLiteral("Stop")};
+            return {QCoreApplication::translate("BrowsePictures", "Stop")};
         case ctl::browse::kSingle:
-            return {QStringLiteral("Single")};
+            return {QCoreApplication::translate("BrowsePictures", "Single")};
         case ctl::browse::kSaveToPad:
-            return {QStringLiteral("Save to Scrap Pad")};
+            return {QCoreApplication::translate("BrowsePictures", "Save to Scrap Pad")};
         case ctl::browse::kIncrease:
-            return {QStringLiteral("I"), true};
+            return {QCoreApplication::translate("BrowsePictures", "I"), true};
         case ctl::browse::kDecrease:
-            return {QStringLiteral("D"), true};
+            return {QCoreApplication::translate("BrowsePictures", "D"), true};
         case ctl::browse::kHelp:
-            return {QStringLiteral("Help")};
+            return {QCoreApplication::translate("BrowsePictures", "Help")};
         case ctl::browse::kOff:
-            return {QStringLiteral("Off")};
+            return {QCoreApplication::translate("BrowsePictures", "Off")};
         case ctl::browse::kRev:
-            return {QStringLiteral("Rev")};
+            return {QCoreApplication::translate("BrowsePictures", "Rev")};
         case ctl::browse::kSound:
-            return {QStringLiteral("K"), true};
+            return {QCoreApplication::translate("BrowsePictures", "K"), true};
         case ctl::browse::kToggle:
-            return {QStringLiteral("T"), true};
+            return {QCoreApplication::translate("BrowsePictures", "T"), true};
         case ctl::browse::kSelectAudio:
-            return {QStringLiteral("Select audio Device")};
+            return {QCoreApplication::translate("BrowsePictures", "Select audio Device")};
         default:
             return {};
     }

@@ -1,5 +1,6 @@
 #include "insight/ProgressView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPainter>
@@ -60,8 +61,8 @@ bool ProgressView::save() {
 }
 
 bool ProgressView::saveAs() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString(), m_path, QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QString(), m_path, QCoreApplication::translate("ProgressView", "CSV (*.csv)"));
     return !path.isEmpty() && writeCsv(path);
 }
 

@@ -227,7 +227,8 @@ bool ReportView::save() {
 }
 
 bool ReportView::saveAs() {
-    const QString path = AskSaveAsPath(this, m_doc.path(), QStringLiteral("Stat Files (*.txt)"));
+    const QString path = AskSaveAsPath(
+        this, m_doc.path(), QCoreApplication::translate("ReportView", "Stat Files (*.txt)"));
     if (path.isEmpty()) {
         return false;
     }

@@ -178,6 +178,8 @@ void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
+    // In the system's language, as the program shows its windows.
+    tavimo::InstallTranslations();
     QStandardPaths::setTestModeEnabled(true);
     // Each run starts as a first start: no placement kept from an earlier run.
     QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
