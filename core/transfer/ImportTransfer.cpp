@@ -418,7 +418,7 @@ class Transfer {
     // not be read first.
     std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> m_replaced;
     bool m_replacedUnread = false;
-    std::string m_failure;            // why the import failed; empty while it goes on
+    std::string m_failure;  // why the import failed; empty while it goes on
 };
 
 void Warn(Prompter& prompter, int textId) {

@@ -309,10 +309,10 @@ TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
                 });
                 const bool ok = GetParam().run(inst);
                 SetWriteHookForTesting(nullptr);
-                ExpectWholeOrNothing(inst.dictionaryPath(), GetParam().reportsTheDictionaryAlone
-                                                                    || ok
-                                                                ? std::optional(ok)
-                                                                : std::nullopt);
+                // A failure of the other file says nothing of the dictionary's change.
+                const bool judged = GetParam().reportsTheDictionaryAlone || ok;
+                ExpectWholeOrNothing(inst.dictionaryPath(),
+                                     judged ? std::optional(ok) : std::nullopt);
                 failed += ok ? 0 : 1;
             }
             // Every write and sync of the dictionary's change comes before its commit point;
@@ -320,8 +320,8 @@ TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
             EXPECT_GE(failed, 4);
             EXPECT_GT(removals, 0);
             std::cout << GetParam().name << ": " << m_events << " writes failed in turn with "
-                      << error << (staysFailing ? " (and every one after)" : "") << ", "
-                      << failed << " reported as failures\n";
+                      << error << (staysFailing ? " (and every one after)" : "") << ", " << failed
+                      << " reported as failures\n";
         }
     }
 }

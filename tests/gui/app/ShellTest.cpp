@@ -61,6 +61,14 @@ class FakeDocument : public QWidget, public DocumentView {
     DocKind m_kind;
 };
 
+// The message that names a linked folder inside the installation.
+QString LinkNamed(const std::filesystem::path& link) {
+    return QString::fromStdString(link.string()) +
+           QStringLiteral(
+               " is a link to another folder. Tavimo does not follow links inside its "
+               "folder; nothing was read or written through it.");
+}
+
 StartupInfo ReadRecord(const std::filesystem::path& folder) {
     AppState state;
     ReadStartupInfo(state, folder);
@@ -789,7 +797,10 @@ class ShellTest : public QObject {
             QString text;  // the message's own text, as without a link (%1: the installation)
         };
         const Case cases[] = {
-            {"StartUp", "progdata", true, {},
+            {"StartUp",
+             "progdata",
+             true,
+             {},
              QStringLiteral("The folder %1/progdata cannot be locked, so Tavimo cannot make sure "
                             "that no other copy changes its files at the same time. \n Please "
                             "check that the folder exists and that you may write to it.")},
@@ -807,8 +818,8 @@ class ShellTest : public QObject {
             m_dir.reset();  // the folder that was current before comes back first
             m_dir = std::make_unique<test::CurrentInstallation>(true);
             const std::filesystem::path linked = m_dir->path() / c.folder;
-            const std::filesystem::path outside = m_dir->path().parent_path() /
-                                                  (m_dir->path().filename().string() + "-outside");
+            const std::filesystem::path outside =
+                m_dir->path().parent_path() / (m_dir->path().filename().string() + "-outside");
             const auto makeLink = [&] {
                 std::filesystem::create_directories(linked);
                 std::filesystem::rename(linked, outside);
@@ -830,10 +841,7 @@ class ShellTest : public QObject {
                 c.run(*app.mainFrame());
             }
             QVERIFY2(!driver.messages.empty(), c.name);
-            const QString named = QString::fromStdString(linked.string()) +
-                                  QStringLiteral(" is a link to another folder. Tavimo does not "
-                                                 "follow links inside its folder; nothing was "
-                                                 "read or written through it.");
+            const QString named = LinkNamed(linked);
             // The last message is the failure's (a question may come before it).
             QCOMPARE(driver.messages.back().details, named);
             QCOMPARE(driver.messages.back().text,
@@ -861,10 +869,7 @@ class ShellTest : public QObject {
         const auto writeThroughLink = [&] {
             QCOMPARE(ReplaceFile(linked / "quiet.txt", {&byte, 1}), FileStatus::Link);
         };
-        const QString named = QString::fromStdString(linked.string()) +
-                              QStringLiteral(" is a link to another folder. Tavimo does not "
-                                             "follow links inside its folder; nothing was read "
-                                             "or written through it.");
+        const QString named = LinkNamed(linked);
         MainWindow& frame = *app.mainFrame();
 
         writeThroughLink();  // outside any command
