@@ -53,6 +53,14 @@ std::string FolderLinkText(const std::filesystem::path& link) {
     return FormatText(LoadMessageText(ids::kFolderLinkRefused), std::vector{Shown(link)});
 }
 
+std::string TakeFolderLinkTexts() {
+    std::string texts;
+    for (const std::filesystem::path& link : TakeRefusedFolderLinks()) {
+        texts += (texts.empty() ? "" : "\r\n") + FolderLinkText(link);
+    }
+    return texts;
+}
+
 std::string FileStatusText(FileStatus status, const std::filesystem::path& path) {
     int id = 0;
     switch (status) {

@@ -28,6 +28,10 @@ std::string FileStatusText(FileStatus status, const std::filesystem::path& path)
 // The message for a link inside the installation where a folder belongs: nothing is read or
 // written through it.
 std::string FolderLinkText(const std::filesystem::path& link);
+// The messages for the linked folders refused since the last call (TakeRefusedFolderLinks), one
+// a line ("\r\n" between them); empty when none was. A window shows them beside the failure
+// they caused.
+std::string TakeFolderLinkTexts();
 // The message for something other than a regular file (a link, a folder, a special file) at the
 // name of the journal beside the dictionary at `dictionary`, which every opening passes by as if
 // nothing were there; empty when a regular file or nothing is there.

@@ -111,6 +111,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
 
     // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
     if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
+        // A progdata folder that is a link to another folder cannot be locked either: looking
+        // for the record below it (never through the link) has the link named with the message.
+        StatusOf(StartupInfoPath(current));
         StartupOutcome out;
         out.fatalText = LockRefusalText(locked, current);
         out.fatalCaption = LoadCaption(ids::kWarning);

@@ -283,30 +283,38 @@ bool DictionaryFile::CommitPending() {
     // The commit point: the journal marked finished, and synced. From here on the change is the
     // file's: a journal left behind (its removal failed, or the program stopped before it) is
     // removed by the next opening, never rolled back.
-    const bool marked = ok && MarkFinished(journalFile);
-    if (!marked) {
+    const auto committed = [&] {
+        RemoveFile(journalPath);
+        m_fileSize = m_size;
+        ClearDirty();
+        return true;
+    };
+    const std::array<std::uint8_t, kJournalFinishedMarkSize> zero{};
+    const bool markWritten = ok && journalFile.WriteAt(0, zero);
+    if (!markWritten || !journalFile.Sync()) {
+        // A mark written but not synced is what every reader of the journal meets, whatever the
+        // disk holds: before the file is undone, the journal's head is put back so that the
+        // journal undoes the change again. Where the head cannot be put back, the journal stays
+        // finished and the change, whole and synced in the file, is kept and reported done.
+        if (markWritten) {
+            if (!journalFile.WriteAt(0, std::span(encoded).first(kJournalFinishedMarkSize))) {
+                return committed();
+            }
+            journalFile.Sync();
+        }
         bool undone = true;
         for (const JournalRegion& r : journal.regions) {
             undone = undone && m_sys.WriteAt(r.offset, r.bytes);
         }
         undone = undone && m_sys.Truncate(journal.originalLength) && m_sys.Sync();
         if (undone) {
-            RemoveFile(journalPath);
+            RemoveFile(journalPath);  // one left behind rolls back the bytes the file holds
         } else {
-            // The journal stays for the next opening to roll back; nothing more is written. A
-            // mark that failed may still have reached the disk: the head is put back.
-            if (ok) {
-                journalFile.WriteAt(0, std::span(encoded).first(kJournalFinishedMarkSize));
-                journalFile.Sync();
-            }
-            m_open = false;
+            m_open = false;  // the journal stays for the next opening to roll back
         }
         return false;
     }
-    RemoveFile(journalPath);
-    m_fileSize = m_size;
-    ClearDirty();
-    return true;
+    return committed();
 }
 
 }  // namespace tavimo

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "app/Paths.h"
@@ -156,8 +157,7 @@ class Transfer {
     bool failed() const { return !m_failure.empty(); }
     const std::string& failure() const { return m_failure; }
 
-    // Removes the recordings this import created (the files it replaced stay as copied); false
-    // when one of them could not be removed.
+    // Removes the recordings this import created; false when one of them could not be removed.
     bool RemoveCreated() {
         bool removed = true;
         for (const fs::path& path : m_created) {
@@ -165,6 +165,17 @@ class Transfer {
         }
         m_created.clear();
         return removed;
+    }
+
+    // Puts back, byte for byte, the recordings this import replaced; false when one of them
+    // could not be put back (or could not be read before it was replaced).
+    bool RestoreReplaced() {
+        bool restored = !m_replacedUnread;
+        for (const auto& [path, bytes] : m_replaced) {
+            restored = ReplaceFile(path, bytes) == FileStatus::Ok && restored;
+        }
+        m_replaced.clear();
+        return restored;
     }
 
     ImportCounts counts;
@@ -180,6 +191,15 @@ class Transfer {
             return false;
         }
         const bool created = !Taken(to);
+        // A recording about to be replaced is kept until the import has reached the dictionary,
+        // so that a failed import can put it back. The same file is replaced once at most (one
+        // word per sound number), and its first bytes are the ones to keep.
+        std::vector<std::uint8_t> original;
+        const bool keep = !created && std::none_of(m_replaced.begin(), m_replaced.end(),
+                                                   [&](const auto& r) { return r.first == to; });
+        if (keep && ReadRegularFile(to, kRecordingCap, original) != FileStatus::Ok) {
+            m_replacedUnread = true;
+        }
         const FileStatus written = ReplaceFile(to, bytes);
         if (written != FileStatus::Ok) {
             m_failure = "Could not copy the recording " + to.parent_path().filename().string() +
@@ -188,6 +208,8 @@ class Transfer {
         }
         if (created) {
             m_created.push_back(to);
+        } else if (keep) {
+            m_replaced.emplace_back(to, std::move(original));
         }
         return true;
     }
@@ -392,7 +414,11 @@ class Transfer {
     LetterFolders m_packageWaves;
     std::unordered_set<std::uint32_t> m_seen;
     std::vector<fs::path> m_created;  // recordings this import put where no file was
-    std::string m_failure;            // why the import failed; empty while it goes on
+    // The recordings this import replaced, with their bytes before; true when one of them could
+    // not be read first.
+    std::vector<std::pair<fs::path, std::vector<std::uint8_t>>> m_replaced;
+    bool m_replacedUnread = false;
+    std::string m_failure;  // why the import failed; empty while it goes on
 };
 
 void Warn(Prompter& prompter, int textId) {
@@ -446,13 +472,21 @@ long RunImportTransfer(AppState& state, Prompter& prompter, Random& random,
     }
     program->Close();
     if (!committed) {
-        // The changes did not reach the file: nothing counts as stored, and the recordings
-        // copied for them go too.
+        // The changes did not reach the file: nothing counts as stored, the recordings copied
+        // for them go too and those they replaced come back.
         counts.unsuccessful += counts.successful;
         counts.successful = 0;
-        counts.failure += transfer.RemoveCreated()
-                              ? " The import changed nothing."
-                              : " Some copied recordings could not be removed.";
+        const bool removed = transfer.RemoveCreated();
+        const bool restored = transfer.RestoreReplaced();
+        if (removed && restored) {
+            counts.failure += " The import changed nothing.";
+        }
+        if (!removed) {
+            counts.failure += " Some copied recordings could not be removed.";
+        }
+        if (!restored) {
+            counts.failure += " Some replaced recordings could not be put back.";
+        }
         prompter.Inform(counts.failure, LoadCaption(ids::kWarning), MessageIcon::Exclamation);
     }
     prompter.Inform(ImportCountText(counts), LoadCaption(ids::kDictionaryCountCaption),

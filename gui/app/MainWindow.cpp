@@ -23,6 +23,7 @@
 #include "app/DialogBar.h"
 #include "app/DocumentTemplates.h"
 #include "app/DocumentView.h"
+#include "app/FileSafety.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
@@ -441,11 +442,20 @@ bool MainWindow::runCommand(int command) {
     if (act != nullptr && !act->isEnabled()) {
         return false;
     }
+    // A linked folder that stopped the command is named with the command's own message; one
+    // that no message named is told at the command's end. Those met before it are not its own.
+    TakeFolderLinkTexts();
+    const auto tellRefusedLinks = [this] {
+        if (const std::string links = TakeFolderLinkTexts(); !links.empty()) {
+            m_prompter.Inform(links, LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+        }
+    };
     // The active document window runs the commands it carries itself.
     if (DocumentView* doc = activeDocument(); doc != nullptr && doc->runCommand(command)) {
         if (command == cmd::kMakeList) {
             computeTextList();
         }
+        tellRefusedLinks();
         updateCommandUi();
         return true;
     }
@@ -455,6 +465,7 @@ bool MainWindow::runCommand(int command) {
     // Copied: a handler may replace itself.
     const std::function<void()> handler = it->second;
     handler();
+    tellRefusedLinks();
     updateCommandUi();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/FileSafety.h"
 #include "text/CodePage1252.h"
 
 namespace tavimo {
@@ -24,6 +25,14 @@ QMessageBox::Icon ToQt(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A message caused by a linked folder that was refused names the link below its own text.
+void AddRefusedLinks(QMessageBox& box) {
+    const std::string links = TakeFolderLinkTexts();
+    if (!links.empty()) {
+        box.setInformativeText(FromCore(links));
+    }
+}
+
 }  // namespace
 
 QString FromCore(std::string_view text) {
@@ -34,6 +43,7 @@ QString FromCore(std::string_view text) {
 
 void QtPrompter::Inform(std::string_view text, std::string_view caption, MessageIcon icon) {
     QMessageBox box(ToQt(icon), FromCore(caption), FromCore(text), QMessageBox::Ok, m_owner);
+    AddRefusedLinks(box);
     box.exec();
 }
 
@@ -55,6 +65,7 @@ Answer QtPrompter::Ask(std::string_view text, std::string_view caption, MessageB
             break;
     }
     QMessageBox box(ToQt(icon), FromCore(caption), FromCore(text), qtButtons, m_owner);
+    AddRefusedLinks(box);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -8,7 +8,9 @@ class QWidget;
 
 namespace tavimo {
 
-// Shows core's messages and questions in modal message boxes.
+// Shows core's messages and questions in modal message boxes. A linked folder inside the
+// installation that was refused since the last box (what made the operation fail) is named
+// below the message's own text.
 class QtPrompter final : public Prompter {
   public:
     explicit QtPrompter(QWidget* owner = nullptr) : m_owner(owner) {}

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +13,7 @@
 #include "ModuleLoader.h"
 #include "app/AppState.h"
 #include "app/ControlIds.h"
+#include "app/FileSafety.h"
 #include "app/HelpWindow.h"
 #include "app/QtPrompter.h"
 #include "app/StartupSequence.h"
@@ -57,13 +57,11 @@ class QueuedView final : public DownloadView, public Prompter {
             Qt::QueuedConnection);
     }
     void Inform(std::string_view text, std::string_view caption, MessageIcon) override {
-        const QString body = FromCore(text);
-        const QString title = FromCore(caption);
         QMetaObject::invokeMethod(
             m_owner,
-            [owner = m_owner, body, title] {
+            [owner = m_owner, body = std::string(text), title = std::string(caption)] {
                 if (owner) {
-                    QMessageBox::warning(owner, title, body);
+                    QtPrompter(owner).Inform(body, title, MessageIcon::Exclamation);
                 }
             },
             Qt::QueuedConnection);
@@ -206,6 +204,7 @@ void DownloadDialog::startDownload() {
         return;
     }
     m_cancel = false;
+    TakeFolderLinkTexts();  // links met before this run are not its own
     m_download->setEnabled(false);
     setCursor(Qt::BusyCursor);
     auto view = std::make_shared<QueuedView>(m_status, m_downloaded, m_notOverwritten, this);
@@ -221,6 +220,10 @@ void DownloadDialog::finishDownload() {
     }
     m_download->setEnabled(true);
     unsetCursor();
+    // A linked folder that kept files of the run from being written is named when it ends.
+    if (const std::string links = TakeFolderLinkTexts(); !links.empty()) {
+        QtPrompter(this).Inform(links, LoadCaption(ids::kWarning), MessageIcon::Exclamation);
+    }
     emit downloadFinished();
 }
 

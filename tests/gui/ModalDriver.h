@@ -24,6 +24,7 @@ class ModalDriver : public QObject {
 
     struct Message {
         QString title, text;
+        QString details;  // the box's informative text, below its text
     };
     std::vector<Message> messages;
     // The button a message box that has it is closed with, in place of its first.
@@ -36,7 +37,7 @@ class ModalDriver : public QObject {
             return;
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages.push_back({box->windowTitle(), box->text()});
+            messages.push_back({box->windowTitle(), box->text(), box->informativeText()});
             m_handling = box;
             QAbstractButton* chosen = box->button(answer);
             if (chosen == nullptr) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/FileSafety.h"
 #include "app/Recovery.h"
@@ -99,6 +100,9 @@ struct Scenario {
     std::function<void(test::DictionaryInstallation&)> prepare;
     // The change; true when it reported success.
     std::function<bool(test::DictionaryInstallation&)> run;
+    // False where the reported result covers another file as well, whose failure the next
+    // start completes (the category table below checks that pair).
+    bool reportsTheDictionaryAlone = true;
 };
 
 CurrentWord InCategory(unsigned category) {
@@ -135,7 +139,8 @@ const Scenario kScenarios[] = {
      [](test::DictionaryInstallation& inst) {
          test::ScriptedPrompter prompter;  // answers Yes
          return CombineCategories(inst.state, prompter, 22, 0, "Music") == CategoryOutcome::Changed;
-     }},
+     },
+     false},
     // Both tables in one change: a kill between them must not leave one reset.
     {"StatusResetOfBothTables",
      [](test::DictionaryInstallation& inst) {
@@ -235,8 +240,9 @@ class DictionaryCrash : public ::testing::TestWithParam<Scenario> {
         ASSERT_NE(m_after.words, m_before.words);
     }
 
-    // The file after an interrupted change: sound, each word once, before or after.
-    void ExpectWholeOrNothing(const std::filesystem::path& path, bool reportedOk) {
+    // The file after an interrupted change: sound, each word once, before or after; after
+    // exactly when the change was reported done (where it reported at all).
+    void ExpectWholeOrNothing(const std::filesystem::path& path, std::optional<bool> reportedOk) {
         const Snapshot s = Read(path);
         EXPECT_FALSE(std::filesystem::exists(DictionaryFile::JournalPathFor(path)));
         auto temp = DictionaryFile::JournalPathFor(path);
@@ -249,7 +255,7 @@ class DictionaryCrash : public ::testing::TestWithParam<Scenario> {
         const bool after = s.words == m_after.words;
         EXPECT_TRUE(before || after) << s.words.size() << " words";
         if (reportedOk) {
-            EXPECT_TRUE(after);
+            EXPECT_EQ(after, *reportedOk);
         }
     }
 
@@ -270,7 +276,7 @@ TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
         if (std::filesystem::exists(DictionaryFile::JournalPathFor(inst.dictionaryPath()))) {
             ++rolledBack;
         }
-        ExpectWholeOrNothing(inst.dictionaryPath(), false);
+        ExpectWholeOrNothing(inst.dictionaryPath(), std::nullopt);
     }
     // Some kills fall after the journal was complete and before it was removed.
     EXPECT_GT(rolledBack, 0);
@@ -278,37 +284,45 @@ TEST_P(DictionaryCrash, KillAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
               << " left a journal to roll back\n";
 }
 
-// A full disk or an I/O error at every write, sync and removal in turn: a change reported done
-// is in the file after the next opening (a journal whose removal failed is never rolled back),
-// one reported failed is not.
+// A full disk or an I/O error at every write, sync and removal in turn, once or from there on (a
+// disk that stays full): a change reported done is in the file after the next opening (a
+// journal whose removal failed is never rolled back), one reported failed is not.
 TEST_P(DictionaryCrash, FullDiskAtEveryWriteLeavesTheChangeWholeOrNotAtAll) {
-    for (const int error : {ENOSPC, EIO}) {
-        int failed = 0;
-        int removals = 0;
-        for (int n = 1; n <= m_events; ++n) {
-            SCOPED_TRACE(testing::Message()
-                         << "error " << error << " at write " << n << " of " << m_events);
-            test::DictionaryInstallation inst;
-            Restore(inst, m_start);
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent e) {
-                if (++seen != n) {
-                    return 0;
-                }
-                removals += e == WriteEvent::Remove ? 1 : 0;
-                return error;
-            });
-            const bool ok = GetParam().run(inst);
-            SetWriteHookForTesting(nullptr);
-            ExpectWholeOrNothing(inst.dictionaryPath(), ok);
-            failed += ok ? 0 : 1;
+    for (const bool staysFailing : {false, true}) {
+        for (const int error : {ENOSPC, EIO}) {
+            int failed = 0;
+            int removals = 0;
+            for (int n = 1; n <= m_events; ++n) {
+                SCOPED_TRACE(testing::Message()
+                             << "error " << error << (staysFailing ? " from" : " at") << " write "
+                             << n << " of " << m_events);
+                test::DictionaryInstallation inst;
+                Restore(inst, m_start);
+                int seen = 0;
+                SetWriteHookForTesting([&](WriteEvent e) {
+                    ++seen;
+                    if (seen < n || (seen > n && !staysFailing)) {
+                        return 0;
+                    }
+                    removals += seen == n && e == WriteEvent::Remove ? 1 : 0;
+                    return error;
+                });
+                const bool ok = GetParam().run(inst);
+                SetWriteHookForTesting(nullptr);
+                // A failure of the other file says nothing of the dictionary's change.
+                const bool judged = GetParam().reportsTheDictionaryAlone || ok;
+                ExpectWholeOrNothing(inst.dictionaryPath(),
+                                     judged ? std::optional(ok) : std::nullopt);
+                failed += ok ? 0 : 1;
+            }
+            // Every write and sync of the dictionary's change comes before its commit point;
+            // the journal's removal comes after it.
+            EXPECT_GE(failed, 4);
+            EXPECT_GT(removals, 0);
+            std::cout << GetParam().name << ": " << m_events << " writes failed in turn with "
+                      << error << (staysFailing ? " (and every one after)" : "") << ", " << failed
+                      << " reported as failures\n";
         }
-        // Every write and sync of the dictionary's change comes before its commit point; the
-        // journal's removal comes after it.
-        EXPECT_GE(failed, 4);
-        EXPECT_GT(removals, 0);
-        std::cout << GetParam().name << ": " << m_events << " writes failed in turn with " << error
-                  << ", " << failed << " reported as failures\n";
     }
 }
 
@@ -762,18 +776,24 @@ TEST_P(CategoryCrash, KillAtEveryWriteLeavesWordsAndNamesTogether) {
 }
 
 TEST_P(CategoryCrash, FailedWriteAtEveryStepLeavesWordsAndNamesTogether) {
-    for (const int error : {ENOSPC, EIO}) {
-        for (int n = 1; n <= m_events; ++n) {
-            SCOPED_TRACE(testing::Message()
-                         << "error " << error << " at write " << n << " of " << m_events);
-            test::DictionaryInstallation& inst = *m_inst;
-            Restore(inst, m_start);
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent) { return ++seen == n ? error : 0; });
-            test::ScriptedPrompter prompter;
-            const bool ok = GetParam().run(inst.state, prompter) == CategoryOutcome::Changed;
-            SetWriteHookForTesting(nullptr);
-            ExpectBothOrNeither(inst, ok);
+    for (const bool staysFailing : {false, true}) {
+        for (const int error : {ENOSPC, EIO}) {
+            for (int n = 1; n <= m_events; ++n) {
+                SCOPED_TRACE(testing::Message()
+                             << "error " << error << (staysFailing ? " from" : " at") << " write "
+                             << n << " of " << m_events);
+                test::DictionaryInstallation& inst = *m_inst;
+                Restore(inst, m_start);
+                int seen = 0;
+                SetWriteHookForTesting([&](WriteEvent) {
+                    ++seen;
+                    return seen == n || (seen > n && staysFailing) ? error : 0;
+                });
+                test::ScriptedPrompter prompter;
+                const bool ok = GetParam().run(inst.state, prompter) == CategoryOutcome::Changed;
+                SetWriteHookForTesting(nullptr);
+                ExpectBothOrNeither(inst, ok);
+            }
         }
     }
     EXPECT_GT(m_sawBefore, 0);

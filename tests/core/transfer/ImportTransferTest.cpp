@@ -371,62 +371,100 @@ std::size_t Recordings(const std::map<std::string, std::size_t>& files) {
         files.begin(), files.end(), [](const auto& e) { return e.first.ends_with(".wav"); }));
 }
 
-// Stored whole: every word, and one copy of each recording.
-void ExpectWhole(ImportFixture& f, const std::map<std::string, std::size_t>& before) {
+// The words the overwriting rows add: in the program with a recording of their own, which the
+// package's recording replaces.
+constexpr const char* kOverwritten[] = {"ELEVEN", "TWELVE"};
+
+// Stored whole: every word, and one copy of each recording (the overwritten ones in place of
+// the program's).
+void ExpectWhole(ImportFixture& f, const std::map<std::string, std::size_t>& before,
+                 bool overwrite) {
     EXPECT_TRUE(f.counts.failure.empty()) << f.counts.failure;
     EXPECT_EQ(f.counts.successful, 3);
-    EXPECT_EQ(f.counts.alreadyExists, 1);
+    EXPECT_EQ(f.counts.alreadyExists, overwrite ? 3 : 1);
     EXPECT_EQ(Recordings(Installation(f)), Recordings(before) + 3);
     EXPECT_EQ(f.program.Fields("EIGHT").category(), 7u);
     EXPECT_EQ(test::ReadText(f.ProgramWave("EIGHT", f.program.Fields("EIGHT").soundNumber())),
               "package EIGHT");
     EXPECT_EQ(f.program.Fields("NINE").soundNumber(), 4242u);
+    for (const char* word : kOverwritten) {
+        if (overwrite) {
+            EXPECT_EQ(f.program.Fields(word).soundNumber(), 12u) << word;
+            EXPECT_EQ(test::ReadText(f.ProgramWave(word, 12)), "package " + std::string(word));
+        }
+    }
 }
+
+struct FailedImportCase {
+    const char* name;
+    bool overwrite;     // existing words' recordings are replaced by the package's
+    bool staysFailing;  // every write after the failed one fails too (a disk that stays full)
+};
 
 // A full disk or an I/O error at each write and sync of the import in turn (each recording's
 // copy, each step of the commit; a write the commit retries may pass): the import is stored
-// whole or the installation is left exactly as it was with the failure told, and a second run
-// then stores it whole.
+// whole or the installation is left exactly as it was (recordings it replaced put back byte for
+// byte) with the failure told, and a second run then stores it whole.
 TEST(ImportTransfer, AFailedWriteLeavesTheInstallationAsItWas) {
-    for (const int error : {ENOSPC, EIO}) {
-        int copyFailures = 0;
-        int commitFailures = 0;
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE("error " + std::to_string(error) + " at write " + std::to_string(n));
-            ImportFixture f;
-            f.Package("APPLE");
-            f.Package("SEVEN", 1, 17);
-            f.Package("EIGHT", 1, 18);
-            f.Package("NINE", 1, 19);
-            f.program.Add("EIGHT", 3, 0);  // moved, and given the copied recording
-            test::WriteText(f.ProgramWave("NINE", 19), "someone else's");  // NINE takes 4242
-            const auto before = Installation(f);
-            int seen = 0;
-            SetWriteHookForTesting([&](WriteEvent event) {
-                return event != WriteEvent::Remove && ++seen == n ? error : 0;
-            });
-            FixedDraw draw(4242);
-            f.Run(draw);
-            SetWriteHookForTesting(nullptr);
-            if (f.counts.failure.empty()) {
-                ExpectWhole(f, before);
-                if (seen < n) {
-                    break;  // no write was left to fail
+    const FailedImportCase cases[] = {
+        {"OneWriteFails", false, false},
+        {"EveryWriteFromThereOnFails", false, true},
+        {"OneWriteFailsWhileOverwriting", true, false},
+    };
+    for (const FailedImportCase& c : cases) {
+        for (const int error : {ENOSPC, EIO}) {
+            int copyFailures = 0;
+            int commitFailures = 0;
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(std::string(c.name) + ": error " + std::to_string(error) +
+                             " at write " + std::to_string(n));
+                ImportFixture f;
+                f.Package("APPLE");
+                f.Package("SEVEN", 1, 17);
+                f.Package("EIGHT", 1, 18);
+                f.Package("NINE", 1, 19);
+                f.program.Add("EIGHT", 3, 0);  // moved, and given the copied recording
+                test::WriteText(f.ProgramWave("NINE", 19), "someone else's");  // NINE takes 4242
+                if (c.overwrite) {
+                    for (const char* word : kOverwritten) {
+                        f.Package(word, 1, 20);
+                        f.program.Add(word, 3, 12);
+                        test::WriteText(f.ProgramWave(word, 12), "mine " + std::string(word));
+                    }
                 }
-                continue;
-            }
-            EXPECT_NE(f.counts.failure.find("The import changed nothing."), std::string::npos)
-                << f.counts.failure;
-            (f.counts.failure.starts_with("Could not copy") ? copyFailures : commitFailures) += 1;
-            EXPECT_EQ(f.counts.successful, 0);
-            EXPECT_EQ(Installation(f), before);
-            EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
+                const auto before = Installation(f);
+                int seen = 0;
+                SetWriteHookForTesting([&](WriteEvent event) {
+                    if (event == WriteEvent::Remove) {
+                        return 0;
+                    }
+                    ++seen;
+                    return seen == n || (seen > n && c.staysFailing) ? error : 0;
+                });
+                FixedDraw draw(4242);
+                f.Run(draw);
+                SetWriteHookForTesting(nullptr);
+                if (f.counts.failure.empty()) {
+                    ExpectWhole(f, before, c.overwrite);
+                    if (seen < n) {
+                        break;  // no write was left to fail
+                    }
+                    continue;
+                }
+                EXPECT_NE(f.counts.failure.find("The import changed nothing."), std::string::npos)
+                    << f.counts.failure;
+                (f.counts.failure.starts_with("Could not copy") ? copyFailures : commitFailures) +=
+                    1;
+                EXPECT_EQ(f.counts.successful, 0);
+                EXPECT_EQ(Installation(f), before);
+                EXPECT_EQ(f.prompter.shown.back().caption, "Dictionary Count.");
 
-            f.Run(draw);
-            ExpectWhole(f, before);
+                f.Run(draw);
+                ExpectWhole(f, before, c.overwrite);
+            }
+            EXPECT_GE(copyFailures, c.overwrite ? 5 : 3) << c.name << " " << error;
+            EXPECT_GE(commitFailures, 1) << c.name << " " << error;
         }
-        EXPECT_GE(copyFailures, 3) << error;
-        EXPECT_GE(commitFailures, 1) << error;
     }
 }
 

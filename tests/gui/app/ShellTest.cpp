@@ -61,6 +61,14 @@ class FakeDocument : public QWidget, public DocumentView {
     DocKind m_kind;
 };
 
+// The message that names a linked folder inside the installation.
+QString LinkNamed(const std::filesystem::path& link) {
+    return QString::fromStdString(link.string()) +
+           QStringLiteral(
+               " is a link to another folder. Tavimo does not follow links inside its "
+               "folder; nothing was read or written through it.");
+}
+
 StartupInfo ReadRecord(const std::filesystem::path& folder) {
     AppState state;
     ReadStartupInfo(state, folder);
@@ -774,6 +782,113 @@ class ShellTest : public QObject {
         app.mainFrame()->action(cmd::kDictionaryBee)->trigger();
         QVERIFY(!driver.messages.empty());
         QVERIFY(driver.messages.front().text.contains(QStringLiteral("create a learner")));
+        app.ExitInstance();
+    }
+
+    // A folder inside the installation that is a link to another folder is refused: the
+    // window's message keeps its own text and names the link below it, whichever command met
+    // the link, and nothing is written through it.
+    void aLinkedFolderIsNamedBelowTheWindowsOwnMessage() {
+        struct Case {
+            const char* name;
+            const char* folder;
+            bool linkedBeforeStart;
+            std::function<void(MainWindow&)> run;  // none for the start-up itself
+            QString text;  // the message's own text, as without a link (%1: the installation)
+        };
+        const Case cases[] = {
+            {"StartUp",
+             "progdata",
+             true,
+             {},
+             QStringLiteral("The folder %1/progdata cannot be locked, so Tavimo cannot make sure "
+                            "that no other copy changes its files at the same time. \n Please "
+                            "check that the folder exists and that you may write to it.")},
+            {"Backup", "backup", false,
+             [](MainWindow& frame) { QVERIFY(frame.runCommand(cmd::kBackup)); },
+             QStringLiteral("Unable to backup all your files!")},
+            {"ReportSave", "mydata/stats folder", false,
+             [](MainWindow& frame) {
+                 QVERIFY(frame.runCommand(cmd::kDictionaryReport));
+                 QVERIFY(frame.runCommand(cmd::kSave));
+             },
+             QStringLiteral("Unable to save the file %1/mydata/stats folder/Stats1.txt.")},
+        };
+        for (const Case& c : cases) {
+            m_dir.reset();  // the folder that was current before comes back first
+            m_dir = std::make_unique<test::CurrentInstallation>(true);
+            const std::filesystem::path linked = m_dir->path() / c.folder;
+            const std::filesystem::path outside =
+                m_dir->path().parent_path() / (m_dir->path().filename().string() + "-outside");
+            const auto makeLink = [&] {
+                std::filesystem::create_directories(linked);
+                std::filesystem::rename(linked, outside);
+                std::filesystem::create_directory_symlink(outside, linked);
+            };
+            if (c.linkedBeforeStart) {
+                makeLink();
+            }
+            test::ModalDriver driver;
+            TavimoApplication app;
+            const bool started = app.InitInstance();
+            if (!c.linkedBeforeStart) {
+                QVERIFY2(started, c.name);
+                driver.messages.clear();
+                makeLink();
+            }
+            const auto before = test::TreeContents(outside);
+            if (c.run) {
+                c.run(*app.mainFrame());
+            }
+            QVERIFY2(!driver.messages.empty(), c.name);
+            const QString named = LinkNamed(linked);
+            // The last message is the failure's (a question may come before it).
+            QCOMPARE(driver.messages.back().details, named);
+            QCOMPARE(driver.messages.back().text,
+                     QString(c.text).replace(QStringLiteral("%1"),
+                                             QString::fromStdString(m_dir->path().string())));
+            QVERIFY2(test::TreeContents(outside) == before, c.name);
+            app.ExitInstance();
+            std::filesystem::remove(linked);
+            std::filesystem::remove_all(outside);
+        }
+    }
+
+    // A link that stopped a command without a message of its own is told when the command ends;
+    // one met before a command is not laid on that command's message.
+    void aLinkNoMessageNamedIsToldAtTheCommandsEnd() {
+        test::ModalDriver driver;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        const std::filesystem::path linked = m_dir->path() / "mydata";
+        const std::filesystem::path outside = m_dir->path() / "outside";
+        std::filesystem::create_directories(outside);
+        std::filesystem::remove_all(linked);
+        std::filesystem::create_directory_symlink(outside, linked);
+        const std::uint8_t byte = 1;
+        const auto writeThroughLink = [&] {
+            QCOMPARE(ReplaceFile(linked / "quiet.txt", {&byte, 1}), FileStatus::Link);
+        };
+        const QString named = LinkNamed(linked);
+        MainWindow& frame = *app.mainFrame();
+
+        writeThroughLink();  // outside any command
+        driver.messages.clear();
+        QVERIFY(frame.runCommand(cmd::kBackup));
+        QVERIFY(!driver.messages.empty());
+        QCOMPARE(driver.messages.back().text,
+                 QStringLiteral("Backup Successful. Files copied to the backup folder"));
+        for (const auto& message : driver.messages) {
+            QCOMPARE(message.details, QString());
+        }
+
+        frame.setHandler(cmd::kBackup, writeThroughLink);
+        driver.messages.clear();
+        QVERIFY(frame.runCommand(cmd::kBackup));
+        QCOMPARE(driver.messages.size(), size_t(1));
+        QCOMPARE(driver.messages[0].title, QStringLiteral("Warning!"));
+        QCOMPARE(driver.messages[0].text, named);
+        QVERIFY(std::filesystem::is_empty(outside));
         app.ExitInstance();
     }
 

@@ -62,6 +62,26 @@ class StallingClient final : public FtpClient {
     const std::atomic<bool>* m_cancel = nullptr;
 };
 
+// Lists one file and sends it whole at once.
+class OneFileClient final : public FtpClient {
+  public:
+    FtpResult Connect(const DownloadSettings&, const DownloadOptions&,
+                      const std::atomic<bool>&) override {
+        return {};
+    }
+    FtpResult ChangeFolder(std::string_view) override { return {}; }
+    FtpResult List(std::string_view, std::vector<FtpEntry>& entries) override {
+        entries = {{"fruit.txt", false}};
+        return {};
+    }
+    FtpResult Fetch(std::string_view,
+                    const std::function<bool(const char*, std::size_t)>& sink) override {
+        sink("APPLE\n", 6);
+        return {};
+    }
+    void Close() override {}
+};
+
 }  // namespace
 
 class TransferWindowsTest : public QObject {
@@ -260,6 +280,34 @@ class TransferWindowsTest : public QObject {
             QVERIFY2(entry.path().filename().string().find("slow.txt") == std::string::npos,
                      entry.path().c_str());
         }
+    }
+
+    // A bee files folder that is a link to another folder is written through by no download:
+    // the run ends with a message naming the link.
+    void downloadIntoALinkedFolderNamesTheLink() {
+        AddInstallationFolder(m_dir->path());
+        const fs::path linked = m_dir->path() / "mydata" / "beefiles";
+        const fs::path outside = m_dir->path() / "outside";
+        fs::create_directories(linked);
+        fs::rename(linked, outside);
+        fs::create_directory_symlink(outside, linked);
+        const auto before = test::TreeContents(outside);
+        test::ModalDriver driver;
+        DownloadDialog dialog(*m_state, nullptr, [] { return std::make_unique<OneFileClient>(); });
+        dialog.show();
+        QSignalSpy finished(&dialog, &DownloadDialog::downloadFinished);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(ctl::Name(ctl::download::kDownload)),
+                          Qt::LeftButton);
+        QVERIFY(finished.wait(20000));
+        QTRY_VERIFY(!driver.messages.empty());
+        QCOMPARE(driver.messages.back().title, QStringLiteral("Warning!"));
+        QCOMPARE(driver.messages.back().text,
+                 QString::fromStdString(linked.string()) +
+                     QStringLiteral(" is a link to another folder. Tavimo does not follow links "
+                                    "inside its folder; nothing was read or written through it."));
+        QCOMPARE(dialog.findChild<QLabel*>(ctl::Name(ctl::download::kDownloaded))->text(),
+                 QStringLiteral("0"));
+        QVERIFY(test::TreeContents(outside) == before);
     }
 
   private:
