@@ -256,6 +256,12 @@ constexpr StringEntry kEntries[] = {
     {kAboutTitle, "About Tavimo"},
     {kHelpWindowTitle, "Tavimo Help"},
     {kHelpWindowClose, "&Close"},
+    {kUnableToSendMail, "Unable to send mail"},
+    {kMailNoCommand, "The mail command %1 was not found (it comes with xdg-utils)."},
+    {kMailNoMailProgram, "No mail program is set up on this computer."},
+    {kMailFileUnreadable, "The mail program could not read the file to send."},
+    {kMailCommandFailed, "The mail command failed (exit status %1)."},
+    {kMailFileNotWritten, "The file to send could not be written."},
     {kHelpButton, "&Help"},
     {kUserNameLabel, "User:"},
 };
