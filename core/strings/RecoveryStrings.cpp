@@ -31,9 +31,9 @@ constexpr StringEntry kEntries[] = {
     {ids::kRecordRestored, "The backup copy of the start-up information file has been put back."},
     {ids::kRecordRestoreFailed,
      "The backup copy of the start-up information file could not be put back."},
-    {ids::kNoSoundDictionaryBackup, "There is no sound backup copy of the dictionary: %s"},
+    {ids::kNoSoundDictionaryBackup, "There is no intact backup copy of the dictionary: %s"},
     {ids::kNoSoundRecordBackup,
-     "There is no sound backup copy of the start-up information file: %s"},
+     "There is no intact backup copy of the start-up information file: %s"},
 };
 
 }  // namespace
