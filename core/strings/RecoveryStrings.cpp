@@ -32,6 +32,20 @@ constexpr StringEntry kEntries[] = {
     {ids::kRecordRestoreFailed,
      "The backup copy of the start-up information file could not be put back."},
     {ids::kNoSoundDictionaryBackup, "There is no intact backup copy of the dictionary: %s"},
+    {ids::kDictionaryDamagedChoiceOrDefault,
+     "The dictionary file is damaged: some words cannot be found and changes could spread the "
+     "damage. \r\n\r\n Yes: put back the backup copy of the dictionary. \r\n No: rebuild the "
+     "dictionary from what can still be read, or lay out the default dictionary again (you "
+     "choose next). \r\n Cancel: go on without changing the dictionary in this run. \r\n\r\n "
+     "The damaged file is kept beside the new one."},
+    {ids::kDictionaryRebuildOrDefault,
+     "The dictionary file is damaged: some words cannot be found and changes could spread the "
+     "damage. \r\n\r\n Yes: rebuild the dictionary from every word that can still be read. "
+     "\r\n No: lay out the default dictionary again, with the words and categories Tavimo "
+     "came with (words added since are not in it). \r\n Cancel: go on without changing the "
+     "dictionary in this run. \r\n\r\n The damaged file is kept beside the new one."},
+    {ids::kDictionaryDefaultLaidOut,
+     "The default dictionary has been laid out again. The damaged file was kept as %s."},
     {ids::kNoSoundRecordBackup,
      "There is no intact backup copy of the start-up information file: %s"},
 };
