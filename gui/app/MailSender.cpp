@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,12 @@
 
 namespace tavimo {
 namespace {
+
+// Removes a copy made for the mail alone and the folder made for it.
+void RemoveCopy(const QString& file) {
+    QFile::remove(file);
+    QDir().rmdir(QFileInfo(file).path());
+}
 
 // Runs the mail command given as its arguments after the status file's name and writes the
 // command's exit status to that file once it ends (through a second name, so that a half
@@ -41,12 +48,17 @@ QString ReasonForStatus(int code) {
 MailSender::MailSender(QString program, QObject* parent)
     : QObject(parent), m_program(std::move(program)) {}
 
-bool MailSender::send(const QString& file, const QString& subject, QString& reason) {
-    const QString program = QStandardPaths::findExecutable(m_program);
-    const QString shell = QStringLiteral("/bin/sh");
-    if (program.isEmpty()) {
-        reason = UiText(ids::kMailNoCommand).arg(m_program);
+bool MailSender::send(const QString& file, const QString& subject, QString& reason, bool copy) {
+    const auto fail = [&](QString why) {
+        reason = std::move(why);
+        if (copy) {
+            RemoveCopy(file);
+        }
         return false;
+    };
+    const QString program = QStandardPaths::findExecutable(m_program);
+    if (program.isEmpty()) {
+        return fail(UiText(ids::kMailNoCommand).arg(m_program));
     }
     // The folder of the command's status and error output: it is removed once they have been
     // read, and left behind (in the temporary folder) when the mail program outlives the watch.
@@ -54,13 +66,12 @@ bool MailSender::send(const QString& file, const QString& subject, QString& reas
         std::make_shared<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tavimo-mail-XXXXXX"));
     work->setAutoRemove(false);
     if (!work->isValid()) {
-        reason = UiText(ids::kMailCommandFailed).arg(-1);
-        return false;
+        return fail(UiText(ids::kMailCommandFailed).arg(-1));
     }
     const QString status = work->filePath(QStringLiteral("status"));
     const QString errors = work->filePath(QStringLiteral("errors"));
     QProcess process;
-    process.setProgram(shell);
+    process.setProgram(QStringLiteral("/bin/sh"));
     process.setArguments({QStringLiteral("-c"), QString::fromLatin1(kStatusShell),
                           QStringLiteral("sh"), status, program, QStringLiteral("--attach"), file,
                           QStringLiteral("--subject"), subject});
@@ -69,49 +80,48 @@ bool MailSender::send(const QString& file, const QString& subject, QString& reas
     process.setStandardErrorFile(errors);
     if (!process.startDetached()) {
         work->remove();
-        reason = UiText(ids::kMailCommandFailed).arg(-1);
-        return false;
+        return fail(UiText(ids::kMailCommandFailed).arg(-1));
     }
 
     auto* timer = new QTimer(this);
     timer->setInterval(kPollMs);
     const int rounds = std::max(1, m_watchMs / kPollMs);
-    connect(timer, &QTimer::timeout, this,
-            [this, timer, work, status, errors, rounds, round = 0]() mutable {
-                QFile file(status);
-                if (!file.open(QIODevice::ReadOnly)) {
-                    if (++round < rounds) {
-                        return;
-                    }
-                    // Still running: the mail program has it, and it is taken to have worked.
-                    timer->stop();
-                    timer->deleteLater();
-                    emit sent();
-                    return;
-                }
-                {
-                    bool ok = false;
-                    const int code = QString::fromLatin1(file.readAll()).trimmed().toInt(&ok);
-                    if (ok && code == 0) {
-                        emit sent();
-                    } else {
-                        QString reason = ReasonForStatus(ok ? code : -1);
-                        QFile err(errors);
-                        if (err.open(QIODevice::ReadOnly)) {
-                            const QString said = QString::fromLocal8Bit(err.readAll()).trimmed();
-                            if (!said.isEmpty()) {
-                                reason +=
-                                    QStringLiteral("\n") + said.section(QLatin1Char('\n'), -1);
-                            }
-                        }
-                        emit failed(reason);
-                    }
-                }
-                file.close();
-                timer->stop();
-                timer->deleteLater();
-                work->remove();
-            });
+    connect(timer, &QTimer::timeout, this, [=, this, round = 0]() mutable {
+        QFile written(status);
+        const bool ended = written.open(QIODevice::ReadOnly);
+        if (!ended && ++round < rounds) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (!ended) {
+            // Still running: the mail program has it, and it is taken to have worked.
+            emit sent();
+            return;
+        }
+        bool ok = false;
+        const int code = QString::fromLatin1(written.readAll()).trimmed().toInt(&ok);
+        written.close();
+        if (ok && code == 0) {
+            work->remove();
+            emit sent();
+            return;
+        }
+        QString why = ReasonForStatus(ok ? code : -1);
+        QFile err(errors);
+        if (err.open(QIODevice::ReadOnly)) {
+            const QString said = QString::fromLocal8Bit(err.readAll()).trimmed();
+            if (!said.isEmpty()) {
+                why += QStringLiteral("\n") + said.section(QLatin1Char('\n'), -1);
+            }
+        }
+        err.close();
+        work->remove();
+        if (copy) {
+            RemoveCopy(file);
+        }
+        emit failed(why);
+    });
     timer->start();
     return true;
 }

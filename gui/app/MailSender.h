@@ -20,8 +20,9 @@ class MailSender : public QObject {
     explicit MailSender(QString program = QStringLiteral("xdg-email"), QObject* parent = nullptr);
 
     // Starts the mail command for `file` with `subject`. False with the reason in `reason` when
-    // it cannot even start (no such program); a later failure arrives as failed().
-    bool send(const QString& file, const QString& subject, QString& reason);
+    // it cannot even start (no such program); a later failure arrives as failed(). A `copy`
+    // made for the mail alone is removed, with its folder, when the mail command fails.
+    bool send(const QString& file, const QString& subject, QString& reason, bool copy = false);
     // How long the command is waited on for its status before it is taken to have opened the
     // mail program (which may keep the command running for as long as it is open).
     void setWatchMilliseconds(int ms) { m_watchMs = ms; }

@@ -585,7 +585,8 @@ void MainWindow::onSend() {
     subject.remove(QStringLiteral("[*]"));
     subject = subject.trimmed();
     QString file = doc->sentFile();
-    if (file.isEmpty()) {
+    const bool copy = file.isEmpty();
+    if (copy) {
         file = WriteSentCopy(subject, doc->plainText());
     }
     if (file.isEmpty()) {
@@ -593,7 +594,7 @@ void MainWindow::onSend() {
         return;
     }
     QString reason;
-    if (!m_mail->send(file, subject, reason)) {
+    if (!m_mail->send(file, subject, reason, copy)) {
         mailFailed(reason);
     }
 }

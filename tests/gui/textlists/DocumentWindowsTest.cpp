@@ -402,6 +402,33 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(args.size(), 5);
         QCOMPARE(args[1], Q(list));
         QCOMPARE(args[3], frame->mdiArea()->activeSubWindow()->windowTitle().remove("[*]"));
+        // Changed and not saved, the list goes as the window shows it, not as its file holds it.
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
+        QVERIFY(view != nullptr);
+        view->moveCursor(QTextCursor::End);
+        QTest::keyClicks(view, QStringLiteral("cherry"));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        args = sent();
+        QCOMPARE(args.size(), 5);
+        QVERIFY(args[1] != Q(list));
+        QCOMPARE(Bytes((record + QStringLiteral(".file")).toStdString()),
+                 std::string("apple\r\nbanana\r\ncherry"));
+        QVERIFY(QDir(QFileInfo(args[1]).path()).removeRecursively());
+        view->document()->setModified(false);
+        QVERIFY(driver.messages.empty());
+
+        // The scrap pad sends its active page (a learner without pages is told so first).
+        QVERIFY(frame->runCommand(cmd::kOpenScrapPad));
+        driver.messages.clear();
+        auto* pad = dynamic_cast<ScrapPadView*>(frame->activeDocument());
+        QVERIFY(pad != nullptr);
+        pad->page(0)->setPlainText(QStringLiteral("ZEBRA\nYAK"));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        args = sent();
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(Bytes((record + QStringLiteral(".file")).toStdString()),
+                 std::string("ZEBRA\r\nYAK"));
+        QVERIFY(QDir(QFileInfo(args[1]).path()).removeRecursively());
         QVERIFY(driver.messages.empty());
 
         fake(
@@ -421,6 +448,10 @@ class DocumentWindowsTest : public QObject {
         QCOMPARE(driver.messages[1].text,
                  QStringLiteral("Unable to send mail\nThe mail command xdg-email was not found "
                                 "(it comes with xdg-utils)."));
+        // The copies made for the mails that failed are gone.
+        QVERIFY(QDir::temp()
+                    .entryList({QStringLiteral("tavimo-send-*")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
         app.ExitInstance();
     }
 
