@@ -23,9 +23,6 @@ class MailSender : public QObject {
     // it cannot even start (no such program); a later failure arrives as failed(). A `copy`
     // made for the mail alone is removed, with its folder, when the mail command fails.
     bool send(const QString& file, const QString& subject, QString& reason, bool copy = false);
-    // How long the command is waited on for its status before it is taken to have opened the
-    // mail program (which may keep the command running for as long as it is open).
-    void setWatchMilliseconds(int ms) { m_watchMs = ms; }
 
   signals:
     // The mail command ended with a failure; `reason` says why in the user's words.
@@ -35,6 +32,8 @@ class MailSender : public QObject {
 
   private:
     QString m_program;
+    // How long the command is watched for its status before it is taken to have opened the
+    // mail program (which may keep the command running for as long as it is open).
     int m_watchMs = 60000;
 };
 

@@ -584,11 +584,12 @@ void MainWindow::onSend() {
     QString subject = m_mdi->activeSubWindow()->windowTitle();
     subject.remove(QStringLiteral("[*]"));
     subject = subject.trimmed();
-    QString file = doc->sentFile();
-    const bool copy = file.isEmpty();
-    if (copy) {
-        file = WriteSentCopy(subject, doc->plainText());
-    }
+    // The window's own file is named whole, so that the mail command never takes it for one of
+    // its options.
+    const QString own = doc->sentFile();
+    const bool copy = own.isEmpty();
+    const QString file =
+        copy ? WriteSentCopy(subject, doc->plainText()) : QFileInfo(own).absoluteFilePath();
     if (file.isEmpty()) {
         mailFailed(UiText(ids::kMailFileNotWritten));
         return;
