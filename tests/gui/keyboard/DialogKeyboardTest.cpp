@@ -199,8 +199,15 @@ void ReadingOrder(const QWidget* container, const QDialog& dialog, std::vector<Q
 QStringList TabOrderProblems(QDialog& dialog) {
     std::vector<QWidget*> reading;
     ReadingOrder(&dialog, dialog, reading);
-    if (reading.size() < 2) {
-        return {};
+    // A control the reading never comes to (outside every layout) has no place to check.
+    QStringList problems;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (IsTabStop(w, dialog) && std::find(reading.begin(), reading.end(), w) == reading.end()) {
+            problems << QStringLiteral("outside the reading order: ") + Describe(w);
+        }
+    }
+    if (!problems.isEmpty() || reading.size() < 2) {
+        return problems;
     }
     std::vector<QWidget*> chain;
     QWidget* w = reading.front();
