@@ -1816,11 +1816,35 @@ Bulk tranfer results:-<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no sound backup copy of the dictionary: %s</source>
+        <source>There is no intact backup copy of the dictionary: %s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>There is no sound backup copy of the start-up information file: %s</source>
+        <source>The dictionary file is damaged: some words cannot be found and changes could spread the damage. <byte value="xd"/>
+<byte value="xd"/>
+ Yes: put back the backup copy of the dictionary. <byte value="xd"/>
+ No: rebuild the dictionary from what can still be read, or lay out the default dictionary again (you choose next). <byte value="xd"/>
+ Cancel: go on without changing the dictionary in this run. <byte value="xd"/>
+<byte value="xd"/>
+ The damaged file is kept beside the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dictionary file is damaged: some words cannot be found and changes could spread the damage. <byte value="xd"/>
+<byte value="xd"/>
+ Yes: rebuild the dictionary from every word that can still be read. <byte value="xd"/>
+ No: lay out the default dictionary again, with the words and categories Tavimo came with (words added since are not in it). <byte value="xd"/>
+ Cancel: go on without changing the dictionary in this run. <byte value="xd"/>
+<byte value="xd"/>
+ The damaged file is kept beside the new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default dictionary has been laid out again. The damaged file was kept as %s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no intact backup copy of the start-up information file: %s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2997,6 +3021,30 @@ Toggle ToolBars</source>
     </message>
     <message>
         <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to send mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail command %1 was not found (it comes with xdg-utils).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail program is set up on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail program could not read the file to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail command failed (exit status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file to send could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -261,6 +261,7 @@ bool CommandEnabled(int command, const FrameConditions& c) {
             return !c.scrapPadOpen;
         case cmd::kCloseActive:
         case cmd::kFileClose:
+        case cmd::kSend:
             return c.documentActive;
         case cmd::kTextBee:
             return c.textListState != 0 && (c.listSource == 5 || c.listSource == 6);

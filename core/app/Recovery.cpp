@@ -180,32 +180,70 @@ RecoveryOutcome RestoreRecord(const std::filesystem::path& folder) {
     return Replace(StartupInfoPath(folder), backup);
 }
 
-bool OfferDictionaryRecovery(const std::filesystem::path& folder, Prompter& prompter) {
+RecoveryOutcome LayOutDictionary(const std::filesystem::path& folder,
+                                 const std::vector<std::uint8_t>& image) {
+    if (!ImageSound(image)) {
+        return {};
+    }
+    return Replace(DictionaryPath(folder), image);
+}
+
+bool OfferDictionaryRecovery(const std::filesystem::path& folder, Prompter& prompter,
+                             const DefaultDictionaryMaker& makeDefault) {
+    enum class Choice { Leave, Restore, Rebuild, Default };
     const std::string caption = LoadCaption(ids::kRecoveryCaption);
     const bool backup = DictionaryBackupSound(folder);
-    const Answer answer =
-        backup ? prompter.Ask(LoadMessageText(ids::kDictionaryDamagedChoice), caption,
-                              MessageButtons::YesNoCancel, MessageIcon::Exclamation)
-               : prompter.Ask(LoadMessageText(ids::kDictionaryDamagedNoBackup), caption,
-                              MessageButtons::YesNo, MessageIcon::Exclamation);
-    const bool restore = backup && answer == Answer::Yes;
-    const bool rebuild = backup ? answer == Answer::No : answer == Answer::Yes;
-    if (!restore && !rebuild) {
+    const auto ask = [&](int text, MessageButtons buttons) {
+        return prompter.Ask(LoadMessageText(text), caption, buttons, MessageIcon::Exclamation);
+    };
+    Choice choice = Choice::Leave;
+    if (!makeDefault) {
+        const Answer answer = backup
+                                  ? ask(ids::kDictionaryDamagedChoice, MessageButtons::YesNoCancel)
+                                  : ask(ids::kDictionaryDamagedNoBackup, MessageButtons::YesNo);
+        if (backup && answer == Answer::Yes) {
+            choice = Choice::Restore;
+        } else if (backup ? answer == Answer::No : answer == Answer::Yes) {
+            choice = Choice::Rebuild;
+        }
+    } else {
+        // Four ways on: the backup copy first where there is one, then the other two.
+        Answer answer = Answer::No;
+        if (backup) {
+            answer = ask(ids::kDictionaryDamagedChoiceOrDefault, MessageButtons::YesNoCancel);
+            choice = answer == Answer::Yes ? Choice::Restore : Choice::Leave;
+        }
+        if (answer == Answer::No) {
+            answer = ask(ids::kDictionaryRebuildOrDefault, MessageButtons::YesNoCancel);
+            choice = answer == Answer::Yes  ? Choice::Rebuild
+                     : answer == Answer::No ? Choice::Default
+                                            : Choice::Leave;
+        }
+    }
+    if (choice == Choice::Leave) {
         return false;
     }
-    const RecoveryOutcome out = restore ? RestoreDictionary(folder) : RebuildDictionaryFile(folder);
+    RecoveryOutcome out;
+    if (choice == Choice::Restore) {
+        out = RestoreDictionary(folder);
+    } else if (choice == Choice::Rebuild) {
+        out = RebuildDictionaryFile(folder);
+    } else if (std::vector<std::uint8_t> image; makeDefault(image)) {
+        out = LayOutDictionary(folder, image);
+    }
     if (out.result != RecoveryResult::Done || !DictionarySound(folder)) {
         prompter.Inform(LoadMessageText(ids::kDictionaryRecoveryFailed), caption,
                         MessageIcon::Exclamation);
         return false;
     }
+    const int done = choice == Choice::Restore   ? ids::kDictionaryRestored
+                     : choice == Choice::Rebuild ? ids::kDictionaryRebuilt
+                                                 : ids::kDictionaryDefaultLaidOut;
     const std::vector<std::string> args =
-        restore ? std::vector<std::string>{Kept(out)}
-                : std::vector<std::string>{std::to_string(out.words), Kept(out)};
-    prompter.Inform(
-        FormatText(LoadMessageText(restore ? ids::kDictionaryRestored : ids::kDictionaryRebuilt),
-                   args),
-        LoadCaption(ids::kInformationCaption), MessageIcon::Information);
+        choice == Choice::Rebuild ? std::vector<std::string>{std::to_string(out.words), Kept(out)}
+                                  : std::vector<std::string>{Kept(out)};
+    prompter.Inform(FormatText(LoadMessageText(done), args), LoadCaption(ids::kInformationCaption),
+                    MessageIcon::Information);
     return true;
 }
 

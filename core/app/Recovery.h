@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Prompter.h"
 #include "platform/SystemFile.h"
@@ -61,10 +63,20 @@ DictionaryVerdict CheckDictionaryAhead(const std::filesystem::path& folder);
 // runs again.
 bool DictionarySound(const std::filesystem::path& folder, const DictionaryVerdict& ahead);
 
+// Replaces progdata/sonddict.dis with `image` (a new default dictionary), keeping the replaced
+// file; Failed, with nothing changed, when `image` does not pass the integrity check.
+RecoveryOutcome LayOutDictionary(const std::filesystem::path& folder,
+                                 const std::vector<std::uint8_t>& image);
+
+// Makes the bytes of the installation's default dictionary; false when it cannot.
+using DefaultDictionaryMaker = std::function<bool(std::vector<std::uint8_t>& image)>;
+
 // Start-up: the dictionary below `folder` is damaged. Tells the user, offers to restore the
-// backup copy (when it is sound), to rebuild, or to go on read-only, and does what was chosen.
-// True when the dictionary is sound afterwards (the run may change it).
-bool OfferDictionaryRecovery(const std::filesystem::path& folder, Prompter& prompter);
+// backup copy (when it is sound), to rebuild, to lay out the default dictionary again (when
+// `makeDefault` is given), or to go on read-only, and does what was chosen. True when the
+// dictionary is sound afterwards (the run may change it).
+bool OfferDictionaryRecovery(const std::filesystem::path& folder, Prompter& prompter,
+                             const DefaultDictionaryMaker& makeDefault = {});
 
 // Start-up: the record file below `folder` is missing (`missing`) or cannot be read whole. When
 // the backup copy is sound, offers to put it back; true when it was put back.

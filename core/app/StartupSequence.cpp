@@ -180,7 +180,7 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     }
     const DictionaryVerdict ahead =
         env.dictionaryAhead ? env.dictionaryAhead() : DictionaryVerdict{};
-    if (!DictionarySound(current, ahead) && !OfferDictionaryRecovery(current, prompter)) {
+    if (!DictionarySound(current, ahead) && !OfferDictionaryRecovery(current, prompter, env.defaultDictionary)) {
         state.setDictionaryDamaged(true);
         prompter.Inform(LoadMessageText(ids::kDictionaryDamagedReadOnly),
                         LoadCaption(ids::kWarning), MessageIcon::Exclamation);

@@ -22,6 +22,9 @@ struct StartupEnvironment {
     // the current directory), waiting for it to end; its verdict is taken only while the file
     // is unchanged.
     std::function<DictionaryVerdict()> dictionaryAhead = {};
+    // When set, makes the installation's default dictionary, which a damaged dictionary's
+    // recovery then offers beside the backup copy and the rebuild.
+    DefaultDictionaryMaker defaultDictionary = {};
 };
 
 struct StartupOutcome {

@@ -49,10 +49,30 @@ constexpr StringEntry kEntries[] = {
      TAVIMO_TR_NOOP("Recovery",
                     "The backup copy of the start-up information file could not be put back.")},
     {ids::kNoSoundDictionaryBackup,
-     TAVIMO_TR_NOOP("Recovery", "There is no sound backup copy of the dictionary: %s")},
+     TAVIMO_TR_NOOP("Recovery", "There is no intact backup copy of the dictionary: %s")},
+    {ids::kDictionaryDamagedChoiceOrDefault,
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The dictionary file is damaged: some words cannot be found and changes could spread the "
+         "damage. \r\n\r\n Yes: put back the backup copy of the dictionary. \r\n No: rebuild the "
+         "dictionary from what can still be read, or lay out the default dictionary again (you "
+         "choose next). \r\n Cancel: go on without changing the dictionary in this run. \r\n\r\n "
+         "The damaged file is kept beside the new one.")},
+    {ids::kDictionaryRebuildOrDefault,
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The dictionary file is damaged: some words cannot be found and changes could spread the "
+         "damage. \r\n\r\n Yes: rebuild the dictionary from every word that can still be read. "
+         "\r\n No: lay out the default dictionary again, with the words and categories Tavimo "
+         "came with (words added since are not in it). \r\n Cancel: go on without changing the "
+         "dictionary in this run. \r\n\r\n The damaged file is kept beside the new one.")},
+    {ids::kDictionaryDefaultLaidOut,
+     TAVIMO_TR_NOOP(
+         "Recovery",
+         "The default dictionary has been laid out again. The damaged file was kept as %s.")},
     {ids::kNoSoundRecordBackup,
      TAVIMO_TR_NOOP("Recovery",
-                    "There is no sound backup copy of the start-up information file: %s")},
+                    "There is no intact backup copy of the start-up information file: %s")},
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ inline constexpr int kRecordRestored = 51208;        // "%s": where the replaced
 inline constexpr int kRecordRestoreFailed = 51209;
 inline constexpr int kNoSoundDictionaryBackup = 51210;
 inline constexpr int kNoSoundRecordBackup = 51211;
+// Where the installation's own dictionary can be laid out again.
+inline constexpr int kDictionaryDamagedChoiceOrDefault = 51212;  // a sound backup copy exists
+inline constexpr int kDictionaryRebuildOrDefault = 51213;
+inline constexpr int kDictionaryDefaultLaidOut = 51214;  // "%s": where the damaged file is kept
 
 }  // namespace tavimo::ids
 

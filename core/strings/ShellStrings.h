@@ -175,6 +175,14 @@ inline constexpr int kHelpButton = 50613;
 inline constexpr int kUserNameLabel = 50614;
 inline constexpr int kHelpWindowClose = 50615;
 
+// Send: the mail command's failures.
+inline constexpr int kUnableToSendMail = 50616;
+inline constexpr int kMailNoCommand = 50617;
+inline constexpr int kMailNoMailProgram = 50618;
+inline constexpr int kMailFileUnreadable = 50619;
+inline constexpr int kMailCommandFailed = 50620;
+inline constexpr int kMailFileNotWritten = 50621;
+
 }  // namespace tavimo::ids
 
 namespace tavimo {

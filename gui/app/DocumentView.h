@@ -24,6 +24,9 @@ class DocumentView {
     virtual void print(QPrinter& printer) = 0;
     virtual void printPreview() = 0;
     virtual QString plainText() const = 0;
+    // The file Send attaches as it is: the window's own file while it holds exactly what the
+    // window shows; empty when Send must write the window's text to a file of its own.
+    virtual QString sentFile() const { return {}; }
     // A report is closed without a question: its modified flag is cleared first.
     virtual void clearModified() {}
     // Commands the window carries itself (the Edit menu on its own text, Make list, commands of

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include "app/AboutDialog.h"
@@ -25,6 +28,7 @@
 #include "app/DocumentView.h"
 #include "app/FileSafety.h"
 #include "app/HelpWindow.h"
+#include "app/MailSender.h"
 #include "app/MainFrameRules.h"
 #include "app/UiText.h"
 #include "bee/BeeCommand.h"
@@ -108,6 +112,43 @@ bool KeysTakenElsewhere(int command) {
            command == cmd::kCloseActive;
 }
 
+// Writes `text` (as the windows save it: code page 1252, "\r\n" line ends) to a file named
+// after `title` in a folder of its own in the temporary folder, where the mail program can read
+// it after this program has gone; its path, or empty when it cannot be written.
+QString WriteSentCopy(const QString& title, const QString& text) {
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tavimo-send-XXXXXX"));
+    if (!folder.isValid()) {
+        return {};
+    }
+    QString name;
+    for (const QChar c : title) {
+        name += c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
+                        c == QLatin1Char('_') || c == QLatin1Char('.')
+                    ? c
+                    : QLatin1Char('_');
+    }
+    name = name.trimmed();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) {
+        name.prepend(QStringLiteral("Tavimo"));
+    }
+    if (!name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+        name += QStringLiteral(".txt");
+    }
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const std::string bytes = ToCore(lines);
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.flush()) {
+        return {};
+    }
+    folder.setAutoRemove(false);
+    return file.fileName();
+}
+
 QString PlainText(QString text) {
     text.remove(QLatin1Char('&'));
     return text.trimmed();
@@ -125,6 +166,8 @@ MainWindow::MainWindow(AppState& state, Prompter& prompter, DocumentTemplates& t
         const int width = screen->geometry().width();
         m_screenWidth = width <= 640 ? 800 : width;
     }
+    m_mail = new MailSender(QStringLiteral("xdg-email"), this);
+    connect(m_mail, &MailSender::failed, this, &MainWindow::mailFailed);
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("windows"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -365,6 +408,7 @@ void MainWindow::installHandlers() {
     m_handlers[cmd::kStatusBar] = [this] { statusBar()->setVisible(!statusBar()->isVisible()); };
     m_handlers[cmd::kPrintSetup] = [this] { onPrintSetup(); };
     m_handlers[cmd::kBackup] = [this] { onBackup(); };
+    m_handlers[cmd::kSend] = [this] { onSend(); };
     m_handlers[cmd::kDictionaryEditor] = [this] {
         RunDictionaryEditor(*this, m_state, m_prompter);
     };
@@ -541,6 +585,35 @@ void MainWindow::updateCommandUi() {
     m_panes[83]->setText(FromCore(panes.sound));
     m_panes[84]->setText(FromCore(panes.listType));
     m_panes[85]->setText(FromCore(panes.language));
+}
+
+void MainWindow::onSend() {
+    DocumentView* doc = activeDocument();
+    if (doc == nullptr) {
+        return;
+    }
+    QString subject = m_mdi->activeSubWindow()->windowTitle();
+    subject.remove(QStringLiteral("[*]"));
+    subject = subject.trimmed();
+    // The window's own file is named whole, so that the mail command never takes it for one of
+    // its options.
+    const QString own = doc->sentFile();
+    const bool copy = own.isEmpty();
+    const QString file =
+        copy ? WriteSentCopy(subject, doc->plainText()) : QFileInfo(own).absoluteFilePath();
+    if (file.isEmpty()) {
+        mailFailed(UiText(ids::kMailFileNotWritten));
+        return;
+    }
+    QString reason;
+    if (!m_mail->send(file, subject, reason, copy)) {
+        mailFailed(reason);
+    }
+}
+
+void MainWindow::mailFailed(const QString& reason) {
+    m_prompter.Inform(ToCore(UiText(ids::kUnableToSendMail) + QStringLiteral("\r\n") + reason),
+                      LoadCaption(ids::kWarning), MessageIcon::Exclamation);
 }
 
 void MainWindow::onNewUserWizard() {

@@ -22,6 +22,7 @@ class AppState;
 class DialogBar;
 class DocumentView;
 class DocumentTemplates;
+class MailSender;
 class Prompter;
 
 // The multiple-document main window: menus, the large and the main toolbar, the dialog bar and
@@ -59,6 +60,8 @@ class MainWindow : public PersistentMainWindow {
     // wizard was finished.
     bool runNewUserWizard();
     DocumentView* activeDocument() const;
+    // What Send hands the active document's file to.
+    MailSender& mailSender() { return *m_mail; }
     // The program's printer: Print Setup's choice is kept on it for the run.
     ProgramPrinter& printer() { return m_printer; }
     // Puts `path` first in the recent-file list.
@@ -96,6 +99,8 @@ class MainWindow : public PersistentMainWindow {
     void onCloseActive();
     void onPrintSetup();
     void onBackup();
+    void onSend();
+    void mailFailed(const QString& reason);
     void onAbout();
     void onGenerateHistory();
     void onEdit(const char* slot);
@@ -115,6 +120,7 @@ class MainWindow : public PersistentMainWindow {
     std::map<int, std::function<void()>> m_handlers;
     std::map<int, QLabel*> m_panes;
     ProgramPrinter m_printer{m_prompter};
+    MailSender* m_mail = nullptr;
     SystemClock m_clock;
 
     bool m_toolbarsHidden = false;

@@ -2,7 +2,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "ProgramLocation.h"
 #include "app/AccessibleNaming.h"
@@ -14,10 +19,56 @@
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "insight/InsightCommands.h"
+#include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
+namespace {
+
+// The largest dictionary file the program opens.
+constexpr qint64 kLargestDictionary = qint64{256} << 20;
+
+// The installation's default dictionary, made as tavimo-admin makes a new installation (the
+// same word lists and draws give the same bytes): into a scratch folder, from which its
+// dictionary file is taken. None when tavimo-admin is neither beside the program nor on PATH.
+DefaultDictionaryMaker DefaultDictionaryFromAdmin(const std::filesystem::path& programFolder) {
+    QString admin = QString::fromStdString((programFolder / "tavimo-admin").string());
+    if (!QFileInfo(admin).isExecutable()) {
+        admin = QStandardPaths::findExecutable(QStringLiteral("tavimo-admin"));
+    }
+    if (admin.isEmpty()) {
+        return {};
+    }
+    return [admin](std::vector<std::uint8_t>& image) {
+        QTemporaryDir scratch;
+        if (!scratch.isValid()) {
+            return false;
+        }
+        const QString folder = scratch.filePath(QStringLiteral("installation"));
+        QProcess make;
+        make.setProgram(admin);
+        make.setArguments(
+            {QStringLiteral("--install"), folder, QStringLiteral("make-installation")});
+        make.setStandardInputFile(QProcess::nullDevice());
+        make.setStandardOutputFile(QProcess::nullDevice());
+        make.setStandardErrorFile(QProcess::nullDevice());
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        make.start();
+        const bool made = make.waitForFinished(5 * 60 * 1000) &&
+                          make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
+        QApplication::restoreOverrideCursor();
+        QFile file(QString::fromStdString(DictionaryPath(folder.toStdString()).string()));
+        if (!made || !file.open(QIODevice::ReadOnly) || file.size() > kLargestDictionary) {
+            return false;
+        }
+        const QByteArray bytes = file.readAll();
+        image.assign(bytes.begin(), bytes.end());
+        return !image.empty();
+    };
+}
+
+}  // namespace
 
 TavimoApplication::TavimoApplication() {
     // The three kinds of document window; each subsystem gives its template a maker when its
@@ -90,8 +141,9 @@ TavimoApplication::~TavimoApplication() {
 
 bool TavimoApplication::InitInstance(const QStringList& files,
                                      std::function<DictionaryVerdict()> dictionaryAhead) {
-    const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder(),
-                                 std::move(dictionaryAhead)};
+    const std::filesystem::path programFolder = ProgramFolder();
+    const StartupEnvironment env{ReadCurrentDirectory(), programFolder, std::move(dictionaryAhead),
+                                 DefaultDictionaryFromAdmin(programFolder)};
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
     if (!outcome.ok) {
         m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);

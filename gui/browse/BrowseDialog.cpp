@@ -18,6 +18,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/HelpWindow.h"
+#include "app/LayoutTabOrder.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/AnswerEdit.h"
@@ -266,18 +267,8 @@ void BrowseDialog::createWidgets() {
     m_box->setPalette(system);
     m_category->setPalette(system);
 
-    // The tab order follows the layout.
-    QWidget* previous = m_category;
-    for (int id :
-         {ctl::browse::kPlay, ctl::browse::kFast, ctl::browse::kBee, ctl::browse::kStop,
-          ctl::browse::kSingle, ctl::browse::kRev, ctl::browse::kToggle, ctl::browse::kSound,
-          ctl::browse::kSaveToPad, ctl::browse::kSelectAudio, ctl::browse::kIncrease,
-          ctl::browse::kDecrease, ctl::browse::kHelp, ctl::browse::kOff}) {
-        setTabOrder(previous, m_buttons[id]);
-        previous = m_buttons[id];
-    }
-    setTabOrder(m_box, m_slider);
-    setTabOrder(m_slider, m_category);
+    // Tab moves as the window reads.
+    SetTabOrderFromLayout(this);
     NameControlsAfterLabels(this);
 }
 

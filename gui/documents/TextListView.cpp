@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -131,6 +132,11 @@ void TextListView::showError(const QString& text) {
 
 QString TextListView::plainText() const {
     return EditorText(*this);
+}
+
+QString TextListView::sentFile() const {
+    return !document()->isModified() && QFileInfo(m_doc.path()).isFile() ? m_doc.path()
+                                                                          : QString();
 }
 
 TextWindowContent TextListView::content() const {

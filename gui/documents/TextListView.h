@@ -46,6 +46,7 @@ class TextListView : public QPlainTextEdit, public DocumentView {
     void print(QPrinter& printer) override;
     void printPreview() override;
     QString plainText() const override;
+    QString sentFile() const override;
     // Make list from active text window, and the Edit menu's Clear (the selection only).
     bool runCommand(int command) override;
     std::optional<bool> commandEnabled(int command) const override;

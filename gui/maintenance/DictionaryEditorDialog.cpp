@@ -22,6 +22,7 @@
 #include "app/AppState.h"
 #include "app/ControlIds.h"
 #include "app/HelpWindow.h"
+#include "app/LayoutTabOrder.h"
 #include "app/SettingsFile.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
@@ -295,6 +296,8 @@ void DictionaryEditorDialog::createWidgets() {
     layout->addLayout(top, 1);
     layout->addWidget(soundFiles);
     layout->addLayout(bottom);
+    // Tab moves as the window reads: the left column, the list, then the sound files.
+    SetTabOrderFromLayout(this);
 }
 
 void DictionaryEditorDialog::whenIdle(const std::function<void()>& action) {

@@ -4,10 +4,10 @@
 
 namespace tavimo {
 
-// The report windows' font: "Courier" (fontconfig's fixed-pitch substitute), normal weight,
-// fixed pitch, at the default size.
+// The report windows' font: DejaVu Sans Mono where it is installed, else "Courier"
+// (fontconfig's fixed-pitch substitute), normal weight, fixed pitch, at the default size.
 QFont ReportFont();
-// The scrap pad's font for printing: "Courier" 12 points, normal weight, fixed pitch.
+// The scrap pad's font for printing: the report font at 12 points.
 QFont ScrapPadPrintFont();
 
 }  // namespace tavimo

@@ -15,6 +15,8 @@ NewUserWizard::NewUserWizard(AppState& state, Prompter& prompter, QWidget* paren
     setProperty("helpTopic", QStringLiteral("newuser"));
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::HaveHelpButton, true);
+    // Help after Cancel, where the wizard's Tab order reaches it.
+    setOption(QWizard::HelpButtonOnRight, true);
     setOption(QWizard::NoBackButtonOnStartPage, true);
     m_first = new NewUserSlotPage(state, prompter, this);
     addPage(m_first);

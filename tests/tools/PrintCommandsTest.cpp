@@ -88,6 +88,27 @@ TEST(AdminPrint, ReportsPrintTheirBuildersText) {
     EXPECT_NE(r.err.find("--pdf is required"), std::string::npos) << r.err;
 }
 
+// Reports print in the font their windows show, whatever fixed-pitch font the machine's
+// fontconfig gives for "Courier" (here one that makes it a serif font).
+TEST(AdminPrint, ReportsPrintInTheWindowsFontWhateverCourierIsOnTheMachine) {
+    AdminPrint inst;
+    WriteText(inst.folder.path() / "fonts.conf",
+              "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+              "<fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+              "<match target=\"pattern\"><test name=\"family\"><string>Courier</string></test>"
+              "<edit name=\"family\" mode=\"prepend\" binding=\"strong\">"
+              "<string>DejaVu Serif</string></edit></match></fontconfig>\n");
+    const std::string conf = (inst.folder.path() / "fonts.conf").string();
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", conf.c_str(), 1), 0);
+    const auto r =
+        RunAdmin(inst.folder.path(), {"print", "report", "dictionary", "--pdf", inst.pdf.string()});
+    unsetenv("FONTCONFIG_FILE");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string fonts = RunProgram("/usr/bin/pdffonts", {inst.pdf.string()}).out;
+    EXPECT_NE(fonts.find("DejaVuSansMono "), std::string::npos) << fonts;
+    EXPECT_EQ(fonts.find("Serif"), std::string::npos) << fonts;
+}
+
 TEST(AdminPrint, ScrapPadPagePrintsOnTheSheetsItsLinesNeed) {
     AdminPrint inst;
     std::string page;

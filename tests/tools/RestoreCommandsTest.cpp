@@ -91,13 +91,13 @@ TEST(AdminRestore, RefusesUnsoundCopiesAndARunningProgram) {
          [](const test::TempFolder& dir) {
              test::WriteText(dir / "backup/sondback.dis", "random bytes");
          },
-         "no sound backup copy of the dictionary"},
+         "no intact backup copy of the dictionary"},
         {"short record copy",
          [](const test::TempFolder& dir) { test::WriteText(dir / "backup/tvminfbk.cfg", "x"); },
-         "no sound backup copy of the start-up information file"},
+         "no intact backup copy of the start-up information file"},
         {"no backup folder",
          [](const test::TempFolder& dir) { std::filesystem::remove_all(dir / "backup"); },
-         "no sound backup copy of the dictionary"},
+         "no intact backup copy of the dictionary"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

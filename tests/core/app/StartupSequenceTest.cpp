@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -226,6 +227,94 @@ TEST_F(StartupTest, DamagedDictionaryOffersRestoreRebuildOrReadOnly) {
         auto file = DictionaryFile::Open(state);
         ASSERT_TRUE(file);
         EXPECT_EQ(InsertWord(*file, CurrentWord{}, "NEWWORD"), DictResult::Ok);
+    }
+}
+
+// Where the installation's default dictionary can be made, a damaged or cut-short dictionary
+// offers it too (after the backup copy, beside the rebuild), keeping the damaged file; a default
+// that cannot be made, or is not sound, changes nothing.
+TEST_F(StartupTest, DamagedDictionaryOffersTheDefaultDictionaryToo) {
+    const auto backup = DictionaryWith({"BACKUP", "CAT"});
+    const auto defaults = DictionaryWith({"DEFAULT", "WORDS"});
+    const auto twoWords = DictionaryWith({"APPLE", "ZEBRA"});
+    const std::vector<std::uint8_t> cutShort(twoWords.begin(), twoWords.begin() + 100);
+    const std::vector<std::uint8_t> damagedDefault(defaults.begin(), defaults.begin() + 100);
+    enum class Ends { Restored, Rebuilt, Default, ReadOnly, Failed };
+    struct Case {
+        const char* name;
+        bool backupCopy;
+        std::deque<Answer> answers;
+        const std::vector<std::uint8_t>* made;  // what the default maker gives; null: fails
+        Ends ends;
+        std::size_t questions;
+    };
+    const Case cases[] = {
+        {"backup copy put back", true, {Answer::Yes}, &defaults, Ends::Restored, 1},
+        {"backup, then rebuild", true, {Answer::No, Answer::Yes}, &defaults, Ends::Rebuilt, 2},
+        {"backup, then default", true, {Answer::No, Answer::No}, &defaults, Ends::Default, 2},
+        {"backup, then read-only",
+         true,
+         {Answer::No, Answer::Cancel},
+         &defaults,
+         Ends::ReadOnly,
+         2},
+        {"no backup, default", false, {Answer::No}, &defaults, Ends::Default, 1},
+        {"no backup, rebuild", false, {Answer::Yes}, &defaults, Ends::Rebuilt, 1},
+        {"default cannot be made", false, {Answer::No}, nullptr, Ends::Failed, 1},
+        {"default not sound", false, {Answer::No}, &damagedDefault, Ends::Failed, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder install;
+        test::MakeInstallationFolders(install.path(), false);
+        std::filesystem::create_directories(install / "backup");
+        const auto dictionary = install / "progdata/sonddict.dis";
+        test::WriteBytes(dictionary, cutShort);
+        if (c.backupCopy) {
+            test::WriteBytes(install / "backup/sondback.dis", backup);
+        }
+        test::ScriptedPrompter script(c.answers);
+        StartupEnvironment env{install.path(), program.path()};
+        env.defaultDictionary = [&c](std::vector<std::uint8_t>& image) {
+            if (c.made == nullptr) {
+                return false;
+            }
+            image = *c.made;
+            return true;
+        };
+        AppState state;
+        FakeLock lock;
+        ASSERT_TRUE(RunStartup(state, env, script, lock).ok);
+        std::size_t questions = 0;
+        for (const auto& shown : script.shown) {
+            questions += shown.question ? 1 : 0;
+        }
+        EXPECT_EQ(questions, c.questions);
+        bool toldFailed = false;
+        for (const auto& shown : script.shown) {
+            toldFailed =
+                toldFailed || shown.text.find("could not be repaired") != std::string::npos;
+        }
+        EXPECT_EQ(toldFailed, c.ends == Ends::Failed);
+        const auto keptCopy = install / "progdata/sonddict.dis.damaged-1";
+        if (c.ends == Ends::ReadOnly || c.ends == Ends::Failed) {
+            EXPECT_TRUE(state.dictionaryDamaged());
+            EXPECT_EQ(test::ReadBytes(dictionary), cutShort);
+            EXPECT_FALSE(std::filesystem::exists(keptCopy));
+            continue;
+        }
+        EXPECT_FALSE(state.dictionaryDamaged());
+        EXPECT_EQ(test::ReadBytes(keptCopy), cutShort);
+        if (c.ends == Ends::Default) {
+            EXPECT_EQ(test::ReadBytes(dictionary), defaults);
+            EXPECT_NE(script.shown.back().text.find("The default dictionary has been laid out"),
+                      std::string::npos)
+                << script.shown.back().text;
+        } else if (c.ends == Ends::Restored) {
+            EXPECT_EQ(test::ReadBytes(dictionary), backup);
+        } else {
+            EXPECT_TRUE(DictionarySound(install.path()));
+        }
     }
 }
 

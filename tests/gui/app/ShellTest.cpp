@@ -266,6 +266,50 @@ class ShellTest : public QObject {
         app.ExitInstance();
     }
 
+    // A start on a cut-short dictionary offers the default dictionary, which the program has
+    // tavimo-admin (found on PATH) lay out in a scratch installation; No takes it, the damaged
+    // file kept beside it.
+    void aCutShortDictionaryCanBeReplacedByTheDefaultOne() {
+        {
+            AppState state;
+            state.setCurrentDirectory(m_dir->path());
+            QVERIFY(MakeDefaultStartupInfo(state));
+            QCOMPARE(WriteStartupInfo(state, true), 1);
+        }
+        const auto dictionary = m_dir->path() / "progdata/sonddict.dis";
+        const std::vector<std::uint8_t> sound = test::ReadBytes(dictionary);
+        const auto made = m_dir->path() / "default.dis";
+        test::WriteBytes(made, sound);
+        const std::vector<std::uint8_t> cutShort(sound.begin(), sound.begin() + 100);
+        test::WriteBytes(dictionary, cutShort);
+        const auto bin = m_dir->path() / "bin";
+        std::filesystem::create_directories(bin);
+        test::WriteText(bin / "tavimo-admin",
+                        "#!/bin/sh\n[ \"$1\" = --install ] && [ \"$3\" = make-installation ] || "
+                        "exit 2\nmkdir -p \"$2/progdata\" && cp '" +
+                            made.string() + "' \"$2/progdata/sonddict.dis\"\n");
+        std::filesystem::permissions(bin / "tavimo-admin", std::filesystem::perms::owner_exec,
+                                     std::filesystem::perm_options::add);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(bin.string()) + ':' + path);
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+        test::ModalDriver driver;
+        driver.answer = QMessageBox::No;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        QVERIFY(driver.messages.size() >= 2);
+        QVERIFY2(driver.messages[0].text.contains(QStringLiteral("lay out the default dictionary")),
+                 qPrintable(driver.messages[0].text));
+        QVERIFY2(
+            driver.messages[1].text.contains(QStringLiteral("default dictionary has been laid")),
+            qPrintable(driver.messages[1].text));
+        QVERIFY(!app.state().dictionaryDamaged());
+        QVERIFY(test::ReadBytes(dictionary) == sound);
+        QVERIFY(test::ReadBytes(m_dir->path() / "progdata/sonddict.dis.damaged-1") == cutShort);
+        app.ExitInstance();
+    }
+
     void dialogBarChoicesFollowTheRules() {
         test::ModalDriver driver;
         TavimoApplication app;

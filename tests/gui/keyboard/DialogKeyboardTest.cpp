@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QTextBrowser>
 #include <QWizard>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -105,6 +107,124 @@ QString Describe(const QWidget* w) {
     }
     return QStringLiteral("%1 \"%2\" (%3)")
         .arg(QString::fromLatin1(w->metaObject()->className()), text, w->objectName());
+}
+
+// Whether Tab stops on `w` in `dialog`'s shown page (each radio button of a set counts: Tab
+// stops on the set's checked one, and the set stands where its buttons stand).
+bool IsTabStop(const QWidget* w, const QDialog& dialog) {
+    return IsControl(w) && w->isVisibleTo(&dialog) && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus);
+}
+
+bool HoldsTabStops(const QWidget* w, const QDialog& dialog) {
+    const QList<QWidget*> inside = w->findChildren<QWidget*>();
+    return std::any_of(inside.cbegin(), inside.cend(),
+                       [&](const QWidget* c) { return IsTabStop(c, dialog); });
+}
+
+void ReadingOrder(const QWidget* container, const QDialog& dialog, std::vector<QWidget*>& out);
+
+// What a layout or a window part lays out side by side or one below the other: a control, a
+// nested layout, or a widget holding controls (a group box, a page), each read whole.
+struct ReadUnit {
+    QWidget* widget = nullptr;
+    const QLayout* layout = nullptr;
+    QRect rect;
+};
+
+// Reads `units` top to bottom, and those side by side (the middle of one within the height of
+// the row's first) left to right.
+void ReadUnits(std::vector<ReadUnit> units, const QDialog& dialog, std::vector<QWidget*>& out);
+
+void ReadLayout(const QLayout* layout, const QDialog& dialog, std::vector<QWidget*>& out) {
+    const QWidget* owner = layout->parentWidget();
+    std::vector<ReadUnit> units;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        const QRect rect(owner->mapTo(&dialog, item->geometry().topLeft()),
+                         item->geometry().size());
+        if (const QLayout* nested = item->layout()) {
+            units.push_back({nullptr, nested, rect});
+        } else if (QWidget* w = item->widget();
+                   w != nullptr && w->isVisibleTo(&dialog) &&
+                   (IsTabStop(w, dialog) || (!IsControl(w) && HoldsTabStops(w, dialog)))) {
+            units.push_back({w, nullptr, rect});
+        }
+    }
+    ReadUnits(std::move(units), dialog, out);
+}
+
+void ReadUnits(std::vector<ReadUnit> units, const QDialog& dialog, std::vector<QWidget*>& out) {
+    std::stable_sort(units.begin(), units.end(), [](const ReadUnit& a, const ReadUnit& b) {
+        return a.rect.top() < b.rect.top();
+    });
+    for (std::size_t row = 0; row < units.size();) {
+        std::size_t end = row + 1;
+        while (end < units.size() && units[end].rect.center().y() <= units[row].rect.bottom()) {
+            ++end;
+        }
+        std::stable_sort(
+            units.begin() + row, units.begin() + end,
+            [](const ReadUnit& a, const ReadUnit& b) { return a.rect.left() < b.rect.left(); });
+        for (std::size_t i = row; i < end; ++i) {
+            if (units[i].layout != nullptr) {
+                ReadLayout(units[i].layout, dialog, out);
+            } else if (IsTabStop(units[i].widget, dialog)) {
+                out.push_back(units[i].widget);
+            } else {
+                ReadingOrder(units[i].widget, dialog, out);
+            }
+        }
+        row = end;
+    }
+}
+
+// The Tab stops inside `container` in reading order, by its layout where it has one.
+void ReadingOrder(const QWidget* container, const QDialog& dialog, std::vector<QWidget*>& out) {
+    if (container->layout() != nullptr) {
+        ReadLayout(container->layout(), dialog, out);
+        return;
+    }
+    std::vector<ReadUnit> units;
+    for (QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() && w->isVisibleTo(&dialog) &&
+            (IsTabStop(w, dialog) || (!IsControl(w) && HoldsTabStops(w, dialog)))) {
+            units.push_back({w, nullptr, QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size())});
+        }
+    }
+    ReadUnits(std::move(units), dialog, out);
+}
+
+// Where the Tab chain of `dialog`'s shown page leaves its reading order.
+QStringList TabOrderProblems(QDialog& dialog) {
+    std::vector<QWidget*> reading;
+    ReadingOrder(&dialog, dialog, reading);
+    // A control the reading never comes to (outside every layout) has no place to check.
+    QStringList problems;
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (IsTabStop(w, dialog) && std::find(reading.begin(), reading.end(), w) == reading.end()) {
+            problems << QStringLiteral("outside the reading order: ") + Describe(w);
+        }
+    }
+    if (!problems.isEmpty() || reading.size() < 2) {
+        return problems;
+    }
+    std::vector<QWidget*> chain;
+    QWidget* w = reading.front();
+    do {
+        if (std::find(reading.begin(), reading.end(), w) != reading.end()) {
+            chain.push_back(w);
+        }
+        w = w->nextInFocusChain();
+    } while (w != reading.front() && chain.size() < reading.size());
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        if (i >= chain.size() || chain[i] != reading[i]) {
+            return {QStringLiteral("Tab reaches %1 where the eye reads %2")
+                        .arg(i < chain.size() ? Describe(chain[i]) : QStringLiteral("nothing"),
+                             Describe(reading[i]))};
+        }
+    }
+    return {};
 }
 
 // What stands in the way of working the shown page of `dialog` with the keyboard alone: a
@@ -223,7 +343,8 @@ class DialogKeyboardTest : public QObject {
         QApplication::setActiveWindow(&dialog);
         QApplication::processEvents();
         const auto report = [&](const QString& page) {
-            for (const QString& problem : KeyboardProblems(dialog) + AccessibleProblems(dialog)) {
+            for (const QString& problem :
+                 KeyboardProblems(dialog) + AccessibleProblems(dialog) + TabOrderProblems(dialog)) {
                 m_problems << QString::fromLatin1(name) + page + QStringLiteral(": ") + problem;
             }
         };

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -336,6 +337,121 @@ class DocumentWindowsTest : public QObject {
         auto file = DictionaryFile::Open(app.state());
         QVERIFY(file);
         QCOMPARE(FindWord(*file, found, "GRAZE"), DictResult::Ok);
+        app.ExitInstance();
+    }
+
+    // File -> Send... hands the active window's document to the mail command as an
+    // attachment with the window's title as the subject: a report as a text file of its own,
+    // a text list that holds its file as that file. A desktop without a mail program, and one
+    // without the mail command, give "Unable to send mail" with the reason.
+    void sendAttachesTheActiveDocumentToAMail() {
+        test::ModalDriver driver;
+        const QString bin = Q(m_dir->path() / "bin");
+        QVERIFY(QDir().mkpath(bin));
+        const QString record = Q(m_dir->path() / "mail");
+        const auto fake = [&](const QString& body) {
+            QFile script(bin + QStringLiteral("/xdg-email"));
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write(QStringLiteral("#!/bin/sh\n%1\n").arg(body).toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        };
+        fake(QStringLiteral("printf '%s\\n' \"$@\" > '%1.args'\ncp \"$2\" '%1.file'\n"
+                            "mv '%1.args' '%1'")
+                 .arg(record));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toUtf8() + ':' + path);
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        const auto sent = [&] {
+            QFile file(record);
+            const bool done = QTest::qWaitFor([&] { return file.exists(); }, kTimeoutMs);
+            file.open(QIODevice::ReadOnly);
+            const QStringList args = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            file.remove();
+            return done ? args : QStringList();
+        };
+
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        MainWindow* frame = app.mainFrame();
+        frame->updateCommandUi();
+        QVERIFY(!frame->action(cmd::kSend)->isEnabled());
+        QVERIFY(!frame->runCommand(cmd::kSend));
+
+        ReportView* report = OpenReportText(*frame, app.templates(), "Words\r\nCAF\xc9\r\n");
+        QVERIFY(report != nullptr);
+        frame->updateCommandUi();
+        QVERIFY(frame->action(cmd::kSend)->isEnabled());
+        QVERIFY(frame->runCommand(cmd::kSend));
+        QStringList args = sent();
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(args[0], QStringLiteral("--attach"));
+        QVERIFY(args[1].endsWith(QStringLiteral("/Stats1.txt")));
+        QCOMPARE(args.mid(2, 2),
+                 QStringList({QStringLiteral("--subject"), QStringLiteral("Stats1")}));
+        QCOMPARE(Bytes((record + QStringLiteral(".file")).toStdString()),
+                 std::string("Words\r\nCAF\xc9\r\n"));
+        QVERIFY(QDir(QFileInfo(args[1]).path()).removeRecursively());
+
+        const auto list = m_dir->path() / "mydata/beefiles/Spring words.txt";
+        std::filesystem::create_directories(list.parent_path());
+        test::WriteText(list, "apple\r\nbanana\r\n");
+        QVERIFY(frame->openTextList(Q(list)));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        args = sent();
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(args[1], Q(list));
+        QCOMPARE(args[3], frame->mdiArea()->activeSubWindow()->windowTitle().remove("[*]"));
+        // Changed and not saved, the list goes as the window shows it, not as its file holds it.
+        auto* view = dynamic_cast<TextListView*>(frame->activeDocument());
+        QVERIFY(view != nullptr);
+        view->moveCursor(QTextCursor::End);
+        QTest::keyClicks(view, QStringLiteral("cherry"));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        args = sent();
+        QCOMPARE(args.size(), 5);
+        QVERIFY(args[1] != Q(list));
+        QCOMPARE(Bytes((record + QStringLiteral(".file")).toStdString()),
+                 std::string("apple\r\nbanana\r\ncherry"));
+        QVERIFY(QDir(QFileInfo(args[1]).path()).removeRecursively());
+        view->document()->setModified(false);
+        QVERIFY(driver.messages.empty());
+
+        // The scrap pad sends its active page (a learner without pages is told so first).
+        QVERIFY(frame->runCommand(cmd::kOpenScrapPad));
+        driver.messages.clear();
+        auto* pad = dynamic_cast<ScrapPadView*>(frame->activeDocument());
+        QVERIFY(pad != nullptr);
+        pad->page(0)->setPlainText(QStringLiteral("ZEBRA\nYAK"));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        args = sent();
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(Bytes((record + QStringLiteral(".file")).toStdString()),
+                 std::string("ZEBRA\r\nYAK"));
+        QVERIFY(QDir(QFileInfo(args[1]).path()).removeRecursively());
+        QVERIFY(driver.messages.empty());
+
+        fake(
+            QStringLiteral("echo \"xdg-email: no method available for opening 'mailto:'\" >&2\n"
+                           "exit 3"));
+        QVERIFY(frame->runCommand(cmd::kSend));
+        QTRY_COMPARE_WITH_TIMEOUT(int(driver.messages.size()), 1, kTimeoutMs);
+        QCOMPARE(driver.messages[0].title, QStringLiteral("Warning!"));
+        QCOMPARE(driver.messages[0].text,
+                 QStringLiteral("Unable to send mail\nNo mail program is set up on this "
+                                "computer.\nxdg-email: no method available for opening "
+                                "'mailto:'"));
+
+        qputenv("PATH", bin.toUtf8() + "/none");
+        QVERIFY(frame->runCommand(cmd::kSend));
+        QTRY_COMPARE_WITH_TIMEOUT(int(driver.messages.size()), 2, kTimeoutMs);
+        QCOMPARE(driver.messages[1].text,
+                 QStringLiteral("Unable to send mail\nThe mail command xdg-email was not found "
+                                "(it comes with xdg-utils)."));
+        // The copies made for the mails that failed are gone.
+        QVERIFY(QDir::temp()
+                    .entryList({QStringLiteral("tavimo-send-*")}, QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
         app.ExitInstance();
     }
 
