@@ -69,6 +69,7 @@ class BeeDialog : public QDialog, private BeeView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void createWidgets();
