@@ -29,6 +29,7 @@
 #include "SystemClock.h"
 #include "app/AboutDialog.h"
 #include "app/AppState.h"
+#include "app/CommandIcons.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "app/HelpWindow.h"
@@ -187,6 +188,8 @@ void SaveTabs(QWidget* sheet, QTabWidget* tabs, const QString& name) {
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // The program's own icon on the document windows, as the program shows it.
+    QApplication::setWindowIcon(ApplicationIcon(QStringLiteral(TAVIMO_APP_ID)));
     // Each run starts as a first start: no placement kept from an earlier run.
     QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
     QStringList arguments = QCoreApplication::arguments().mid(1);
