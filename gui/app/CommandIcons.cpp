@@ -302,6 +302,27 @@ class DisabledLookEngine final : public QIconEngine {
     QIcon m_icon;
 };
 
+// The program's picture on a label, in the ink of the palette of the moment.
+class ProgramPictureLabel final : public QLabel {
+  public:
+    ProgramPictureLabel(int size, QWidget* parent) : QLabel(parent), m_size(size) {
+        setPixmap(ProgramPicture(m_size));
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLabel::event(event);
+        if (event->type() == QEvent::PaletteChange ||
+            event->type() == QEvent::ApplicationPaletteChange) {
+            setPixmap(ProgramPicture(m_size));
+        }
+        return handled;
+    }
+
+  private:
+    int m_size;
+};
+
 }  // namespace
 
 const CommandIconSource* FindCommandIcon(int command) {
@@ -346,6 +367,10 @@ QIcon ApplicationIcon(const QString& desktopId) {
 
 QPixmap ProgramPicture(int size) {
     return DrawingIcon(FindCommandIcon(cmd::kDictionaryBee)->file).pixmap(QSize(size, size));
+}
+
+QLabel* NewProgramPictureLabel(int size, QWidget* parent) {
+    return new ProgramPictureLabel(size, parent);
 }
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 namespace tavimo {
@@ -33,5 +34,7 @@ QIcon WithDisabledLook(const QIcon& icon);
 // The program's own picture (window icon, About box, wizard): the dictionary bee's drawing, its
 // ink in the application palette's text colour at the time of the call.
 QPixmap ProgramPicture(int size);
+// A label showing ProgramPicture(size), drawn again when the palette changes.
+QLabel* NewProgramPictureLabel(int size, QWidget* parent);
 
 }  // namespace tavimo

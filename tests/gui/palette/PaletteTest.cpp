@@ -11,6 +11,7 @@
 #include "app/ControlIds.h"
 #include "app/PaletteColours.h"
 #include "app/SvgDrawing.h"
+#include "gui/QtDrawing.h"
 #include "browse/BrowsePictures.h"
 #include "maintenance/TwoStateButton.h"
 
@@ -207,6 +208,20 @@ class PaletteTest : public QObject {
                  qPrintable(QStringLiteral("%1 %2").arg(lightShare).arg(darkShare)));
         QVERIFY2(lightFace > 150 && darkFace < 110,
                  qPrintable(QStringLiteral("%1 %2").arg(lightFace).arg(darkFace)));
+    }
+
+    // The program's picture on a label (About box, new-user wizard) is drawn again in the new
+    // ink when the palette changes.
+    void theProgramsPictureFollowsThePalette() {
+        QWidget window;
+        QLabel* label = NewProgramPictureLabel(64, &window);
+        window.show();
+        const QImage before = label->pixmap().toImage();
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        const QImage after = label->pixmap().toImage();
+        QVERIFY(before != after);
+        QVERIFY(test::LargestDifference(after, ProgramPicture(64).toImage()) == 0);
     }
 
   private:
