@@ -10,6 +10,7 @@
 #include "app/CommandIcons.h"
 #include "app/ControlIds.h"
 #include "app/PaletteColours.h"
+#include "app/ProgramStyle.h"
 #include "app/SvgDrawing.h"
 #include "gui/QtDrawing.h"
 #include "browse/BrowsePictures.h"
@@ -222,6 +223,29 @@ class PaletteTest : public QObject {
         const QImage after = label->pixmap().toImage();
         QVERIFY(before != after);
         QVERIFY(test::LargestDifference(after, ProgramPicture(64).toImage()) == 0);
+    }
+
+    // The toolbars' extension buttons draw their chevrons in the palette's button text of the
+    // moment, the disabled one when disabled: the same icon reads on a light and a dark bar.
+    void extensionChevronsFollowThePalette() {
+        ProgramStyle style;
+        const QIcon icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        const QSize size(16, 16);
+        for (const QPalette& palette : {m_light, DarkPalette()}) {
+            QApplication::setPalette(palette);
+            const QColor face = palette.color(QPalette::Button);
+            const QImage normal = icon.pixmap(size, 1.0, QIcon::Normal).toImage();
+            const QImage disabled = icon.pixmap(size, 1.0, QIcon::Disabled).toImage();
+            double strongest = 0;
+            for (int y = 0; y < normal.height(); ++y) {
+                for (int x = 0; x < normal.width(); ++x) {
+                    strongest =
+                        std::max(strongest, ContrastRatio(Over(normal, QPoint(x, y), face), face));
+                }
+            }
+            QVERIFY2(strongest >= 3.0, qPrintable(QString::number(strongest)));
+            QVERIFY(normal != disabled);
+        }
     }
 
   private:
