@@ -447,16 +447,6 @@ void BeeDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-bool BeeDialog::event(QEvent* event) {
-    const bool handled = QDialog::event(event);
-    // A new desktop palette: the scheme stays on the window and its texts, the other controls
-    // take the new colours (the buttons redraw their pictures themselves).
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        applyScheme();
-    }
-    return handled;
-}
-
 void BeeDialog::selectRow(QComboBox* box, int row) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);

@@ -69,7 +69,6 @@ class BeeDialog : public QDialog, private BeeView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
   private:
     void createWidgets();

@@ -588,8 +588,9 @@ class BeeWindowTest : public QObject {
     }
 
     // The scheme colours the window's ground and texts only: under a dark desktop palette, set
-    // while the window is open, the answer box and the picture buttons turn dark with it and
-    // the ground stays the scheme's; back on the light palette the buttons are light again.
+    // while the window is open, the answer box and the picture buttons (which draw their
+    // pictures again) turn dark with it and the ground stays the scheme's; back on the light
+    // palette the buttons are light again.
     void aDarkPaletteReachesEverythingButTheSchemesColours() {
         Installation in({"CAT"});
         QVERIFY(in.made);
