@@ -19,8 +19,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setProperty("helpTopic", QStringLiteral("about"));
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    auto* icon = new QLabel(this);
-    icon->setPixmap(ProgramPicture(64));
+    auto* icon = NewProgramPictureLabel(64, this);
     auto* text = new QLabel(UiText(ids::kAboutText), this);
     text->setObjectName(QStringLiteral("aboutText"));
     QFont font = text->font();

@@ -1,8 +1,12 @@
 #include "app/CommandIcons.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
+#include <QPalette>
 #include <QPainter>
 #include <QResource>
 #include <QStyle>
@@ -54,18 +58,28 @@ constexpr IconRow kIcons[] = {
     {cmd::kExit, {"application-exit", ":/icons/exit.svg"}},
 };
 
-// A picture as a disabled command shows it: each pixel's grey value lifted halfway to white,
-// at 45 % of its opacity, so that it reads as unavailable on light and dark toolbars alike.
-QPixmap Faded(const QPixmap& pixmap) {
+// The colour the drawings' ink takes in `mode`: the palette's text colour, the disabled one for
+// a disabled command.
+QColor InkFor(const QPalette& palette, QIcon::Mode mode) {
+    const QColor ink = palette.color(
+        mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::WindowText);
+    return QColor(ink.red(), ink.green(), ink.blue());
+}
+
+// A picture as a disabled command shows it: grey, each pixel's grey value taken halfway to the
+// palette's disabled text colour, at 45 % of its opacity, so that it reads as unavailable the
+// way disabled text does, on light and dark toolbars alike.
+QPixmap Faded(const QPixmap& pixmap, const QPalette& palette) {
     if (pixmap.isNull()) {
         return pixmap;
     }
+    const int disabled = qGray(InkFor(palette, QIcon::Disabled).rgb());
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = line[x];
-            const int grey = 128 + qGray(c) / 2;
+            const int grey = (qGray(c) + disabled + 1) / 2;
             line[x] = qRgba(grey, grey, grey, qAlpha(c) * 45 / 100);
         }
     }
@@ -76,9 +90,11 @@ QPixmap Faded(const QPixmap& pixmap) {
 
 // One SVG drawing of the resources as an icon, drawn as Qt's SVG icon engine draws it (the
 // whole drawing scaled into the size asked for, its proportions kept; the style's own look for
-// the Active and Selected modes), but at no cost when the icon is made: the pictures the build
-// drew ahead (app/IconBaker.cpp) are taken as they are. Any other size is drawn by Qt's SVG icon
-// engine itself, which the program loads (with Qt SVG) only when such a size is first shown.
+// the Active and Selected modes), with its ink in the application palette's text colour (read
+// at every drawing, so that the icon follows a change of palette), and at no cost when the icon
+// is made: the pictures the build drew ahead (app/IconBaker.cpp) are taken as they are. Any
+// other size is drawn by Qt's SVG image plugin, which the program loads (with Qt SVG) only when
+// such a size is first shown. A disabled picture is drawn in the disabled text colour, faded.
 class SvgDrawingEngine final : public QIconEngine {
   public:
     explicit SvgDrawingEngine(QString file) : m_drawing(std::make_shared<Drawing>()) {
@@ -94,27 +110,27 @@ class SvgDrawingEngine final : public QIconEngine {
         painter->drawPixmap(rect, pixmap(size, mode, state));
     }
     // `size` is in device pixels, as QIcon asks for it.
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QSize own = bakedDrawingSize();
-        if (!own.isValid()) {
-            return svgIcon().pixmap(size, 1.0, mode, state);
-        }
-        const QSize drawn = DrawnSize(own, size);
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QSize drawn = DrawnSize(drawingSize(), size);
         if (drawn.isEmpty()) {
             return {};
         }
-        QPixmap& kept = m_drawing->pictures[{drawn.width(), drawn.height(), mode}];
+        const QPalette palette = QGuiApplication::palette();
+        const QColor ink = InkFor(palette, mode);
+        QPixmap& kept = m_drawing->pictures[{drawn.width(), drawn.height(), mode, ink.rgb()}];
         if (!kept.isNull()) {
             return kept;
         }
-        const QImage baked = Baked(drawn);
-        if (baked.isNull()) {
-            return svgIcon().pixmap(size, 1.0, mode, state);
+        QImage image = Baked(drawn, ink);
+        if (image.isNull()) {
+            image = FromSvg(drawn, ink);
         }
-        QPixmap picture = QPixmap::fromImage(baked);
-        if (mode != QIcon::Normal) {
+        QPixmap picture = QPixmap::fromImage(image);
+        if (mode == QIcon::Disabled) {
+            picture = Faded(picture, palette);
+        } else if (mode != QIcon::Normal) {
             QStyleOption option(0);
-            option.palette = QGuiApplication::palette();
+            option.palette = palette;
             const QPixmap styled =
                 QApplication::style()->generatedIconPixmap(mode, picture, &option);
             if (!styled.isNull()) {
@@ -124,30 +140,38 @@ class SvgDrawingEngine final : public QIconEngine {
         kept = picture;
         return picture;
     }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QSize own = bakedDrawingSize();
-        return own.isValid() ? DrawnSize(own, size) : svgIcon().actualSize(size, mode, state);
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return DrawnSize(drawingSize(), size);
     }
     QString key() const override { return QStringLiteral("SvgDrawingEngine"); }
     QIconEngine* clone() const override { return new SvgDrawingEngine(*this); }
 
   private:
+    struct Baking {
+        const uchar* black = nullptr;  // the pixels in black ink, or of a drawing without ink
+        const uchar* white = nullptr;  // those in white ink; null for a drawing without ink
+    };
     struct Drawing {
         QString file;
         bool bakedRead = false;
-        QSize size;                                         // the drawing's own
-        QByteArray bakedBytes;                              // the build's pictures
-        std::map<std::pair<int, int>, const uchar*> baked;  // in them, by width and height
-        std::optional<QIcon> svg;                           // Qt's SVG icon of the file
-        std::map<std::tuple<int, int, int>, QPixmap> pictures;  // by width, height and mode
+        QSize size;                                 // the drawing's own
+        QByteArray bakedBytes;                      // the build's pictures
+        std::map<std::pair<int, int>, Baking> baked;  // in them, by width and height
+        QByteArray svg;                             // the SVG text, read when first needed
+        // by width, height, mode and ink
+        std::map<std::tuple<int, int, int, QRgb>, QPixmap> pictures;
     };
 
-    // The drawing's own size as the build's pictures give it; invalid when the build drew none.
-    QSize bakedDrawingSize() {
+    // The drawing's own size, as the build's pictures give it or else as the SVG says.
+    QSize drawingSize() {
         Drawing& d = *m_drawing;
         if (!d.bakedRead) {
             d.bakedRead = true;
             ReadBaked(QResource(BakedPicturesPath(d.file)).uncompressedData(), d);
+            if (!d.size.isValid()) {
+                QBuffer buffer(&svgText());
+                d.size = QImageReader(&buffer, "svg").size();
+            }
         }
         return d.size;
     }
@@ -171,43 +195,67 @@ class SvgDrawingEngine final : public QIconEngine {
         at += 4;
         quint32 width = 0;
         quint32 height = 0;
-        if (!word(width) || !word(height)) {
+        quint32 inked = 0;
+        if (!word(width) || !word(height) || !word(inked) || inked > 1) {
             return;
         }
-        std::map<std::pair<int, int>, const uchar*> pictures;
+        const std::size_t sets = inked + 1;
+        std::map<std::pair<int, int>, Baking> pictures;
         while (at < end) {
             quint32 w = 0;
             quint32 h = 0;
             if (!word(w) || !word(h) || w > 4096 || h > 4096 ||
-                static_cast<std::size_t>(end - at) < std::size_t{w} * h * 4) {
+                static_cast<std::size_t>(end - at) < std::size_t{w} * h * 4 * sets) {
                 return;
             }
-            pictures[{static_cast<int>(w), static_cast<int>(h)}] = at;
+            Baking& baking = pictures[{static_cast<int>(w), static_cast<int>(h)}];
+            baking.black = at;
             at += std::size_t{w} * h * 4;
+            if (inked != 0) {
+                baking.white = at;
+                at += std::size_t{w} * h * 4;
+            }
         }
         d.size = QSize(static_cast<int>(width), static_cast<int>(height));
         d.baked = std::move(pictures);
         d.bakedBytes = std::move(bytes);
     }
 
-    // The picture the build drew at `size`, or a null image.
-    QImage Baked(QSize size) const {
+    // The picture the build drew at `size`, in `ink`, or a null image.
+    QImage Baked(QSize size, const QColor& ink) const {
         const auto it = m_drawing->baked.find({size.width(), size.height()});
         if (it == m_drawing->baked.end()) {
             return {};
         }
-        const QImage view(it->second, size.width(), size.height(), qsizetype{size.width()} * 4,
-                          QImage::Format_ARGB32_Premultiplied);
+        const Baking& baking = it->second;
+        if (baking.white != nullptr) {
+            return InkedPicture(baking.black, baking.white, size, ink);
+        }
+        const QImage view(baking.black, size.width(), size.height(),
+                          qsizetype{size.width()} * 4, QImage::Format_ARGB32_Premultiplied);
         // Pixels are read in place where they lie on a word boundary, as QImage wants them.
-        return reinterpret_cast<quintptr>(it->second) % 4 == 0 ? view : view.copy();
+        return reinterpret_cast<quintptr>(baking.black) % 4 == 0 ? view : view.copy();
     }
 
-    // Qt's own engine for the file, made when first asked for a size the build did not draw.
-    QIcon& svgIcon() {
-        if (!m_drawing->svg) {
-            m_drawing->svg.emplace(m_drawing->file);
+    // The SVG text of the drawing.
+    QByteArray& svgText() {
+        Drawing& d = *m_drawing;
+        if (d.svg.isEmpty()) {
+            QFile file(d.file);
+            if (file.open(QIODevice::ReadOnly)) {
+                d.svg = file.readAll();
+            }
         }
-        return *m_drawing->svg;
+        return d.svg;
+    }
+
+    // The drawing at `size` in `ink`, drawn from its SVG text by Qt's SVG image plugin.
+    QImage FromSvg(QSize size, const QColor& ink) {
+        QByteArray text = WithInk(svgText(), ink);
+        QBuffer buffer(&text);
+        QImageReader reader(&buffer, "svg");
+        reader.setScaledSize(size);
+        return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
     std::shared_ptr<Drawing> m_drawing;  // shared by the copies of the icon
@@ -237,7 +285,7 @@ class DisabledLookEngine final : public QIconEngine {
         if (mode != QIcon::Disabled) {
             return m_icon.pixmap(size, 1.0, mode, state);
         }
-        return Faded(m_icon.pixmap(size, 1.0, QIcon::Normal, state));
+        return Faded(m_icon.pixmap(size, 1.0, QIcon::Normal, state), QGuiApplication::palette());
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return m_icon.actualSize(size, mode, state);
@@ -252,6 +300,27 @@ class DisabledLookEngine final : public QIconEngine {
 
   private:
     QIcon m_icon;
+};
+
+// The program's picture on a label, in the ink of the palette of the moment.
+class ProgramPictureLabel final : public QLabel {
+  public:
+    ProgramPictureLabel(int size, QWidget* parent) : QLabel(parent), m_size(size) {
+        setPixmap(ProgramPicture(m_size));
+    }
+
+  protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLabel::event(event);
+        if (event->type() == QEvent::PaletteChange ||
+            event->type() == QEvent::ApplicationPaletteChange) {
+            setPixmap(ProgramPicture(m_size));
+        }
+        return handled;
+    }
+
+  private:
+    int m_size;
 };
 
 }  // namespace
@@ -284,8 +353,11 @@ QIcon CommandIcon(int command) {
     }
     const QIcon own = DrawingIcon(source->file);
     const QString theme = QString::fromLatin1(source->themeName);
-    const bool themed = !theme.isEmpty() && DesktopIconTheme();
-    return WithDisabledLook(themed ? QIcon::fromTheme(theme, own) : own);
+    if (!theme.isEmpty() && DesktopIconTheme() && QIcon::hasThemeIcon(theme)) {
+        return WithDisabledLook(QIcon::fromTheme(theme));
+    }
+    // The program's drawing makes its disabled look itself, in the disabled ink.
+    return own;
 }
 
 QIcon ApplicationIcon(const QString& desktopId) {
@@ -295,6 +367,10 @@ QIcon ApplicationIcon(const QString& desktopId) {
 
 QPixmap ProgramPicture(int size) {
     return DrawingIcon(FindCommandIcon(cmd::kDictionaryBee)->file).pixmap(QSize(size, size));
+}
+
+QLabel* NewProgramPictureLabel(int size, QWidget* parent) {
+    return new ProgramPictureLabel(size, parent);
 }
 
 }  // namespace tavimo

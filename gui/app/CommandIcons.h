@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 
 namespace tavimo {
@@ -15,8 +16,10 @@ struct CommandIconSource {
 const CommandIconSource* FindCommandIcon(int command);
 
 // The icon of a toolbar or menu command: the theme's icon where the theme has one, else the
-// program's drawing; a null icon for a command that has none. Whichever it is, its disabled
-// look is a pale, grey and half-transparent rendering, clearly unlike the enabled one.
+// program's drawing with its ink in the application palette's text colour (following a change
+// of palette); a null icon for a command that has none. Whichever it is, its disabled look is a
+// grey, half-transparent rendering taken toward the palette's disabled text colour, clearly
+// unlike the enabled one.
 QIcon CommandIcon(int command);
 // True when the desktop names an icon theme of its own. Without one Qt falls back to "hicolor",
 // which holds application icons only: asking it for an action's icon finds nothing and costs
@@ -28,7 +31,10 @@ QIcon ApplicationIcon(const QString& desktopId);
 // `icon` with that disabled look.
 QIcon WithDisabledLook(const QIcon& icon);
 
-// The program's own picture (window icon, About box, wizard): the dictionary bee's drawing.
+// The program's own picture (window icon, About box, wizard): the dictionary bee's drawing, its
+// ink in the application palette's text colour at the time of the call.
 QPixmap ProgramPicture(int size);
+// A label showing ProgramPicture(size), drawn again when the palette changes.
+QLabel* NewProgramPictureLabel(int size, QWidget* parent);
 
 }  // namespace tavimo

@@ -1,6 +1,7 @@
 // Draws an SVG drawing ahead, in the build, at the sizes the program's first window shows it, so
 // that a start takes the pictures instead of parsing and drawing the SVG (app/CommandIcons.cpp);
-// the file it writes is laid out as app/SvgDrawing.h says.
+// the file it writes is laid out as app/SvgDrawing.h says. A drawing with ink is drawn twice, in
+// black and in white ink, from which the program makes the picture in any ink.
 // Usage: tavimo-icon-baker SVG OUTPUT SIZE...   (each SIZE a square the picture is fitted into)
 #include <QFile>
 #include <QGuiApplication>
@@ -32,8 +33,16 @@ int main(int argc, char** argv) {
         std::fputs("usage: tavimo-icon-baker SVG OUTPUT SIZE...\n", stderr);
         return 2;
     }
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid()) {
+    QFile svg(QString::fromLocal8Bit(argv[1]));
+    if (!svg.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "tavimo-icon-baker: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const QByteArray text = svg.readAll();
+    const bool inked = text.contains(tavimo::kDrawingInk);
+    QSvgRenderer renderer(tavimo::WithInk(text, Qt::black));
+    QSvgRenderer whiteInk(tavimo::WithInk(text, Qt::white));
+    if (!renderer.isValid() || !whiteInk.isValid()) {
         std::fprintf(stderr, "tavimo-icon-baker: %s is not a drawing\n", argv[1]);
         return 1;
     }
@@ -44,17 +53,24 @@ int main(int argc, char** argv) {
     };
     put(renderer.defaultSize().width());
     put(renderer.defaultSize().height());
+    put(inked ? 1 : 0);
     for (int i = 3; i < argc; ++i) {
         const int side = std::atoi(argv[i]);
         const QSize size = tavimo::DrawnSize(renderer.defaultSize(), QSize(side, side));
         if (size.isEmpty()) {
             continue;
         }
-        const QImage image = DrawSvg(renderer, size);
-        put(image.width());
-        put(image.height());
-        for (int y = 0; y < image.height(); ++y) {
-            out.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+        put(size.width());
+        put(size.height());
+        for (QSvgRenderer* drawing : {&renderer, &whiteInk}) {
+            const QImage image = DrawSvg(*drawing, size);
+            for (int y = 0; y < image.height(); ++y) {
+                out.append(reinterpret_cast<const char*>(image.constScanLine(y)),
+                           image.width() * 4);
+            }
+            if (!inked) {
+                break;
+            }
         }
     }
     QFile file(QString::fromLocal8Bit(argv[2]));

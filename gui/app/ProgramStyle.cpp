@@ -1,6 +1,7 @@
 #include "app/ProgramStyle.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -30,22 +31,39 @@ QPixmap Chevrons(int size, bool down, const QColor& colour) {
     return pixmap;
 }
 
+// The chevrons as an icon drawn in the application palette's button text colour of the moment
+// (its disabled one for a disabled button), so that they follow a change of palette.
+class ChevronsEngine final : public QIconEngine {
+  public:
+    explicit ChevronsEngine(bool down) : m_down(down) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        if (size.isEmpty()) {
+            return {};
+        }
+        const QPalette palette = QApplication::palette();
+        return Chevrons(std::min(size.width(), size.height()), m_down,
+                        palette.color(mode == QIcon::Disabled ? QPalette::Disabled
+                                                              : QPalette::Active,
+                                      QPalette::ButtonText));
+    }
+    QIconEngine* clone() const override { return new ChevronsEngine(m_down); }
+
+  private:
+    bool m_down;
+};
+
 }  // namespace
 
 QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                                  const QWidget* widget) const {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
         standardIcon == SP_ToolBarVerticalExtensionButton) {
-        const bool down = standardIcon == SP_ToolBarVerticalExtensionButton;
-        const QPalette palette = QApplication::palette();
-        QIcon icon;
-        for (const int size : {12, 16, 24, 32}) {
-            icon.addPixmap(Chevrons(size, down, palette.color(QPalette::ButtonText)));
-            icon.addPixmap(
-                Chevrons(size, down, palette.color(QPalette::Disabled, QPalette::ButtonText)),
-                QIcon::Disabled);
-        }
-        return icon;
+        return QIcon(new ChevronsEngine(standardIcon == SP_ToolBarVerticalExtensionButton));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

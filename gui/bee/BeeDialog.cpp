@@ -19,6 +19,7 @@
 #include "app/HelpWindow.h"
 #include "app/LayoutTabOrder.h"
 #include "app/NumberBox.h"
+#include "app/PaletteColours.h"
 #include "app/StartupSequence.h"
 #include "app/UiText.h"
 #include "bee/AnswerEdit.h"
@@ -41,20 +42,21 @@
 namespace tavimo {
 namespace {
 
-const QColor kButtonFace(0xe8, 0xec, 0xf2);
 constexpr int kCategories = 64;
 
 QString Plain(QString text) {
     return text.remove(QLatin1Char('&'));
 }
 
-// A caption-only picture: the button face with the caption centred, wrapped when long.
+// A caption-only picture: the palette's button face with the caption centred in its button
+// text colour, wrapped when long. The buttons are not among the controls the colour schemes
+// paint, so they look like the other buttons of the desktop, light or dark.
 QPixmap TextPicture(const QSize& size, const QString& caption, bool pressed, const QFont& font) {
     QPixmap face = TwoStateButton::DrawPicture(size, QString(), TwoStateButton::Symbol::None,
-                                               pressed, kButtonFace, font);
+                                               pressed, ButtonFace(), font);
     QPainter p(&face);
     p.setFont(font);
-    p.setPen(QColor(0x20, 0x28, 0x38));
+    p.setPen(ButtonInk());
     const int offset = pressed ? 1 : 0;
     p.drawText(face.rect().adjusted(4 + offset, 2 + offset, -4 + offset, -2 + offset),
                Qt::AlignCenter | Qt::TextWordWrap, caption);
@@ -145,7 +147,7 @@ void BeeDialog::drawButton(TwoStateButton* button, const QString& off, const QSt
             }
             return TwoStateButton::DrawPicture(s, Plain(caption),
                                                static_cast<TwoStateButton::Symbol>(symbol), pressed,
-                                               kButtonFace, font);
+                                               ButtonFace(), font);
         };
     };
     // Image B is the look at rest (or the off look of a switch), image A the pressed (on) one.

@@ -20,6 +20,7 @@
 #include "app/HelpWindow.h"
 #include "app/LayoutTabOrder.h"
 #include "app/StartupSequence.h"
+#include "app/PaletteColours.h"
 #include "app/UiText.h"
 #include "bee/AnswerEdit.h"
 #include "bee/WindowScheduler.h"
@@ -205,7 +206,7 @@ void BrowseDialog::createWidgets() {
         return [font, pressed](const QSize& s) {
             return TwoStateButton::DrawPicture(s, UiText(ids::kSayAgainButton),
                                                TwoStateButton::Symbol::Sound, pressed,
-                                               QColor(236, 233, 216), font);
+                                               ButtonFace(), font);
         };
     };
     again->SetImages(picture(false), picture(true));

@@ -5,17 +5,27 @@
 #include <QPainterPath>
 
 #include "app/ControlIds.h"
+#include "app/PaletteColours.h"
 #include "browse/BrowseView.h"
 #include "maintenance/TwoStateButton.h"
 
 namespace tavimo {
 namespace {
 
-const QColor kFace(0xe6, 0xee, 0xe9);
-const QColor kInk(0x18, 0x20, 0x1c);
-const QColor kGreen(0x1c, 0xa0, 0x3c);
-const QColor kDarkRed(0x9a, 0x12, 0x12);
-const QColor kRed(0xd8, 0x20, 0x20);
+// The colours of one drawing: the palette's button face and text, and the symbols' own colours
+// made legible on that face.
+// Marks drawn on a picture's own light surfaces (the pad's squares, the bee's stripes), which
+// stay dark on any face.
+const QColor kPaperInk(0x18, 0x20, 0x1c);
+
+struct Colours {
+    QColor face = ButtonFace();
+    QColor ink = ButtonInk();
+    QColor green = Legible(QColor(0x1c, 0xa0, 0x3c), face);
+    QColor darkRed = Legible(QColor(0x9a, 0x12, 0x12), face);
+    QColor red = Legible(QColor(0xd8, 0x20, 0x20), face);
+    QColor blue = Legible(QColor(0x1c, 0x50, 0xa0), face);
+};
 
 QPainterPath Triangle(const QRectF& r, bool right) {
     QPainterPath path;
@@ -88,9 +98,9 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& ink, qreal width
     p.drawPath(tip);
 }
 
-void Bee(QPainter& p, const QRectF& r) {
+void Bee(QPainter& p, const QRectF& r, const QColor& ink) {
     const qreal w = r.width();
-    p.setPen(QPen(kInk, 1));
+    p.setPen(QPen(ink, 1));
     p.setBrush(QColor(0xcf, 0xe8, 0xff));
     p.drawEllipse(QRectF(r.left() + w * 0.25, r.top(), w * 0.3, w * 0.38));
     p.drawEllipse(QRectF(r.left() + w * 0.48, r.top() + w * 0.02, w * 0.3, w * 0.36));
@@ -102,14 +112,14 @@ void Bee(QPainter& p, const QRectF& r) {
     clip.addEllipse(body);
     p.setClipPath(clip);
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(kPaperInk);
     for (int i = 0; i < 2; ++i) {
         p.drawRect(QRectF(body.left() + body.width() * (0.3 + 0.24 * i), body.top(),
                           body.width() * 0.12, body.height()));
     }
     p.restore();
     p.setPen(Qt::NoPen);
-    p.setBrush(kInk);
+    p.setBrush(ink);
     p.drawEllipse(QRectF(r.right() - w * 0.2, r.top() + w * 0.42, w * 0.2, w * 0.24));
 }
 
@@ -156,8 +166,12 @@ Look LookOf(int id) {
 }  // namespace
 
 QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font) {
+    const Colours colours;
+    const QColor& ink = colours.ink;
+    const QColor& green = colours.green;
+    const QColor& red = colours.red;
     QPixmap face = TwoStateButton::DrawPicture(size, QString(), TwoStateButton::Symbol::None,
-                                               imageA, kFace, font);
+                                               imageA, colours.face, font);
     QPainter p(&face);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal shift = imageA ? 1 : 0;
@@ -166,7 +180,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
     const QRectF icon(all.left() + 6 + shift, all.top() + (all.height() - side) / 2 + shift, side,
                       side);
     const qreal w = icon.width();
-    const QColor lit = imageA ? kGreen : kInk;
+    const QColor lit = imageA ? green : ink;
 
     switch (id) {
         case ctl::browse::kPlay:
@@ -183,11 +197,11 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
                 QRectF(icon.left() + w * 0.48, icon.top() + w * 0.15, w * 0.5, w * 0.7), true));
             break;
         case ctl::browse::kBee:
-            Bee(p, icon);
+            Bee(p, icon, ink);
             break;
         case ctl::browse::kStop:
             p.setPen(Qt::NoPen);
-            p.setBrush(imageA ? kDarkRed : kInk);
+            p.setBrush(imageA ? colours.darkRed : ink);
             p.drawRect(icon.adjusted(w * 0.18, w * 0.18, -w * 0.18, -w * 0.18));
             break;
         case ctl::browse::kSingle:
@@ -206,7 +220,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             break;
         case ctl::browse::kSaveToPad: {
             const QRectF pad = icon.adjusted(w * 0.08, w * 0.08, -w * 0.08, -w * 0.08);
-            p.setPen(QPen(kInk, 1));
+            p.setPen(QPen(kPaperInk, 1));
             p.setBrush(imageA ? QColor(0xff, 0xf6, 0xb0) : QColor(Qt::white));
             p.drawRect(pad);
             for (int i = 1; i < 3; ++i) {
@@ -229,13 +243,13 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             big.setBold(true);
             big.setPixelSize(static_cast<int>(w * 0.9));
             p.setFont(big);
-            p.setPen(imageA ? kGreen : QColor(0x1c, 0x50, 0xa0));
+            p.setPen(imageA ? green : colours.blue);
             p.drawText(icon, Qt::AlignCenter, QStringLiteral("?"));
             break;
         }
         case ctl::browse::kOff: {
             const QRectF ring = icon.adjusted(w * 0.15, w * 0.15, -w * 0.15, -w * 0.15);
-            p.setPen(QPen(imageA ? kRed : kInk, std::max<qreal>(1.5, w / 9), Qt::SolidLine,
+            p.setPen(QPen(imageA ? red : ink, std::max<qreal>(1.5, w / 9), Qt::SolidLine,
                           Qt::RoundCap));
             p.setBrush(Qt::NoBrush);
             p.drawArc(ring, 120 * 16, 300 * 16);
@@ -244,9 +258,9 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             break;
         }
         case ctl::browse::kSound:
-            Speaker(p, icon, kInk);
+            Speaker(p, icon, ink);
             if (imageA) {
-                p.setPen(QPen(kRed, std::max<qreal>(2, w / 7), Qt::SolidLine, Qt::RoundCap));
+                p.setPen(QPen(red, std::max<qreal>(2, w / 7), Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(icon.topLeft() + QPointF(w * 0.05, w * 0.1),
                            icon.bottomRight() - QPointF(w * 0.05, w * 0.1));
                 p.drawLine(icon.bottomLeft() + QPointF(w * 0.05, -w * 0.1),
@@ -258,33 +272,33 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
             if (!imageA) {
                 // A closed loop of arrows: in order.
                 const QRectF loop = icon.adjusted(w * 0.12, w * 0.18, -w * 0.12, -w * 0.18);
-                p.setPen(QPen(kInk, pen));
+                p.setPen(QPen(ink, pen));
                 p.setBrush(Qt::NoBrush);
                 p.drawArc(loop, 20 * 16, 140 * 16);
                 p.drawArc(loop, 200 * 16, 140 * 16);
                 Arrow(p, QPointF(loop.left() + loop.width() * 0.15, loop.top() + 1),
-                      QPointF(loop.left() + loop.width() * 0.05, loop.center().y() - 1), kInk, pen);
+                      QPointF(loop.left() + loop.width() * 0.05, loop.center().y() - 1), ink, pen);
                 Arrow(p, QPointF(loop.right() - loop.width() * 0.15, loop.bottom() - 1),
-                      QPointF(loop.right() - loop.width() * 0.05, loop.center().y() + 1), kInk,
+                      QPointF(loop.right() - loop.width() * 0.05, loop.center().y() + 1), ink,
                       pen);
             } else {
                 // Separate arrows down, right and up: at random.
                 Arrow(p, QPointF(icon.left() + w * 0.15, icon.top() + w * 0.1),
-                      QPointF(icon.left() + w * 0.15, icon.top() + w * 0.62), kGreen, pen);
+                      QPointF(icon.left() + w * 0.15, icon.top() + w * 0.62), green, pen);
                 Arrow(p, QPointF(icon.left() + w * 0.3, icon.center().y()),
-                      QPointF(icon.left() + w * 0.68, icon.center().y()), kGreen, pen);
+                      QPointF(icon.left() + w * 0.68, icon.center().y()), green, pen);
                 Arrow(p, QPointF(icon.right() - w * 0.12, icon.bottom() - w * 0.1),
-                      QPointF(icon.right() - w * 0.12, icon.top() + w * 0.38), kGreen, pen);
+                      QPointF(icon.right() - w * 0.12, icon.top() + w * 0.38), green, pen);
             }
             break;
         }
         case ctl::browse::kSelectAudio: {
-            p.setPen(QPen(kInk, 1.2));
+            p.setPen(QPen(ink, 1.2));
             for (int i = 0; i < 3; ++i) {
                 const qreal x = icon.left() + w * (0.2 + 0.3 * i);
                 p.drawLine(QPointF(x, icon.top() + w * 0.08), QPointF(x, icon.bottom() - w * 0.08));
                 const qreal knob = icon.top() + w * (0.25 + 0.22 * ((i + (imageA ? 1 : 0)) % 3));
-                p.setBrush(imageA ? kGreen : kInk);
+                p.setBrush(imageA ? green : ink);
                 p.drawRect(QRectF(x - w * 0.1, knob, w * 0.2, w * 0.14));
             }
             break;
@@ -307,7 +321,7 @@ QPixmap BrowsePicture(int id, bool imageA, const QSize& size, const QFont& font)
         captionFont.setPixelSize(static_cast<int>(std::clamp<qreal>(all.height() * 0.32, 9, 13)));
     }
     p.setFont(captionFont);
-    p.setPen(id == ctl::browse::kSound && imageA ? kRed : kInk);
+    p.setPen(id == ctl::browse::kSound && imageA ? red : ink);
     const QRectF text(icon.right() + 3, all.top() + 2 + shift, all.right() - icon.right() - 6,
                       all.height() - 4);
     p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, look.caption);

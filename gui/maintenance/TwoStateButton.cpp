@@ -6,6 +6,7 @@
 #include <QStyleOptionFocusRect>
 
 #include "app/AccessibleState.h"
+#include "app/PaletteColours.h"
 #include "strings/AccessibilityStrings.h"
 
 namespace tavimo {
@@ -58,6 +59,16 @@ void TwoStateButton::SetState(int state) {
 void TwoStateButton::SetOnState(int state) {
     m_onState = state;
     describeState();
+}
+
+bool TwoStateButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    if ((event->type() == QEvent::PaletteChange ||
+         event->type() == QEvent::ApplicationPaletteChange) &&
+        (m_first || m_second)) {
+        ReloadImages();
+    }
+    return handled;
 }
 
 void TwoStateButton::nextCheckState() {
@@ -156,7 +167,7 @@ QPixmap TwoStateButton::DrawPicture(const QSize& size, const QString& caption, S
     const QRectF icon(r.center().x() - iconSide / 2 + offset, r.top() + 4 + offset, iconSide,
                       std::max<qreal>(iconSide, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(symbol == Symbol::Record ? QColor(0xd0, 0x30, 0x30) : ink);
+    p.setBrush(symbol == Symbol::Record ? Legible(QColor(0xd0, 0x30, 0x30), face) : ink);
     QPainterPath path;
     const qreal w = icon.width();
     switch (symbol) {

@@ -28,7 +28,8 @@ class TwoStateButton : public QPushButton {
     // Image B comes from the first maker, image A from the second; both are kept for
     // ReloadImages.
     void SetImages(PictureMaker first, PictureMaker second);
-    // Draws both pictures again (after the dialog changed its colours).
+    // Draws both pictures again (after the dialog changed its colours; a change of palette does
+    // it by itself, since the pictures take the palette's button colours).
     void ReloadImages();
     void ReleaseImages();
     void SetLatched(bool latched);
@@ -50,6 +51,7 @@ class TwoStateButton : public QPushButton {
     QSize sizeHint() const override;
 
   protected:
+    bool event(QEvent* event) override;
     void nextCheckState() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 // Renders the main window and the dialogs of the application shell to PNG files, on whatever
-// platform Qt runs on (the offscreen one in scripts/screenshots), for review and the README.
+// platform Qt runs on (the offscreen one in scripts/screenshots), for review, the README and the
+// package. Usage: tavimo-screenshots [--dark] [OUTPUT_FOLDER]; with --dark the windows are
+// drawn in the Fusion style with a dark palette and each file's name ends in "-dark".
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
 #include "dictionary/DictionaryFile.h"
 #include "dictionary/WordOperations.h"
@@ -27,11 +29,13 @@
 #include "SystemClock.h"
 #include "app/AboutDialog.h"
 #include "app/AppState.h"
+#include "app/CommandIcons.h"
 #include "app/CommandTable.h"
 #include "app/DocumentTemplates.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/QtPrompter.h"
+#include "app/PaletteColours.h"
 #include "app/UiText.h"
 #include "app/WelcomeDialog.h"
 #include "bee/AnswerEdit.h"
@@ -66,6 +70,11 @@ using namespace tavimo;
 namespace {
 
 QString g_out;
+QString g_suffix;  // after each picture's name: "-dark" for the dark palette
+
+QString PicturePath(const QString& name) {
+    return g_out + QLatin1Char('/') + name + g_suffix + QStringLiteral(".png");
+}
 
 // Answers without showing anything: a modal message box would stop the pictures on the
 // offscreen platform (the bee window tells a learner when there is no sound device).
@@ -80,7 +89,7 @@ class SilentPrompter final : public Prompter {
 void Save(QWidget* w, const QString& name) {
     w->show();
     QApplication::processEvents();
-    w->grab().save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    w->grab().save(PicturePath(name));
 }
 
 // The main window with one of its menus open under its title, as one picture (a menu is a
@@ -97,12 +106,12 @@ void SaveWithMenu(QMainWindow* frame, QAction* title, QMenu* menu, const QString
     const QPixmap window = frame->grab();
     const QPixmap open = menu->grab();
     QPixmap picture(window.size().expandedTo(QSize(at.x() + open.width(), at.y() + open.height())));
-    picture.fill(Qt::white);
+    picture.fill(frame->palette().color(QPalette::Window));
     QPainter painter(&picture);
     painter.drawPixmap(0, 0, window);
     painter.drawPixmap(at, open);
     painter.end();
-    picture.save(g_out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    picture.save(PicturePath(name));
     menu->hide();
     bar->setActiveAction(nullptr);
     QApplication::processEvents();
@@ -150,10 +159,10 @@ void SaveBrowse(const std::filesystem::path& folder, Prompter& prompter, Clock& 
     LetterSlider* slider = browse.slider();
     slider->setFocus();
     Pump(50);
-    slider->grab().save(g_out + QStringLiteral("/browse-slider-focus.png"));
+    slider->grab().save(PicturePath(QStringLiteral("browse-slider-focus")));
     browse.box()->setFocus();
     Pump(50);
-    slider->grab().save(g_out + QStringLiteral("/browse-slider.png"));
+    slider->grab().save(PicturePath(QStringLiteral("browse-slider")));
     browse.button(browse_ctl::kPlay)->click();
     Pump(1300);
     Save(&browse, QStringLiteral("browse-play"));
@@ -181,9 +190,17 @@ int main(int argc, char** argv) {
     // In the system's language, as the program shows its windows.
     tavimo::InstallTranslations();
     QStandardPaths::setTestModeEnabled(true);
+    // The program's own icon on the document windows, as the program shows it.
+    QApplication::setWindowIcon(ApplicationIcon(QStringLiteral(TAVIMO_APP_ID)));
     // Each run starts as a first start: no placement kept from an earlier run.
     QSettings(QStringLiteral("Norvail"), QStringLiteral("Tavimo")).clear();
-    g_out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.removeAll(QStringLiteral("--dark")) > 0) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+        g_suffix = QStringLiteral("-dark");
+    }
+    g_out = arguments.isEmpty() ? QStringLiteral("screenshots") : arguments.first();
     QDir().mkpath(g_out);
 
     const std::filesystem::path install =
@@ -419,11 +436,11 @@ int main(int argc, char** argv) {
             b->SetImages(
                 [=](const QSize& s) {
                     return TwoStateButton::DrawPicture(s, text, symbol, false,
-                                                       QColor(0xe8, 0xec, 0xf2), font);
+                                                       ButtonFace(), font);
                 },
                 [=](const QSize& s) {
                     return TwoStateButton::DrawPicture(s, text, symbol, true,
-                                                       QColor(0xe8, 0xec, 0xf2), font);
+                                                       ButtonFace(), font);
                 });
             row->addWidget(b);
         }

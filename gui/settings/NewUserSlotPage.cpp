@@ -20,9 +20,8 @@ NewUserSlotPage::NewUserSlotPage(AppState& state, Prompter& prompter, QWidget* p
     setObjectName(ctl::Name(ctl::new_user_wizard::kSlotPage));
     setTitle(UiText(ids::kSelectSlotTitle));
     auto* layout = new QHBoxLayout(this);
-    auto* picture = new QLabel(this);
+    auto* picture = NewProgramPictureLabel(96, this);
     picture->setObjectName(ctl::Name(ctl::new_user_wizard::kPicture));
-    picture->setPixmap(ProgramPicture(96));
     picture->setAlignment(Qt::AlignTop);
     layout->addWidget(picture);
     auto* column = new QVBoxLayout;

@@ -35,6 +35,7 @@
 #include "app/WelcomeDialog.h"
 #include "gui/CurrentInstallation.h"
 #include "gui/ModalDriver.h"
+#include "gui/QtDrawing.h"
 #include "settings/NewUserWizard.h"
 #include "settings/StartupInfoFile.h"
 #include "settings/UserSetupSheet.h"
@@ -76,6 +77,11 @@ StartupInfo ReadRecord(const std::filesystem::path& folder) {
 }
 
 }  // namespace
+
+// The colour the program's drawings take for their ink: the palette's text colour.
+static QColor ink() {
+    return QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -419,6 +425,7 @@ class ShellTest : public QObject {
         QVERIFY(app.InitInstance());
         MainWindow* frame = app.mainFrame();
         // The average opacity of a picture, and whether any of its pixels has a colour.
+        // (Enabled pictures are checked against the palette in the palette tests.)
         const auto measure = [](const QPixmap& pixmap) {
             const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
             double alpha = 0;
@@ -440,11 +447,11 @@ class ShellTest : public QObject {
                 const QIcon icon = a->icon();
                 QVERIFY2(!icon.isNull(), qPrintable(a->objectName()));
                 for (int size : {20, 32}) {
-                    const auto [normalAlpha, normalColoured] =
-                        measure(icon.pixmap(QSize(size, size), 1.0, QIcon::Normal));
+                    const double normalAlpha =
+                        measure(icon.pixmap(QSize(size, size), 1.0, QIcon::Normal)).first;
                     const auto [disabledAlpha, disabledColoured] =
                         measure(icon.pixmap(QSize(size, size), 1.0, QIcon::Disabled));
-                    QVERIFY2(normalAlpha > 0.15 && normalColoured, qPrintable(a->objectName()));
+                    QVERIFY2(normalAlpha > 0.15, qPrintable(a->objectName()));
                     QVERIFY2(!disabledColoured && disabledAlpha < normalAlpha * 0.5,
                              qPrintable(a->objectName()));
                 }
@@ -477,10 +484,9 @@ class ShellTest : public QObject {
         QIcon::setThemeName(oldTheme);
         QIcon::setThemeSearchPaths(oldPaths);
         QCOMPARE(fromTheme.pixelColor(16, 16), QColor(255, 0, 0));
-        QCOMPARE(fallback, QIcon(QStringLiteral(":/icons/open-list.svg"))
-                               .pixmap(QSize(32, 32), 1.0)
-                               .toImage()
-                               .convertToFormat(fallback.format()));
+        QVERIFY(test::LargestDifference(
+                    fallback, test::QtDrawing(QStringLiteral(":/icons/open-list.svg"), ink(),
+                                              QSize(32, 32))) <= 2);
         // The theme's icon has the program's disabled look too.
         const QColor grey = disabled.pixelColor(16, 16);
         QVERIFY(grey.red() == grey.green() && grey.green() == grey.blue() && grey.alpha() < 128);
@@ -500,39 +506,49 @@ class ShellTest : public QObject {
         const QIcon application = ApplicationIcon(QStringLiteral("document-new"));
         QIcon::setThemeName(oldTheme);
         QIcon::setThemeSearchPaths(oldPaths);
-        QCOMPARE(unthemed, QIcon(QStringLiteral(":/icons/new-list.svg"))
-                               .pixmap(QSize(32, 32), 1.0)
-                               .toImage()
-                               .convertToFormat(unthemed.format()));
+        QVERIFY(test::LargestDifference(
+                    unthemed, test::QtDrawing(QStringLiteral(":/icons/new-list.svg"), ink(),
+                                              QSize(32, 32))) <= 2);
         QVERIFY(!application.isNull());
         QVERIFY(application.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16) !=
                 QColor(255, 0, 0));
     }
 
-    // The program draws its SVG icons itself, pixel for pixel as Qt's SVG icon engine draws
-    // them: from the pictures the build drew at the toolbar and menu sizes, from the SVG at a
-    // size of other proportions, in each mode the style draws, and its own picture.
+    // The program draws its SVG icons itself, as Qt's SVG icon engine draws them with the ink in
+    // the palette's text colour (to a rounding of the ink's mixing): from the pictures the build
+    // drew at the toolbar and menu sizes, from the SVG at sizes it did not draw, in each mode
+    // the style draws, and its own picture; its application icon has no ink and is Qt's
+    // drawing pixel for pixel.
     void theProgramsDrawingsLookAsQtsSvgEngineDrawsThem() {
         QVERIFY(QFile::exists(BakedPicturesPath(QStringLiteral(":/desktop/tavimo.svg"))));
         for (const int command : {cmd::kDictionaryBee, cmd::kHistoryReport, cmd::kMakeList}) {
-            QVERIFY(QFile::exists(
-                BakedPicturesPath(QString::fromLatin1(FindCommandIcon(command)->file))));
+            const QString file = QString::fromLatin1(FindCommandIcon(command)->file);
+            QVERIFY(QFile::exists(BakedPicturesPath(file)));
             const QIcon ours = CommandIcon(command);
-            const QIcon qts(QString::fromLatin1(FindCommandIcon(command)->file));
-            for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 24)}) {
+            const QIcon qts(file);
+            for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 24),
+                                     QSize(40, 40)}) {
                 for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
                     const QImage image = ours.pixmap(size, 1.0, mode).toImage();
-                    QCOMPARE(image,
-                             qts.pixmap(size, 1.0, mode).toImage().convertToFormat(image.format()));
+                    QVERIFY2(test::LargestDifference(
+                                 image, test::QtDrawing(file, ink(), size, mode)) <= 2,
+                             qPrintable(file));
                     QCOMPARE(ours.actualSize(size, mode), qts.actualSize(size, mode));
                 }
             }
         }
-        const QImage picture = ProgramPicture(64).toImage();
-        QCOMPARE(picture, QIcon(QStringLiteral(":/icons/dictionary-bee.svg"))
-                              .pixmap(QSize(64, 64))
-                              .toImage()
-                              .convertToFormat(picture.format()));
+        QVERIFY(test::LargestDifference(
+                    ProgramPicture(64).toImage(),
+                    test::QtDrawing(QStringLiteral(":/icons/dictionary-bee.svg"), ink(),
+                                    QSize(64, 64))) <= 2);
+        const QIcon application = ApplicationIcon(QStringLiteral("tavimo"));
+        for (const int side : {32, 48}) {
+            const QImage image = application.pixmap(QSize(side, side)).toImage();
+            QCOMPARE(image, QIcon(QStringLiteral(":/desktop/tavimo.svg"))
+                                .pixmap(QSize(side, side))
+                                .toImage()
+                                .convertToFormat(image.format()));
+        }
     }
 
     void commandKeysAreThePlatformsStandardKeysAndTheMenusShowThem() {

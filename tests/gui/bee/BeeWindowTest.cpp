@@ -13,6 +13,7 @@
 
 #include "SystemClock.h"
 #include "app/ControlIds.h"
+#include "app/PaletteColours.h"
 #include "bee/AnswerEdit.h"
 #include "bee/BeeDialog.h"
 #include "bee/BeeEngine.h"
@@ -585,7 +586,40 @@ class BeeWindowTest : public QObject {
         QCOMPARE(dialog.colourScheme(), 3);
         QCOMPARE(in.inst.info().Int(rec::textBeeColours, 0), 0);
     }
+
+    // The scheme colours the window's ground and texts only: under a dark desktop palette, set
+    // while the window is open, the answer box and the picture buttons (which draw their
+    // pictures again) turn dark with it and the ground stays the scheme's; back on the light
+    // palette the buttons are light again.
+    void aDarkPaletteReachesEverythingButTheSchemesColours() {
+        Installation in({"CAT"});
+        QVERIFY(in.made);
+        BeeWindow bee(in);
+        BeeDialog& dialog = bee.dialog;
+        QTRY_COMPARE(Text(dialog, ctl::bee::kDisplay), kIdle);
+        const QPalette light = QGuiApplication::palette();
+        auto* start = qobject_cast<TwoStateButton*>(Child(dialog, ctl::bee::kStart));
+        QVERIFY(start != nullptr);
+        // The lightness of the face at the picture's right edge, away from symbol and caption.
+        const auto face = [start] {
+            const QImage picture = start->image(TwoStateButton::Image::B).toImage();
+            return picture.pixelColor(picture.width() - 5, picture.height() / 2).lightness();
+        };
+        QVERIFY(face() > 150);
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        const bool dark = face() < 110;
+        const QColor ground = dialog.palette().color(QPalette::Window);
+        const QColor answer = dialog.answerBox()->palette().color(QPalette::Base);
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        QVERIFY(dark);
+        QCOMPARE(ground, BeeColourScheme(0).background);
+        QCOMPARE(answer, DarkPalette().color(QPalette::Base));
+        QVERIFY(face() > 150);
+    }
 };
+
 
 int main(int argc, char** argv) {
     // No sound server: the bee must run silent.

@@ -19,6 +19,7 @@
 #include "InstallationBuilder.h"
 #include "SystemClock.h"
 #include "app/ControlIds.h"
+#include "app/PaletteColours.h"
 #include "bee/AnswerEdit.h"
 #include "browse/BrowseDialog.h"
 #include "browse/BrowseStatusStrip.h"
@@ -189,6 +190,40 @@ class BrowseDialogTest : public QObject {
         QCOMPARE(info.Int(rec::currentCategory, 0), 0);
         // Browse writes no list.
         QVERIFY(!std::filesystem::exists(state.DataFolder() / "progdata" / "worduse0.wrd"));
+    }
+
+    // Under a dark desktop palette set while the window is open, the word box, the category
+    // list and the picture buttons turn dark; the ground keeps the browse colour.
+    void aDarkPaletteReachesEverythingButTheBrowseColours() {
+        AppState state;
+        state.setCurrentDirectory(m_folder.path() / "inst");
+        QVERIFY(MakeDefaultStartupInfo(state));
+        test::ScriptedPrompter prompter;
+        SystemClock clock;
+        BrowseDialog dialog(state, prompter, clock, {});
+        QVERIFY(dialog.start());
+        dialog.show();
+        QTRY_COMPARE(dialog.engine().step(), BrowseEngine::kIdle);
+        auto* play = dialog.findChild<TwoStateButton*>(ctl::Name(ctl::browse::kPlay));
+        QVERIFY(play != nullptr);
+        const auto face = [play] {
+            const QImage picture = play->image(TwoStateButton::Image::B).toImage();
+            return picture.pixelColor(picture.width() / 2, 4).lightness();
+        };
+        const QPalette light = QGuiApplication::palette();
+        QVERIFY(face() > 150);
+        QApplication::setPalette(DarkPalette());
+        QApplication::processEvents();
+        const int darkFace = face();
+        const QColor box = dialog.box()->palette().color(QPalette::Base);
+        const QColor category = dialog.findChild<QComboBox*>()->palette().color(QPalette::Button);
+        const QColor ground = dialog.palette().color(QPalette::Window);
+        QApplication::setPalette(light);
+        QApplication::processEvents();
+        QVERIFY2(darkFace < 110, qPrintable(QString::number(darkFace)));
+        QCOMPARE(box, DarkPalette().color(QPalette::Base));
+        QCOMPARE(category, DarkPalette().color(QPalette::Button));
+        QCOMPARE(ground, QColor(206, 223, 214));
     }
 
     // The slider paints its thumb solid with the focus and checkered without.
