@@ -1,5 +1,7 @@
 #include "platform/SystemFile.h"
 
+#include "platform/LockFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -318,6 +320,16 @@ FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& 
                     int lockWaitMs = -1) {
     out.clear();
     FileStatus status = FileStatus::Ok;
+    // The readers' byte of the lock file beside it (which file servers keep for every machine),
+    // where one is; none is made for a read.
+    LockFileHold hold;
+    if (lockWaitMs >= 0) {
+        hold = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                  SystemFile::LockKind::Shared, lockWaitMs, false);
+        if (!hold.held() && hold.outcome() != LockFileHold::Outcome::Unavailable) {
+            return FileStatus::Failed;
+        }
+    }
     SystemFile file = SystemFile::Open(path, SystemFile::Mode::Read, &status);
     if (!file.isOpen()) {
         return status;
@@ -564,6 +576,56 @@ void SystemFile::Unlock() {
     if (m_fd >= 0) {
         ::flock(m_fd, LOCK_UN);
     }
+}
+
+namespace {
+
+struct flock ByteRange(std::uint64_t offset, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(offset);
+    range.l_len = 1;
+    range.l_pid = 0;  // required by open-file-description locks
+    return range;
+}
+
+}  // namespace
+
+bool SystemFile::LockByte(std::uint64_t offset, LockKind kind, int waitMs) {
+    if (m_fd < 0) {
+        return false;
+    }
+    struct flock range = ByteRange(offset, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
+    // Polled rather than blocking, so that a holder that never lets go costs a bounded wait;
+    // the steps grow, so that a lock kept by a file server is not asked for every few ms.
+    int stepMs = 1;
+    for (int waited = 0;;) {
+        if (::fcntl(m_fd, F_OFD_SETLK, &range) == 0) {
+            return true;
+        }
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || waited >= waitMs) {
+            return false;
+        }
+        ::usleep(static_cast<useconds_t>(stepMs) * 1000);
+        waited += stepMs;
+        stepMs = std::min(stepMs * 2, 50);
+    }
+}
+
+void SystemFile::UnlockByte(std::uint64_t offset) {
+    if (m_fd >= 0) {
+        struct flock range = ByteRange(offset, F_UNLCK);
+        ::fcntl(m_fd, F_OFD_SETLK, &range);
+    }
+}
+
+bool SystemFile::ByteLockedElsewhere(std::uint64_t offset, LockKind kind) {
+    if (m_fd < 0) {
+        return false;
+    }
+    struct flock range = ByteRange(offset, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
+    return ::fcntl(m_fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
 }
 
 bool SystemFile::IsAt(const std::filesystem::path& path) {

@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
         // Fails closed: whatever keeps the lock from being taken keeps the command from writing.
         const LockResult locked = lock.Acquire(install);
         if (locked != LockResult::Acquired) {
-            return ctx.Fail(LockRefusalText(locked, install));
+            return ctx.Fail(LockRefusalText(locked, install, lock.Holder()));
         }
         // What the command writes into the settings file keeps the content of the one beside
         // the program that it has read so far.

@@ -112,7 +112,7 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
     if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
         StartupOutcome out;
-        out.fatalText = LockRefusalText(locked, current);
+        out.fatalText = LockRefusalText(locked, current, lock.Holder());
         out.fatalCaption = LoadCaption(ids::kWarning);
         return out;
     }

@@ -35,6 +35,17 @@ constexpr StringEntry kEntries[] = {
     {ids::kJournalNotAFile,
      "%s is not an ordinary file, so it is not the dictionary's journal of changes. It was left "
      "alone and the dictionary was opened as it is. \r\n Please remove it."},
+    {ids::kAlreadyRunningOn,
+     "Tavimo is already running from this folder on %s since %s. \r\n Please use the window "
+     "that is open there, or close it and try again."},
+    {ids::kFileSystemKeepsNoLocks,
+     "The folder %s is on a file system of type %s, where Tavimo cannot make sure that only one "
+     "machine changes this installation at a time. Nothing was changed."},
+    {ids::kOfferReadOnly,
+     "Do you want to open it read-only? Reports, browsing and printing work; nothing is saved. "
+     "\r\n Choose No to end Tavimo."},
+    {ids::kReadOnlyInstallation,
+     "This installation is open read-only, so this cannot be done here."},
 };
 
 }  // namespace
