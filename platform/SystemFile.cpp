@@ -76,6 +76,9 @@ Confinement& Confined() {
     return confinement;
 }
 
+// Set for a run that may only read its installations.
+std::atomic<bool> g_readOnlyInstallations{false};
+
 std::atomic<bool> g_walkOnly{false};
 
 // `path` made absolute and lexically normal, without a trailing separator.
@@ -416,6 +419,13 @@ SystemFile SystemFile::Open(const std::filesystem::path& path, Mode mode, FileSt
             flags |= O_RDWR | O_CREAT;
             break;
     }
+    if (mode != Mode::Read && g_readOnlyInstallations.load() && InsideOf(path)) {
+        if (status != nullptr) {
+            *status = FileStatus::Denied;
+        }
+        file.m_status = FileStatus::Denied;
+        return file;
+    }
     const Place place = Locate(path);
     const int fd = place.ok() ? ::openat(place.folder.get(), place.name.c_str(), flags,
                                          static_cast<mode_t>(permissions))
@@ -735,6 +745,11 @@ std::vector<std::filesystem::path> TakeRefusedFolderLinks() {
 
 FileStatus MakeFolders(const std::filesystem::path& folder) {
     const std::optional<Inside> inside = InsideOf(folder);
+    if (inside && g_readOnlyInstallations.load()) {
+        return StatusOf(folder) == FileStatus::NotRegular && fs::is_directory(folder)
+                   ? FileStatus::Ok
+                   : FileStatus::Denied;
+    }
     if (!inside) {
         std::error_code ec;
         fs::create_directories(folder, ec);
@@ -817,12 +832,23 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::filesystem::path& 
     return entries;
 }
 
+void SetInstallationsReadOnly(bool readOnly) {
+    g_readOnlyInstallations.store(readOnly);
+}
+
+bool InstallationsReadOnly() {
+    return g_readOnlyInstallations.load();
+}
+
 void UseNameByNameWalkForTesting(bool walk) {
     g_walkOnly.store(walk);
 }
 
 bool RemoveFile(const std::filesystem::path& path) {
     if (const int err = Injected(WriteEvent::Remove); err != 0) {
+        return false;
+    }
+    if (g_readOnlyInstallations.load() && InsideOf(path)) {
         return false;
     }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;

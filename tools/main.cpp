@@ -10,6 +10,7 @@
 
 #include "AdminCommand.h"
 #include "FileInstanceLock.h"
+#include "platform/FileSystemProbe.h"
 #include "ProgramLocation.h"
 #include "ScratchCopy.h"
 #include "app/FileSafety.h"
@@ -361,6 +362,17 @@ int main(int argc, char** argv) {
         return ctx.Fail(FolderNotStorableText(install));
     }
     FileInstanceLock lock;
+    const bool changes = entry.command->access == Access::Changes ||
+                         (entry.command->access == Access::ChangesOrDryRun && !entry.dryRun);
+    if (changes) {
+        // Where the file system keeps no locks for other machines, nothing may change: another
+        // machine's copy could be writing at the same moment without either knowing.
+        if (const auto facts = ProbeFileSystem(install)) {
+            if (const FileSystemVerdict verdict = ClassifyFileSystem(*facts); !verdict.keepsLocks) {
+                return ctx.Fail(FileSystemRefusalText(install, verdict));
+            }
+        }
+    }
     if (entry.command->access == Access::Changes ||
         entry.command->access == Access::ChangesOrDryRun) {
         // Fails closed: whatever keeps the lock from being taken keeps the command from writing.

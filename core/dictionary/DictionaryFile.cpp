@@ -107,7 +107,7 @@ std::optional<DictionaryFile> DictionaryFile::Open(AppState& state) {
     }
     // A file found damaged in this run is only read until it is restored or rebuilt: writing
     // into it would spread the damage.
-    auto file = OpenPath(*path, state.dictionaryDamaged());
+    auto file = OpenPath(*path, state.dictionaryDamaged() || state.installationReadOnly());
     if (file) {
         state.GetStartupInfo()->SetInt(rec::dictionaryOpened, 0, 1);
         file->m_damaged = &state.dictionaryDamagedFlag();

@@ -34,6 +34,12 @@ enum class FileStatus {
 // process works on; a path below several uses the innermost folder.
 void AddInstallationFolder(const std::filesystem::path& folder);
 
+// A run that may only read its installations (one on a file system that keeps no locks for
+// other machines): from here on, every opening for writing, every creation and removal of a
+// file and every new folder below a registered installation folder is refused (Denied).
+void SetInstallationsReadOnly(bool readOnly);
+bool InstallationsReadOnly();
+
 // The first name on the way from its installation folder to `path` that is a symbolic link
 // (a folder or the file itself), or nothing when none is (or `path` is below no installation).
 std::optional<std::filesystem::path> LinkOnPath(const std::filesystem::path& path);

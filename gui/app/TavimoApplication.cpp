@@ -14,6 +14,7 @@
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "insight/InsightCommands.h"
+#include "platform/FileSystemProbe.h"
 #include "strings/AppStrings.h"
 #include "strings/ShellStrings.h"
 
@@ -84,11 +85,18 @@ TavimoApplication::~TavimoApplication() {
 
 bool TavimoApplication::InitInstance(const QStringList& files,
                                      std::function<DictionaryVerdict()> dictionaryAhead) {
-    const StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder(),
-                                 std::move(dictionaryAhead)};
+    StartupEnvironment env{ReadCurrentDirectory(), ProgramFolder(), std::move(dictionaryAhead)};
+    if (env.currentDirectory) {
+        if (const auto facts = ProbeFileSystem(*env.currentDirectory)) {
+            env.fileSystem = ClassifyFileSystem(*facts);
+        }
+    }
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
     if (!outcome.ok) {
-        m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);
+        // No text: the user chose to end rather than open the installation read-only.
+        if (!outcome.fatalText.empty()) {
+            m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);
+        }
         return false;
     }
     m_started = true;
