@@ -40,7 +40,7 @@ constexpr StringEntry kEntries[] = {
      "that is open there, or close it and try again."},
     {ids::kFileSystemKeepsNoLocks,
      "The folder %s is on a file system of type %s, where Tavimo cannot make sure that only one "
-     "machine changes this installation at a time. Nothing was changed."},
+     "machine changes this installation at a time."},
     {ids::kOfferReadOnly,
      "Do you want to open it read-only? Reports, browsing and printing work; nothing is saved. "
      "\r\n Choose No to end Tavimo."},
