@@ -168,12 +168,12 @@ LockResult FileInstanceLock::Acquire(const std::filesystem::path& installFolder)
     }
     m_fd = fd;
     // Whatever an earlier holder left in the file is replaced by this one.
-    const std::string description = DescribeHolder(
-        MachineName(), static_cast<long>(::getpid()),
-        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+    const std::string description =
+        DescribeHolder(MachineName(), static_cast<long>(::getpid()),
+                       std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
     m_lockFile.Truncate(0);
-    m_lockFile.WriteAt(0, {reinterpret_cast<const std::uint8_t*>(description.data()),
-                           description.size()});
+    m_lockFile.WriteAt(
+        0, {reinterpret_cast<const std::uint8_t*>(description.data()), description.size()});
     m_lockFile.Sync();
     return LockResult::Acquired;
 }

@@ -22,8 +22,8 @@ std::optional<MountFacts> ProbeFileSystem(const std::filesystem::path& folder) {
     std::ostringstream text;
     text << in.rdbuf();
     if (!ec) {
-        if (auto facts = MountOf(text.str(), major(st.st_dev), minor(st.st_dev), real.string(),
-                                 magic)) {
+        if (auto facts =
+                MountOf(text.str(), major(st.st_dev), minor(st.st_dev), real.string(), magic)) {
             return facts;
         }
     }

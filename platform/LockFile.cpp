@@ -101,8 +101,8 @@ LockFileHold LockFileHold::Take(const std::filesystem::path& lockFile, std::uint
         {
             const std::lock_guard guard(RegistryMutex());
             Entry& entry = Registry()[{hold.m_key.string(), byte}];
-            if (entry.pid == hold.m_pid && (exclusive ? entry.exclusive > 0
-                                                      : entry.shared + entry.exclusive > 0)) {
+            if (entry.pid == hold.m_pid &&
+                (exclusive ? entry.exclusive > 0 : entry.shared + entry.exclusive > 0)) {
                 ++(exclusive ? entry.exclusive : entry.shared);
                 hold.m_outcome = Outcome::Held;
                 return hold;

@@ -10,12 +10,12 @@
 
 #include "AdminCommand.h"
 #include "FileInstanceLock.h"
-#include "platform/FileSystemProbe.h"
 #include "ProgramLocation.h"
 #include "ScratchCopy.h"
 #include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "app/StartupSequence.h"
+#include "platform/FileSystemProbe.h"
 #include "strings/AppStrings.h"
 
 #ifndef TAVIMO_VERSION

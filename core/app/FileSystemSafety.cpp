@@ -27,24 +27,40 @@ struct Known {
 // Disks of this machine and file systems in memory: every process that can reach them runs
 // here, and the system keeps their locks.
 constexpr Known kLocal[] = {
-    {0xEF53, "ext4"},          {0x58465342, "xfs"},     {0x9123683E, "btrfs"},
-    {0x01021994, "tmpfs"},     {0x858458F6, "ramfs"},   {0x794C7630, "overlay"},
-    {0x4D44, "vfat"},          {0x2011BAB0, "exfat"},   {0x5346544E, "ntfs"},
-    {0x7366746E, "ntfs3"},     {0xF2F52010, "f2fs"},    {0x2FC12FC1, "zfs"},
-    {0x52654973, "reiserfs"},  {0x3153464A, "jfs"},     {0x9660, "iso9660"},
-    {0x15013346, "udf"},       {0x73717368, "squashfs"}, {0xE0F5E1E2, "erofs"},
-    {0x4244, "hfs"},           {0x482B, "hfsplus"},     {0x137D, "ext"},
+    {0xEF53, "ext4"},
+    {0x58465342, "xfs"},
+    {0x9123683E, "btrfs"},
+    {0x01021994, "tmpfs"},
+    {0x858458F6, "ramfs"},
+    {0x794C7630, "overlay"},
+    {0x4D44, "vfat"},
+    {0x2011BAB0, "exfat"},
+    {0x5346544E, "ntfs"},
+    {0x7366746E, "ntfs3"},
+    {0xF2F52010, "f2fs"},
+    {0x2FC12FC1, "zfs"},
+    {0x52654973, "reiserfs"},
+    {0x3153464A, "jfs"},
+    {0x9660, "iso9660"},
+    {0x15013346, "udf"},
+    {0x73717368, "squashfs"},
+    {0xE0F5E1E2, "erofs"},
+    {0x4244, "hfs"},
+    {0x482B, "hfsplus"},
+    {0x137D, "ext"},
     {0xCA451A4E, "bcachefs"},
     // Cluster file systems whose locks their lock managers keep for every machine.
-    {0x01161970, "gfs2"},      {0x7461636F, "ocfs2"},   {0x00C36400, "ceph"},
+    {0x01161970, "gfs2"},
+    {0x7461636F, "ocfs2"},
+    {0x00C36400, "ceph"},
 };
 
 // Network and shared file systems that do not pass locks on, or whose locks no one can vouch
 // for: every one of them is refused, with its name.
 constexpr Known kUnsafe[] = {
-    {kSmbOld, "smbfs"},       {0x564C, "ncpfs"},        {0x73757245, "coda"},
-    {0x5346414F, "afs"},      {0x6B414653, "afs"},      {0x786F4256, "vboxsf"},
-    {0x6A656A63, "virtiofs"}, {0x0BD00BD0, "lustre"},   {kNineP, "9p"},
+    {kSmbOld, "smbfs"},       {0x564C, "ncpfs"},      {0x73757245, "coda"},
+    {0x5346414F, "afs"},      {0x6B414653, "afs"},    {0x786F4256, "vboxsf"},
+    {0x6A656A63, "virtiofs"}, {0x0BD00BD0, "lustre"}, {kNineP, "9p"},
 };
 
 // FUSE subtypes that sit on a disk of this machine: their locks are the local system's.
@@ -70,8 +86,7 @@ std::string OptionValue(std::string_view options, std::string_view key) {
     while (!options.empty()) {
         const auto comma = options.find(',');
         const std::string_view one = options.substr(0, comma);
-        if (one.size() > key.size() && one.substr(0, key.size()) == key &&
-            one[key.size()] == '=') {
+        if (one.size() > key.size() && one.substr(0, key.size()) == key && one[key.size()] == '=') {
             return std::string(one.substr(key.size() + 1));
         }
         if (comma == std::string_view::npos) {
@@ -215,8 +230,7 @@ std::optional<MountFacts> MountOf(std::string_view mountInfo, unsigned major, un
     while (!mountInfo.empty()) {
         const auto newline = mountInfo.find('\n');
         const std::string_view line = mountInfo.substr(0, newline);
-        mountInfo.remove_prefix(newline == std::string_view::npos ? mountInfo.size()
-                                                                  : newline + 1);
+        mountInfo.remove_prefix(newline == std::string_view::npos ? mountInfo.size() : newline + 1);
         const std::vector<std::string_view> f = Fields(line);
         // id parent major:minor root mount-point options [optional fields] - type source super
         const auto dash = std::find(f.begin(), f.end(), std::string_view("-"));

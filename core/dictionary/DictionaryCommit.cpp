@@ -260,8 +260,8 @@ bool DictionaryFile::CommitPending() {
     tempPath += ".new~";
     // The writer's hold from before its journal is in place to after the finished mark: no
     // opening reads the file meanwhile, and none takes the journal for a stopped writer's.
-    const LockFileHold writer = LockFileHold::Take(
-        LockFileBeside(m_path), kDictionaryLockByte, SystemFile::LockKind::Exclusive, kLockWaitMs);
+    const LockFileHold writer = LockFileHold::Take(LockFileBeside(m_path), kDictionaryLockByte,
+                                                   SystemFile::LockKind::Exclusive, kLockWaitMs);
     if (!writer.held()) {
         return false;
     }

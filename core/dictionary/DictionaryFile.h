@@ -186,8 +186,9 @@ class DictionaryFile {
     // Rolls back a complete journal beside `path`, removes a finished one and discards an
     // incomplete one, holding the dictionary byte of the lock file exclusively for it (a journal
     // whose writer still holds it is waited for, never rolled back); false when a complete one
-    // cannot be rolled back (the file must then not be used). A journal that cannot be removed once dealt with is left marked finished. Every
-    // opening does this first; a whole-file copy of the dictionary needs it too.
+    // cannot be rolled back (the file must then not be used). A journal that cannot be removed once
+    // dealt with is left marked finished. Every opening does this first; a whole-file copy of the
+    // dictionary needs it too.
     static bool RecoverJournal(const std::filesystem::path& path);
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);

@@ -16,7 +16,7 @@ enum class LockResult {
 struct LockHolder {
     std::string machine;  // the holder's host name
     long pid = 0;
-    std::string since;    // its start in local time: "10:32" today, "2027-01-03 10:32" before
+    std::string since;  // its start in local time: "10:32" today, "2027-01-03 10:32" before
 };
 
 // An exclusive lock on an installation folder, held on its progdata folder for as long as the

@@ -69,9 +69,8 @@ TEST(InstallationLock, ARefusalNamesTheMachineAndTheStartOfTheHolder) {
         ::close(ready[0]);
         ::close(done[1]);
         SystemFile f = SystemFile::Open(lockFile, SystemFile::Mode::ReadWrite);
-        const char c = f.LockByte(kInstallationLockByte, SystemFile::LockKind::Exclusive, 0)
-                           ? 'y'
-                           : 'n';
+        const char c =
+            f.LockByte(kInstallationLockByte, SystemFile::LockKind::Exclusive, 0) ? 'y' : 'n';
         [[maybe_unused]] auto n = ::write(ready[1], &c, 1);
         char wait = 0;
         n = ::read(done[0], &wait, 1);
@@ -122,9 +121,8 @@ TEST(InstallationLock, AStaleHolderOfThisMachineIsTakenOver) {
     }
     ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
     const auto lockFile = dir / "progdata/tavimo.lock";
-    test::WriteText(lockFile,
-                    FileInstanceLock::DescribeHolder(FileInstanceLock::MachineName(), gone,
-                                                     TodayAt(8, 5)));
+    test::WriteText(lockFile, FileInstanceLock::DescribeHolder(FileInstanceLock::MachineName(),
+                                                               gone, TodayAt(8, 5)));
     EXPECT_EQ(RunAdmin(dir.path(), {"dict", "add", "zorblat"}).exitCode, 0);
 
     FileInstanceLock running;

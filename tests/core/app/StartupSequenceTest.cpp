@@ -451,8 +451,7 @@ TEST_F(StartupTest, AFolderWhereLocksStayOnThisMachineIsOfferedReadOnlyOrEnded) 
     EXPECT_EQ(InsertWord(*file, word, "ZORBLAT"), DictResult::FileError);
     file.reset();
     // Nothing below the installation can be made, replaced or removed meanwhile.
-    EXPECT_NE(ReplaceFile(dir / "progdata/new.txt", std::vector<std::uint8_t>{1}),
-              FileStatus::Ok);
+    EXPECT_NE(ReplaceFile(dir / "progdata/new.txt", std::vector<std::uint8_t>{1}), FileStatus::Ok);
     EXPECT_FALSE(RemoveFile(dir / "progdata/tvminf32.cfg"));
     EXPECT_TRUE(RunExit(state, yes));
     SetInstallationsReadOnly(false);

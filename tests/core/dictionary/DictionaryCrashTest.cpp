@@ -1,8 +1,8 @@
 // Dictionary changes are all or nothing: a process killed at any write or sync of a change, or a
 // full disk at any of them, leaves a file that (after the next opening rolls back the journal)
 // passes the check, holds every word exactly once, and shows the change whole or not at all.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -677,8 +677,8 @@ TEST(DictionaryLock, HoldsOnTheLockFileExcludeOtherProcessesOnly) {
         ASSERT_TRUE(other.took);
         const LockFileHold hold = LockFileHold::Take(lockFile, kDictionaryLockByte, c.here, 20);
         EXPECT_EQ(hold.held(), c.given);
-        EXPECT_EQ(hold.outcome(), c.given ? LockFileHold::Outcome::Held
-                                          : LockFileHold::Outcome::Busy);
+        EXPECT_EQ(hold.outcome(),
+                  c.given ? LockFileHold::Outcome::Held : LockFileHold::Outcome::Busy);
         end(other);
     }
 
