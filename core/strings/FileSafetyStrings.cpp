@@ -44,8 +44,7 @@ constexpr StringEntry kEntries[] = {
     {ids::kOfferReadOnly,
      "Do you want to open it read-only? Reports, browsing and printing work; nothing is saved. "
      "\r\n Choose No to end Tavimo."},
-    {ids::kReadOnlyInstallation,
-     "This installation is open read-only, so this cannot be done here."},
+    {ids::kReadOnlyInstallation, "%s (read-only)"},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "insight/InsightCommands.h"
 #include "platform/FileSystemProbe.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -108,6 +109,10 @@ bool TavimoApplication::InitInstance(const QStringList& files,
         welcome.exec();
     }
     m_frame = std::make_unique<MainWindow>(m_state, m_prompter, m_templates);
+    if (m_state.installationReadOnly()) {
+        m_frame->setWindowTitle(UiText(ids::kReadOnlyInstallation)
+                                    .replace(QLatin1String("%s"), m_frame->windowTitle()));
+    }
     m_prompter.setOwner(m_frame.get());
     InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
     InstallInsightCommands(*m_frame, m_state, m_prompter, m_templates);
