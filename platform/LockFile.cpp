@@ -145,7 +145,7 @@ LockFileHold& LockFileHold::operator=(LockFileHold&& other) noexcept {
         m_byte = other.m_byte;
         m_kind = other.m_kind;
         m_pid = other.m_pid;
-        m_outcome = std::exchange(other.m_outcome, Outcome::Unavailable);
+        m_outcome = std::exchange(other.m_outcome, Outcome::NotTaken);
     }
     return *this;
 }
@@ -154,7 +154,7 @@ void LockFileHold::Release() {
     if (m_outcome != Outcome::Held) {
         return;
     }
-    m_outcome = Outcome::Unavailable;
+    m_outcome = Outcome::NotTaken;
     if (m_pid != static_cast<long>(::getpid())) {
         return;  // the parent's hold, seen in a forked child
     }

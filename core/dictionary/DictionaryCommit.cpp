@@ -49,7 +49,9 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
     std::filesystem::path tempPath = journalPath;
     tempPath += ".new~";
     LockFileHold writer;
+    bool writerTried = false;
     if (StatusOf(tempPath) == FileStatus::Ok) {
+        writerTried = true;
         // Its writer, if still at work, holds the writer's hold (and a lock on the file itself).
         writer = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
                                     SystemFile::LockKind::Exclusive, kLockWaitMs);
@@ -78,14 +80,18 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
         }
         // Only the writer's hold may undo a journal: one taken while a writer still holds it
         // waits for its commit to end (and then finds the journal finished or gone).
-        if (!writer.held() && writer.outcome() != LockFileHold::Outcome::Unavailable) {
-            writer = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
-                                        SystemFile::LockKind::Exclusive, kLockWaitMs);
-            if (writer.outcome() == LockFileHold::Outcome::Busy ||
-                writer.outcome() == LockFileHold::Outcome::Refused) {
+        // (A folder that can hold no lock file has no writer to wait for: there the lock on the
+        // journal itself decides.)
+        if (!writer.held()) {
+            if (!writerTried) {
+                writerTried = true;
+                writer = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                            SystemFile::LockKind::Exclusive, kLockWaitMs);
+                continue;  // looked at again under the hold
+            }
+            if (writer.outcome() != LockFileHold::Outcome::Unavailable) {
                 return false;
             }
-            continue;  // looked at again under the hold
         }
         SystemFile journalFile =
             SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite, &status);

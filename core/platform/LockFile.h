@@ -30,6 +30,7 @@ std::filesystem::path LockFileBeside(const std::filesystem::path& file);
 class LockFileHold {
   public:
     enum class Outcome {
+        NotTaken,  // a hold made empty, or released
         Held,
         Busy,         // another process held a conflicting lock for the whole wait
         Unavailable,  // no lock file, and none can be made (a read-only folder or file)
@@ -58,7 +59,7 @@ class LockFileHold {
     std::uint64_t m_byte = 0;
     SystemFile::LockKind m_kind = SystemFile::LockKind::Shared;
     long m_pid = 0;
-    Outcome m_outcome = Outcome::Unavailable;
+    Outcome m_outcome = Outcome::NotTaken;
 };
 
 }  // namespace tavimo

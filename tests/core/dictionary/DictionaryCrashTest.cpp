@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -780,6 +781,53 @@ TEST(DictionaryLock, AnOpeningKeepsAnotherProcesssWriterOutUntilItCloses) {
     CurrentWord found;
     EXPECT_EQ(seed.Find("ZORBLAT", found), DictResult::Ok);
     EXPECT_TRUE(CheckDictionary(test::ReadBytes(path)).Sound());
+}
+
+// A complete journal whose writer still holds the writer's byte (one on another machine, say,
+// whose lock on the journal itself stays there) is not rolled back by an opening: the opening
+// waits for the writer, which then marks its journal finished, and reads the changed file.
+TEST(DictionaryLock, AnOpeningNeverRollsBackTheJournalOfALiveWriter) {
+    test::DictionaryInstallation inst;
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    const auto before = test::ReadBytes(path);
+    auto after = before;
+    after[8] ^= 0x40;
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(before.begin(), before.begin() + 20)});
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(ready[0]);
+        const LockFileHold hold = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                                     SystemFile::LockKind::Exclusive, 0);
+        test::WriteBytes(journalPath, journal.Encode());
+        test::WriteBytes(path, after);
+        const char c = hold.held() ? 'y' : 'n';
+        [[maybe_unused]] const auto n = ::write(ready[1], &c, 1);
+        ::usleep(300 * 1000);
+        // The change is whole: the finished mark, then the writer lets go.
+        SystemFile j = SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite);
+        const std::array<std::uint8_t, kJournalFinishedMarkSize> zero{};
+        ::_exit(j.WriteAt(0, zero) && j.Sync() ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(c, 'y');
+    auto file = DictionaryFile::OpenPath(path, true);
+    EXPECT_TRUE(file);
+    file.reset();
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::ReadBytes(path), after);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
 }
 
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point
