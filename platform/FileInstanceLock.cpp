@@ -134,7 +134,7 @@ LockResult FileInstanceLock::Acquire(const std::filesystem::path& installFolder)
     for (int attempt = 0; attempt < 3 && !m_lockFile.isOpen(); ++attempt) {
         m_lockFile = SystemFile::Open(lockPath, SystemFile::Mode::ReadWrite, &status);
         if (!m_lockFile.isOpen() && status == FileStatus::NotFound) {
-            m_lockFile = SystemFile::Open(lockPath, SystemFile::Mode::CreateNew, &status, 0644);
+            m_lockFile = SystemFile::Open(lockPath, SystemFile::Mode::CreateNew, &status, 0666);
         }
         if (status != FileStatus::NotFound && status != FileStatus::Exists) {
             break;

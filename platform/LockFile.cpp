@@ -52,7 +52,7 @@ LockFileHold::Outcome Prepare(Entry& entry, const std::filesystem::path& path, b
             return LockFileHold::Outcome::Held;
         }
         if (status == FileStatus::NotFound && create) {
-            entry.file = SystemFile::Open(path, SystemFile::Mode::CreateNew, &status, 0644);
+            entry.file = SystemFile::Open(path, SystemFile::Mode::CreateNew, &status, 0666);
             if (entry.file.isOpen()) {
                 entry.writable = true;
                 return LockFileHold::Outcome::Held;

@@ -38,8 +38,9 @@ class LockFileHold {
     };
 
     // Takes the hold, waiting up to `waitMs` milliseconds. `create` makes a missing lock file
-    // (0644 less the umask); without it a missing file is Unavailable. An exclusive hold needs
-    // a lock file this process may write (Unavailable otherwise).
+    // (0666 less the umask: every user of a shared installation must be able to lock it); without
+    // it a missing file is Unavailable. An exclusive hold needs a lock file this process may write
+    // (Unavailable otherwise).
     static LockFileHold Take(const std::filesystem::path& lockFile, std::uint64_t byte,
                              SystemFile::LockKind kind, int waitMs, bool create = true);
 
