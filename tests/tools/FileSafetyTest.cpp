@@ -160,6 +160,19 @@ TEST(InstallationLock, FailsClosedWithAMessageNamingTheFolder) {
          [](const test::TempFolder& dir) {
              std::filesystem::rename(dir / "progdata", dir / "elsewhere");
          }},
+        {"the lock file is a link",
+         [](const test::TempFolder& dir) {
+             test::WriteText(dir / "target.lock", "");
+             std::filesystem::remove(dir / "progdata/tavimo.lock");
+             std::filesystem::create_symlink(dir / "target.lock", dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory_symlink(dir / "progdata", dir / "elsewhere");
+         }},
+        {"the lock file is a folder",
+         [](const test::TempFolder& dir) {
+             std::filesystem::remove(dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory(dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory_symlink(dir / "progdata", dir / "elsewhere");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
