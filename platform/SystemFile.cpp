@@ -1,5 +1,7 @@
 #include "platform/SystemFile.h"
 
+#include "platform/LockFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -73,6 +75,9 @@ Confinement& Confined() {
     static Confinement confinement;
     return confinement;
 }
+
+// Set for a run that may only read its installations.
+std::atomic<bool> g_readOnlyInstallations{false};
 
 std::atomic<bool> g_walkOnly{false};
 
@@ -318,6 +323,16 @@ FileStatus ReadInto(const std::filesystem::path& path, std::size_t cap, Buffer& 
                     int lockWaitMs = -1) {
     out.clear();
     FileStatus status = FileStatus::Ok;
+    // The readers' byte of the lock file beside it (which file servers keep for every machine),
+    // where one is; none is made for a read.
+    LockFileHold hold;
+    if (lockWaitMs >= 0) {
+        hold = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                  SystemFile::LockKind::Shared, lockWaitMs, false);
+        if (!hold.held() && hold.outcome() != LockFileHold::Outcome::Unavailable) {
+            return FileStatus::Failed;
+        }
+    }
     SystemFile file = SystemFile::Open(path, SystemFile::Mode::Read, &status);
     if (!file.isOpen()) {
         return status;
@@ -403,6 +418,13 @@ SystemFile SystemFile::Open(const std::filesystem::path& path, Mode mode, FileSt
         case Mode::CreateOrTruncate:
             flags |= O_RDWR | O_CREAT;
             break;
+    }
+    if (mode != Mode::Read && g_readOnlyInstallations.load() && InsideOf(path)) {
+        if (status != nullptr) {
+            *status = FileStatus::Denied;
+        }
+        file.m_status = FileStatus::Denied;
+        return file;
     }
     const Place place = Locate(path);
     const int fd = place.ok() ? ::openat(place.folder.get(), place.name.c_str(), flags,
@@ -566,6 +588,56 @@ void SystemFile::Unlock() {
     }
 }
 
+namespace {
+
+struct flock ByteRange(std::uint64_t offset, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(offset);
+    range.l_len = 1;
+    range.l_pid = 0;  // required by open-file-description locks
+    return range;
+}
+
+}  // namespace
+
+bool SystemFile::LockByte(std::uint64_t offset, LockKind kind, int waitMs) {
+    if (m_fd < 0) {
+        return false;
+    }
+    struct flock range = ByteRange(offset, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
+    // Polled rather than blocking, so that a holder that never lets go costs a bounded wait;
+    // the steps grow, so that a lock kept by a file server is not asked for every few ms.
+    int stepMs = 1;
+    for (int waited = 0;;) {
+        if (::fcntl(m_fd, F_OFD_SETLK, &range) == 0) {
+            return true;
+        }
+        if ((errno != EAGAIN && errno != EACCES && errno != EINTR) || waited >= waitMs) {
+            return false;
+        }
+        ::usleep(static_cast<useconds_t>(stepMs) * 1000);
+        waited += stepMs;
+        stepMs = std::min(stepMs * 2, 50);
+    }
+}
+
+void SystemFile::UnlockByte(std::uint64_t offset) {
+    if (m_fd >= 0) {
+        struct flock range = ByteRange(offset, F_UNLCK);
+        ::fcntl(m_fd, F_OFD_SETLK, &range);
+    }
+}
+
+bool SystemFile::ByteLockedElsewhere(std::uint64_t offset, LockKind kind) {
+    if (m_fd < 0) {
+        return false;
+    }
+    struct flock range = ByteRange(offset, kind == LockKind::Shared ? F_RDLCK : F_WRLCK);
+    return ::fcntl(m_fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+}
+
 bool SystemFile::IsAt(const std::filesystem::path& path) {
     struct stat mine {};
     struct stat there {};
@@ -673,6 +745,11 @@ std::vector<std::filesystem::path> TakeRefusedFolderLinks() {
 
 FileStatus MakeFolders(const std::filesystem::path& folder) {
     const std::optional<Inside> inside = InsideOf(folder);
+    if (inside && g_readOnlyInstallations.load()) {
+        return StatusOf(folder) == FileStatus::NotRegular && fs::is_directory(folder)
+                   ? FileStatus::Ok
+                   : FileStatus::Denied;
+    }
     if (!inside) {
         std::error_code ec;
         fs::create_directories(folder, ec);
@@ -755,12 +832,23 @@ std::optional<std::vector<FolderEntry>> ListFolder(const std::filesystem::path& 
     return entries;
 }
 
+void SetInstallationsReadOnly(bool readOnly) {
+    g_readOnlyInstallations.store(readOnly);
+}
+
+bool InstallationsReadOnly() {
+    return g_readOnlyInstallations.load();
+}
+
 void UseNameByNameWalkForTesting(bool walk) {
     g_walkOnly.store(walk);
 }
 
 bool RemoveFile(const std::filesystem::path& path) {
     if (const int err = Injected(WriteEvent::Remove); err != 0) {
+        return false;
+    }
+    if (g_readOnlyInstallations.load() && InsideOf(path)) {
         return false;
     }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;

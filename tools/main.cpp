@@ -15,6 +15,7 @@
 #include "app/FileSafety.h"
 #include "app/Paths.h"
 #include "app/StartupSequence.h"
+#include "platform/FileSystemProbe.h"
 #include "strings/AppStrings.h"
 
 #ifndef TAVIMO_VERSION
@@ -361,12 +362,23 @@ int main(int argc, char** argv) {
         return ctx.Fail(FolderNotStorableText(install));
     }
     FileInstanceLock lock;
+    const bool changes = entry.command->access == Access::Changes ||
+                         (entry.command->access == Access::ChangesOrDryRun && !entry.dryRun);
+    if (changes) {
+        // Where the file system keeps no locks for other machines, nothing may change: another
+        // machine's copy could be writing at the same moment without either knowing.
+        if (const auto facts = ProbeFileSystem(install)) {
+            if (const FileSystemVerdict verdict = ClassifyFileSystem(*facts); !verdict.keepsLocks) {
+                return ctx.Fail(FileSystemRefusalText(install, verdict));
+            }
+        }
+    }
     if (entry.command->access == Access::Changes ||
         entry.command->access == Access::ChangesOrDryRun) {
         // Fails closed: whatever keeps the lock from being taken keeps the command from writing.
         const LockResult locked = lock.Acquire(install);
         if (locked != LockResult::Acquired) {
-            return ctx.Fail(LockRefusalText(locked, install));
+            return ctx.Fail(LockRefusalText(locked, install, lock.Holder()));
         }
         // What the command writes into the settings file keeps the content of the one beside
         // the program that it has read so far.

@@ -1095,6 +1095,24 @@ Words generated  : </source>
  Please remove it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tavimo is already running from this folder on %s since %s. <byte value="xd"/>
+ Please use the window that is open there, or close it and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %s is on a file system of type %s, where Tavimo cannot make sure that only one machine changes this installation at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to open it read-only? Reports, browsing and printing work; nothing is saved. <byte value="xd"/>
+ Choose No to end Tavimo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%s (read-only)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Guidance</name>

@@ -63,6 +63,10 @@ class AppState {
     bool dictionaryDamaged() const { return m_dictionaryDamaged; }
     void setDictionaryDamaged(bool damaged) { m_dictionaryDamaged = damaged; }
     bool& dictionaryDamagedFlag() { return m_dictionaryDamaged; }
+    // The installation was opened read-only (its file system keeps no locks for other
+    // machines): nothing of it is changed in this run, the dictionary and the record included.
+    bool installationReadOnly() const { return m_installationReadOnly; }
+    void setInstallationReadOnly(bool readOnly) { m_installationReadOnly = readOnly; }
     // How many bytes the record file read in this run lacked (0 when it was whole); a record
     // read from a short file is not saved over it.
     std::size_t recordShortBy() const { return m_recordShortBy; }
@@ -113,6 +117,7 @@ class AppState {
     std::filesystem::path m_programFolder;
     std::filesystem::path m_programFileFolder;
     bool m_dictionaryDamaged = false;
+    bool m_installationReadOnly = false;
     std::size_t m_recordShortBy = 0;
     std::uint64_t m_recordLongBy = 0;
 };

@@ -23,13 +23,20 @@ bool Storable(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string LockRefusalText(LockResult result, const std::filesystem::path& installFolder) {
+std::string LockRefusalText(LockResult result, const std::filesystem::path& installFolder,
+                            const std::optional<LockHolder>& holder) {
     const std::string folder =
         Shown(DocumentedPath(installFolder, {LoadString(ids::kProgdataFolder)}));
     switch (result) {
         case LockResult::Acquired:
             return {};
         case LockResult::HeldElsewhere:
+            if (holder && !holder->since.empty()) {
+                return FormatText(LoadMessageText(ids::kAlreadyRunningOn),
+                                  std::vector{Shown(holder->machine), holder->since}) +
+                       "\r\n" +
+                       FormatText(LoadMessageText(ids::kLockHeldFolder), std::vector{folder});
+            }
             return LoadMessageText(ids::kAlreadyRunning) + "\r\n" +
                    FormatText(LoadMessageText(ids::kLockHeldFolder), std::vector{folder});
         case LockResult::Unavailable:

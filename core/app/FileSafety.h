@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/InstanceLock.h"
@@ -10,8 +11,10 @@
 // the messages they give.
 namespace tavimo {
 
-// The message for a lock that was not taken (it names the progdata folder); empty for Acquired.
-std::string LockRefusalText(LockResult result, const std::filesystem::path& installFolder);
+// The message for a lock that was not taken (it names the progdata folder, and the holder's
+// machine and start when the lock file names them); empty for Acquired.
+std::string LockRefusalText(LockResult result, const std::filesystem::path& installFolder,
+                            const std::optional<LockHolder>& holder = std::nullopt);
 
 // True when `folder` (and the wave folder below it) can be stored exactly in the record's
 // 257-byte code page 1252 folder fields: at most 255 bytes, every character in the code page.

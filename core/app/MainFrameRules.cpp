@@ -254,7 +254,26 @@ bool ToggleUserSound(AppState& state, Prompter& prompter) {
     return on;
 }
 
+namespace {
+
+// The commands that change the installation: learners, the dictionary, recordings, lists and
+// histories, the record's settings, backups.
+constexpr int kChangingCommands[] = {
+    cmd::kNewUserWizard,   cmd::kUserSetup,        cmd::kImportWizard,  cmd::kDownload,
+    cmd::kDictionaryBee,   cmd::kTextBee,          cmd::kMakeList,      cmd::kOpenScrapPad,
+    cmd::kSoundOnOff,      cmd::kDictionaryEditor, cmd::kCategorySetup, cmd::kListProperties,
+    cmd::kResetStatus,     cmd::kRecordingSetup,   cmd::kBulkTransfer,  cmd::kBackup,
+    cmd::kGenerateHistory,
+};
+
+}  // namespace
+
 bool CommandEnabled(int command, const FrameConditions& c) {
+    if (c.installationReadOnly &&
+        std::find(std::begin(kChangingCommands), std::end(kChangingCommands), command) !=
+            std::end(kChangingCommands)) {
+        return false;
+    }
     switch (command) {
         case cmd::kNewUserWizard:
         case cmd::kOpenScrapPad:

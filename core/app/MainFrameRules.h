@@ -93,6 +93,8 @@ struct FrameConditions {
     bool documentActive = false;
     int textListState = 0;
     int listSource = 0;
+    // The installation is open read-only: every command that would change it is disabled.
+    bool installationReadOnly = false;
 };
 // The enabling rules of the command table for the commands that have one; every other command
 // is enabled.

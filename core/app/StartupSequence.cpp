@@ -81,6 +81,49 @@ bool AdoptSettingsFile(const AppState& state) {
     return true;
 }
 
+namespace {
+
+// The start of a read-only run: the record and the dictionary as they are, nothing made,
+// recovered or completed (each of those writes). A missing or damaged record ends it.
+int ReadableFileError(const std::filesystem::path& path) {
+    switch (StatusOf(path)) {
+        case FileStatus::Ok:
+            return file_error::kNone;
+        case FileStatus::NotFound:
+            return file_error::kFileNotFound;
+        default:
+            return file_error::kAccessDenied;
+    }
+}
+
+StartupOutcome StartReadOnly(AppState& state, const std::filesystem::path& current) {
+    if (const int check = ReadableFileError(StartupInfoPath(current)); check != file_error::kNone) {
+        return FatalFileError(check);
+    }
+    const int read = ReadStartupInfo(state, current);
+    if (read == 8) {
+        return Fatal(ids::kOutOfMemory);
+    }
+    StartupInfo* info = state.GetStartupInfo();
+    if (read != 1 || info == nullptr || !state.SetCurrentUser(info->Int(rec::startupUser))) {
+        return Fatal(ids::kErrorReadingStartup);
+    }
+    state.currentWord().setCategory(
+        static_cast<unsigned>(info->Int(rec::currentCategory, state.GetCurrentUser())));
+    if (const int dictionary = ReadableFileError(DictionaryPath(current));
+        dictionary != file_error::kNone) {
+        return FatalFileError(dictionary);
+    }
+    const std::string folder = RecordTextFromPath(current);
+    info->SetText(rec::installFolder, 0, folder);
+    info->SetText(rec::dataFolder, 0, folder);
+    StartupOutcome out;
+    out.ok = true;
+    return out;
+}
+
+}  // namespace
+
 StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompter& prompter,
                           InstanceLock& lock) {
     state.setProgramFileFolder(env.programFolder);
@@ -109,15 +152,33 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
         return FatalFileError(file_error::kPathNotFound);
     }
 
+    // There the lock below keeps out only this machine's copies: another machine's could be
+    // writing at the same moment, so this run may only read.
+    bool readOnly = false;
+    if (env.fileSystem && !env.fileSystem->keepsLocks) {
+        const std::string text = FileSystemRefusalText(current, *env.fileSystem) + "\r\n" +
+                                 LoadMessageText(ids::kOfferReadOnly);
+        if (prompter.Ask(text, LoadCaption(ids::kWarning), MessageButtons::YesNo,
+                         MessageIcon::Exclamation) != Answer::Yes) {
+            return StartupOutcome{};
+        }
+        readOnly = true;
+    }
+
     // Fails closed: whatever keeps the lock from being taken keeps the program from starting.
     if (const LockResult locked = lock.Acquire(current); locked != LockResult::Acquired) {
         // A progdata folder that is a link to another folder cannot be locked either: looking
         // for the record below it (never through the link) has the link named with the message.
         StatusOf(StartupInfoPath(current));
         StartupOutcome out;
-        out.fatalText = LockRefusalText(locked, current);
+        out.fatalText = LockRefusalText(locked, current, lock.Holder());
         out.fatalCaption = LoadCaption(ids::kWarning);
         return out;
+    }
+    if (readOnly) {
+        state.setInstallationReadOnly(true);
+        SetInstallationsReadOnly(true);
+        return StartReadOnly(state, current);
     }
 
     // A missing or unreadable record with a sound backup copy is offered back before anything
@@ -204,6 +265,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
 }
 
 bool RunExit(AppState& state, Prompter& prompter) {
+    if (state.installationReadOnly()) {
+        return true;  // nothing of a read-only installation is saved
+    }
     StartupInfo* info = state.GetStartupInfo();
     if (info != nullptr && info->Int(rec::lastUserStarts) == 1) {
         info->SetInt(rec::startupUser, 0, state.GetCurrentUser());

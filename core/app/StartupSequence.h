@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AppState.h"
+#include "app/FileSystemSafety.h"
 #include "app/Recovery.h"
 #include "platform/InstanceLock.h"
 #include "platform/Prompter.h"
@@ -25,6 +26,9 @@ struct StartupEnvironment {
     // When set, makes the installation's default dictionary, which a damaged dictionary's
     // recovery then offers beside the backup copy and the rebuild.
     DefaultDictionaryMaker defaultDictionary = {};
+    // The file system under the current directory, when it was looked at: one that keeps no
+    // locks for other machines is offered read-only or ended.
+    std::optional<FileSystemVerdict> fileSystem = {};
 };
 
 struct StartupOutcome {
@@ -53,7 +57,9 @@ bool AdoptSettingsFile(const AppState& state);
 // The start-up sequence: finds or makes the record below the current directory, reads it,
 // makes the start-up user current, checks the dictionary and makes the work folders. It first
 // takes `lock` on the installation folder, so a second copy of the program on the same folder
-// ends before touching any file. Non-fatal notices go through `prompter`; a fatal one is
+// ends before touching any file. On a file system that keeps no locks for other machines it
+// asks first whether to open the installation read-only (Yes: the run changes nothing of it;
+// No: it ends, not ok, with no fatal text). Non-fatal notices go through `prompter`; a fatal one is
 // returned for the window side to show.
 StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompter& prompter,
                           InstanceLock& lock);

@@ -48,9 +48,16 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
     // it goes, unless its writer is still at work.
     std::filesystem::path tempPath = journalPath;
     tempPath += ".new~";
+    LockFileHold writer;
+    bool writerTried = false;
     if (StatusOf(tempPath) == FileStatus::Ok) {
+        writerTried = true;
+        // Its writer, if still at work, holds the writer's hold (and a lock on the file itself).
+        writer = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                    SystemFile::LockKind::Exclusive, kLockWaitMs);
         SystemFile temp = SystemFile::Open(tempPath, SystemFile::Mode::Read);
-        if (temp.isOpen() && temp.TryLock() && temp.IsAt(tempPath)) {
+        if ((writer.held() || writer.outcome() == LockFileHold::Outcome::Unavailable) &&
+            temp.isOpen() && temp.TryLock() && temp.IsAt(tempPath)) {
             std::error_code ec;
             std::filesystem::remove(tempPath, ec);
         }
@@ -70,6 +77,21 @@ bool DictionaryFile::RecoverJournal(const std::filesystem::path& path) {
         }
         if (status != FileStatus::Ok) {
             return false;
+        }
+        // Only the writer's hold may undo a journal: one taken while a writer still holds it
+        // waits for its commit to end (and then finds the journal finished or gone).
+        // (A folder that can hold no lock file has no writer to wait for: there the lock on the
+        // journal itself decides.)
+        if (!writer.held()) {
+            if (!writerTried) {
+                writerTried = true;
+                writer = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                            SystemFile::LockKind::Exclusive, kLockWaitMs);
+                continue;  // looked at again under the hold
+            }
+            if (writer.outcome() != LockFileHold::Outcome::Unavailable) {
+                return false;
+            }
         }
         SystemFile journalFile =
             SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite, &status);
@@ -242,6 +264,13 @@ bool DictionaryFile::CommitPending() {
     const std::filesystem::path journalPath = JournalPathFor(m_path);
     std::filesystem::path tempPath = journalPath;
     tempPath += ".new~";
+    // The writer's hold from before its journal is in place to after the finished mark: no
+    // opening reads the file meanwhile, and none takes the journal for a stopped writer's.
+    const LockFileHold writer = LockFileHold::Take(LockFileBeside(m_path), kDictionaryLockByte,
+                                                   SystemFile::LockKind::Exclusive, kLockWaitMs);
+    if (!writer.held()) {
+        return false;
+    }
     std::error_code ec;
     const std::vector<std::uint8_t> encoded = journal.Encode();
     SystemFile journalFile = SystemFile::Open(tempPath, SystemFile::Mode::CreateOrTruncate);

@@ -1,10 +1,12 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <system_error>
 
 #include "app/AppState.h"
 #include "app/Paths.h"
+#include "dictionary/RollbackJournal.h"
 #include "strings/AppStrings.h"
 
 // Opening, closing and moving a DictionaryFile, the damage that turns an opening read-only, and
@@ -23,6 +25,7 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         Close();
         m_backing = other.m_backing;
         m_sys = std::move(other.m_sys);
+        m_readLock = std::move(other.m_readLock);
         m_path = std::move(other.m_path);
         m_open = std::exchange(other.m_open, false);
         m_readOnly = other.m_readOnly;
@@ -69,6 +72,7 @@ void DictionaryFile::Close() {
         CommitBatch();
     }
     m_sys.Close();
+    m_readLock.Release();
     m_open = false;
     m_image.reset();
     m_capacity = 0;
@@ -103,7 +107,7 @@ std::optional<DictionaryFile> DictionaryFile::Open(AppState& state) {
     }
     // A file found damaged in this run is only read until it is restored or rebuilt: writing
     // into it would spread the damage.
-    auto file = OpenPath(*path, state.dictionaryDamaged());
+    auto file = OpenPath(*path, state.dictionaryDamaged() || state.installationReadOnly());
     if (file) {
         state.GetStartupInfo()->SetInt(rec::dictionaryOpened, 0, 1);
         file->m_damaged = &state.dictionaryDamagedFlag();
@@ -138,9 +142,42 @@ std::optional<DictionaryFile> DictionaryFile::FromBytes(std::vector<std::uint8_t
     return file;
 }
 
-bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) {
-    if (!RecoverJournal(path)) {
+namespace {
+
+// A journal at `journalPath` that does not carry the finished mark (one that does is harmless:
+// its change is whole in the file).
+bool UnfinishedJournalAt(const std::filesystem::path& journalPath) {
+    if (StatusOf(journalPath) != FileStatus::Ok) {
         return false;
+    }
+    SystemFile journal = SystemFile::Open(journalPath, SystemFile::Mode::Read);
+    std::array<std::uint8_t, kJournalFinishedMarkSize> head{};
+    return !journal.isOpen() || !journal.ReadAt(0, head.data(), head.size()) ||
+           !RollbackJournal::IsFinished(head);
+}
+
+}  // namespace
+
+bool DictionaryFile::OpenFile(const std::filesystem::path& path, bool readOnly) {
+    // The readers' hold, taken once no journal is left: a journal found under it was left by a
+    // writer that stopped (a live one holds the byte exclusively), and is dealt with without it.
+    // A folder that cannot hold a lock file (read-only) has no writer to keep out.
+    for (int attempt = 0;; ++attempt) {
+        if (!RecoverJournal(path)) {
+            return false;
+        }
+        m_readLock = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                        SystemFile::LockKind::Shared, kLockWaitMs, !readOnly);
+        if (!m_readLock.held() && m_readLock.outcome() != LockFileHold::Outcome::Unavailable) {
+            return false;
+        }
+        if (!UnfinishedJournalAt(JournalPathFor(path))) {
+            break;
+        }
+        m_readLock.Release();
+        if (attempt == 3) {
+            return false;
+        }
     }
     m_sys = SystemFile::Open(path, readOnly ? SystemFile::Mode::Read : SystemFile::Mode::ReadWrite);
     if (!m_sys.isOpen()) {

@@ -14,6 +14,7 @@
 #include "dictionary/DictResult.h"
 #include "dictionary/DictionaryFormat.h"
 #include "dictionary/StructuralGuard.h"
+#include "platform/LockFile.h"
 #include "platform/SystemFile.h"
 #include "text/ByteIo.h"
 
@@ -183,16 +184,21 @@ class DictionaryFile {
     void BeginChange();
     bool EndChange(bool keep);
     // Rolls back a complete journal beside `path`, removes a finished one and discards an
-    // incomplete one; false when a complete one cannot be rolled back (the file must then not
-    // be used). A journal that cannot be removed once dealt with is left marked finished. Every
-    // opening does this first; a whole-file copy of the dictionary needs it too.
+    // incomplete one, holding the dictionary byte of the lock file exclusively for it (a journal
+    // whose writer still holds it is waited for, never rolled back); false when a complete one
+    // cannot be rolled back (the file must then not be used). A journal that cannot be removed once
+    // dealt with is left marked finished. Every opening does this first; a whole-file copy of the
+    // dictionary needs it too.
     static bool RecoverJournal(const std::filesystem::path& path);
     // The journal beside the dictionary at `path`: path + "-journal".
     static std::filesystem::path JournalPathFor(const std::filesystem::path& path);
-    // The file's bytes change only under an exclusive lock on the file (a commit's writes up to
-    // its finished mark, a journal's rollback); readers of the whole file take a shared one
-    // (ReadRegularFileLocked), so they see it before or after a change. Either waits this long
-    // for the other.
+    // The file's bytes change only under an exclusive lock (a commit from its journal to its
+    // finished mark, a journal's rollback): the dictionary byte of the lock file beside it
+    // (LockFileBeside), with a flock on the file itself for older readers. Every opening holds
+    // that byte shared from before its journal check to its Close, and readers of the whole file
+    // (ReadRegularFileLocked) take both shared, so they see the file before or after a change,
+    // and a journal an opening finds is never a live writer's. Either waits this long for the
+    // other.
     static constexpr int kLockWaitMs = 10000;
     bool readOnly() const { return m_readOnly; }
 
@@ -374,6 +380,9 @@ class DictionaryFile {
     // Opening.
     Backing m_backing = Backing::File;
     SystemFile m_sys;
+    // The readers' hold on the dictionary byte of the lock file beside it, for the whole opening:
+    // no other process's commit or rollback changes the file while this opening reads it.
+    LockFileHold m_readLock;
     std::filesystem::path m_path;
     bool m_open = false;
     bool m_readOnly = false;

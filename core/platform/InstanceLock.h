@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace tavimo {
 
@@ -8,6 +10,13 @@ enum class LockResult {
     Acquired,       // this process now holds the folder
     HeldElsewhere,  // another process holds it
     Unavailable,    // the progdata folder cannot be locked (missing, a link, no access)
+};
+
+// Who holds an installation, as its holder wrote it beside the lock.
+struct LockHolder {
+    std::string machine;  // the holder's host name
+    long pid = 0;
+    std::string since;  // its start in local time: "10:32" today, "2027-01-03 10:32" before
 };
 
 // An exclusive lock on an installation folder, held on its progdata folder for as long as the
@@ -18,6 +27,8 @@ class InstanceLock {
     virtual ~InstanceLock() = default;
     virtual LockResult Acquire(const std::filesystem::path& installFolder) = 0;
     virtual void Release() = 0;
+    // After HeldElsewhere: the holder, when the lock file names one.
+    virtual std::optional<LockHolder> Holder() const { return std::nullopt; }
 };
 
 }  // namespace tavimo

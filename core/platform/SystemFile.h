@@ -34,6 +34,12 @@ enum class FileStatus {
 // process works on; a path below several uses the innermost folder.
 void AddInstallationFolder(const std::filesystem::path& folder);
 
+// A run that may only read its installations (one on a file system that keeps no locks for
+// other machines): from here on, every opening for writing, every creation and removal of a
+// file and every new folder below a registered installation folder is refused (Denied).
+void SetInstallationsReadOnly(bool readOnly);
+bool InstallationsReadOnly();
+
 // The first name on the way from its installation folder to `path` that is a symbolic link
 // (a folder or the file itself), or nothing when none is (or `path` is below no installation).
 std::optional<std::filesystem::path> LinkOnPath(const std::filesystem::path& path);
@@ -102,6 +108,17 @@ class SystemFile {
     enum class LockKind { Shared, Exclusive };
     bool LockWaiting(LockKind kind, int waitMs);
     void Unlock();
+    // A shared or an exclusive lock on the one byte at `offset`, waited for up to `waitMs`
+    // milliseconds: an open-file-description byte-range lock, which network file systems that
+    // keep locks (NFSv4, SMB) pass to the server, where a whole-file lock above stays on the
+    // client. It belongs to this open file, not to the process: another opening of the same file
+    // in this process conflicts with it too. Taken on a byte this file holds, it converts the
+    // lock (an exclusive one waits for every other holder of a shared one). A shared lock needs
+    // the file open for reading, an exclusive one for writing. False when not had.
+    bool LockByte(std::uint64_t offset, LockKind kind, int waitMs);
+    void UnlockByte(std::uint64_t offset);
+    // Whether another open file holds a lock on the byte at `offset` that conflicts with `kind`.
+    bool ByteLockedElsewhere(std::uint64_t offset, LockKind kind);
     // True when `path` still names this very file (not removed or replaced meanwhile).
     bool IsAt(const std::filesystem::path& path);
 

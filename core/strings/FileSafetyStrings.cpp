@@ -52,6 +52,21 @@ constexpr StringEntry kEntries[] = {
                     "%s is not an ordinary file, so it is not the dictionary's journal of changes. "
                     "It was left "
                     "alone and the dictionary was opened as it is. \r\n Please remove it.")},
+    {ids::kAlreadyRunningOn,
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "Tavimo is already running from this folder on %s since %s. \r\n Please use the window "
+         "that is open there, or close it and try again.")},
+    {ids::kFileSystemKeepsNoLocks, TAVIMO_TR_NOOP("FileSafety",
+                                                  "The folder %s is on a file system of type %s, "
+                                                  "where Tavimo cannot make sure that only one "
+                                                  "machine changes this installation at a time.")},
+    {ids::kOfferReadOnly,
+     TAVIMO_TR_NOOP(
+         "FileSafety",
+         "Do you want to open it read-only? Reports, browsing and printing work; nothing is saved. "
+         "\r\n Choose No to end Tavimo.")},
+    {ids::kReadOnlyInstallation, TAVIMO_TR_NOOP("FileSafety", "%s (read-only)")},
 };
 
 }  // namespace

@@ -20,6 +20,10 @@ inline constexpr int kDictionaryDamagedReadOnly = 49708;
 inline constexpr int kHistoryDamaged = 49709;
 inline constexpr int kFolderLinkRefused = 49710;
 inline constexpr int kJournalNotAFile = 49725;
+inline constexpr int kAlreadyRunningOn = 49740;
+inline constexpr int kFileSystemKeepsNoLocks = 49741;
+inline constexpr int kOfferReadOnly = 49742;
+inline constexpr int kReadOnlyInstallation = 49743;
 
 }  // namespace tavimo::ids
 

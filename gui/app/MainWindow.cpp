@@ -533,6 +533,7 @@ void MainWindow::updateCommandUi() {
     conditions.documentActive = activeDocument() != nullptr;
     conditions.textListState = m_textListState;
     conditions.listSource = m_listSource;
+    conditions.installationReadOnly = m_state.installationReadOnly();
     auto templateReady = [this](DocKind kind) {
         const DocumentTemplate* t = m_templates.Find(kind);
         return t != nullptr && static_cast<bool>(t->create);

@@ -19,8 +19,10 @@
 #include "documents/DocumentCommands.h"
 #include "documents/ScrapPadCommands.h"
 #include "insight/InsightCommands.h"
+#include "platform/FileSystemProbe.h"
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
+#include "strings/FileSafetyStrings.h"
 #include "strings/ShellStrings.h"
 
 namespace tavimo {
@@ -142,11 +144,19 @@ TavimoApplication::~TavimoApplication() {
 bool TavimoApplication::InitInstance(const QStringList& files,
                                      std::function<DictionaryVerdict()> dictionaryAhead) {
     const std::filesystem::path programFolder = ProgramFolder();
-    const StartupEnvironment env{ReadCurrentDirectory(), programFolder, std::move(dictionaryAhead),
-                                 DefaultDictionaryFromAdmin(programFolder)};
+    StartupEnvironment env{ReadCurrentDirectory(), programFolder, std::move(dictionaryAhead),
+                           DefaultDictionaryFromAdmin(programFolder)};
+    if (env.currentDirectory) {
+        if (const auto facts = ProbeFileSystem(*env.currentDirectory)) {
+            env.fileSystem = ClassifyFileSystem(*facts);
+        }
+    }
     const StartupOutcome outcome = RunStartup(m_state, env, m_prompter, m_lock);
     if (!outcome.ok) {
-        m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);
+        // No text: the user chose to end rather than open the installation read-only.
+        if (!outcome.fatalText.empty()) {
+            m_prompter.Inform(outcome.fatalText, outcome.fatalCaption, MessageIcon::Exclamation);
+        }
         return false;
     }
     m_started = true;
@@ -158,6 +168,10 @@ bool TavimoApplication::InitInstance(const QStringList& files,
         welcome.exec();
     }
     m_frame = std::make_unique<MainWindow>(m_state, m_prompter, m_templates);
+    if (m_state.installationReadOnly()) {
+        m_frame->setWindowTitle(UiText(ids::kReadOnlyInstallation)
+                                    .replace(QLatin1String("%s"), m_frame->windowTitle()));
+    }
     m_prompter.setOwner(m_frame.get());
     InstallDocumentCommands(*m_frame, m_state, m_prompter, m_templates, m_clock);
     InstallInsightCommands(*m_frame, m_state, m_prompter, m_templates);

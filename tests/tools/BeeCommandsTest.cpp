@@ -114,7 +114,13 @@ std::filesystem::path ScratchFolderOf(const std::string& out) {
 // without it keeps its results.
 TEST(AdminBeeCommand, DryRunChangesNoFileOfTheInstallation) {
     AdminBee inst;
-    const auto before = test::TreeContents(inst.folder.path());
+    // The lock file names whoever holds the installation, a dry run as much as any command.
+    const auto contents = [&] {
+        auto tree = test::TreeContents(inst.folder.path());
+        tree.erase("progdata/tavimo.lock");
+        return tree;
+    };
+    const auto before = contents();
     const auto dry = RunAdmin(
         inst.folder.path(), {"bee", "--dry-run", "--simulated-time", "--user", "2"}, "cat\ncat\n");
     ASSERT_EQ(dry.exitCode, 0) << dry.err;
@@ -127,7 +133,7 @@ TEST(AdminBeeCommand, DryRunChangesNoFileOfTheInstallation) {
     const std::filesystem::path scratch = ScratchFolderOf(dry.out);
     ASSERT_FALSE(scratch.empty()) << dry.out;
     EXPECT_FALSE(std::filesystem::exists(scratch));
-    EXPECT_EQ(test::TreeContents(inst.folder.path()), before);
+    EXPECT_EQ(contents(), before);
 
     const auto real =
         RunAdmin(inst.folder.path(), {"bee", "--simulated-time", "--user", "2"}, "cat\ncat\n");

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <iostream>
+#include <sstream>
 
 #include "dictionary/DictionaryFormat.h"
 #include "support/RunProgram.h"
@@ -78,6 +82,87 @@ TEST(AdminDict, BatchCommandsPrintOneLinePerWord) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "rebuilt: 2 words, 0 dropped\n");
     EXPECT_EQ(std::filesystem::file_size(dir / "new.dis"), 5428u + 14 + 15);
+}
+
+// Distinct words of letters only: `prefix` and `i` in base 26.
+std::string LetterWord(const std::string& prefix, int i) {
+    std::string w = prefix;
+    for (int k = 0; k < 4; ++k, i /= 26) {
+        w += static_cast<char>('A' + i % 26);
+    }
+    return w;
+}
+
+// dict check and dict find in one process race dict add in another: a reader waits for a
+// commit rather than read it half-way (never a false "damaged", never a FileError), and never
+// undoes it (every word the writer was told Ok of is there at the end).
+TEST(AdminDict, ReadersRacingAWriterInAnotherProcessSeeNoDamageAndUndoNothing) {
+    test::TempFolder dir;
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+    std::string seed;
+    for (int i = 0; i < 3000; ++i) {
+        seed += LetterWord("SEED", i * 7) + "\n";
+    }
+    ASSERT_EQ(RunAdmin(dir.path(), {"dict", "add", "-"}, seed).exitCode, 0);
+    constexpr int kRounds = 8;
+    constexpr int kPerRound = 300;
+
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(told[0]);
+        int failures = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            std::string words;
+            for (int i = 0; i < kPerRound; ++i) {
+                words += LetterWord("NEW", round * kPerRound + i) + "\n";
+            }
+            const auto r = RunAdmin(dir.path(), {"dict", "add", "-"}, words);
+            failures += r.exitCode != 0 || r.out.find(" Ok\n") == std::string::npos;
+            // Each round's words are told once the writer says they are in.
+            const char c = r.exitCode == 0 ? 'y' : 'n';
+            [[maybe_unused]] const auto n = ::write(told[1], &c, 1);
+        }
+        ::_exit(failures == 0 ? 0 : 1);
+    }
+    ::close(told[1]);
+
+    std::string probe;
+    for (int i = 0; i < 3000; i += 150) {
+        probe += LetterWord("SEED", i * 7) + "\n";
+    }
+    int checks = 0;
+    int status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) {
+        const auto check = RunAdmin(dir.path(), {"dict", "check"});
+        EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+        EXPECT_EQ(check.out.rfind("dictionary sound:", 0), 0u) << check.out;
+        const auto find = RunAdmin(dir.path(), {"dict", "find", "-"}, probe);
+        EXPECT_EQ(find.exitCode, 0) << find.out << find.err;
+        EXPECT_EQ(find.out.find("FileError"), std::string::npos) << find.out;
+        EXPECT_EQ(find.out.find("NotFound"), std::string::npos) << find.out;
+        ++checks;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_GT(checks, 0);
+    std::string allTold;
+    char c = 0;
+    while (::read(told[0], &c, 1) == 1) {
+        allTold += c;
+    }
+    ::close(told[0]);
+    EXPECT_EQ(allTold, std::string(kRounds, 'y'));
+    std::string every;
+    for (int i = 0; i < kRounds * kPerRound; ++i) {
+        every += LetterWord("NEW", i) + "\n";
+    }
+    const auto found = RunAdmin(dir.path(), {"dict", "find", "-"}, every);
+    EXPECT_EQ(found.exitCode, 0);
+    EXPECT_EQ(found.out.find("NotFound"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "progdata/sonddict.dis-journal"));
+    std::cout << checks << " checks and finds ran during " << kRounds << " commits\n";
 }
 
 // A looping chain and a slot past the end: every command ends with an error at once.

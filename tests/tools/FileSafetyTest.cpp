@@ -3,8 +3,13 @@
 // and short records are refused with a message, never waited on or written through.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <ctime>
 
 #include "FileInstanceLock.h"
+#include "platform/LockFile.h"
 #include "support/LearnerInstallation.h"
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
@@ -35,6 +40,105 @@ TEST(InstallationLock, HoldsTheFolderItselfNotAFileInIt) {
     EXPECT_EQ(RunAdmin(dir.path(), {"dict", "add", "word"}).exitCode, 0);
 }
 
+// The local time `hour`:`minute` of today.
+std::time_t TodayAt(int hour, int minute) {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = 0;
+    return std::mktime(&t);
+}
+
+// A holder on another machine keeps only the byte-range lock of the lock file (its folder lock
+// is that machine's own): a start here is refused with the machine and the start time the
+// holder wrote, and so is every writing command; a reading one still works.
+TEST(InstallationLock, ARefusalNamesTheMachineAndTheStartOfTheHolder) {
+    test::TempFolder dir;
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+    const auto lockFile = dir / "progdata/tavimo.lock";
+    test::WriteText(lockFile, FileInstanceLock::DescribeHolder("PC-12", 4242, TodayAt(10, 32)));
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        ::close(done[1]);
+        SystemFile f = SystemFile::Open(lockFile, SystemFile::Mode::ReadWrite);
+        const char c =
+            f.LockByte(kInstallationLockByte, SystemFile::LockKind::Exclusive, 0) ? 'y' : 'n';
+        [[maybe_unused]] auto n = ::write(ready[1], &c, 1);
+        char wait = 0;
+        n = ::read(done[0], &wait, 1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(done[0]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+
+    FileInstanceLock second;
+    EXPECT_EQ(second.Acquire(dir.path()), LockResult::HeldElsewhere);
+    ASSERT_TRUE(second.Holder());
+    EXPECT_EQ(second.Holder()->machine, "PC-12");
+    EXPECT_EQ(second.Holder()->since, "10:32");
+    const auto before = test::ReadBytes(dir / "progdata/sonddict.dis");
+    const auto r = RunAdmin(dir.path(), {"dict", "add", "word"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Tavimo is already running from this folder on PC-12 since 10:32."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(test::ReadBytes(dir / "progdata/sonddict.dis"), before);
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "find", "aardvark"}).exitCode, 0);
+
+    ::close(done[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(ready[0]);
+    // The holder gone, the next start takes over and names itself.
+    FileInstanceLock third;
+    ASSERT_EQ(third.Acquire(dir.path()), LockResult::Acquired);
+    const auto named = FileInstanceLock::ReadHolder(test::ReadText(lockFile));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->machine, FileInstanceLock::MachineName());
+    EXPECT_EQ(named->pid, static_cast<long>(::getpid()));
+}
+
+// A lock file naming a holder of this machine whose process is gone (left by a crash) is taken
+// over; one naming a live holder here is named in the refusal.
+TEST(InstallationLock, AStaleHolderOfThisMachineIsTakenOver) {
+    test::TempFolder dir;
+    ASSERT_TRUE(test::MakeAdminInstallation(dir.path()));
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const auto lockFile = dir / "progdata/tavimo.lock";
+    test::WriteText(lockFile, FileInstanceLock::DescribeHolder(FileInstanceLock::MachineName(),
+                                                               gone, TodayAt(8, 5)));
+    EXPECT_EQ(RunAdmin(dir.path(), {"dict", "add", "zorblat"}).exitCode, 0);
+
+    FileInstanceLock running;
+    ASSERT_EQ(running.Acquire(dir.path()), LockResult::Acquired);
+    FileInstanceLock second;
+    EXPECT_EQ(second.Acquire(dir.path()), LockResult::HeldElsewhere);
+    ASSERT_TRUE(second.Holder());
+    EXPECT_EQ(second.Holder()->machine, FileInstanceLock::MachineName());
+    EXPECT_EQ(second.Holder()->pid, static_cast<long>(::getpid()));
+    const auto r = RunAdmin(dir.path(), {"dict", "add", "word"});
+    EXPECT_NE(r.err.find("Tavimo is already running from this folder on " +
+                         FileInstanceLock::MachineName() + " since "),
+              std::string::npos)
+        << r.err;
+}
+
 // Whatever keeps the lock from being taken keeps every writing command from writing.
 TEST(InstallationLock, FailsClosedWithAMessageNamingTheFolder) {
     struct Case {
@@ -55,6 +159,19 @@ TEST(InstallationLock, FailsClosedWithAMessageNamingTheFolder) {
         {"progdata is missing",
          [](const test::TempFolder& dir) {
              std::filesystem::rename(dir / "progdata", dir / "elsewhere");
+         }},
+        {"the lock file is a link",
+         [](const test::TempFolder& dir) {
+             test::WriteText(dir / "target.lock", "");
+             std::filesystem::remove(dir / "progdata/tavimo.lock");
+             std::filesystem::create_symlink(dir / "target.lock", dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory_symlink(dir / "progdata", dir / "elsewhere");
+         }},
+        {"the lock file is a folder",
+         [](const test::TempFolder& dir) {
+             std::filesystem::remove(dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory(dir / "progdata/tavimo.lock");
+             std::filesystem::create_directory_symlink(dir / "progdata", dir / "elsewhere");
          }},
     };
     for (const Case& c : cases) {

@@ -236,6 +236,19 @@ TEST(CommandEnablingTest, FollowsTheWindowFlags) {
     EXPECT_FALSE(CommandEnabled(cmd::kTextBee, c));
     c.listSource = 6;
     EXPECT_TRUE(CommandEnabled(cmd::kTextBee, c));
+
+    // A read-only installation: reports, browsing and printing only.
+    c.installationReadOnly = true;
+    for (const int changing :
+         {cmd::kDictionaryBee, cmd::kTextBee, cmd::kDictionaryEditor, cmd::kNewUserWizard,
+          cmd::kImportWizard, cmd::kResetStatus, cmd::kBackup, cmd::kMakeList, cmd::kSoundOnOff}) {
+        EXPECT_FALSE(CommandEnabled(changing, c)) << changing;
+    }
+    for (const int reading :
+         {cmd::kBrowse, cmd::kStatusReport, cmd::kDictionaryReport, cmd::kHistoryReport,
+          cmd::kPrint, cmd::kPrintPreview, cmd::kExit, cmd::kCloseActive}) {
+        EXPECT_TRUE(CommandEnabled(reading, c)) << reading;
+    }
 }
 
 TEST(CommandTableTest, EveryCommandAndButtonHasItsTexts) {

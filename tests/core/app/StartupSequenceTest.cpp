@@ -496,6 +496,57 @@ TEST_F(StartupTest, RefusesToStartWithoutTheLockOrInAFolderTheRecordCannotHold) 
     EXPECT_FALSE(std::filesystem::exists(cyrillic / "Tvmix.ini"));
 }
 
+// On a file system that keeps no locks for other machines the start asks first: No ends it
+// with nothing touched; Yes opens the installation read-only, where the dictionary, the
+// record and every other file below it stay as they are for the whole run.
+TEST_F(StartupTest, AFolderWhereLocksStayOnThisMachineIsOfferedReadOnlyOrEnded) {
+    {
+        AppState made;
+        ASSERT_TRUE(Start(made).ok);
+    }
+    const FileSystemVerdict sshfs{false, "sshfs (FUSE)"};
+    const auto before = test::TreeContents(dir.path());
+    {
+        test::ScriptedPrompter no({Answer::No});
+        AppState state;
+        FakeLock lock;
+        StartupEnvironment env{dir.path(), program.path()};
+        env.fileSystem = sshfs;
+        const StartupOutcome out = RunStartup(state, env, no, lock);
+        EXPECT_FALSE(out.ok);
+        EXPECT_TRUE(out.fatalText.empty());
+        EXPECT_EQ(lock.acquired, 0);
+        ASSERT_EQ(no.shown.size(), 1u);
+        EXPECT_NE(no.shown[0].text.find(dir.path().string()), std::string::npos);
+        EXPECT_NE(no.shown[0].text.find("sshfs (FUSE)"), std::string::npos);
+        EXPECT_NE(no.shown[0].text.find("only one machine changes this installation at a time"),
+                  std::string::npos);
+        EXPECT_NE(no.shown[0].text.find("read-only"), std::string::npos);
+        EXPECT_EQ(test::TreeContents(dir.path()), before);
+    }
+    test::ScriptedPrompter yes({Answer::Yes});
+    AppState state;
+    FakeLock lock;
+    StartupEnvironment env{dir.path(), program.path()};
+    env.fileSystem = sshfs;
+    const StartupOutcome out = RunStartup(state, env, yes, lock);
+    ASSERT_TRUE(out.ok) << out.fatalText;
+    EXPECT_TRUE(state.installationReadOnly());
+    auto file = DictionaryFile::Open(state);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->readOnly());
+    CurrentWord word;
+    word.setCategory(0);
+    EXPECT_EQ(InsertWord(*file, word, "ZORBLAT"), DictResult::FileError);
+    file.reset();
+    // Nothing below the installation can be made, replaced or removed meanwhile.
+    EXPECT_NE(ReplaceFile(dir / "progdata/new.txt", std::vector<std::uint8_t>{1}), FileStatus::Ok);
+    EXPECT_FALSE(RemoveFile(dir / "progdata/tvminf32.cfg"));
+    EXPECT_TRUE(RunExit(state, yes));
+    SetInstallationsReadOnly(false);
+    EXPECT_EQ(test::TreeContents(dir.path()), before);
+}
+
 TEST_F(StartupTest, SecondStartKeepsTheRecordAndTheStartupUser) {
     {
         AppState first;

@@ -1,11 +1,13 @@
 // Dictionary changes are all or nothing: a process killed at any write or sync of a change, or a
 // full disk at any of them, leaves a file that (after the next opening rolls back the journal)
 // passes the check, holds every word exactly once, and shows the change whole or not at all.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -19,6 +21,7 @@
 #include "dictionary/DictionaryCheck.h"
 #include "dictionary/RollbackJournal.h"
 #include "dictionary/StatusReset.h"
+#include "platform/LockFile.h"
 #include "platform/SystemFile.h"
 #include "support/DictionaryInstallation.h"
 #include "support/ScriptedPrompter.h"
@@ -626,6 +629,219 @@ TEST(DictionaryLock, AWholeFileReaderSeesTheFileBeforeOrAfterAChange) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The readers' and writer's byte of the lock file: between processes only shared holds go
+// together; within one process every hold is given (the process's lock is counted and
+// converted), and a hold made before a fork stays the parent's.
+TEST(DictionaryLock, HoldsOnTheLockFileExcludeOtherProcessesOnly) {
+    test::DictionaryInstallation inst;
+    const auto lockFile = LockFileBeside(inst.dictionaryPath());
+    using Kind = SystemFile::LockKind;
+    // Runs `take` in a child that keeps what it took until told to end; its answer first.
+    struct Child {
+        pid_t pid = -1;
+        int done = -1;
+        bool took = false;
+    };
+    const auto holding = [&](Kind kind) {
+        int ready[2];
+        int done[2];
+        Child c;
+        if (::pipe(ready) != 0 || ::pipe(done) != 0) {
+            return c;
+        }
+        c.pid = ::fork();
+        if (c.pid == 0) {
+            ::close(ready[0]);
+            ::close(done[1]);
+            const LockFileHold hold = LockFileHold::Take(lockFile, kDictionaryLockByte, kind, 0);
+            const char answer = hold.held() ? 'y' : 'n';
+            [[maybe_unused]] auto n = ::write(ready[1], &answer, 1);
+            char end = 0;
+            n = ::read(done[0], &end, 1);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(done[0]);
+        char answer = 0;
+        c.took = ::read(ready[0], &answer, 1) == 1 && answer == 'y';
+        ::close(ready[0]);
+        c.done = done[1];
+        return c;
+    };
+    const auto end = [](Child& c) {
+        ::close(c.done);
+        ::waitpid(c.pid, nullptr, 0);
+    };
+    struct Case {
+        const char* name;
+        Kind there;
+        Kind here;
+        bool given;
+    };
+    const Case cases[] = {
+        {"shared and shared", Kind::Shared, Kind::Shared, true},
+        {"a reader keeps a writer out", Kind::Shared, Kind::Exclusive, false},
+        {"a writer keeps a reader out", Kind::Exclusive, Kind::Shared, false},
+        {"a writer keeps a writer out", Kind::Exclusive, Kind::Exclusive, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Child other = holding(c.there);
+        ASSERT_TRUE(other.took);
+        const LockFileHold hold = LockFileHold::Take(lockFile, kDictionaryLockByte, c.here, 20);
+        EXPECT_EQ(hold.held(), c.given);
+        EXPECT_EQ(hold.outcome(),
+                  c.given ? LockFileHold::Outcome::Held : LockFileHold::Outcome::Busy);
+        end(other);
+    }
+
+    {
+        // One process: a reader's hold and a writer's together; the writer's end turns the
+        // process's lock back to shared, so another process may read but not write.
+        LockFileHold reading = LockFileHold::Take(lockFile, kDictionaryLockByte, Kind::Shared, 0);
+        LockFileHold writing =
+            LockFileHold::Take(lockFile, kDictionaryLockByte, Kind::Exclusive, 0);
+        ASSERT_TRUE(reading.held() && writing.held());
+        Child reader = holding(Kind::Shared);
+        EXPECT_FALSE(reader.took);
+        end(reader);
+        writing.Release();
+        reader = holding(Kind::Shared);
+        EXPECT_TRUE(reader.took);
+        end(reader);
+        Child writer = holding(Kind::Exclusive);
+        EXPECT_FALSE(writer.took);
+        end(writer);
+
+        // A child that inherits the hold and ends it leaves the parent's lock alone.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            reading.Release();
+            ::_exit(0);
+        }
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        writer = holding(Kind::Exclusive);
+        EXPECT_FALSE(writer.took);
+        end(writer);
+    }
+
+    // No lock file and none to be made, or a link in its place.
+    test::DictionaryInstallation other;
+    const auto missing = LockFileBeside(other.dictionaryPath());
+    std::filesystem::remove(missing);
+    EXPECT_EQ(LockFileHold::Take(missing, kDictionaryLockByte, Kind::Shared, 0, false).outcome(),
+              LockFileHold::Outcome::Unavailable);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    std::filesystem::create_symlink(lockFile, missing);
+    EXPECT_EQ(LockFileHold::Take(missing, kDictionaryLockByte, Kind::Shared, 0).outcome(),
+              LockFileHold::Outcome::Refused);
+}
+
+// An opening that reads the file block by block (a look-up, a browse, the bee) holds the
+// readers' byte until it closes: another process's writer waits, so the blocks the opening
+// reads late are those of the file it opened, and the writer then goes ahead whole.
+TEST(DictionaryLock, AnOpeningKeepsAnotherProcesssWriterOutUntilItCloses) {
+    test::DictionaryInstallation seed;
+    {
+        auto file = DictionaryFile::Open(seed.state);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        for (char first = 'C'; first <= 'T'; ++first) {
+            for (int i = 0; i < 100; ++i) {
+                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+            }
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const auto path = seed.dictionaryPath();
+    const auto before = test::ReadBytes(path);
+    auto reader = DictionaryFile::OpenPath(path, true);
+    ASSERT_TRUE(reader);
+
+    int wrote[2];
+    ASSERT_EQ(::pipe(wrote), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(wrote[0]);
+        bool told = false;
+        SetWriteHookForTesting([&](WriteEvent e) {
+            if (e == WriteEvent::Write && !told) {
+                told = true;
+                const char c = 'w';
+                [[maybe_unused]] const auto n = ::write(wrote[1], &c, 1);
+            }
+            return 0;
+        });
+        auto file = DictionaryFile::OpenPath(path);
+        const bool ok = file && InsertWord(*file, InCategory(0), "ZORBLAT") == DictResult::Ok;
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(wrote[1]);
+    // The writer is given time to write, were it not kept out.
+    ::usleep(300 * 1000);
+    const auto all = reader->LoadAll();
+    EXPECT_TRUE(std::equal(all.begin(), all.end(), before.begin(), before.end()));
+    EXPECT_EQ(::fcntl(wrote[0], F_SETFL, O_NONBLOCK), 0);
+    char c = 0;
+    EXPECT_EQ(::read(wrote[0], &c, 1), -1) << "the writer wrote while the file was open";
+    reader.reset();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(wrote[0]);
+    CurrentWord found;
+    EXPECT_EQ(seed.Find("ZORBLAT", found), DictResult::Ok);
+    EXPECT_TRUE(CheckDictionary(test::ReadBytes(path)).Sound());
+}
+
+// A complete journal whose writer still holds the writer's byte (one on another machine, say,
+// whose lock on the journal itself stays there) is not rolled back by an opening: the opening
+// waits for the writer, which then marks its journal finished, and reads the changed file.
+TEST(DictionaryLock, AnOpeningNeverRollsBackTheJournalOfALiveWriter) {
+    test::DictionaryInstallation inst;
+    const auto path = inst.dictionaryPath();
+    const auto journalPath = DictionaryFile::JournalPathFor(path);
+    const auto before = test::ReadBytes(path);
+    auto after = before;
+    after[8] ^= 0x40;
+    RollbackJournal journal;
+    journal.originalLength = before.size();
+    journal.regions.push_back({0, std::vector<std::uint8_t>(before.begin(), before.begin() + 20)});
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(ready[0]);
+        const LockFileHold hold = LockFileHold::Take(LockFileBeside(path), kDictionaryLockByte,
+                                                     SystemFile::LockKind::Exclusive, 0);
+        test::WriteBytes(journalPath, journal.Encode());
+        test::WriteBytes(path, after);
+        const char c = hold.held() ? 'y' : 'n';
+        [[maybe_unused]] const auto n = ::write(ready[1], &c, 1);
+        ::usleep(300 * 1000);
+        // The change is whole: the finished mark, then the writer lets go.
+        SystemFile j = SystemFile::Open(journalPath, SystemFile::Mode::ReadWrite);
+        const std::array<std::uint8_t, kJournalFinishedMarkSize> zero{};
+        ::_exit(j.WriteAt(0, zero) && j.Sync() ? 0 : 1);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(c, 'y');
+    auto file = DictionaryFile::OpenPath(path, true);
+    EXPECT_TRUE(file);
+    file.reset();
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(test::ReadBytes(path), after);
+    EXPECT_FALSE(std::filesystem::exists(journalPath));
 }
 
 // The journal's CRC-32, in blocks: the standard check value, and every length and split point
