@@ -104,6 +104,14 @@ void DialogBar::connectWidgets() {
             [this] { emit commandRequested(cmd::kUserSetup); });
 }
 
+void DialogBar::setCommandEnabled(int command, bool enabled) {
+    for (QPushButton* button : {m_listSetup, m_userSetup}) {
+        if (button->objectName() == QString::number(command)) {
+            button->setEnabled(enabled);
+        }
+    }
+}
+
 void DialogBar::select(QComboBox* box, int row) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(row >= 0 && row < box->count() ? row : -1);

@@ -26,6 +26,9 @@ class DialogBar : public QToolBar {
     // Re-selects the boxes for the current user without refilling.
     void resync();
     void resyncLists();
+    // Enables the bar's button for a command as the frame's rules enable the command itself
+    // (List Setup and User and Category are greyed in a read-only run, like their menu items).
+    void setCommandEnabled(int command, bool enabled);
 
     QComboBox* categoryBox() const { return m_category; }
     QComboBox* userBox() const { return m_user; }

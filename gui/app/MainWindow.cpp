@@ -568,6 +568,9 @@ void MainWindow::updateCommandUi() {
         }
         act->setEnabled(enabled);
     }
+    for (const int command : {cmd::kListProperties, cmd::kUserSetup}) {
+        m_dialogBar->setCommandEnabled(command, action(command)->isEnabled());
+    }
     action(cmd::kToggleToolbars)->setChecked(m_mainBar != nullptr && m_mainBar->isVisible());
     action(cmd::kStatusBar)->setChecked(statusBar()->isVisible());
 

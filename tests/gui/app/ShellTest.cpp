@@ -316,6 +316,29 @@ class ShellTest : public QObject {
         app.ExitInstance();
     }
 
+    // A read-only run greys the bar's setup buttons with their menu items: their changes
+    // could never be saved.
+    void readOnlyRunGreysTheBarsSetupButtons() {
+        test::ModalDriver driver;
+        TavimoApplication app;
+        QVERIFY(app.InitInstance());
+        MainWindow* frame = app.mainFrame();
+        const auto button = [&](int command) {
+            return frame->dialogBar()->findChild<QPushButton*>(QString::number(command));
+        };
+        for (const bool readOnly : {false, true}) {
+            app.state().setInstallationReadOnly(readOnly);
+            frame->updateCommandUi();
+            for (const int command : {cmd::kListProperties, cmd::kUserSetup}) {
+                QVERIFY(button(command) != nullptr);
+                QCOMPARE(button(command)->isEnabled(), !readOnly);
+                QCOMPARE(frame->action(command)->isEnabled(), !readOnly);
+            }
+        }
+        app.state().setInstallationReadOnly(false);
+        app.ExitInstance();
+    }
+
     void dialogBarChoicesFollowTheRules() {
         test::ModalDriver driver;
         TavimoApplication app;
@@ -526,21 +549,21 @@ class ShellTest : public QObject {
             QVERIFY(QFile::exists(BakedPicturesPath(file)));
             const QIcon ours = CommandIcon(command);
             const QIcon qts(file);
-            for (const QSize size : {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 24),
-                                     QSize(40, 40)}) {
+            for (const QSize size :
+                 {QSize(16, 16), QSize(20, 20), QSize(32, 32), QSize(48, 24), QSize(40, 40)}) {
                 for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected}) {
                     const QImage image = ours.pixmap(size, 1.0, mode).toImage();
-                    QVERIFY2(test::LargestDifference(
-                                 image, test::QtDrawing(file, ink(), size, mode)) <= 2,
+                    QVERIFY2(test::LargestDifference(image,
+                                                     test::QtDrawing(file, ink(), size, mode)) <= 2,
                              qPrintable(file));
                     QCOMPARE(ours.actualSize(size, mode), qts.actualSize(size, mode));
                 }
             }
         }
-        QVERIFY(test::LargestDifference(
-                    ProgramPicture(64).toImage(),
-                    test::QtDrawing(QStringLiteral(":/icons/dictionary-bee.svg"), ink(),
-                                    QSize(64, 64))) <= 2);
+        QVERIFY(
+            test::LargestDifference(ProgramPicture(64).toImage(),
+                                    test::QtDrawing(QStringLiteral(":/icons/dictionary-bee.svg"),
+                                                    ink(), QSize(64, 64))) <= 2);
         const QIcon application = ApplicationIcon(QStringLiteral("tavimo"));
         for (const int side : {32, 48}) {
             const QImage image = application.pixmap(QSize(side, side)).toImage();
