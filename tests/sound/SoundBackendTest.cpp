@@ -103,7 +103,7 @@ class SinkCapture {
 struct Heard {
     double loudMs = 0;    // from the first to the last loud 10 ms window
     int loudWindows = 0;  // loud windows in between
-    double hertz = 0;     // zero crossings / 2 per second inside the loud part
+    double hertz = 0;     // zero crossings / 2 per second inside the loud windows
 };
 
 Heard Analyse(const std::vector<std::int16_t>& s) {
@@ -126,11 +126,15 @@ Heard Analyse(const std::vector<std::int16_t>& s) {
     const std::size_t to = loud.back() + kWindow;
     h.loudMs = (to - from) / 48.0;
     h.loudWindows = static_cast<int>(loud.size());
+    // The pitch is counted inside the loud windows only: a short underrun of a loaded machine
+    // (silence in the sink) is not a wrong rate, and the window counts above judge wholeness.
     int crossings = 0;
-    for (std::size_t i = from + 1; i < to; ++i) {
-        crossings += (s[i - 1] < 0) != (s[i] < 0);
+    for (const std::size_t start : loud) {
+        for (std::size_t i = std::max<std::size_t>(start, 1); i < start + kWindow; ++i) {
+            crossings += (s[i - 1] < 0) != (s[i] < 0);
+        }
     }
-    h.hertz = crossings / 2.0 / (static_cast<double>(to - from) / 48000);
+    h.hertz = crossings / 2.0 / (static_cast<double>(loud.size()) * kWindow / 48000);
     return h;
 }
 
