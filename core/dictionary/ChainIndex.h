@@ -115,6 +115,14 @@ struct ChainIndex {
     // the sixteen bytes (else the text is longer and compared further where it matters). Made
     // from the zero bytes alone, without the text's length and without a branch, as indexing a
     // chain takes it of every record.
+    // For eight text bytes loaded little-endian: the mask of the bytes before the first zero
+    // byte (all of them when there is none), made without a branch. The lowest flagged byte is
+    // the first zero byte; the bits below it, shifted down by seven, cover the bytes before it.
+    static std::uint64_t KeptBeforeZero(std::uint64_t word) {
+        const std::uint64_t zeros = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
+        const std::uint64_t none = std::uint64_t{0} - static_cast<std::uint64_t>(zeros == 0);
+        return (((zeros & (std::uint64_t{0} - zeros)) - 1) >> 7) | none;
+    }
     struct WideKey {
         std::uint64_t high = 0;
         std::uint64_t low = 0;
@@ -129,14 +137,7 @@ struct ChainIndex {
             first = __builtin_bswap64(first);
             second = __builtin_bswap64(second);
         }
-        // The lowest flagged byte of each word is its first zero byte; the bits below it, shifted
-        // down by seven, cover the bytes before it (all of them when the word has none).
-        const auto keep = [](std::uint64_t word) {
-            const std::uint64_t zeros =
-                (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
-            const std::uint64_t none = std::uint64_t{0} - static_cast<std::uint64_t>(zeros == 0);
-            return (((zeros & (std::uint64_t{0} - zeros)) - 1) >> 7) | none;
-        };
+        const auto keep = KeptBeforeZero;
         const std::uint64_t keepFirst = keep(first);
         // The second word counts only when the first has no zero byte.
         const std::uint64_t firstFull = std::uint64_t{0} - static_cast<std::uint64_t>(~keepFirst == 0);
@@ -170,15 +171,12 @@ inline std::uint64_t ChainIndex::ImagePrefixKey(std::string_view tail) {
 inline std::uint64_t ChainIndex::RecordKey(std::span<const std::uint8_t> image,
                                            std::uint32_t record) {
     if constexpr (std::endian::native == std::endian::little) {
-        // One load; the bytes from the first zero byte (the lowest flagged one) on are cleared.
+        // One load; the bytes from the first zero byte on are cleared, without a branch (the
+        // binary searches take it of every record they probe, and tails of fewer and of more
+        // than eight letters are mixed).
         std::uint64_t word = 0;
         std::memcpy(&word, image.data() + record + dict::kHeadSize, 8);
-        const std::uint64_t zero = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;
-        if (zero != 0) {
-            const unsigned kept = static_cast<unsigned>(std::countr_zero(zero)) / 8;
-            word = kept == 0 ? 0 : word & (~std::uint64_t{0} >> (64 - 8 * kept));
-        }
-        return __builtin_bswap64(word);
+        return __builtin_bswap64(word & KeptBeforeZero(word));
     }
     return ImagePrefixKey(IndexedTail(image, record));
 }

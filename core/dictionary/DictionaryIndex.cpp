@@ -122,21 +122,36 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
     // otherwise change them for the compiler, which would read them again at every step.
     const std::uint64_t limit = StepLimit() - std::min<std::uint64_t>(StepLimit(), chain.count);
     const std::uint8_t* const image = m_image.get();
+    const std::uint8_t* const loaded = m_loaded.data();
     const std::uint64_t size = m_size;
     const std::uint64_t pastTables = m_pastTables;
     const bool allLoaded = m_allLoaded;
     const bool guardLive = m_guardLive;
-    std::vector<std::uint32_t>& walked = m_walked;
-    walked.clear();
+    // The walked records go into m_walked, grown as needed (its room is kept for the opening).
+    if (m_walked.size() < 1024) {
+        m_walked.resize(1024);
+    }
+    std::uint32_t* out = m_walked.data();
+    std::uint32_t* outEnd = out + m_walked.size();
+    std::uint64_t steps = 0;
     std::uint32_t r = chain.frontier;
     while (r != end) {
-        if (walked.size() >= limit) {
+        if (++steps > limit) {
             return false;
+        }
+        if (out == outEnd) {
+            const std::size_t used = m_walked.size();
+            m_walked.resize(used * 2);
+            out = m_walked.data() + used;
+            outEnd = m_walked.data() + m_walked.size();
         }
         const std::uint8_t* head = image + r;
         const std::uint8_t* text = head + dict::kHeadSize;
-        if (r >= pastTables && std::uint64_t{r} + dict::kHeadSize + dict::kTextScanLimit <= size &&
-            (allLoaded || Present(r, dict::kHeadSize + dict::kTextScanLimit))) {
+        const std::uint64_t reach = std::uint64_t{r} + dict::kHeadSize + dict::kTextScanLimit;
+        if (r >= pastTables && reach <= size &&
+            (allLoaded ||
+             (loaded[r >> dict::kBlockShift] & loaded[(reach - 1) >> dict::kBlockShift]) != 0 ||
+             Ensure(r, dict::kHeadSize + dict::kTextScanLimit))) {
             // The record-reading rule where it is simplest, as nearly every record of a chain
             // lies: past both tables with a full scan's reach in the file, so only the text's
             // length is left to check (a tail of 1 to 35 letters: one longer than 15 is
@@ -165,7 +180,7 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
         if (guardLive && !MarkRecord(r, true)) {
             return false;
         }
-        walked.push_back(r);
+        *out++ = r;
         previous = r;
         previousKey = key;
         r = bytes::GetU32(head);
@@ -176,7 +191,8 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
             break;
         }
     }
-    chain.AppendAll(walked, previousKey.high, Image());
+    chain.AppendAll({m_walked.data(), static_cast<std::size_t>(out - m_walked.data())},
+                    previousKey.high, Image());
     chain.frontier = r;
     chain.complete = r == end;
     return true;

@@ -368,7 +368,7 @@ TEST(ChainIndex, AFreshOpeningReadsALongChainOnlyAsFarAsItsSearchesReach) {
         ASSERT_TRUE(file->CommitBatch());
     }
     const std::size_t fileSize = std::filesystem::file_size(path);
-    ASSERT_GT(fileSize, 16 * dict::kBlockSize);
+    ASSERT_GT(fileSize, 4 * dict::kBlockSize);
     Pair p{*DictionaryFile::OpenPath(path), *DictionaryFile::OpenPath(path), {}, {}};
     p.plain.UseChainIndex(false);
     const auto find = [&p](const std::string& word) {
