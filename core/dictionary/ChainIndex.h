@@ -60,8 +60,8 @@ struct ChainIndex {
 
     // Counts a lookup and says whether the hash should answer it: once made, or when this
     // chain's lookups reach a quarter of its records (each probe saves a few steps of the
-    // binary search, the hash costs a pass over every tail).
-    // Only a chain indexed to its end has a hash.
+    // binary search, the hash costs a pass over every tail). Only a chain indexed to its end
+    // has a hash.
     bool WantsHash() {
         if (!hashed.empty()) {
             return true;
@@ -71,20 +71,6 @@ struct ChainIndex {
         }
         ++lookups;
         return lookups >= 8 && lookups * 4 >= count;
-    }
-
-    // Adds the record whose key is `key` after the last entry, as a walk on from the frontier
-    // passes it: into the last piece until it holds kPiece, then into a new one. Inline, as
-    // indexing a chain adds every record it walks.
-    void Append(std::uint32_t record, std::uint64_t key) {
-        if (pieces.empty() || pieces.back().records.size() >= kPiece) {
-            pieces.emplace_back();
-            pieces.back().records.reserve(kPiece);
-            lastKeys.push_back(key);
-        }
-        pieces.back().records.push_back(record);
-        lastKeys.back() = key;
-        ++count;
     }
 
     // Adds `records` (in chain order, the last one's key `lastKey`) after the last entry.
@@ -109,12 +95,6 @@ struct ChainIndex {
     std::uint32_t HashFind(std::string_view tail, std::span<const std::uint8_t> image) const;
 
     static std::uint64_t PrefixKey(std::string_view tail);
-    // The first sixteen letters of the zero-terminated text at `p`, which may be read sixteen
-    // bytes on (the image, or a padded copy): two words big-endian, zero from the text's end on,
-    // ordered as the texts are unless both are equal. `ended` tells whether the end lies among
-    // the sixteen bytes (else the text is longer and compared further where it matters). Made
-    // from the zero bytes alone, without the text's length and without a branch, as indexing a
-    // chain takes it of every record.
     // For eight text bytes loaded little-endian: the mask of the bytes before the first zero
     // byte (all of them when there is none), made without a branch. The lowest flagged byte is
     // the first zero byte; the bits below it, shifted down by seven, cover the bytes before it.
@@ -123,6 +103,12 @@ struct ChainIndex {
         const std::uint64_t none = std::uint64_t{0} - static_cast<std::uint64_t>(zeros == 0);
         return (((zeros & (std::uint64_t{0} - zeros)) - 1) >> 7) | none;
     }
+    // The first sixteen letters of the zero-terminated text at `p`, which may be read sixteen
+    // bytes on (the image, or a padded copy): two words big-endian, zero from the text's end on,
+    // ordered as the texts are unless both are equal. `ended` tells whether the end lies among
+    // the sixteen bytes (else the text is longer and compared further where it matters). Made
+    // from the zero bytes alone, without the text's length and without a branch, as indexing a
+    // chain takes it of every record.
     struct WideKey {
         std::uint64_t high = 0;
         std::uint64_t low = 0;
@@ -137,16 +123,15 @@ struct ChainIndex {
             first = __builtin_bswap64(first);
             second = __builtin_bswap64(second);
         }
-        const auto keep = KeptBeforeZero;
-        const std::uint64_t keepFirst = keep(first);
+        const std::uint64_t keepFirst = KeptBeforeZero(first);
         // The second word counts only when the first has no zero byte.
-        const std::uint64_t firstFull = std::uint64_t{0} - static_cast<std::uint64_t>(~keepFirst == 0);
-        const std::uint64_t keepSecond = keep(second) & firstFull;
+        const std::uint64_t firstFull =
+            std::uint64_t{0} - static_cast<std::uint64_t>(~keepFirst == 0);
+        const std::uint64_t keepSecond = KeptBeforeZero(second) & firstFull;
         return {__builtin_bswap64(first & keepFirst), __builtin_bswap64(second & keepSecond),
                 !(firstFull != 0 && ~keepSecond == 0)};
     }
-    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load (inline, as building
-    // an index takes it of every record).
+    // PrefixKey of a tail of 1 to 35 letters in the image, read in one load.
     static std::uint64_t ImagePrefixKey(std::string_view tail);
     static std::uint64_t TailHash(std::string_view tail);
     // The key of an indexed record in `image` (which has room past its end for an eight-byte
