@@ -66,7 +66,8 @@ void ChainIndex::AppendAll(std::span<const std::uint32_t> records, std::uint64_t
             lastKeys.push_back(0);
         }
         std::vector<std::uint32_t>& last = pieces.back().records;
-        const std::size_t take = std::min(kPiece - std::min(kPiece, last.size()), records.size() - from);
+        const std::size_t take =
+            std::min(kPiece - std::min(kPiece, last.size()), records.size() - from);
         last.insert(last.end(), records.begin() + static_cast<std::ptrdiff_t>(from),
                     records.begin() + static_cast<std::ptrdiff_t>(from + take));
         from += take;

@@ -188,7 +188,8 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
 
 bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
-    if (const IndexedAt* at = LastIndexed(table, bucketOffset); at != nullptr && at->chain->complete) {
+    if (const IndexedAt* at = LastIndexed(table, bucketOffset);
+        at != nullptr && at->chain->complete) {
         // The chain's tails are unique: the record is in it when its tail leads to it.
         const std::span<const std::uint8_t> image = Image();
         at->chain->EnsureHash(image);

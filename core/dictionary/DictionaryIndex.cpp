@@ -91,8 +91,8 @@ bool DictionaryFile::Covers(const ChainIndex& chain, std::string_view tail) cons
     return last != key ? last > key : !(IndexedTail(chain.pieces.back().records.back()) < tail);
 }
 
-bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
-                                 std::uint32_t bucketOffset, std::string_view tail) {
+bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
+                                 std::string_view tail) {
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     if (!chain.built) {
         const std::uint32_t slot = dict::SlotOf(table, bucketOffset);
@@ -109,7 +109,7 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
     // chain's end. The order and the stop are decided on the first sixteen letters (tails are
     // compared in full only where those agree), so that a step has no branch that the tails'
     // lengths would make hard to predict.
-    std::uint32_t previous = 0;  // the last record indexed, 0 before the first
+    std::uint32_t previous = 0;       // the last record indexed, 0 before the first
     ChainIndex::WideKey previousKey;  // zero: below every tail
     if (chain.count > 0) {
         previous = chain.pieces.back().records.back();
@@ -184,10 +184,9 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table,
         previous = r;
         previousKey = key;
         r = bytes::GetU32(head);
-        const bool past =
-            (key.high > want.high) | ((key.high == want.high) & (key.low > want.low));
-        if (past || (key.high == want.high && key.low == want.low &&
-                     !(IndexedTail(previous) < tail))) {
+        const bool past = (key.high > want.high) | ((key.high == want.high) & (key.low > want.low));
+        if (past ||
+            (key.high == want.high && key.low == want.low && !(IndexedTail(previous) < tail))) {
             break;
         }
     }

@@ -3,8 +3,8 @@
 // integrity check must still pass it afterwards, and no operation on it may fail. The same finds,
 // inserts and removals on two more copies, one searching through the chain index and one walking
 // every chain, must give the same results and bytes, damaged or not.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -45,8 +45,8 @@ void CompareWithThePlainWalk(const std::vector<std::uint8_t>& bytes,
         const std::string& removed = words[(i + 1) % words.size()];
         Require(RemoveWord(*indexed, removed) == RemoveWord(*plain, removed));
         Require(indexed->size() == plain->size());
-        Require(std::equal(indexed->bytes().begin(), indexed->bytes().end(),
-                           plain->bytes().begin()));
+        Require(
+            std::equal(indexed->bytes().begin(), indexed->bytes().end(), plain->bytes().begin()));
     }
 }
 

@@ -387,7 +387,8 @@ TEST(ChainIndex, AFreshOpeningReadsALongChainOnlyAsFarAsItsSearchesReach) {
     ASSERT_NO_FATAL_FAILURE(find(words.back()));
     const std::size_t all = p.indexed.HeldBytes();
     // Most of the file (and of the chain's index) came in with the last word's search only.
-    EXPECT_GT(all - early, fileSize * 3 / 4) << "early " << early << ", after the last word " << all;
+    EXPECT_GT(all - early, fileSize * 3 / 4)
+        << "early " << early << ", after the last word " << all;
     for (std::size_t i = 0; i < words.size(); i += 97) {
         ASSERT_NO_FATAL_FAILURE(find(words[i]));
         ASSERT_NO_FATAL_FAILURE(find(words[i].substr(0, 6)));  // misses between the words
