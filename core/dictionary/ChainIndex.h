@@ -61,16 +61,16 @@ struct ChainIndex {
     // Counts a lookup and says whether the hash should answer it: once made, or when this
     // chain's lookups reach a quarter of its records (each probe saves a few steps of the
     // binary search, the hash costs a pass over every tail). Only a chain indexed to its end
-    // has a hash.
+    // has a hash, so the caller indexes the rest first; as the rest is not known yet, a chain
+    // indexed part of the way waits until its lookups reach all of its indexed records (an
+    // opening that searches its first part again and again, not a batch that has walked it
+    // only so far).
     bool WantsHash() {
         if (!hashed.empty()) {
             return true;
         }
-        if (!complete) {
-            return false;
-        }
         ++lookups;
-        return lookups >= 8 && lookups * 4 >= count;
+        return lookups >= 8 && lookups * (complete ? 4 : 1) >= count;
     }
 
     // Adds `records` (in chain order, the last one's key `lastKey`) after the last entry.

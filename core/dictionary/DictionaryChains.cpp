@@ -49,6 +49,10 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
         }
         return out;
     }
+    if (!chain->complete && !ExtendIndex(*chain, table, bucketOffset, tail, true)) {
+        DisableIndex();
+        return LocateWalk(table, bucketOffset, tail);
+    }
     const std::span<const std::uint8_t> image = Image();
     chain->EnsureHash(image);
     if (const std::uint32_t record = chain->HashFind(tail, image); record != 0) {

@@ -358,10 +358,11 @@ class DictionaryFile {
     // True when the chain's last indexed record's tail is not below `tail`.
     bool Covers(const ChainIndex& chain, std::string_view tail) const;
     // Walks the chain on from its frontier, indexing each record, through the first record whose
-    // tail is not below `tail` or to its end; false on damage (a record unreadable, out of
-    // order, overlapping a marked one, or more than the file could hold).
+    // tail is not below `tail` or to its end (always to its end with `toEnd`); false on damage
+    // (a record unreadable, out of order, overlapping a marked one, or more than the file could
+    // hold).
     bool ExtendIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
-                     std::string_view tail);
+                     std::string_view tail, bool toEnd = false);
     // Marks the bytes every index rests on in the guard (the opening's first write does it, as
     // until then nothing needs checking); a failure turns the index off.
     void ArmGuard();

@@ -92,7 +92,7 @@ bool DictionaryFile::Covers(const ChainIndex& chain, std::string_view tail) cons
 }
 
 bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
-                                 std::string_view tail) {
+                                 std::string_view tail, bool toEnd) {
     const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
     if (!chain.built) {
         const std::uint32_t slot = dict::SlotOf(table, bucketOffset);
@@ -185,8 +185,8 @@ bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table, std::ui
         previousKey = key;
         r = bytes::GetU32(head);
         const bool past = (key.high > want.high) | ((key.high == want.high) & (key.low > want.low));
-        if (past ||
-            (key.high == want.high && key.low == want.low && !(IndexedTail(previous) < tail))) {
+        if (!toEnd && (past || (key.high == want.high && key.low == want.low &&
+                                !(IndexedTail(previous) < tail)))) {
             break;
         }
     }
