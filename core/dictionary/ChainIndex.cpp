@@ -57,6 +57,25 @@ void ChainIndex::Insert(std::size_t piece, std::size_t index, std::uint32_t reco
     }
 }
 
+void ChainIndex::AppendAll(std::span<const std::uint32_t> records, std::uint64_t lastKey,
+                           std::span<const std::uint8_t> image) {
+    std::size_t from = 0;
+    while (from < records.size()) {
+        if (pieces.empty() || pieces.back().records.size() >= kPiece) {
+            pieces.emplace_back();
+            lastKeys.push_back(0);
+        }
+        std::vector<std::uint32_t>& last = pieces.back().records;
+        const std::size_t take =
+            std::min(kPiece - std::min(kPiece, last.size()), records.size() - from);
+        last.insert(last.end(), records.begin() + static_cast<std::ptrdiff_t>(from),
+                    records.begin() + static_cast<std::ptrdiff_t>(from + take));
+        from += take;
+        lastKeys.back() = from == records.size() ? lastKey : RecordKey(image, last.back());
+    }
+    count += records.size();
+}
+
 void ChainIndex::Erase(std::size_t piece, std::size_t index, std::span<const std::uint8_t> image) {
     Piece& p = pieces[piece];
     const auto at = static_cast<std::ptrdiff_t>(index);

@@ -49,6 +49,10 @@ LocateResult DictionaryFile::Lookup(std::uint32_t table, std::uint32_t bucketOff
         }
         return out;
     }
+    if (!chain->complete && !ExtendIndex(*chain, table, bucketOffset, tail, true)) {
+        DisableIndex();
+        return LocateWalk(table, bucketOffset, tail);
+    }
     const std::span<const std::uint8_t> image = Image();
     chain->EnsureHash(image);
     if (const std::uint32_t record = chain->HashFind(tail, image); record != 0) {
@@ -188,7 +192,8 @@ TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
 
 bool DictionaryFile::InChain(std::uint32_t table, std::uint32_t bucketOffset,
                              std::uint32_t record) {
-    if (const IndexedAt* at = LastIndexed(table, bucketOffset)) {
+    if (const IndexedAt* at = LastIndexed(table, bucketOffset);
+        at != nullptr && at->chain->complete) {
         // The chain's tails are unique: the record is in it when its tail leads to it.
         const std::span<const std::uint8_t> image = Image();
         at->chain->EnsureHash(image);

@@ -20,6 +20,9 @@ bool DictionaryFile::WriteAttempt(std::uint32_t offset, std::span<const std::uin
         }
         MarkDirty(offset, bytes.size());
     }
+    if (!m_guardLive && !m_chains.empty()) {
+        ArmGuard();
+    }
     if (m_guard.anyMarked() && m_guard.Changes(offset, bytes, Image())) {
         DropIndex();
     }

@@ -51,7 +51,9 @@ DictionaryFile& DictionaryFile::operator=(DictionaryFile&& other) noexcept {
         m_indexOff = other.m_indexOff;
         m_indexGeneration = other.m_indexGeneration + 1;
         m_lastIndexed = {};
+        m_searched = other.m_searched;
         m_guard = std::move(other.m_guard);
+        m_guardLive = other.m_guardLive;
         m_guard.EndAllowedLink();
         other.DropIndex();
     }

@@ -358,9 +358,20 @@ class DictionaryFile {
     static constexpr std::uint64_t kMergeGap = 16;
 
     // The chain index (DictionaryIndex.cpp, ChainIndex.h) and its guard (StructuralGuard.h).
-    // The built index of the chain, building it at its first search; nullptr for a plain walk.
+    // The index of the chain, indexed at least as far as the first record whose tail is not
+    // below `tail` (or to its end); nullptr for a plain walk.
     ChainIndex* IndexFor(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
-    bool BuildIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset);
+    // True when the chain's last indexed record's tail is not below `tail`.
+    bool Covers(const ChainIndex& chain, std::string_view tail) const;
+    // Walks the chain on from its frontier, indexing each record, through the first record whose
+    // tail is not below `tail` or to its end (always to its end with `toEnd`); false on damage
+    // (a record unreadable, out of order, overlapping a marked one, or more than the file could
+    // hold).
+    bool ExtendIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
+                     std::string_view tail, bool toEnd = false);
+    // Marks the bytes every index rests on in the guard (the opening's first write does it, as
+    // until then nothing needs checking); a failure turns the index off.
+    void ArmGuard();
     // Locate's answer from the index; false (and the index dropped) when the chain disagrees.
     bool LocateIndexed(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
                        std::string_view tail, LocateResult& out);
@@ -425,17 +436,16 @@ class DictionaryFile {
 
     // The chain index: 2 x 676 chains (main table, then category table), made at first use.
     std::vector<ChainIndex> m_chains;
-    // A chain's records and keys as BuildIndex collects them, before they are cut into pieces
-    // of their exact size (kept between builds, so an opening that builds many chains
-    // allocates it once).
-    std::vector<std::uint32_t> m_buildRecords;
-    std::vector<std::uint64_t> m_buildKeys;
+    // The records one extension of an index walks, before they join its pieces (kept, so an
+    // opening allocates it once).
+    std::vector<std::uint32_t> m_walked;
     bool m_searched = false;  // a chain has been searched in this opening
     bool m_indexOff = false;
     std::uint64_t m_indexGeneration = 0;  // counts drops
     IndexedAt m_lastIndexed;
-    // The bytes the index rests on.
+    // The bytes the index rests on, marked from the opening's first write on (m_guardLive).
     StructuralGuard m_guard;
+    bool m_guardLive = false;
 };
 
 // One operation as one change: Finish(result) keeps what it wrote unless the result is

@@ -56,8 +56,9 @@ inline constexpr std::uint64_t kTextScanLimit = 256;
 // The image's memory reaches this far past its capacity, so that eight bytes may be read at any
 // offset inside the file (the bytes past its end are never used).
 inline constexpr std::size_t kImageReadSlack = 8;
-// The image is read in blocks of 16 KiB: one chain usually lies in one or two.
-inline constexpr unsigned kBlockShift = 14;
+// The image is read in blocks of 64 KiB: a search that walks a long chain reads it in a few
+// reads, and an opening for one lookup reads one or two.
+inline constexpr unsigned kBlockShift = 16;
 inline constexpr std::uint64_t kBlockSize = std::uint64_t{1} << kBlockShift;
 // The largest dictionary taken: ten times the largest word list fits many times over, so a
 // larger file is damage (a sparse or runaway file), never read into memory (and every offset,

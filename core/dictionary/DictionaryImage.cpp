@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-// The file image: the file's bytes in memory, read in blocks of 16 KiB as an operation touches
+// The file image: the file's bytes in memory, read in blocks of 64 KiB as an operation touches
 // them (or in one go for a whole-table walk), the tables the header gives, and the
 // record-reading rule over them (RecordView in the header, inline for the walks). Owns the image,
 // its capacity and loaded blocks, the file's own length and the tables. May call the format and

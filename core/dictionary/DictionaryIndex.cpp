@@ -1,11 +1,13 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
-// The chain index as DictionaryFile runs it: when a chain is indexed (at its first search),
-// building it from a chain that keeps every invariant,
-// Locate's answer from it, confirmed in the chain, and dropping or turning it off. Owns the
+// The chain index as DictionaryFile runs it: a chain indexed as far as its searches walk it
+// (from its first search on), only where it keeps every invariant, Locate's answer from it,
+// confirmed in the chain, the guard's marks made at the opening's first write, and dropping or
+// turning it off. Owns the
 // chains' indexes, their walk counts, the generation and the last indexed place. May call the
 // image's reads, the index's structure (ChainIndex.h) and the guard (StructuralGuard.h).
 namespace tavimo {
@@ -39,6 +41,7 @@ void DictionaryFile::UseChainIndex(bool on) {
 void DictionaryFile::DropIndex() {
     m_chains.clear();
     m_guard.Clear();
+    m_guardLive = false;
     ++m_indexGeneration;
     m_lastIndexed = {};
 }
@@ -56,11 +59,13 @@ ChainIndex* DictionaryFile::IndexFor(std::uint32_t table, std::uint32_t bucketOf
         return nullptr;
     }
     const std::size_t at = (table == m_tables[0] ? 0 : dict::kBuckets) + bucketOffset / 4;
-    // A chain is indexed at its first search: building it is one walk of the whole chain, which
-    // a plain search walks half of on average, and every later search of the chain in this
-    // opening (a batch of a thousand words searches a long chain several times) is then a
-    // binary search. Only the opening's very first search walks plainly, outside a batch: an
-    // opening for one lookup (a single find, a bee's status write) then pays no build at all.
+    // A chain is indexed as its searches walk it: a search beyond its last indexed record walks
+    // on from there, adding each record it passes, and one before it is a binary search. So no
+    // record is walked twice in an opening (a batch of a thousand words searches a long chain
+    // many times), and no more of a chain is read than its searches reach (a short batch
+    // touches a fraction of a long chain). Only the opening's very first search walks plainly,
+    // outside a batch: an opening for one lookup (a single find, a bee's status write) then
+    // pays nothing for the index's table.
     const bool first = !m_searched;
     m_searched = true;
     if (first && !m_batch) {
@@ -69,89 +74,150 @@ ChainIndex* DictionaryFile::IndexFor(std::uint32_t table, std::uint32_t bucketOf
     if (m_chains.empty()) {
         m_chains.resize(2 * dict::kBuckets);
     }
-    if (!m_chains[at].built && !BuildIndex(m_chains[at], table, bucketOffset)) {
+    ChainIndex& chain = m_chains[at];
+    if (!chain.complete && !Covers(chain, tail) && !ExtendIndex(chain, table, bucketOffset, tail)) {
         DisableIndex();
         return nullptr;
     }
-    return &m_chains[at];
+    return &chain;
 }
 
-bool DictionaryFile::BuildIndex(ChainIndex& chain, std::uint32_t table,
-                                std::uint32_t bucketOffset) {
-    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
-    const std::uint32_t slot = dict::SlotOf(table, bucketOffset);
-    std::uint32_t r = 0;
-    if (!ReadU32(slot, r)) {
+bool DictionaryFile::Covers(const ChainIndex& chain, std::string_view tail) const {
+    if (chain.count == 0) {
         return false;
     }
-    // The entries are collected first and then cut into pieces of their exact size; the hash is
-    // made when lookups first need it (an insertion or removal finds its place by the order
-    // alone).
-    chain.pieces.clear();
-    chain.lastKeys.clear();
-    chain.hashed.clear();
-    chain.count = 0;
-    chain.lookups = 0;
-    m_buildRecords.clear();
-    m_buildKeys.clear();
-    std::string_view previous;
-    std::uint64_t previousKey = 0;
-    const std::uint64_t limit = StepLimit();
-    while (r != end) {
-        const std::uint8_t* head = nullptr;
-        std::string_view tail;
-        if (m_buildRecords.size() >= limit) {
+    const std::uint64_t key = ChainIndex::PrefixKey(tail);
+    const std::uint64_t last = chain.lastKeys.back();
+    return last != key ? last > key : !(IndexedTail(chain.pieces.back().records.back()) < tail);
+}
+
+bool DictionaryFile::ExtendIndex(ChainIndex& chain, std::uint32_t table, std::uint32_t bucketOffset,
+                                 std::string_view tail, bool toEnd) {
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    if (!chain.built) {
+        const std::uint32_t slot = dict::SlotOf(table, bucketOffset);
+        std::uint32_t first = 0;
+        if (!ReadU32(slot, first) || (m_guardLive && !m_guard.Mark(slot, 4, true, GuardReach()))) {
             return false;
         }
-        // Loading blocks never moves the image, so `previous` stays valid.
-        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
-        if (r >= m_pastTables && text + dict::kTextScanLimit <= m_size &&
-            (m_allLoaded || Present(r, dict::kHeadSize + dict::kTextScanLimit))) {
+        chain = ChainIndex{};
+        chain.frontier = first;
+        chain.built = true;
+    }
+    // The walk goes on from the frontier, in ascending order after the last indexed record, up
+    // to the first record whose tail is not below the wanted one (which it indexes too) or the
+    // chain's end. The order and the stop are decided on the first sixteen letters (tails are
+    // compared in full only where those agree), so that a step has no branch that the tails'
+    // lengths would make hard to predict.
+    std::uint32_t previous = 0;       // the last record indexed, 0 before the first
+    ChainIndex::WideKey previousKey;  // zero: below every tail
+    if (chain.count > 0) {
+        previous = chain.pieces.back().records.back();
+        previousKey = ChainIndex::ImageWideKey(m_image.get() + previous + dict::kHeadSize);
+    }
+    std::array<std::uint8_t, dict::kMaxTail + 17> padded{};
+    std::copy(tail.begin(), tail.end(), padded.begin());
+    const ChainIndex::WideKey want = ChainIndex::ImageWideKey(padded.data());
+    // The file's fields are held in locals: the stores into the list of walked records could
+    // otherwise change them for the compiler, which would read them again at every step.
+    const std::uint64_t limit = StepLimit() - std::min<std::uint64_t>(StepLimit(), chain.count);
+    const std::uint8_t* const image = m_image.get();
+    const std::uint8_t* const loaded = m_loaded.data();
+    const std::uint64_t size = m_size;
+    const std::uint64_t pastTables = m_pastTables;
+    const bool allLoaded = m_allLoaded;
+    const bool guardLive = m_guardLive;
+    // The walked records go into m_walked, grown as needed (its room is kept for the opening).
+    if (m_walked.size() < 1024) {
+        m_walked.resize(1024);
+    }
+    std::uint32_t* out = m_walked.data();
+    std::uint32_t* outEnd = out + m_walked.size();
+    std::uint64_t steps = 0;
+    std::uint32_t r = chain.frontier;
+    while (r != end) {
+        if (++steps > limit) {
+            return false;
+        }
+        if (out == outEnd) {
+            const std::size_t used = m_walked.size();
+            m_walked.resize(used * 2);
+            out = m_walked.data() + used;
+            outEnd = m_walked.data() + m_walked.size();
+        }
+        const std::uint8_t* head = image + r;
+        const std::uint8_t* text = head + dict::kHeadSize;
+        const std::uint64_t reach = std::uint64_t{r} + dict::kHeadSize + dict::kTextScanLimit;
+        if (r >= pastTables && reach <= size &&
+            (allLoaded ||
+             (loaded[r >> dict::kBlockShift] & loaded[(reach - 1) >> dict::kBlockShift]) != 0 ||
+             Ensure(r, dict::kHeadSize + dict::kTextScanLimit))) {
             // The record-reading rule where it is simplest, as nearly every record of a chain
-            // lies: past both tables with a full scan's reach in the file. The text's zero byte
-            // is sought among the first bytes only, since the index takes no longer tail.
-            const std::uint8_t* p = m_image.get() + text;
-            const std::size_t n = dict::TextLength(p, dict::kMaxTail + 1);
-            if (n == 0 || n > dict::kMaxTail) {
+            // lies: past both tables with a full scan's reach in the file, so only the text's
+            // length is left to check (a tail of 1 to 35 letters: one longer than 15 is
+            // measured).
+            if (text[0] == 0) {
                 return false;
             }
-            head = p - dict::kHeadSize;
-            tail = std::string_view(reinterpret_cast<const char*>(p), n);
-        } else if (!RecordView(r, head, tail) || tail.size() > dict::kMaxTail) {
+        } else {
+            std::string_view view;
+            if (!RecordView(r, head, view) || view.size() > dict::kMaxTail) {
+                return false;
+            }
+            text = head + dict::kHeadSize;
+        }
+        const ChainIndex::WideKey key = ChainIndex::ImageWideKey(text);
+        if (!key.ended && dict::TextLength(text, dict::kMaxTail + 1) > dict::kMaxTail) {
             return false;
         }
-        // Strictly ascending: the keys order the tails unless they are equal.
-        const std::uint64_t key = ChainIndex::ImagePrefixKey(tail);
-        if (!m_buildRecords.empty() &&
-            (key < previousKey || (key == previousKey && !(previous < tail)))) {
+        // Strictly ascending (so no record comes twice, as in a chain that loops).
+        const bool above = (key.high > previousKey.high) |
+                           ((key.high == previousKey.high) & (key.low > previousKey.low));
+        if (!above && (previous == 0 || key.high != previousKey.high ||
+                       key.low != previousKey.low || !(IndexedTail(previous) < IndexedTail(r)))) {
             return false;
         }
-        // The bytes the index rests on: a record overlapping one already marked is damage (a
-        // failure here turns the index off, which clears every mark).
-        if (!m_guard.MarkRecord(r, tail.size(), true, GuardReach())) {
+        if (guardLive && !MarkRecord(r, true)) {
             return false;
         }
-        m_buildRecords.push_back(r);
-        m_buildKeys.push_back(key);
-        previous = tail;
+        *out++ = r;
+        previous = r;
         previousKey = key;
         r = bytes::GetU32(head);
+        const bool past = (key.high > want.high) | ((key.high == want.high) & (key.low > want.low));
+        if (!toEnd && (past || (key.high == want.high && key.low == want.low &&
+                                !(IndexedTail(previous) < tail)))) {
+            break;
+        }
     }
-    const std::size_t n = m_buildRecords.size();
-    chain.pieces.reserve((n + ChainIndex::kPiece - 1) / ChainIndex::kPiece);
-    chain.lastKeys.reserve(chain.pieces.capacity());
-    for (std::size_t from = 0; from < n; from += ChainIndex::kPiece) {
-        const auto first = static_cast<std::ptrdiff_t>(from);
-        const auto last = static_cast<std::ptrdiff_t>(std::min(n, from + ChainIndex::kPiece));
-        chain.pieces.push_back({{m_buildRecords.begin() + first, m_buildRecords.begin() + last}});
-        chain.lastKeys.push_back(m_buildKeys[static_cast<std::size_t>(last - 1)]);
-    }
-    chain.count = n;
-    if (!m_guard.Mark(slot, 4, true, GuardReach())) {
-        return false;
-    }
-    chain.built = true;
+    chain.AppendAll({m_walked.data(), static_cast<std::size_t>(out - m_walked.data())},
+                    previousKey.high, Image());
+    chain.frontier = r;
+    chain.complete = r == end;
     return true;
+}
+
+void DictionaryFile::ArmGuard() {
+    m_guardLive = true;
+    for (std::size_t at = 0; at < m_chains.size(); ++at) {
+        const ChainIndex& chain = m_chains[at];
+        if (!chain.built) {
+            continue;
+        }
+        const std::uint32_t table = at < dict::kBuckets ? m_tables[0] : m_tables[1];
+        const std::uint32_t bucketOffset = static_cast<std::uint32_t>(at % dict::kBuckets) * 4;
+        bool ok = m_guard.Mark(dict::SlotOf(table, bucketOffset), 4, true, GuardReach());
+        for (const ChainIndex::Piece& piece : chain.pieces) {
+            for (const std::uint32_t record : piece.records) {
+                ok = ok && MarkRecord(record, true);
+            }
+        }
+        if (!ok) {
+            // Records overlap (or memory ran out): the file is searched by walks from here on.
+            DisableIndex();
+            return;
+        }
+    }
 }
 
 bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
@@ -198,6 +264,9 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
                                : piece > 0 ? pieces[piece - 1].records.back()
                                            : dict::SlotOf(table, bucketOffset);
     const bool inside = piece < pieces.size();
+    if (!inside && !chain.complete) {
+        return false;  // past the indexed part: its searches extend it first
+    }
     const std::uint32_t at = inside ? pieces[piece].records[index] : end;
     // The chain confirms the answer: the link points at the record (or gap), and a found
     // record's next is the following one.
@@ -212,7 +281,7 @@ bool DictionaryFile::LocateIndexed(ChainIndex& chain, std::uint32_t table,
         const std::uint32_t following = index + 1 < records.size() ? records[index + 1]
                                         : piece + 1 < pieces.size()
                                             ? pieces[piece + 1].records.front()
-                                            : end;
+                                            : chain.frontier;
         if (next != following) {
             DropIndex();
             return false;
@@ -236,8 +305,7 @@ std::size_t DictionaryFile::HeldBytes() const {
                                          m_loaded.begin(), m_loaded.end(), std::uint8_t{1})) *
                                          static_cast<std::size_t>(dict::kBlockSize);
     held += m_loaded.capacity() + m_chains.capacity() * sizeof(ChainIndex) +
-            m_buildRecords.capacity() * sizeof(std::uint32_t) +
-            m_buildKeys.capacity() * sizeof(std::uint64_t) + m_guard.bytes();
+            m_walked.capacity() * sizeof(std::uint32_t) + m_guard.bytes();
     for (const ChainIndex& chain : m_chains) {
         held += chain.pieces.capacity() * sizeof(ChainIndex::Piece) +
                 chain.lastKeys.capacity() * sizeof(std::uint64_t) +

@@ -1,8 +1,12 @@
 // Opens arbitrary bytes as a dictionary and walks, finds, inserts, removes, amends and pages
 // through it. Nothing may crash, hang or touch memory outside the file; a file that passes the
-// integrity check must still pass it afterwards, and no operation on it may fail.
+// integrity check must still pass it afterwards, and no operation on it may fail. The same finds,
+// inserts and removals on two more copies, one searching through the chain index and one walking
+// every chain, must give the same results and bytes, damaged or not.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "FuzzHarness.h"
@@ -15,6 +19,36 @@ namespace {
 
 using namespace tavimo;
 using namespace tavimo::fuzz;
+
+// Finds (each twice, so that the second search goes through the index), inserts and removals
+// on a copy searched through the index and on one walked record by record.
+void CompareWithThePlainWalk(const std::vector<std::uint8_t>& bytes,
+                             const std::vector<std::string>& words) {
+    auto indexed = DictionaryFile::FromBytes(bytes);
+    auto plain = DictionaryFile::FromBytes(bytes);
+    Require(indexed.has_value() && plain.has_value());
+    plain->UseChainIndex(false);
+    CurrentWord a;
+    CurrentWord b;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        for (int round = 0; round < 2; ++round) {
+            std::uint32_t atA = 0;
+            std::uint32_t atB = 0;
+            Require(FindWord(*indexed, a, w, &atA) == FindWord(*plain, b, w, &atB));
+            Require(atA == atB);
+        }
+        CurrentWord attrs;
+        attrs.setCategory(i % 4 == 0 ? 5 : 0);
+        const std::string added = w + static_cast<char>('A' + i % 26);
+        Require(InsertWord(*indexed, attrs, added) == InsertWord(*plain, attrs, added));
+        const std::string& removed = words[(i + 1) % words.size()];
+        Require(RemoveWord(*indexed, removed) == RemoveWord(*plain, removed));
+        Require(indexed->size() == plain->size());
+        Require(
+            std::equal(indexed->bytes().begin(), indexed->bytes().end(), plain->bytes().begin()));
+    }
+}
 
 }  // namespace
 
@@ -41,6 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 return true;
             }));
         }
+    }
+    {
+        // Words of the file and words near them.
+        std::vector<std::string> words = seen;
+        for (const char* w : {"CAT", "CART", "ZZZ", "ZZTOP", "AARDVARK", "QUEEN"}) {
+            words.emplace_back(w);
+        }
+        CompareWithThePlainWalk(bytes, words);
     }
     CurrentWord current;
     for (const std::string& w : seen) {

@@ -287,31 +287,113 @@ TEST(ChainIndex, RandomOperationsOnDiskWithBatchesAndFailuresMatchThePlainWalk) 
     }
 }
 
-// A chain out of order (damage the plain walk does not notice) is never indexed: the file is
-// searched record by record from then on, with the plain walk's results.
+// A chain out of order (damage the plain walk does not notice) is indexed only up to the
+// damage: the first search that walks into it turns the index off, and the file is searched
+// record by record from then on, with the plain walk's results. The damage is written before any
+// search, or after the chain was searched and indexed (the guard's marks are made at that first
+// write, so the write still drops the index).
 TEST(ChainIndex, ADamagedChainTurnsTheIndexOffAndKeepsThePlainResults) {
-    auto image = EmptyDictionaryImage();
-    Pair p{*DictionaryFile::FromBytes(image), *DictionaryFile::FromBytes(image), {}, {}};
-    p.plain.UseChainIndex(false);
-    CurrentWord attrs;
-    attrs.setLanguage(3);
-    for (DictionaryFile* f : {&p.indexed, &p.plain}) {
-        for (const char* w : {"COAB", "COBB", "CODD", "CAAA"}) {
-            ASSERT_EQ(InsertWord(*f, attrs, w), DictResult::Ok);
+    for (const bool searchedFirst : {false, true}) {
+        SCOPED_TRACE(searchedFirst ? "damaged after the chain was indexed" : "damaged first");
+        auto image = EmptyDictionaryImage();
+        {
+            auto build = *DictionaryFile::FromBytes(image);
+            CurrentWord attrs;
+            attrs.setLanguage(3);
+            for (const char* w : {"COAB", "COBB", "CODD", "CAAA"}) {
+                ASSERT_EQ(InsertWord(build, attrs, w), DictResult::Ok);
+            }
+            image.assign(build.bytes().begin(), build.bytes().end());
         }
-        // COAB becomes COZB: first in its chain, but no longer the smallest.
-        const LocateResult at = f->Locate(dict::kNewMainTable, *dict::BucketOfWord("CO"), "AB");
-        ASSERT_EQ(at.kind, LocateResult::Kind::Found);
-        const std::uint8_t z = 'Z';
-        ASSERT_TRUE(f->WriteOnce(at.record + dict::kHeadSize, {&z, 1}));
+        Pair p{*DictionaryFile::FromBytes(image), *DictionaryFile::FromBytes(image), {}, {}};
+        p.plain.UseChainIndex(false);
+        if (searchedFirst) {
+            for (const char* w : {"COAB", "COBB", "CODD", "COZZ"}) {
+                std::uint32_t atA = 0;
+                std::uint32_t atB = 0;
+                ASSERT_EQ(FindWord(p.indexed, p.indexedWord, w, &atA),
+                          FindWord(p.plain, p.plainWord, w, &atB));
+                ASSERT_EQ(atA, atB);
+            }
+            ASSERT_GE(p.indexed.IndexedChains(), 1u);
+        }
+        for (DictionaryFile* f : {&p.indexed, &p.plain}) {
+            // COAB becomes COZB: first in its chain, but no longer the smallest.
+            const LocateResult at = f->Locate(dict::kNewMainTable, *dict::BucketOfWord("CO"), "AB");
+            ASSERT_EQ(at.kind, LocateResult::Kind::Found);
+            const std::uint8_t z = 'Z';
+            ASSERT_TRUE(f->WriteOnce(at.record + dict::kHeadSize, {&z, 1}));
+        }
+        std::mt19937 rng(7);
+        for (int step = 0; step < 1500; ++step) {
+            std::string description;
+            ASSERT_NO_FATAL_FAILURE(Step(p, rng, description));
+            ASSERT_EQ(Image(p.indexed), Image(p.plain)) << "step " << step << ": " << description;
+        }
+        // The random words all sort before ZB, where both walks stop; a search past it walks
+        // into the damage.
+        std::uint32_t atA = 0;
+        std::uint32_t atB = 0;
+        EXPECT_EQ(FindWord(p.indexed, p.indexedWord, "COZZ", &atA),
+                  FindWord(p.plain, p.plainWord, "COZZ", &atB));
+        EXPECT_EQ(atA, atB);
+        EXPECT_EQ(p.indexed.IndexedChains(), 0u);
     }
-    std::mt19937 rng(7);
-    for (int step = 0; step < 1500; ++step) {
-        std::string description;
-        ASSERT_NO_FATAL_FAILURE(Step(p, rng, description));
-        ASSERT_EQ(Image(p.indexed), Image(p.plain)) << "step " << step << ": " << description;
+}
+
+// A fresh opening indexes a long chain only as far as its searches walk it, and reads no more
+// of the file: searches of its first words leave most of its blocks unread, a search of its last
+// word walks on to the end. Every answer is the plain walk's.
+TEST(ChainIndex, AFreshOpeningReadsALongChainOnlyAsFarAsItsSearchesReach) {
+    test::TempFolder folder;
+    const auto path = folder / "long.dis";
+    ASSERT_EQ(CreateDictionaryFile(path), CreateResult::Created);
+    std::vector<std::string> words;
+    for (char a = 'A'; a <= 'Z'; ++a) {
+        for (char b = 'A'; b <= 'Z'; ++b) {
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                words.push_back(std::string("CO") + a + b + c + "ING");  // in chain order
+            }
+        }
     }
-    EXPECT_EQ(p.indexed.IndexedChains(), 0u);
+    {
+        auto file = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(file);
+        file->BeginBatch();
+        CurrentWord attrs;
+        attrs.setLanguage(3);
+        for (const std::string& w : words) {
+            ASSERT_EQ(InsertWord(*file, attrs, w), DictResult::Ok);
+        }
+        ASSERT_TRUE(file->CommitBatch());
+    }
+    const std::size_t fileSize = std::filesystem::file_size(path);
+    ASSERT_GT(fileSize, 4 * dict::kBlockSize);
+    Pair p{*DictionaryFile::OpenPath(path), *DictionaryFile::OpenPath(path), {}, {}};
+    p.plain.UseChainIndex(false);
+    const auto find = [&p](const std::string& word) {
+        std::uint32_t atA = 0;
+        std::uint32_t atB = 0;
+        const DictResult a = FindWord(p.indexed, p.indexedWord, word, &atA);
+        ASSERT_EQ(a, FindWord(p.plain, p.plainWord, word, &atB)) << word;
+        ASSERT_EQ(atA, atB) << word;
+        ASSERT_EQ(Describe(p.indexedWord), Describe(p.plainWord)) << word;
+    };
+    for (std::size_t i = 0; i < 50; ++i) {
+        ASSERT_NO_FATAL_FAILURE(find(words[i * 7]));
+        ASSERT_NO_FATAL_FAILURE(find(words[i * 7] + "S"));  // a miss just after it
+    }
+    const std::size_t early = p.indexed.HeldBytes();
+    ASSERT_NO_FATAL_FAILURE(find(words.back()));
+    const std::size_t all = p.indexed.HeldBytes();
+    // Most of the file (and of the chain's index) came in with the last word's search only.
+    EXPECT_GT(all - early, fileSize * 3 / 4)
+        << "early " << early << ", after the last word " << all;
+    for (std::size_t i = 0; i < words.size(); i += 97) {
+        ASSERT_NO_FATAL_FAILURE(find(words[i]));
+        ASSERT_NO_FATAL_FAILURE(find(words[i].substr(0, 6)));  // misses between the words
+    }
+    EXPECT_EQ(p.indexed.IndexedChains(), 2u);  // bucket CO of both tables
 }
 
 }  // namespace
