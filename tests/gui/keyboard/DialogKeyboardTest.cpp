@@ -1,6 +1,5 @@
 // The dictionary's headers use the name `slots`, which Qt makes a macro: they come first.
-#include "dictionary/DictionaryFile.h"
-#include "dictionary/WordOperations.h"
+#include "gui/EveryDialog.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -337,37 +336,6 @@ QStringList AccessibleProblems(QDialog& dialog) {
 class DialogKeyboardTest : public QObject {
     Q_OBJECT
 
-    // Shows `dialog` and checks the page it shows, or each page of its tabs or wizard.
-    void check(QDialog& dialog, const char* name) {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        QApplication::processEvents();
-        const auto report = [&](const QString& page) {
-            for (const QString& problem :
-                 KeyboardProblems(dialog) + AccessibleProblems(dialog) + TabOrderProblems(dialog)) {
-                m_problems << QString::fromLatin1(name) + page + QStringLiteral(": ") + problem;
-            }
-        };
-        if (auto* wizard = qobject_cast<QWizard*>(&dialog)) {
-            for (int page = 1; wizard->currentPage() != nullptr; ++page) {
-                report(QStringLiteral(" page %1").arg(page));
-                const int before = wizard->currentId();
-                wizard->next();
-                if (wizard->currentId() == before) {
-                    break;
-                }
-            }
-        } else if (auto* tabs = dialog.findChild<QTabWidget*>()) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                tabs->setCurrentIndex(i);
-                report(QStringLiteral(" tab ") + tabs->tabText(i));
-            }
-        } else {
-            report(QString());
-        }
-        dialog.reject();
-    }
-
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -376,105 +344,14 @@ class DialogKeyboardTest : public QObject {
     }
 
     void everyDialogCanBeWorkedWithTheKeyboardAlone() {
-        test::LearnerInstallation inst;
-        test::MakeInstallationFolders(inst.folder.path(), true);
-        AppState& state = inst.state;
-        state.GetStartupInfo()->SetText(rec::userName, 0, "Anna");
-        state.setProgramFolder(inst.folder.path());
-        QCOMPARE(WriteStartupInfo(state, true), 1);
-        if (auto file = DictionaryFile::Open(state)) {
-            CurrentWord word;
-            word.setLanguage(3);
-            word.setKindCode(1);
-            for (const char* w : {"APPLE", "BANANA", "CARROT", "DAISY", "GARDEN", "HONEY"}) {
-                InsertWord(*file, word, w);
+        test::EveryDialog every;
+        QVERIFY(every.made());
+        every.Visit([this](QDialog& dialog, const QString& page) {
+            for (const QString& problem :
+                 KeyboardProblems(dialog) + AccessibleProblems(dialog) + TabOrderProblems(dialog)) {
+                m_problems << page + QStringLiteral(": ") + problem;
             }
-        }
-        test::ScriptedPrompter prompter;
-        test::FakeClock& clock = inst.clock;
-        test::FakeSoundSystem system;
-        test::FakeWaveOutput output;
-        test::FakeWaveInput input;
-
-        {
-            AboutDialog d;
-            check(d, "About");
-        }
-        {
-            WelcomeDialog d(*state.GetStartupInfo());
-            check(d, "Welcome");
-        }
-        {
-            NewUserWizard d(state, prompter);
-            check(d, "New User wizard");
-        }
-        {
-            ImportDictionaryWizard d(state, prompter);
-            check(d, "Import wizard");
-        }
-        {
-            DownloadDialog d(state);
-            check(d, "Download");
-        }
-        {
-            UserSetupSheet d(state, prompter);
-            check(d, "User setup");
-        }
-        {
-            ListSetupSheet d(state, prompter);
-            check(d, "List setup");
-        }
-        {
-            GenerateHistoryDialog d(state, prompter, clock);
-            check(d, "Generate history");
-        }
-        {
-            CategoryNameDialog d;
-            check(d, "Input category");
-        }
-        {
-            CategorySetupDialog d(state, prompter);
-            check(d, "Category setup");
-        }
-        {
-            StatusResetDialog d(state, prompter, QStringLiteral("Anna"), 0);
-            check(d, "Reset status");
-        }
-        {
-            BulkTransferDialog d(state);
-            check(d, "Bulk transfer");
-        }
-        {
-            RecordSetupDialog d(state);
-            check(d, "Recording setup");
-        }
-        {
-            PlaybackDeviceDialog d(system, prompter, 0);
-            check(d, "Playback device");
-        }
-        system.outputs.push_back({test::GoodOutput("Speakers"), DeviceQuery::Ok});
-        {
-            BeeDialogOptions options;
-            options.soundSystem = &system;
-            options.waveOutput = &output;
-            BeeDialog d(state, prompter, clock, options);
-            check(d, "Spelling bee");
-        }
-        {
-            DictionaryEditorOptions options;
-            options.soundSystem = &system;
-            options.waveOutput = &output;
-            options.waveInput = &input;
-            DictionaryEditorDialog d(state, prompter, options);
-            d.show();
-            QVERIFY(QTest::qWaitFor([&d] { return d.started(); }, 10000));
-            check(d, "Dictionary editor");
-        }
-        {
-            BrowseDialog d(state, prompter, clock, {});
-            QVERIFY(d.start());
-            check(d, "Browse");
-        }
+        });
         for (const QString& problem : m_problems) {
             qWarning("%s", qPrintable(problem));
         }
