@@ -19,6 +19,7 @@
 #include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
 #include "text/FixedText.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo::admin {
 
@@ -104,6 +105,7 @@ bool Context::LoadRecord() {
         Fail(LoadMessageText(read == 8 ? ids::kOutOfMemory : ids::kErrorReadingStartup));
         return false;
     }
+    FinishImport(install);  // an overwriting import a crash cut short
     FinishCategoryChange(state, install);
     return FinishLoading();
 }

@@ -9,6 +9,7 @@
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo::admin {
 namespace {
@@ -56,6 +57,7 @@ int RecordShow(Context& ctx) {
     } else if (read != 1) {
         return ctx.Fail(LoadMessageText(ids::kErrorReadingStartup));
     } else {
+        FinishImport(ctx.install);  // an overwriting import a crash cut short
         FinishCategoryChange(ctx.state, ctx.install);  // a category change a crash cut short
     }
     const StartupInfo& info = *ctx.state.GetStartupInfo();

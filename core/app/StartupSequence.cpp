@@ -11,6 +11,7 @@
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo {
 namespace {
@@ -215,6 +216,8 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     } else if (read != 1) {
         return Fatal(ids::kErrorReadingStartup);
     } else {
+        // An overwriting import cut short: its recordings follow its words.
+        FinishImport(current);
         // A category move or combine cut short: its names follow its words.
         FinishCategoryChange(state, current);
     }
