@@ -82,6 +82,9 @@ int Context::UsageError(std::string_view message) {
 bool Context::LoadRecord() {
     state.setCurrentDirectory(install);
     state.setProgramFolder(install);
+    // An overwriting import a crash cut short, before anything reads the recordings (it needs
+    // no record: a new installation can be imported into before its first start).
+    FinishImport(install);
     const int check = CheckStartupInfoFile(install);
     if (check == file_error::kFileNotFound) {
         // A new installation before its first start: work with the defaults that start will
@@ -105,7 +108,6 @@ bool Context::LoadRecord() {
         Fail(LoadMessageText(read == 8 ? ids::kOutOfMemory : ids::kErrorReadingStartup));
         return false;
     }
-    FinishImport(install);  // an overwriting import a crash cut short
     FinishCategoryChange(state, install);
     return FinishLoading();
 }

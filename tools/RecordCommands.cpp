@@ -45,6 +45,7 @@ std::string FieldValue(const StartupInfo& info, const Field& f, int index) {
 }
 
 int RecordShow(Context& ctx) {
+    FinishImport(ctx.install);  // an overwriting import a crash cut short
     // The record as stored: the folders are not rewritten to this run's folder.
     const int check = CheckStartupInfoFile(ctx.install);
     if (check != file_error::kNone) {
@@ -57,7 +58,6 @@ int RecordShow(Context& ctx) {
     } else if (read != 1) {
         return ctx.Fail(LoadMessageText(ids::kErrorReadingStartup));
     } else {
-        FinishImport(ctx.install);  // an overwriting import a crash cut short
         FinishCategoryChange(ctx.state, ctx.install);  // a category change a crash cut short
     }
     const StartupInfo& info = *ctx.state.GetStartupInfo();

@@ -182,6 +182,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
         return StartReadOnly(state, current);
     }
 
+    // An overwriting import cut short: its recordings follow its words.
+    FinishImport(current);
+
     // A missing or unreadable record with a sound backup copy is offered back before anything
     // else is made of it: a new default record would turn every learner into a free slot.
     bool recordCreated = false;
@@ -216,8 +219,6 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
     } else if (read != 1) {
         return Fatal(ids::kErrorReadingStartup);
     } else {
-        // An overwriting import cut short: its recordings follow its words.
-        FinishImport(current);
         // A category move or combine cut short: its names follow its words.
         FinishCategoryChange(state, current);
     }

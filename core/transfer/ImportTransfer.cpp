@@ -119,7 +119,6 @@ class LetterFolders {
     std::array<bool, 26> m_resolved{};
 };
 
-
 // ---- Replacing recordings after the commit ----
 //
 // An overwriting import stages each package recording beside the recording it replaces and
@@ -190,9 +189,8 @@ bool IsRecordingEntry(std::string_view entry) {
         !SameLetters(name.substr(name.size() - kExtension.size()), kExtension)) {
         return false;
     }
-    return std::all_of(name.begin(), name.end() - kExtension.size(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
+    return std::all_of(name.begin(), name.end() - kExtension.size(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 struct PendingImport {
@@ -390,7 +388,7 @@ class Transfer {
         }
         for (const fs::path& folder : folders) {
             if (!failed() && !SyncFolder(folder)) {
-                m_failure = "Could not copy the recording " + folder.filename().string() +
+                m_failure = "Could not copy the recordings into " + folder.filename().string() +
                             " (" + StatusText(FileStatus::Failed) + ").";
             }
         }
@@ -469,8 +467,8 @@ class Transfer {
         if (from.empty() || ReadRegularFile(from, kRecordingCap, bytes) != FileStatus::Ok) {
             return false;
         }
-        const std::string entry = to.parent_path().filename().string() + "/" +
-                                  to.filename().string();
+        const std::string entry =
+            to.parent_path().filename().string() + "/" + to.filename().string();
         // One word per sound number: a second replacement of the same file wins, as a second
         // copy would.
         const auto same = std::find_if(m_replacements.begin(), m_replacements.end(),

@@ -500,7 +500,6 @@ TEST(ImportTransfer, ARerunLinksRecordingsALostImportCopied) {
     EXPECT_EQ(Recordings(Installation(f)), Recordings(before) + 1);  // NINE's copy alone
 }
 
-
 // ---- An overwriting import cut short ----
 
 // The installation's files as Installation gives them, without the temporary files a killed
@@ -615,9 +614,9 @@ fs::path StagedFile(ImportFixture& f, const char* word) {
 }
 
 std::string Head(ImportFixture& f, const std::string& before, bool staged) {
-    return "tavimo import\nbefore " + (before.empty() ? DigestText(f.program.dictionaryPath())
-                                                     : before) +
-           "\ntoken " + kToken + "\nstate " + (staged ? "staged" : "staging") + "\n";
+    return "tavimo import\nbefore " +
+           (before.empty() ? DigestText(f.program.dictionaryPath()) : before) + "\ntoken " +
+           kToken + "\nstate " + (staged ? "staged" : "staging") + "\n";
 }
 
 // The pending file of a cut-short overwriting import, decided at the next start: the commit
@@ -628,8 +627,8 @@ TEST(ImportTransfer, TheNextStartCompletesOrUndoesAPendingOverwrite) {
     const std::vector<std::string> both = {"Ewavefrm/ELEV0012.wav", "Twavefrm/TWEL0012.wav"};
     const RecoveryCase cases[] = {
         {"DictionaryAsBeforeTheCommit",
-         [&](ImportFixture& f, std::string& p, auto& e) { p = Head(f, "", true), e = both; },
-         false, true, false},
+         [&](ImportFixture& f, std::string& p, auto& e) { p = Head(f, "", true), e = both; }, false,
+         true, false},
         {"DictionaryChangedByTheCommit",
          [&](ImportFixture& f, std::string& p, auto& e) {
              p = Head(f, "9 0000000000000000", true), e = both;
