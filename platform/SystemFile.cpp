@@ -854,6 +854,31 @@ bool RemoveFile(const std::filesystem::path& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+FileStatus RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (const int err = Injected(WriteEvent::Rename); err != 0) {
+        return FromErrno(err);
+    }
+    if (g_readOnlyInstallations.load() && (InsideOf(from) || InsideOf(to))) {
+        return FileStatus::Denied;
+    }
+    const FileStatus source = StatusOf(from);
+    if (source != FileStatus::Ok) {
+        return source;
+    }
+    if (StatusOf(to) == FileStatus::NotRegular) {
+        return FileStatus::NotRegular;
+    }
+    const Place a = Locate(from);
+    const Place b = Locate(to);
+    if (!a.ok() || !b.ok()) {
+        return FromErrno(a.ok() ? b.error : a.error);
+    }
+    if (::renameat(a.folder.get(), a.name.c_str(), b.folder.get(), b.name.c_str()) != 0) {
+        return FromErrno(errno);
+    }
+    return SyncFolder(to.parent_path()) ? FileStatus::Ok : FileStatus::Failed;
+}
+
 ReplacingFile ReplacingFile::Create(const std::filesystem::path& path) {
     ReplacingFile out;
     out.m_path = path;

@@ -19,6 +19,7 @@
 #include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
 #include "text/FixedText.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo::admin {
 
@@ -81,6 +82,9 @@ int Context::UsageError(std::string_view message) {
 bool Context::LoadRecord() {
     state.setCurrentDirectory(install);
     state.setProgramFolder(install);
+    // An overwriting import a crash cut short, before anything reads the recordings (it needs
+    // no record: a new installation can be imported into before its first start).
+    FinishImport(install);
     const int check = CheckStartupInfoFile(install);
     if (check == file_error::kFileNotFound) {
         // A new installation before its first start: work with the defaults that start will

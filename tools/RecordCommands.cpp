@@ -9,6 +9,7 @@
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
 #include "text/CodePage1252.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo::admin {
 namespace {
@@ -44,6 +45,7 @@ std::string FieldValue(const StartupInfo& info, const Field& f, int index) {
 }
 
 int RecordShow(Context& ctx) {
+    FinishImport(ctx.install);  // an overwriting import a crash cut short
     // The record as stored: the folders are not rewritten to this run's folder.
     const int check = CheckStartupInfoFile(ctx.install);
     if (check != file_error::kNone) {

@@ -11,6 +11,7 @@
 #include "settings/StartupInfoFile.h"
 #include "strings/AppStrings.h"
 #include "strings/FileSafetyStrings.h"
+#include "transfer/ImportTransfer.h"
 
 namespace tavimo {
 namespace {
@@ -180,6 +181,9 @@ StartupOutcome RunStartup(AppState& state, const StartupEnvironment& env, Prompt
         SetInstallationsReadOnly(true);
         return StartReadOnly(state, current);
     }
+
+    // An overwriting import cut short: its recordings follow its words.
+    FinishImport(current);
 
     // A missing or unreadable record with a sound backup copy is offered back before anything
     // else is made of it: a new default record would turn every learner into a free slot.

@@ -162,6 +162,12 @@ bool SyncFolder(const std::filesystem::path& folder);
 // it was removed or nothing was there.
 bool RemoveFile(const std::filesystem::path& path);
 
+// Renames the regular file `from` over `to` (one atomic step: `to` is the old file or the new
+// one, never neither), then syncs the folder of `to`. Below an installation no link is followed
+// on the way to either name; something other than a regular file at `from` is refused
+// (NotFound when nothing is there, Link, NotRegular), and so is a folder at `to`.
+FileStatus RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // A file written whole and put in place of `path` at Commit, so that a crash, a full disk or a
 // failed write never leaves a short file there: the bytes go to a temporary file in the same
 // folder, of a name no other writer is using (created exclusively, so a link placed there is
@@ -208,9 +214,9 @@ FileStatus ReplaceFile(const std::filesystem::path& path, std::span<const std::u
 FileStatus ReplaceFileWithCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The point of a file operation a write hook sees.
-enum class WriteEvent { Write, Sync, Remove };
-// Test seam: when set, called before every SystemFile write and sync (and RemoveFile) of this
-// process; a
+enum class WriteEvent { Write, Sync, Remove, Rename };
+// Test seam: when set, called before every SystemFile write and sync (and RemoveFile and
+// RenameFile) of this process; a
 // non-zero return is taken as that system error number (ENOSPC, EIO ...) and the call fails
 // without touching the file. Tests use it to inject a full disk or to end the process at the
 // Nth write. Not for use by the program.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "app/AppState.h"
@@ -30,11 +31,27 @@ struct ImportCounts {
 // why). A recording an unfinished import left behind (same bytes, a number no word carries) is
 // linked again in place of a second copy.
 //
+// With overwriteSounds, an existing word's recording is replaced under its own file name and
+// sound number, but never before the dictionary holds the change: the package's recording is
+// first staged beside it ("<name>.imp~<token>", synced), and a pending file beside the record
+// (progdata/import.pending: the dictionary's digest before the commit and the staged files)
+// lets FinishImport complete or undo a replacement that a kill or a power loss cut short. A
+// failed import removes its staged files; the replaced recordings were never touched.
+//
 // Returns successful + alreadyExists when moveExisting is set, successful alone otherwise; 0
 // when the transfer could not start. `random` draws new sound numbers for recordings whose
 // number is taken by a file in the program.
 long RunImportTransfer(AppState& state, Prompter& prompter, Random& random,
                        const ImportWizardState& wizard, ImportCounts* counts = nullptr);
+
+// Completes or undoes an overwriting import cut short below the installation `folder`, before
+// anything else uses it: when the pending file is there and the dictionary (after its opening
+// has rolled back an unfinished change) differs from its digest before the commit, or a staged
+// file is gone (renamed, so the commit was in), every staged file left is renamed over its
+// recording; otherwise the staged files are removed. The pending file then goes. A pending file
+// that is not whole, or names a file outside the recording folders, is removed alone. Nothing
+// is decided while the dictionary cannot be read. True when recordings were put in place.
+bool FinishImport(const std::filesystem::path& folder);
 
 // "Successful   = S   Already Exists  =  E \r\n Unsuccessful  =  U" as the transfer shows it.
 std::string ImportCountText(const ImportCounts& counts);

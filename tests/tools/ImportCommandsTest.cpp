@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
+
 #include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
@@ -106,6 +109,34 @@ TEST_F(AdminImport, AFailedCopyChangesNothingAndExitsOne) {
     EXPECT_EQ(Find("ONE"), one);
     EXPECT_EQ(CategoryName(13), "Free");
     EXPECT_EQ(files(), before);  // nothing was written through the link
+}
+
+// An overwriting import killed after its commit, in an installation whose record was never
+// written (a new installation before its first start): the next command puts the staged
+// recording in place before it reads anything.
+TEST_F(AdminImport, TheNextCommandFinishesAnOverwriteCutShortWithoutARecord) {
+    ASSERT_EQ(RunAdmin(install(), {"import", "Number words", "--destination", "13"}).exitCode, 0);
+    fs::remove(install() / "progdata" / "tvminf32.cfg");
+    std::istringstream fields(Find("ONE"));
+    std::string word, result, category, language;
+    unsigned sound = 0;
+    fields >> word >> result >> category >> language >> sound;
+    ASSERT_NE(sound, 0u);
+    char name[16];
+    std::snprintf(name, sizeof name, "ONEX%04u.wav", sound);
+    const fs::path recording = install() / "waveform" / "Owavefrm" / name;
+    ASSERT_TRUE(fs::exists(recording));
+    fs::path staged = recording;
+    staged += ".imp~00000000000000ab";
+    test::WriteText(staged, "the package's ONE");
+    test::WriteText(install() / "progdata" / "import.pending",
+                    "tavimo import\nbefore 9 0000000000000000\ntoken 00000000000000ab\n"
+                    "state staged\nOwavefrm/" +
+                        std::string(name) + "\nend\n");
+    EXPECT_EQ(Find("ONE").substr(0, 4), "ONE ");
+    EXPECT_EQ(test::ReadText(recording), "the package's ONE");
+    EXPECT_FALSE(fs::exists(staged));
+    EXPECT_FALSE(fs::exists(install() / "progdata" / "import.pending"));
 }
 
 TEST_F(AdminImport, RefusesBadArguments) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -401,10 +405,11 @@ struct FailedImportCase {
     bool staysFailing;  // every write after the failed one fails too (a disk that stays full)
 };
 
-// A full disk or an I/O error at each write and sync of the import in turn (each recording's
-// copy, each step of the commit; a write the commit retries may pass): the import is stored
-// whole or the installation is left exactly as it was (recordings it replaced put back byte for
-// byte) with the failure told, and a second run then stores it whole.
+// A full disk or an I/O error at each write, sync and rename of the import in turn (each
+// recording's copy or staging, each step of the commit; a write the commit retries may pass):
+// the import is stored whole or the installation is left exactly as it was (the recordings it
+// was to replace untouched) with the failure told, and a second run then stores it whole. A
+// replacing recording whose rename fails after the commit is put in place by the next start.
 TEST(ImportTransfer, AFailedWriteLeavesTheInstallationAsItWas) {
     const FailedImportCase cases[] = {
         {"OneWriteFails", false, false},
@@ -444,6 +449,8 @@ TEST(ImportTransfer, AFailedWriteLeavesTheInstallationAsItWas) {
                 FixedDraw draw(4242);
                 f.Run(draw);
                 SetWriteHookForTesting(nullptr);
+                FinishImport(f.program.folder.path());  // the next start
+                EXPECT_FALSE(fs::exists(f.program.progdata("import.pending")));
                 if (f.counts.failure.empty()) {
                     ExpectWhole(f, before, c.overwrite);
                     if (seen < n) {
@@ -491,6 +498,229 @@ TEST(ImportTransfer, ARerunLinksRecordingsALostImportCopied) {
     EXPECT_EQ(f.program.Fields("EIGHT").soundNumber(), 5000u);
     EXPECT_EQ(f.program.Fields("NINE").soundNumber(), 4242u);
     EXPECT_EQ(Recordings(Installation(f)), Recordings(before) + 1);  // NINE's copy alone
+}
+
+// ---- An overwriting import cut short ----
+
+// The installation's files as Installation gives them, without the temporary files a killed
+// replacing writer leaves (the next writer into that folder removes them).
+std::map<std::string, std::size_t> Settled(ImportFixture& f) {
+    auto files = Installation(f);
+    std::erase_if(files, [](const auto& e) { return e.first.find(".new~") != std::string::npos; });
+    return files;
+}
+
+// A program whose words ELEVEN and TWELVE have recordings of their own (number 12), and a
+// package that brings them again with its recordings, and a new word without one.
+void OverwritingImport(ImportFixture& f) {
+    f.Package("APPLE");
+    for (const char* word : kOverwritten) {
+        f.Package(word, 1, 20);
+        f.program.Add(word, 3, 12);
+        test::WriteText(f.ProgramWave(word, 12), "mine " + std::string(word));
+    }
+    f.wizard.overwriteSounds = true;
+}
+
+// Runs the import in a child process killed at its nth write, sync, removal or rename; false
+// when the import ended first.
+bool ImportKilledAt(ImportFixture& f, int n) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return false;
+    }
+    if (child == 0) {
+        int seen = 0;
+        SetWriteHookForTesting([&](WriteEvent) {
+            if (++seen == n) {
+                ::kill(::getpid(), SIGKILL);
+            }
+            return 0;
+        });
+        f.Run();
+        ::_exit(3);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// A kill at every step of an overwriting import (the staging, the pending file, the commit, each
+// rename and folder sync, the pending file's removal), then the next start: the installation is
+// byte for byte as before or as after a complete import, never the program's words with the
+// package's recordings.
+TEST(ImportTransfer, AKilledOverwriteLeavesTheInstallationBeforeOrAfter) {
+    ImportFixture reference;
+    OverwritingImport(reference);
+    const auto before = Settled(reference);
+    int events = 0;
+    SetWriteHookForTesting([&](WriteEvent) { return ++events, 0; });
+    reference.Run();
+    SetWriteHookForTesting(nullptr);
+    ASSERT_TRUE(reference.counts.failure.empty()) << reference.counts.failure;
+    const auto after = Settled(reference);
+    ASSERT_NE(after, before);
+    ASSERT_EQ(test::ReadText(reference.ProgramWave("TWELVE", 12)), "package TWELVE");
+
+    int asBefore = 0;
+    int asAfter = 0;
+    int completed = 0;  // kills after the commit whose recordings the next start put in place
+    for (int n = 1; n <= events; ++n) {
+        SCOPED_TRACE("killed at step " + std::to_string(n) + " of " + std::to_string(events));
+        ImportFixture f;
+        OverwritingImport(f);
+        ASSERT_TRUE(ImportKilledAt(f, n));
+        completed += FinishImport(f.program.folder.path()) ? 1 : 0;
+        EXPECT_FALSE(fs::exists(f.program.progdata("import.pending")));
+        const auto now = Settled(f);
+        EXPECT_TRUE(now == before || now == after);
+        asBefore += now == before ? 1 : 0;
+        asAfter += now == after ? 1 : 0;
+    }
+    EXPECT_GT(asBefore, 0);
+    EXPECT_GT(asAfter, 0);
+    EXPECT_GT(completed, 0);
+}
+
+// The size and 64-bit FNV-1a digest of a file, as a pending import file states the dictionary.
+std::string DigestText(const fs::path& path) {
+    const std::string bytes = test::ReadText(path);
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<std::uint8_t>(c)) * 0x100000001b3ull;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return std::to_string(bytes.size()) + " " + text;
+}
+
+struct RecoveryCase {
+    const char* name;
+    // Writes the pending file and staged files of ELEVEN and TWELVE into the program prepared by
+    // OverwritingImport; `pending` is the text before its entries and "end".
+    std::function<void(ImportFixture&, std::string& pending, std::vector<std::string>& entries)>
+        setup;
+    bool replaced;       // the package's recordings are in place afterwards
+    bool stagedRemoved;  // no staged file is left
+    bool returns;        // FinishImport's answer
+};
+
+constexpr const char* kToken = "00000000cafe0001";
+
+fs::path StagedFile(ImportFixture& f, const char* word) {
+    fs::path path = f.ProgramWave(word, 12);
+    path += std::string(".imp~") + kToken;
+    return path;
+}
+
+std::string Head(ImportFixture& f, const std::string& before, bool staged) {
+    return "tavimo import\nbefore " +
+           (before.empty() ? DigestText(f.program.dictionaryPath()) : before) + "\ntoken " +
+           kToken + "\nstate " + (staged ? "staged" : "staging") + "\n";
+}
+
+// The pending file of a cut-short overwriting import, decided at the next start: the commit
+// was in exactly when the dictionary differs from the digest before it or a staged file was
+// renamed already; a pending file not written whole by the program, or naming anything but
+// a recording, is removed and nothing else is touched.
+TEST(ImportTransfer, TheNextStartCompletesOrUndoesAPendingOverwrite) {
+    const std::vector<std::string> both = {"Ewavefrm/ELEV0012.wav", "Twavefrm/TWEL0012.wav"};
+    const RecoveryCase cases[] = {
+        {"DictionaryAsBeforeTheCommit",
+         [&](ImportFixture& f, std::string& p, auto& e) { p = Head(f, "", true), e = both; }, false,
+         true, false},
+        {"DictionaryChangedByTheCommit",
+         [&](ImportFixture& f, std::string& p, auto& e) {
+             p = Head(f, "9 0000000000000000", true), e = both;
+         },
+         true, true, true},
+        {"OneStagedFileAlreadyRenamed",
+         [&](ImportFixture& f, std::string& p, auto& e) {
+             p = Head(f, "", true), e = both;
+             fs::rename(StagedFile(f, "ELEVEN"), f.ProgramWave("ELEVEN", 12));
+         },
+         true, true, true},
+        // Staging comes before the commit: whatever the digest says, the commit is not in.
+        {"StagingCutShort",
+         [&](ImportFixture& f, std::string& p, auto& e) {
+             p = Head(f, "9 0000000000000000", false), e = both;
+         },
+         false, true, false},
+        {"CutShortPendingFile",
+         [&](ImportFixture& f, std::string& p, auto&) {
+             p = Head(f, "9 0000000000000000", true) + both[0];  // no line end, no "end"
+         },
+         false, false, false},
+        {"NamesAFileOutsideTheRecordingFolders",
+         [&](ImportFixture& f, std::string& p, auto& e) {
+             p = Head(f, "9 0000000000000000", true);
+             e = {both[0], "Twavefrm/../../progdata/sonddict.dis"};
+             test::WriteText(f.program.progdata("sonddict.dis") += std::string(".imp~") + kToken,
+                             "not mine");
+         },
+         false, false, false},
+    };
+    for (const RecoveryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportFixture f;
+        OverwritingImport(f);
+        for (const char* word : kOverwritten) {
+            test::WriteText(StagedFile(f, word), "package " + std::string(word));
+        }
+        const auto dictionary = test::ReadText(f.program.dictionaryPath());
+        std::string pending;
+        std::vector<std::string> entries;
+        c.setup(f, pending, entries);
+        for (const std::string& entry : entries) {
+            pending += entry + "\n";
+        }
+        if (!entries.empty() || pending.ends_with("\n")) {
+            pending += "end\n";
+        }
+        test::WriteText(f.program.progdata("import.pending"), pending);
+
+        EXPECT_EQ(FinishImport(f.program.folder.path()), c.returns);
+        EXPECT_FALSE(fs::exists(f.program.progdata("import.pending")));
+        EXPECT_EQ(test::ReadText(f.program.dictionaryPath()), dictionary);
+        for (const char* word : kOverwritten) {
+            EXPECT_EQ(test::ReadText(f.ProgramWave(word, 12)),
+                      (c.replaced ? "package " : "mine ") + std::string(word))
+                << word;
+            EXPECT_EQ(!fs::exists(StagedFile(f, word)), c.stagedRemoved) << word;
+        }
+    }
+}
+
+// A staged file that is a link, or a letter folder that is one, is never renamed or removed
+// through: what the link points at stays as it was.
+TEST(ImportTransfer, TheNextStartFollowsNoLinkNamedByAPendingOverwrite) {
+    for (const bool linkedFolder : {false, true}) {
+        SCOPED_TRACE(linkedFolder ? "linked letter folder" : "linked staged file");
+        ImportFixture f;
+        OverwritingImport(f);
+        AddInstallationFolder(f.program.folder.path());
+        const fs::path outside = f.packages.path() / "outside";
+        fs::create_directories(outside);
+        test::WriteText(outside / "ELEV0012.wav", "outside");
+        fs::path staged = StagedFile(f, "ELEVEN");
+        if (linkedFolder) {
+            test::WriteText(outside / staged.filename(), "outside staged");
+            fs::remove_all(staged.parent_path());
+            fs::create_directory_symlink(outside, staged.parent_path());
+        } else {
+            fs::create_symlink(outside / "ELEV0012.wav", staged);
+        }
+        test::WriteText(f.program.progdata("import.pending"),
+                        Head(f, "9 0000000000000000", true) + "Ewavefrm/ELEV0012.wav\nend\n");
+        FinishImport(f.program.folder.path());
+        EXPECT_EQ(test::ReadText(outside / "ELEV0012.wav"), "outside");
+        if (linkedFolder) {
+            EXPECT_EQ(test::ReadText(outside / staged.filename()), "outside staged");
+        } else {
+            EXPECT_TRUE(fs::is_symlink(staged));
+            EXPECT_EQ(test::ReadText(f.ProgramWave("ELEVEN", 12)), "mine ELEVEN");
+        }
+    }
 }
 
 }  // namespace
