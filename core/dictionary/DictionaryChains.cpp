@@ -1,6 +1,9 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <thread>
 #include <unordered_set>
 
 // The chain operations: Locate and Lookup (by the chain index when it is built, else by the
@@ -152,6 +155,172 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     out.successor = r;
     stepsOut = steps;
     return out;
+}
+
+void DictionaryFile::LookupSorted(std::uint32_t table, std::span<const TailQuery> queries,
+                                  std::span<LocateResult> out, unsigned threads) {
+    m_lastIndexed = {};
+    // The queries of each chain, as [first, last) runs.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < queries.size();) {
+        std::size_t j = i + 1;
+        while (j < queries.size() && queries[j].bucketOffset == queries[i].bucketOffset) {
+            ++j;
+        }
+        runs.emplace_back(i, j);
+        i = j;
+    }
+    const auto walk = [&](std::size_t run) {
+        const auto [first, last] = runs[run];
+        return WalkForQueries(table, queries.subspan(first, last - first),
+                              out.subspan(first, last - first));
+    };
+    bool damaged = false;
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, runs.size()));
+    bool walked = false;
+    if (threads > 1 && m_open) {
+        // Each thread first reads its part of the file; once every part is in (the barrier's
+        // completion marks the image whole before any thread goes on), the threads take the
+        // chains one by one and only read. When a read failed, the chains are walked below,
+        // loading block by block as a single walk does.
+        const bool wasLoaded = m_allLoaded;
+        std::atomic<bool> readFailed{false};
+        std::atomic<std::size_t> nextRun{0};
+        std::atomic<bool> anyDamage{false};
+        const auto whole = [this, &readFailed]() noexcept {
+            if (!readFailed.load(std::memory_order_relaxed)) {
+                m_allLoaded = true;
+            }
+        };
+        std::barrier sync(static_cast<std::ptrdiff_t>(threads), whole);
+        const auto work = [&](unsigned part) {
+            if (!wasLoaded && !LoadPart(part, threads)) {
+                readFailed.store(true, std::memory_order_relaxed);
+            }
+            sync.arrive_and_wait();
+            if (!m_allLoaded) {
+                return;
+            }
+            for (;;) {
+                const std::size_t run = nextRun.fetch_add(1, std::memory_order_relaxed);
+                if (run >= runs.size()) {
+                    return;
+                }
+                if (!walk(run)) {
+                    anyDamage.store(true, std::memory_order_relaxed);
+                }
+            }
+        };
+        std::vector<std::thread> pool;
+        pool.reserve(threads - 1);
+        for (unsigned t = 1; t < threads; ++t) {
+            pool.emplace_back(work, t);
+        }
+        work(0);
+        for (std::thread& t : pool) {
+            t.join();
+        }
+        walked = m_allLoaded;
+        damaged = anyDamage.load();
+    }
+    if (!walked) {
+        for (std::size_t run = 0; run < runs.size(); ++run) {
+            damaged = !walk(run) || damaged;
+        }
+    }
+    if (damaged && m_open) {
+        NoteDamage();
+    }
+}
+
+bool DictionaryFile::WalkForQueries(std::uint32_t table, std::span<const TailQuery> queries,
+                                    std::span<LocateResult> out) {
+    const std::size_t count = queries.size();
+    const auto failFrom = [&](std::size_t j) {
+        for (; j < count; ++j) {
+            out[j] = LocateResult{};
+        }
+        return false;
+    };
+    if (count == 0) {
+        return true;
+    }
+    const std::uint32_t bucketOffset = queries[0].bucketOffset;
+    if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
+        bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
+        return failFrom(0);
+    }
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    std::uint32_t r = 0;
+    if (!ReadU32(dict::SlotOf(table, bucketOffset), r)) {
+        return failFrom(0);
+    }
+    // The checks and the comparison of LocateIn, record by record: every query still open when
+    // a record is reached would have reached it walking alone (the records before it are below
+    // the query before, hence below it), so a record's damage fails them all, and a record
+    // that is not below the first open query answers it and is compared with the next.
+    const std::uint64_t limit = StepLimit();
+    bool clean = true;
+    std::size_t j = 0;
+    for (std::uint64_t steps = 0; j < count; ++steps) {
+        if (r == end) {
+            for (; j < count; ++j) {
+                out[j] = LocateResult{};
+                out[j].kind = LocateResult::Kind::NotFound;
+            }
+            break;
+        }
+        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
+        if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
+            (r < m_pastTables && HeadInTable(r))) {
+            return failFrom(j);
+        }
+        const std::uint64_t room = m_size - text;
+        if (!m_allLoaded && !Present(r, dict::kHeadSize + std::min(room, dict::kTextScanLimit))) {
+            return failFrom(j);
+        }
+        const std::uint8_t* base = m_image.get();
+        const std::uint8_t* stored = base + text;
+        if (stored[0] == 0 || room < dict::kTextScanLimit) {
+            const std::uint8_t* head = nullptr;
+            std::string_view full;
+            if (!RecordView(r, head, full)) {
+                return failFrom(j);
+            }
+        }
+        const std::uint32_t next = bytes::GetU32(base + r);
+        while (j < count) {
+            const std::string_view tail = queries[j].tail;
+            const std::size_t n = tail.size();
+            std::size_t i = 0;
+            while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
+                   stored[i] == static_cast<unsigned char>(tail[i])) {
+                ++i;
+            }
+            const unsigned want = i < n ? static_cast<unsigned char>(tail[i]) : 0u;
+            const unsigned have = i < dict::kReadTextLimit ? stored[i] : 0u;
+            if (want > have) {
+                break;  // the record is below this query: on to the next record
+            }
+            out[j] = LocateResult{};
+            if (want < have) {
+                out[j].kind = LocateResult::Kind::NotFound;
+            } else {
+                const std::uint8_t* head = nullptr;
+                std::string_view full;
+                if (RecordView(r, head, full)) {
+                    out[j].kind = LocateResult::Kind::Found;
+                    out[j].record = r;
+                    out[j].successor = next;
+                } else {
+                    clean = false;  // FileError, as the walk alone gives
+                }
+            }
+            ++j;
+        }
+        r = next;
+    }
+    return clean;
 }
 
 TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
