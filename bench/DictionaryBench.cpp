@@ -509,27 +509,45 @@ void RegisterAll() {
 // The program's path: every operation opens the dictionary, looks up a short batch of words
 // and closes it (a bee's list, the editor's fill, a browse step, a transfer), so nothing built
 // by one opening helps the next. Each measured batch is drawn afresh (hits from the data set's
-// words, misses from its absent words), then the dictionary opens the file, finds each word
-// with FindWord and closes it, and SQLite opens its file, prepares its statement, holds one
-// read transaction for the batch and closes, on the same words. The two alternate within each
+// words, misses from its absent words), then the dictionary opens the file, finds the batch
+// with FindWords as `dict find` does (or, in the second table, each word with FindWord, one at
+// a time) and closes it, and SQLite opens its file, prepares its statement, holds one read
+// transaction for the batch and closes, on the same words. The two alternate within each
 // round, which first changing from round to round; the figure of a round is the ratio of its
 // two times, and the table shows the median of kColdRounds rounds.
 constexpr int kColdRounds = 7;
 constexpr std::size_t kColdLookupsPerRound = 20000;  // a round's batches hold this many words
 
+// How the dictionary looks up a batch: one word at a time (FindWord), or FindWords with its
+// own choice of threads (0) or with that many.
+constexpr int kOneAtATime = -1;
+
 // `held` receives the most memory the opening held for the file (at its end, before Close).
 bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch, bool expectFound,
-                   std::size_t& held) {
+                   std::size_t& held, int mode) {
     auto file = DictionaryFile::Open(program.state);
     if (!file) {
         return false;
     }
     CurrentWord& current = program.state.currentWord();
-    for (const std::string& w : batch) {
-        const DictResult r = FindWord(*file, current, w);
+    const auto expected = [expectFound](DictResult r) {
         const bool found = r == DictResult::Ok || r == DictResult::FoundInCategory;
-        if (found != expectFound || (!found && r != DictResult::NotFound)) {
-            return false;
+        return found == expectFound && (found || r == DictResult::NotFound);
+    };
+    if (mode == kOneAtATime) {
+        for (const std::string& w : batch) {
+            if (!expected(FindWord(*file, current, w))) {
+                return false;
+            }
+        }
+    } else {
+        for (const FoundWord& f : FindWords(*file, batch, static_cast<unsigned>(mode))) {
+            if (!expected(f.result)) {
+                return false;
+            }
+            if (f.result != DictResult::NotFound) {
+                SetCurrentWord(current, f.head);
+            }
         }
     }
     held = std::max(held, file->HeldBytes());
@@ -566,7 +584,7 @@ struct ColdFigures {
 };
 
 // `batch` words per opening, hits or misses, over one data set; empty figures when it failed.
-ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed) {
+ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed, int mode) {
     ColdFigures out;
     ProgramState program(data.folder);
     std::mt19937_64 random(seed);
@@ -588,7 +606,7 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
             const bool dictNow = (side == 0) == (round % 2 == 0);
             const auto start = std::chrono::steady_clock::now();
             for (const auto& words : drawn) {
-                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held)
+                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held, mode)
                                         : SqliteColdBatch(data.workDatabase, words, hits);
                 if (!ok) {
                     std::fprintf(stderr, "cold %s %zu on %s failed\n", dictNow ? "dict" : "sqlite",
@@ -604,8 +622,8 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
     return out;
 }
 
-// The fresh-opening rows and their growth lines.
-std::vector<TargetRow> RunColdTable() {
+// The fresh-opening rows and their growth lines, the dictionary looking up as `mode` says.
+std::vector<TargetRow> RunColdTable(int mode) {
     std::vector<TargetRow> rows;
     std::map<std::string, ColdFigures> kept;
     std::vector<TargetRow> memory;
@@ -622,7 +640,7 @@ std::vector<TargetRow> RunColdTable() {
                 // At most SQLite's time for 1,000 words, half of it for 10,000; 100 is shown.
                 row.target = batch == 1000 ? 1.0 : batch == 10000 ? 0.5 : 0.0;
                 if (data != nullptr) {
-                    ColdFigures figures = RunCold(*data, batch, hits, ++seed);
+                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, mode);
                     row.ours = figures.dict;
                     row.ref = figures.sqlite;
                     row.figure = Ratios(figures.dict, figures.sqlite);
@@ -673,12 +691,42 @@ std::vector<TargetRow> RunColdTable() {
     return rows;
 }
 
-void PrintColdTable(const std::vector<TargetRow>& rows) {
+// The batch look-up of the huge set with a given number of threads, 1,000 and 10,000 words
+// (a machine with fewer cores shows what its threads give; the first table lets FindWords
+// choose).
+std::vector<TargetRow> RunThreadsTable() {
+    std::vector<TargetRow> rows;
+    std::uint64_t seed = 340;
+    for (const std::string set : {"std", "huge"}) {
+    DataSet* data = Get(set);
+    for (const int threads : {1, 2, 4}) {
+        for (const std::size_t batch : {std::size_t{1000}, std::size_t{10000}}) {
+            for (const bool hits : {true, false}) {
+                TargetRow row;
+                row.work = "FindWords, " + std::to_string(threads) + " thread(s): " +
+                           std::to_string(batch) + (hits ? " hits" : " misses") + " / " + set;
+                row.reference = "sqlite, one read txn";
+                row.target = batch == 1000 ? 1.0 : 0.5;
+                if (data != nullptr) {
+                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, threads);
+                    row.ours = figures.dict;
+                    row.ref = figures.sqlite;
+                    row.figure = Ratios(figures.dict, figures.sqlite);
+                }
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    }
+    return rows;
+}
+
+void PrintColdTable(const std::vector<TargetRow>& rows, const char* how) {
     std::printf(
-        "\nFresh openings (the program's path: open, look up a batch, close), medians of %d "
-        "rounds; the growth rows show times grown (ours, reference) and their ratio, the "
+        "\nFresh openings (the program's path: open, look up a batch, close; %s), medians of "
+        "%d rounds; the growth rows show times grown (ours, reference) and their ratio, the "
         "memory rows megabytes and their ratio\n",
-        kColdRounds);
+        how, kColdRounds);
     PrintTargetTable(rows);
     std::fflush(stdout);
 }
@@ -782,13 +830,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     // First, while every work file is pristine.
-    const auto fresh = tavimo::bench::RunColdTable();
-    tavimo::bench::PrintColdTable(fresh);
+    constexpr const char* kBatched = "the batch with FindWords, as dict find looks it up";
+    constexpr const char* kSingle = "one word at a time with FindWord";
+    const auto fresh = tavimo::bench::RunColdTable(0);
+    tavimo::bench::PrintColdTable(fresh, kBatched);
+    const auto threads = tavimo::bench::RunThreadsTable();
+    tavimo::bench::PrintColdTable(threads, "FindWords with a set number of threads");
+    const auto single = tavimo::bench::RunColdTable(tavimo::bench::kOneAtATime);
+    tavimo::bench::PrintColdTable(single, kSingle);
     if (!freshOnly) {
         tavimo::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatios();
-        tavimo::bench::PrintColdTable(fresh);
+        tavimo::bench::PrintColdTable(fresh, kBatched);
+        tavimo::bench::PrintColdTable(threads, "FindWords with a set number of threads");
+        tavimo::bench::PrintColdTable(single, kSingle);
     }
     benchmark::Shutdown();
     std::error_code ec;
