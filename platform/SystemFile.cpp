@@ -469,25 +469,6 @@ bool SystemFile::ReadAt(std::uint64_t offset, void* buffer, std::size_t length) 
     return true;
 }
 
-bool SystemFile::ReadAtShared(std::uint64_t offset, void* buffer, std::size_t length) const {
-    if (m_fd < 0) {
-        return false;
-    }
-    auto* p = static_cast<std::uint8_t*>(buffer);
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = ::pread(m_fd, p + done, length - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 std::optional<std::size_t> SystemFile::ReadSome(std::uint64_t offset, void* buffer,
                                                 std::size_t length) {
     if (m_fd < 0) {

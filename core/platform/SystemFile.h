@@ -91,9 +91,6 @@ class SystemFile {
     bool ReadAt(std::uint64_t offset, void* buffer, std::size_t length);
     // Up to `length` bytes; the count read, or nothing on failure.
     std::optional<std::size_t> ReadSome(std::uint64_t offset, void* buffer, std::size_t length);
-    // ReadAt for several threads at once on one file: it changes nothing of this object (a
-    // failure leaves lastStatus() as it was).
-    bool ReadAtShared(std::uint64_t offset, void* buffer, std::size_t length) const;
     // The whole span at `offset`, retrying short writes; false on failure (lastStatus() says
     // NoSpace for a full disk).
     bool WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
