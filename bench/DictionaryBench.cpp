@@ -518,13 +518,10 @@ void RegisterAll() {
 constexpr int kColdRounds = 7;
 constexpr std::size_t kColdLookupsPerRound = 20000;  // a round's batches hold this many words
 
-// How the dictionary looks up a batch: one word at a time (FindWord), or FindWords with its
-// own choice of threads (0) or with that many.
-constexpr int kOneAtATime = -1;
 
 // `held` receives the most memory the opening held for the file (at its end, before Close).
 bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch, bool expectFound,
-                   std::size_t& held, int mode) {
+                   std::size_t& held, bool oneAtATime) {
     auto file = DictionaryFile::Open(program.state);
     if (!file) {
         return false;
@@ -534,14 +531,14 @@ bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch,
         const bool found = r == DictResult::Ok || r == DictResult::FoundInCategory;
         return found == expectFound && (found || r == DictResult::NotFound);
     };
-    if (mode == kOneAtATime) {
+    if (oneAtATime) {
         for (const std::string& w : batch) {
             if (!expected(FindWord(*file, current, w))) {
                 return false;
             }
         }
     } else {
-        for (const FoundWord& f : FindWords(*file, batch, static_cast<unsigned>(mode))) {
+        for (const FoundWord& f : FindWords(*file, batch)) {
             if (!expected(f.result)) {
                 return false;
             }
@@ -584,7 +581,8 @@ struct ColdFigures {
 };
 
 // `batch` words per opening, hits or misses, over one data set; empty figures when it failed.
-ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed, int mode) {
+ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed,
+                    bool oneAtATime) {
     ColdFigures out;
     ProgramState program(data.folder);
     std::mt19937_64 random(seed);
@@ -606,7 +604,7 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
             const bool dictNow = (side == 0) == (round % 2 == 0);
             const auto start = std::chrono::steady_clock::now();
             for (const auto& words : drawn) {
-                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held, mode)
+                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held, oneAtATime)
                                         : SqliteColdBatch(data.workDatabase, words, hits);
                 if (!ok) {
                     std::fprintf(stderr, "cold %s %zu on %s failed\n", dictNow ? "dict" : "sqlite",
@@ -622,8 +620,9 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
     return out;
 }
 
-// The fresh-opening rows and their growth lines, the dictionary looking up as `mode` says.
-std::vector<TargetRow> RunColdTable(int mode) {
+// The fresh-opening rows and their growth lines, the dictionary looking up the batch with
+// FindWords or one word at a time.
+std::vector<TargetRow> RunColdTable(bool oneAtATime) {
     std::vector<TargetRow> rows;
     std::map<std::string, ColdFigures> kept;
     std::vector<TargetRow> memory;
@@ -640,7 +639,7 @@ std::vector<TargetRow> RunColdTable(int mode) {
                 // At most SQLite's time for 1,000 words, half of it for 10,000; 100 is shown.
                 row.target = batch == 1000 ? 1.0 : batch == 10000 ? 0.5 : 0.0;
                 if (data != nullptr) {
-                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, mode);
+                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, oneAtATime);
                     row.ours = figures.dict;
                     row.ref = figures.sqlite;
                     row.figure = Ratios(figures.dict, figures.sqlite);
@@ -688,36 +687,6 @@ std::vector<TargetRow> RunColdTable(int mode) {
         }
     }
     rows.insert(rows.end(), memory.begin(), memory.end());
-    return rows;
-}
-
-// The batch look-up of the huge set with a given number of threads, 1,000 and 10,000 words
-// (a machine with fewer cores shows what its threads give; the first table lets FindWords
-// choose).
-std::vector<TargetRow> RunThreadsTable() {
-    std::vector<TargetRow> rows;
-    std::uint64_t seed = 340;
-    for (const std::string set : {"std", "huge"}) {
-    DataSet* data = Get(set);
-    for (const int threads : {1, 2, 4}) {
-        for (const std::size_t batch : {std::size_t{1000}, std::size_t{10000}}) {
-            for (const bool hits : {true, false}) {
-                TargetRow row;
-                row.work = "FindWords, " + std::to_string(threads) + " thread(s): " +
-                           std::to_string(batch) + (hits ? " hits" : " misses") + " / " + set;
-                row.reference = "sqlite, one read txn";
-                row.target = batch == 1000 ? 1.0 : 0.5;
-                if (data != nullptr) {
-                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, threads);
-                    row.ours = figures.dict;
-                    row.ref = figures.sqlite;
-                    row.figure = Ratios(figures.dict, figures.sqlite);
-                }
-                rows.push_back(std::move(row));
-            }
-        }
-    }
-    }
     return rows;
 }
 
@@ -832,18 +801,15 @@ int main(int argc, char** argv) {
     // First, while every work file is pristine.
     constexpr const char* kBatched = "the batch with FindWords, as dict find looks it up";
     constexpr const char* kSingle = "one word at a time with FindWord";
-    const auto fresh = tavimo::bench::RunColdTable(0);
+    const auto fresh = tavimo::bench::RunColdTable(false);
     tavimo::bench::PrintColdTable(fresh, kBatched);
-    const auto threads = tavimo::bench::RunThreadsTable();
-    tavimo::bench::PrintColdTable(threads, "FindWords with a set number of threads");
-    const auto single = tavimo::bench::RunColdTable(tavimo::bench::kOneAtATime);
+    const auto single = tavimo::bench::RunColdTable(true);
     tavimo::bench::PrintColdTable(single, kSingle);
     if (!freshOnly) {
         tavimo::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatios();
         tavimo::bench::PrintColdTable(fresh, kBatched);
-        tavimo::bench::PrintColdTable(threads, "FindWords with a set number of threads");
         tavimo::bench::PrintColdTable(single, kSingle);
     }
     benchmark::Shutdown();

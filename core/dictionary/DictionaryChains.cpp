@@ -1,9 +1,6 @@
 #include "dictionary/DictionaryFile.h"
 
 #include <algorithm>
-#include <atomic>
-#include <barrier>
-#include <thread>
 #include <unordered_set>
 
 // The chain operations: Locate and Lookup (by the chain index when it is built, else by the
@@ -158,75 +155,18 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
 }
 
 void DictionaryFile::LookupSorted(std::uint32_t table, std::span<const TailQuery> queries,
-                                  std::span<LocateResult> out, unsigned threads) {
+                                  std::span<LocateResult> out) {
     m_lastIndexed = {};
-    // The queries of each chain, as [first, last) runs.
-    std::vector<std::pair<std::size_t, std::size_t>> runs;
-    for (std::size_t i = 0; i < queries.size();) {
-        std::size_t j = i + 1;
-        while (j < queries.size() && queries[j].bucketOffset == queries[i].bucketOffset) {
-            ++j;
-        }
-        runs.emplace_back(i, j);
-        i = j;
-    }
-    const auto walk = [&](std::size_t run) {
-        const auto [first, last] = runs[run];
-        return WalkForQueries(table, queries.subspan(first, last - first),
-                              out.subspan(first, last - first));
-    };
     bool damaged = false;
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, runs.size()));
-    bool walked = false;
-    if (threads > 1 && m_open) {
-        // Each thread first reads its part of the file; once every part is in (the barrier's
-        // completion marks the image whole before any thread goes on), the threads take the
-        // chains one by one and only read. When a read failed, the chains are walked below,
-        // loading block by block as a single walk does.
-        const bool wasLoaded = m_allLoaded;
-        std::atomic<bool> readFailed{false};
-        std::atomic<std::size_t> nextRun{0};
-        std::atomic<bool> anyDamage{false};
-        const auto whole = [this, &readFailed]() noexcept {
-            if (!readFailed.load(std::memory_order_relaxed)) {
-                m_allLoaded = true;
-            }
-        };
-        std::barrier sync(static_cast<std::ptrdiff_t>(threads), whole);
-        const auto work = [&](unsigned part) {
-            if (!wasLoaded && !LoadPart(part, threads)) {
-                readFailed.store(true, std::memory_order_relaxed);
-            }
-            sync.arrive_and_wait();
-            if (!m_allLoaded) {
-                return;
-            }
-            for (;;) {
-                const std::size_t run = nextRun.fetch_add(1, std::memory_order_relaxed);
-                if (run >= runs.size()) {
-                    return;
-                }
-                if (!walk(run)) {
-                    anyDamage.store(true, std::memory_order_relaxed);
-                }
-            }
-        };
-        std::vector<std::thread> pool;
-        pool.reserve(threads - 1);
-        for (unsigned t = 1; t < threads; ++t) {
-            pool.emplace_back(work, t);
+    for (std::size_t first = 0; first < queries.size();) {
+        std::size_t last = first + 1;
+        while (last < queries.size() && queries[last].bucketOffset == queries[first].bucketOffset) {
+            ++last;
         }
-        work(0);
-        for (std::thread& t : pool) {
-            t.join();
-        }
-        walked = m_allLoaded;
-        damaged = anyDamage.load();
-    }
-    if (!walked) {
-        for (std::size_t run = 0; run < runs.size(); ++run) {
-            damaged = !walk(run) || damaged;
-        }
+        damaged = !WalkForQueries(table, queries.subspan(first, last - first),
+                                  out.subspan(first, last - first)) ||
+                  damaged;
+        first = last;
     }
     if (damaged && m_open) {
         NoteDamage();

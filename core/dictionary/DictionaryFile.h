@@ -158,11 +158,9 @@ class DictionaryFile {
     // found, successor; predecessor 0). Each chain the queries touch is walked once, from its
     // slot to the place of its last query, in step with its sorted queries, so a record is read
     // at most once a batch and nothing is indexed; a query meets exactly the records the plain
-    // walk would, damage included. With `threads` above 1 the file is read whole first, in as
-    // many parts at once, and the chains are shared out among that many threads, which then
-    // only read the image. A walk that met damage notes it, as Lookup does.
+    // walk would, damage included. A walk that met damage notes it, as Lookup does.
     void LookupSorted(std::uint32_t table, std::span<const TailQuery> queries,
-                      std::span<LocateResult> out, unsigned threads = 1);
+                      std::span<LocateResult> out);
     // Link in: a new record with `head` (its next is replaced) and `tail` into the chain; reuses a
     // free record of the same tail length or appends one. Ok, AlreadyPresent (nothing written)
     // or FileError.
@@ -284,13 +282,9 @@ class DictionaryFile {
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                           std::uint64_t& steps);
     // The plain walk of one chain for the sorted queries of its bucket, answering each into
-    // `out`; false when a query met damage. Reads the image only once it is all loaded.
+    // `out`; false when a query met damage.
     bool WalkForQueries(std::uint32_t table, std::span<const TailQuery> queries,
                         std::span<LocateResult> out);
-    // Reads the blocks not yet in the image of part `part` of `parts` equal runs of blocks, as
-    // one of `parts` threads reading at once (each writes only its own blocks and flags); false
-    // when a read failed.
-    bool LoadPart(unsigned part, unsigned parts);
     // Locate by the plain walk, noting the damage it meets.
     LocateResult LocateWalk(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,

@@ -114,32 +114,6 @@ std::span<const std::uint8_t> DictionaryFile::LoadAll() {
     return {m_image.get(), m_size};
 }
 
-bool DictionaryFile::LoadPart(unsigned part, unsigned parts) {
-    const std::size_t blocks = m_loaded.size();
-    const std::size_t from = blocks * part / parts;
-    const std::size_t to = blocks * (part + 1) / parts;
-    for (std::size_t b = from; b < to;) {
-        if (m_loaded[b] != 0) {
-            ++b;
-            continue;
-        }
-        std::size_t runEnd = b;
-        while (runEnd < to && m_loaded[runEnd] == 0) {
-            ++runEnd;
-        }
-        const std::uint64_t start = std::uint64_t{b} << dict::kBlockShift;
-        const std::uint64_t end = std::min(std::uint64_t{runEnd} << dict::kBlockShift, m_fileSize);
-        if (start < end && !m_sys.ReadAtShared(start, m_image.get() + start,
-                                               static_cast<std::size_t>(end - start))) {
-            return false;
-        }
-        std::fill(m_loaded.begin() + static_cast<std::ptrdiff_t>(b),
-                  m_loaded.begin() + static_cast<std::ptrdiff_t>(runEnd), 1);
-        b = runEnd;
-    }
-    return true;
-}
-
 std::optional<DictHeader> DictionaryFile::ReadHeader() {
     if (!Ensure(0, dict::kHeaderSize)) {
         return std::nullopt;

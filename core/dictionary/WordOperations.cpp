@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 
 #include "strings/DictionaryStrings.h"
 #include "text/ByteIo.h"
@@ -177,8 +176,7 @@ DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view
     return result;
 }
 
-std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words,
-                                 unsigned threads) {
+std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words) {
     std::vector<FoundWord> found(words.size());
     // Keys stay where they are made: each tail views its own key's letters.
     std::vector<WordKey> keys(words.size());
@@ -203,12 +201,6 @@ std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::stri
                    ? keys[a].bucketOffset < keys[b].bucketOffset
                    : keys[a].tail < keys[b].tail;
     });
-    if (threads == 0) {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        threads = order.size() >= kFindWordsThreadedBatch && file.size() >= kFindWordsThreadedFile
-                      ? std::min(4u, cores)
-                      : 1u;
-    }
     std::vector<DictionaryFile::TailQuery> queries;
     std::vector<LocateResult> at;
     // The main table for every word, then the category table for those it lacks; `order` keeps
@@ -219,8 +211,7 @@ std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::stri
             queries.push_back({keys[i].bucketOffset, keys[i].tail});
         }
         at.assign(queries.size(), LocateResult{});
-        file.LookupSorted(category ? tables->second : tables->first, queries, at,
-                          queries.size() >= kFindWordsThreadedBatch ? threads : 1u);
+        file.LookupSorted(category ? tables->second : tables->first, queries, at);
         std::vector<std::uint32_t> missing;
         for (std::size_t k = 0; k < order.size(); ++k) {
             FoundWord& word = found[order[k]];

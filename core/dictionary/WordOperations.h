@@ -53,14 +53,8 @@ struct FoundWord {
 };
 // FindWords: FindWord of each of `words` at once, answers in the words' order. The words are
 // sorted by bucket and tail and each chain they touch is walked once (a fresh opening's batch
-// reads each record at most once and builds no index); `threads` 0 lets the batch's size
-// and the file's size decide, otherwise at most that many threads walk the chains of a pass
-// of at least kFindWordsThreadedBatch words (fewer are walked on the calling thread).
-inline constexpr std::size_t kFindWordsThreadedBatch = 512;
-// Below this size the file is read and walked faster than threads start: one thread.
-inline constexpr std::uint64_t kFindWordsThreadedFile = std::uint64_t{4} << 20;
-std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words,
-                                 unsigned threads = 0);
+// reads each record at most once and builds no index).
+std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words);
 // Sets every field of `current` from `head`, and its packed image, as LoadCurrentWord does.
 void SetCurrentWord(CurrentWord& current, const WordHead& head);
 

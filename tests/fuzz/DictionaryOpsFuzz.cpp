@@ -51,38 +51,36 @@ void CompareWithThePlainWalk(const std::vector<std::uint8_t>& bytes,
     }
 }
 
-// The batch look-up of the words (each twice, and enough copies of them for the threads) on
-// one opening against FindWord on another: the same results, records and fields, and the same
-// read-only state after the damage either met.
+// The batch look-up of the words, with repeats and a neighbour of each, on one opening against
+// FindWord on another: the same results, records and fields, and the same read-only state after
+// the damage either met.
 void CompareBatchWithFindWord(const std::vector<std::uint8_t>& bytes,
                               const std::vector<std::string>& words) {
     std::vector<std::string> batch;
-    while (batch.size() < kFindWordsThreadedBatch) {
+    for (int round = 0; round < 2; ++round) {
         for (const std::string& w : words) {
             batch.push_back(w);
             batch.push_back(w + static_cast<char>('A' + batch.size() % 26));
         }
     }
-    for (const unsigned threads : {1u, 2u}) {
-        auto batched = DictionaryFile::FromBytes(bytes);
-        auto single = DictionaryFile::FromBytes(bytes);
-        Require(batched.has_value() && single.has_value());
-        const std::vector<FoundWord> found = FindWords(*batched, batch, threads);
-        Require(found.size() == batch.size());
-        CurrentWord a;
-        CurrentWord b;
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            std::uint32_t at = 0;
-            const DictResult r = FindWord(*single, b, batch[i], &at);
-            Require(found[i].result == r);
-            if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
-                SetCurrentWord(a, found[i].head);
-                Require(found[i].record == at && a.packed() == b.packed() &&
-                        a.soundNumber() == b.soundNumber());
-            }
+    auto batched = DictionaryFile::FromBytes(bytes);
+    auto single = DictionaryFile::FromBytes(bytes);
+    Require(batched.has_value() && single.has_value());
+    const std::vector<FoundWord> found = FindWords(*batched, batch);
+    Require(found.size() == batch.size());
+    CurrentWord a;
+    CurrentWord b;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        std::uint32_t at = 0;
+        const DictResult r = FindWord(*single, b, batch[i], &at);
+        Require(found[i].result == r);
+        if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
+            SetCurrentWord(a, found[i].head);
+            Require(found[i].record == at && a.packed() == b.packed() &&
+                    a.soundNumber() == b.soundNumber());
         }
-        Require(batched->readOnly() == single->readOnly());
     }
+    Require(batched->readOnly() == single->readOnly());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The batch look-up against FindWord: random batches (hits, misses, words that share a prefix
 // with stored ones, unsuitable words, repeats, lower case) on a sound dictionary and on damaged
-// copies of it, with one and several threads, in memory and on disk. Every word's result, record
+// copies of it, in memory and on disk. Every word's result, record
 // and current word, and the opening's read-only state afterwards, must be FindWord's.
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ std::string Describe(const CurrentWord& w) {
 // FindWords on `batched` against FindWord, word by word, on `single` (two openings of the same
 // bytes); the number of words found.
 std::size_t ExpectSameAsFindWord(DictionaryFile& batched, DictionaryFile& single,
-                                 const std::vector<std::string>& batch, unsigned threads) {
-    const std::vector<FoundWord> found = FindWords(batched, batch, threads);
+                                 const std::vector<std::string>& batch) {
+    const std::vector<FoundWord> found = FindWords(batched, batch);
     EXPECT_EQ(found.size(), batch.size());
     std::size_t hits = 0;
     for (std::size_t i = 0; i < batch.size() && i < found.size(); ++i) {
@@ -116,19 +116,16 @@ TEST(FindWords, RandomBatchesMatchFindWordOnASoundFile) {
     ASSERT_GT(stored.size(), 1900u);
     std::mt19937 rng(1);
     std::size_t hits = 0;
-    for (const std::size_t size : {1u, 7u, 100u, 600u, 1500u}) {
-        for (const unsigned threads : {1u, 2u, 4u}) {
-            auto batched = *DictionaryFile::FromBytes(image);
-            auto single = *DictionaryFile::FromBytes(image);
-            const auto batch = RandomBatch(rng, stored, size);
-            SCOPED_TRACE("batch of " + std::to_string(batch.size()) + ", threads " +
-                         std::to_string(threads));
-            hits += ExpectSameAsFindWord(batched, single, batch, threads);
-            EXPECT_FALSE(batched.readOnly());
-            // A second batch in the same opening, after the single look-ups built their index
-            // on the other copy.
-            hits += ExpectSameAsFindWord(batched, single, RandomBatch(rng, stored, size), threads);
-        }
+    for (const std::size_t size : {1u, 7u, 100u, 600u, 1500u, 4000u}) {
+        auto batched = *DictionaryFile::FromBytes(image);
+        auto single = *DictionaryFile::FromBytes(image);
+        const auto batch = RandomBatch(rng, stored, size);
+        SCOPED_TRACE("batch of " + std::to_string(batch.size()));
+        hits += ExpectSameAsFindWord(batched, single, batch);
+        EXPECT_FALSE(batched.readOnly());
+        // A second batch in the same opening, after the single look-ups built their index on
+        // the other copy.
+        hits += ExpectSameAsFindWord(batched, single, RandomBatch(rng, stored, size));
     }
     EXPECT_GT(hits, 1000u);  // the batches were mostly answered from records, not errors
 }
@@ -141,45 +138,36 @@ TEST(FindWords, RandomBatchesMatchFindWordOnDamagedFiles) {
     const auto sound = BuildDictionary(stored);
     std::mt19937 rng(2);
     int damagedSeen = 0;
-    for (int copy = 0; copy < 60; ++copy) {
+    for (int copy = 0; copy < 100; ++copy) {
         auto image = sound;
         const int changes = 1 + static_cast<int>(rng() % 6);
         for (int c = 0; c < changes; ++c) {
             const std::size_t at = copy % 10 == 0 ? rng() % 20 : 20 + rng() % (image.size() - 20);
             image[at] = static_cast<std::uint8_t>(rng() % 3 == 0 ? 0 : rng());
         }
-        for (const unsigned threads : {1u, 3u}) {
-            auto batched = *DictionaryFile::FromBytes(image);
-            auto single = *DictionaryFile::FromBytes(image);
-            SCOPED_TRACE("copy " + std::to_string(copy) + ", threads " + std::to_string(threads));
-            ExpectSameAsFindWord(batched, single, RandomBatch(rng, stored, 700), threads);
-            damagedSeen += batched.readOnly() ? 1 : 0;
-        }
+        auto batched = *DictionaryFile::FromBytes(image);
+        auto single = *DictionaryFile::FromBytes(image);
+        SCOPED_TRACE("copy " + std::to_string(copy));
+        ExpectSameAsFindWord(batched, single, RandomBatch(rng, stored, 700));
+        damagedSeen += batched.readOnly() ? 1 : 0;
     }
-    EXPECT_GT(damagedSeen, 10);  // the damage was met, not only passed by
+    EXPECT_GT(damagedSeen, 5);  // the damage was met, not only passed by
 }
 
-// On disk the threads read the file whole first, each its own part, and then only read the
-// image; a small batch reads block by block as a single walk does.
-TEST(FindWords, OnDiskWithThreadsMatchesFindWord) {
+// On disk the image is read block by block as the walks reach it.
+TEST(FindWords, OnDiskMatchesFindWord) {
     std::vector<std::string> stored;
     const auto image = BuildDictionary(stored);
     test::TempFolder folder;
     const auto path = folder / "sonddict.dis";
     test::WriteBytes(path, image);
     std::mt19937 rng(3);
-    for (const unsigned threads : {1u, 2u, 4u}) {
-        for (const std::size_t size : {40u, 900u}) {
-            auto batched = DictionaryFile::OpenPath(path);
-            auto single = DictionaryFile::OpenPath(path);
-            ASSERT_TRUE(batched && single);
-            SCOPED_TRACE("batch of " + std::to_string(size) + ", threads " +
-                         std::to_string(threads));
-            ExpectSameAsFindWord(*batched, *single, RandomBatch(rng, stored, size), threads);
-            if (threads > 1 && size >= kFindWordsThreadedBatch) {
-                EXPECT_GE(batched->HeldBytes(), image.size());
-            }
-        }
+    for (const std::size_t size : {40u, 900u}) {
+        auto batched = DictionaryFile::OpenPath(path);
+        auto single = DictionaryFile::OpenPath(path);
+        ASSERT_TRUE(batched && single);
+        SCOPED_TRACE("batch of " + std::to_string(size));
+        ExpectSameAsFindWord(*batched, *single, RandomBatch(rng, stored, size));
     }
     EXPECT_EQ(test::ReadBytes(path), image);
 }
