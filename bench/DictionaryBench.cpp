@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -552,8 +553,15 @@ bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch,
     return true;
 }
 
+// With `sorted`, the batch is first sorted (in the measured time), so that SQLite walks its
+// B-tree in key order as the dictionary walks its chains.
 bool SqliteColdBatch(const fs::path& database, const std::vector<std::string>& batch,
-                     bool expectFound) {
+                     bool expectFound, bool sorted) {
+    std::vector<std::string> inOrder;
+    if (sorted) {
+        inOrder = batch;
+        std::sort(inOrder.begin(), inOrder.end());
+    }
     SqliteStore db;
     if (!db.Open(database) || !db.BeginRead()) {
         return false;
@@ -561,7 +569,7 @@ bool SqliteColdBatch(const fs::path& database, const std::vector<std::string>& b
     int category = 0;
     int language = 0;
     std::int64_t status = 0;
-    for (const std::string& w : batch) {
+    for (const std::string& w : sorted ? inOrder : batch) {
         if (db.Find(w, category, language, status) != expectFound) {
             return false;
         }
@@ -576,7 +584,9 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 struct ColdFigures {
     Samples dict;          // ms per batch, one sample per round
-    Samples sqlite;        // ms per batch
+    Samples sqlite;        // ms per batch: the faster of SQLite's two orders in the round
+    Samples sqliteGiven;   // ms per batch, the words in the batch's order
+    Samples sqliteSorted;  // ms per batch, the words sorted first
     std::size_t held = 0;  // the most bytes an opening held for the file
 };
 
@@ -598,24 +608,28 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
                 }
             }
         }
-        double dictMs = 0;
-        double sqliteMs = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool dictNow = (side == 0) == (round % 2 == 0);
+        // The dictionary, SQLite with the words as given, SQLite with them sorted; which goes
+        // first turns from round to round.
+        double ms[3] = {0, 0, 0};
+        for (int side = 0; side < 3; ++side) {
+            const int who = (side + round) % 3;
             const auto start = std::chrono::steady_clock::now();
             for (const auto& words : drawn) {
-                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held, oneAtATime)
-                                        : SqliteColdBatch(data.workDatabase, words, hits);
+                const bool ok = who == 0
+                                    ? DictColdBatch(program, words, hits, out.held, oneAtATime)
+                                    : SqliteColdBatch(data.workDatabase, words, hits, who == 2);
                 if (!ok) {
-                    std::fprintf(stderr, "cold %s %zu on %s failed\n", dictNow ? "dict" : "sqlite",
+                    std::fprintf(stderr, "cold %s %zu on %s failed\n", who == 0 ? "dict" : "sqlite",
                                  batch, data.set.name.c_str());
                     return {};
                 }
             }
-            (dictNow ? dictMs : sqliteMs) = MillisecondsSince(start) / static_cast<double>(batches);
+            ms[who] = MillisecondsSince(start) / static_cast<double>(batches);
         }
-        out.dict.values.push_back(dictMs);
-        out.sqlite.values.push_back(sqliteMs);
+        out.dict.values.push_back(ms[0]);
+        out.sqliteGiven.values.push_back(ms[1]);
+        out.sqliteSorted.values.push_back(ms[2]);
+        out.sqlite.values.push_back(std::min(ms[1], ms[2]));
     }
     return out;
 }
@@ -635,7 +649,7 @@ std::vector<TargetRow> RunColdTable(bool oneAtATime) {
                                          (hits ? " hits" : " misses") + " / " + set;
                 TargetRow row;
                 row.work = work;
-                row.reference = "sqlite, one read txn";
+                row.reference = "sqlite, faster order";
                 // At most SQLite's time for 1,000 words, half of it for 10,000; 100 is shown.
                 row.target = batch == 1000 ? 1.0 : batch == 10000 ? 0.5 : 0.0;
                 if (data != nullptr) {
@@ -643,6 +657,9 @@ std::vector<TargetRow> RunColdTable(bool oneAtATime) {
                     row.ours = figures.dict;
                     row.ref = figures.sqlite;
                     row.figure = Ratios(figures.dict, figures.sqlite);
+                    std::printf("  sqlite %s: words as given %.3f ms, sorted first %.3f ms\n",
+                                row.work.c_str(), figures.sqliteGiven.median(),
+                                figures.sqliteSorted.median());
                     kept[set + "/" + std::to_string(batch) + (hits ? "h" : "m")] = figures;
                     if (batch == 10000 && hits && figures.held > 0) {
                         // Memory after the most lookups: every chain indexed. At most 1.5 times
@@ -693,8 +710,10 @@ std::vector<TargetRow> RunColdTable(bool oneAtATime) {
 void PrintColdTable(const std::vector<TargetRow>& rows, const char* how) {
     std::printf(
         "\nFresh openings (the program's path: open, look up a batch, close; %s), medians of "
-        "%d rounds; the growth rows show times grown (ours, reference) and their ratio, the "
-        "memory rows megabytes and their ratio\n",
+        "%d rounds; the reference is SQLite (a prepared statement in one read transaction) with "
+        "the words as given or sorted first, whichever was faster in the round; the growth rows "
+        "show times grown (ours, reference) and their ratio, the memory rows megabytes and their "
+        "ratio\n",
         how, kColdRounds);
     PrintTargetTable(rows);
     std::fflush(stdout);
