@@ -196,11 +196,26 @@ std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::stri
         }
         return found;
     }
-    std::sort(order.begin(), order.end(), [&keys](std::uint32_t a, std::uint32_t b) {
-        return keys[a].bucketOffset != keys[b].bucketOffset
-                   ? keys[a].bucketOffset < keys[b].bucketOffset
-                   : keys[a].tail < keys[b].tail;
+    // Sorted by bucket and tail through a number that holds the bucket and the first ten
+    // letters of the tail, five bits each (a letter 1 to 26, 0 past the end, so a shorter tail
+    // comes first as in the chain), the tails compared only where those agree.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+    sorted.reserve(order.size());
+    for (const std::uint32_t i : order) {
+        std::uint64_t rank = keys[i].bucketOffset / 4;
+        for (std::size_t k = 0; k < 10; ++k) {
+            rank =
+                rank << 5 |
+                (k < keys[i].tail.size() ? static_cast<unsigned>(keys[i].tail[k] - 'A' + 1) : 0u);
+        }
+        sorted.emplace_back(rank, i);
+    }
+    std::sort(sorted.begin(), sorted.end(), [&keys](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : keys[a.second].tail < keys[b.second].tail;
     });
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        order[k] = sorted[k].second;
+    }
     std::vector<DictionaryFile::TailQuery> queries;
     std::vector<LocateResult> at;
     // The main table for every word, then the category table for those it lacks; `order` keeps

@@ -14,21 +14,31 @@
 namespace tavimo {
 namespace {
 
-// Words of 24 buckets with tails of one to five letters A to F: chains of a few dozen to a few
-// hundred records, neighbours that share prefixes, and misses that fall between them.
+// Words of 24 buckets with tails of one to five letters of six (from both ends of the alphabet):
+// chains of a few dozen to a few hundred records, neighbours that share prefixes, and misses that
+// fall between them.
 std::string RandomWord(std::mt19937& rng) {
     std::string word;
     word += static_cast<char>('A' + rng() % 6 * 5);
     word += static_cast<char>('A' + rng() % 4 * 8);
     const std::size_t tail = 1 + rng() % 5;
     for (std::size_t i = 0; i < tail; ++i) {
-        word += static_cast<char>('A' + rng() % 6);
+        word += "ABCPQZ"[rng() % 6];
     }
     return word;
 }
 
+// Long words whose tails share their first ten letters or more (the batch's sort orders by
+// those first); the first three are stored.
+const char* const kLong[] = {
+    "AABBBBBBBBBBA",  "AABBBBBBBBBBAB", "AABBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBC", "AABBBBBBBBBB",
+    "AABBBBBBBBBBAA", "AABBBBBBBBBBC",  "AABBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"};
+
 std::vector<std::uint8_t> BuildDictionary(std::vector<std::string>& stored) {
     auto file = *DictionaryFile::FromBytes(EmptyDictionaryImage());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(InsertWord(file, CurrentWord{}, kLong[i]), DictResult::Ok);
+    }
     std::mt19937 rng(34);
     for (int i = 0; i < 2500; ++i) {
         CurrentWord w;
@@ -46,15 +56,17 @@ std::vector<std::uint8_t> BuildDictionary(std::vector<std::string>& stored) {
 
 std::vector<std::string> RandomBatch(std::mt19937& rng, const std::vector<std::string>& stored,
                                      std::size_t size) {
-    static const char* const kOdd[] = {"AB", "A1CD", "", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+    static const char* const kOdd[] = {"AB",  "A1CD",
+                                       "",    "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
                                        "ZZZ", "AIZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ"};
     std::vector<std::string> batch;
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned kind = rng() % 10;
-        std::string w = kind < 5 ? stored[rng() % stored.size()]
-                        : kind < 8 ? RandomWord(rng)
-                        : kind == 8 ? stored[rng() % stored.size()].substr(0, 3)
-                                    : kOdd[rng() % std::size(kOdd)];
+        std::string w = kind < 5   ? stored[rng() % stored.size()]
+                        : kind < 7 ? RandomWord(rng)
+                        : kind < 8 ? kLong[rng() % std::size(kLong)]
+                        : kind < 9 ? stored[rng() % stored.size()].substr(0, 3)
+                                   : kOdd[rng() % std::size(kOdd)];
         if (rng() % 8 == 0) {
             for (char& c : w) {
                 c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -93,8 +105,9 @@ std::size_t ExpectSameAsFindWord(DictionaryFile& batched, DictionaryFile& single
         std::uint32_t at = 0;
         const DictResult r = FindWord(single, want, batch[i], &at);
         if (found[i].result != r) {
-            ADD_FAILURE() << "'" << batch[i] << "' (" << i << "): " << DictResultName(found[i].result)
-                          << ", FindWord " << DictResultName(r);
+            ADD_FAILURE() << "'" << batch[i] << "' (" << i
+                          << "): " << DictResultName(found[i].result) << ", FindWord "
+                          << DictResultName(r);
             return hits;
         }
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
