@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -509,27 +510,42 @@ void RegisterAll() {
 // The program's path: every operation opens the dictionary, looks up a short batch of words
 // and closes it (a bee's list, the editor's fill, a browse step, a transfer), so nothing built
 // by one opening helps the next. Each measured batch is drawn afresh (hits from the data set's
-// words, misses from its absent words), then the dictionary opens the file, finds each word
-// with FindWord and closes it, and SQLite opens its file, prepares its statement, holds one
-// read transaction for the batch and closes, on the same words. The two alternate within each
+// words, misses from its absent words), then the dictionary opens the file, finds the batch
+// with FindWords as `dict find` does (or, in the second table, each word with FindWord, one at
+// a time) and closes it, and SQLite opens its file, prepares its statement, holds one read
+// transaction for the batch and closes, on the same words. The two alternate within each
 // round, which first changing from round to round; the figure of a round is the ratio of its
 // two times, and the table shows the median of kColdRounds rounds.
 constexpr int kColdRounds = 7;
 constexpr std::size_t kColdLookupsPerRound = 20000;  // a round's batches hold this many words
 
+
 // `held` receives the most memory the opening held for the file (at its end, before Close).
 bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch, bool expectFound,
-                   std::size_t& held) {
+                   std::size_t& held, bool oneAtATime) {
     auto file = DictionaryFile::Open(program.state);
     if (!file) {
         return false;
     }
     CurrentWord& current = program.state.currentWord();
-    for (const std::string& w : batch) {
-        const DictResult r = FindWord(*file, current, w);
+    const auto expected = [expectFound](DictResult r) {
         const bool found = r == DictResult::Ok || r == DictResult::FoundInCategory;
-        if (found != expectFound || (!found && r != DictResult::NotFound)) {
-            return false;
+        return found == expectFound && (found || r == DictResult::NotFound);
+    };
+    if (oneAtATime) {
+        for (const std::string& w : batch) {
+            if (!expected(FindWord(*file, current, w))) {
+                return false;
+            }
+        }
+    } else {
+        for (const FoundWord& f : FindWords(*file, batch)) {
+            if (!expected(f.result)) {
+                return false;
+            }
+            if (f.result != DictResult::NotFound) {
+                SetCurrentWord(current, f.head);
+            }
         }
     }
     held = std::max(held, file->HeldBytes());
@@ -537,8 +553,15 @@ bool DictColdBatch(ProgramState& program, const std::vector<std::string>& batch,
     return true;
 }
 
+// With `sorted`, the batch is first sorted (in the measured time), so that SQLite walks its
+// B-tree in key order as the dictionary walks its chains.
 bool SqliteColdBatch(const fs::path& database, const std::vector<std::string>& batch,
-                     bool expectFound) {
+                     bool expectFound, bool sorted) {
+    std::vector<std::string> inOrder;
+    if (sorted) {
+        inOrder = batch;
+        std::sort(inOrder.begin(), inOrder.end());
+    }
     SqliteStore db;
     if (!db.Open(database) || !db.BeginRead()) {
         return false;
@@ -546,7 +569,7 @@ bool SqliteColdBatch(const fs::path& database, const std::vector<std::string>& b
     int category = 0;
     int language = 0;
     std::int64_t status = 0;
-    for (const std::string& w : batch) {
+    for (const std::string& w : sorted ? inOrder : batch) {
         if (db.Find(w, category, language, status) != expectFound) {
             return false;
         }
@@ -561,12 +584,15 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start) {
 
 struct ColdFigures {
     Samples dict;          // ms per batch, one sample per round
-    Samples sqlite;        // ms per batch
+    Samples sqlite;        // ms per batch: the faster of SQLite's two orders in the round
+    Samples sqliteGiven;   // ms per batch, the words in the batch's order
+    Samples sqliteSorted;  // ms per batch, the words sorted first
     std::size_t held = 0;  // the most bytes an opening held for the file
 };
 
 // `batch` words per opening, hits or misses, over one data set; empty figures when it failed.
-ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed) {
+ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t seed,
+                    bool oneAtATime) {
     ColdFigures out;
     ProgramState program(data.folder);
     std::mt19937_64 random(seed);
@@ -582,30 +608,35 @@ ColdFigures RunCold(DataSet& data, std::size_t batch, bool hits, std::uint64_t s
                 }
             }
         }
-        double dictMs = 0;
-        double sqliteMs = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool dictNow = (side == 0) == (round % 2 == 0);
+        // The dictionary, SQLite with the words as given, SQLite with them sorted; which goes
+        // first turns from round to round.
+        double ms[3] = {0, 0, 0};
+        for (int side = 0; side < 3; ++side) {
+            const int who = (side + round) % 3;
             const auto start = std::chrono::steady_clock::now();
             for (const auto& words : drawn) {
-                const bool ok = dictNow ? DictColdBatch(program, words, hits, out.held)
-                                        : SqliteColdBatch(data.workDatabase, words, hits);
+                const bool ok = who == 0
+                                    ? DictColdBatch(program, words, hits, out.held, oneAtATime)
+                                    : SqliteColdBatch(data.workDatabase, words, hits, who == 2);
                 if (!ok) {
-                    std::fprintf(stderr, "cold %s %zu on %s failed\n", dictNow ? "dict" : "sqlite",
+                    std::fprintf(stderr, "cold %s %zu on %s failed\n", who == 0 ? "dict" : "sqlite",
                                  batch, data.set.name.c_str());
                     return {};
                 }
             }
-            (dictNow ? dictMs : sqliteMs) = MillisecondsSince(start) / static_cast<double>(batches);
+            ms[who] = MillisecondsSince(start) / static_cast<double>(batches);
         }
-        out.dict.values.push_back(dictMs);
-        out.sqlite.values.push_back(sqliteMs);
+        out.dict.values.push_back(ms[0]);
+        out.sqliteGiven.values.push_back(ms[1]);
+        out.sqliteSorted.values.push_back(ms[2]);
+        out.sqlite.values.push_back(std::min(ms[1], ms[2]));
     }
     return out;
 }
 
-// The fresh-opening rows and their growth lines.
-std::vector<TargetRow> RunColdTable() {
+// The fresh-opening rows and their growth lines, the dictionary looking up the batch with
+// FindWords or one word at a time.
+std::vector<TargetRow> RunColdTable(bool oneAtATime) {
     std::vector<TargetRow> rows;
     std::map<std::string, ColdFigures> kept;
     std::vector<TargetRow> memory;
@@ -618,14 +649,17 @@ std::vector<TargetRow> RunColdTable() {
                                          (hits ? " hits" : " misses") + " / " + set;
                 TargetRow row;
                 row.work = work;
-                row.reference = "sqlite, one read txn";
+                row.reference = "sqlite, faster order";
                 // At most SQLite's time for 1,000 words, half of it for 10,000; 100 is shown.
                 row.target = batch == 1000 ? 1.0 : batch == 10000 ? 0.5 : 0.0;
                 if (data != nullptr) {
-                    ColdFigures figures = RunCold(*data, batch, hits, ++seed);
+                    ColdFigures figures = RunCold(*data, batch, hits, ++seed, oneAtATime);
                     row.ours = figures.dict;
                     row.ref = figures.sqlite;
                     row.figure = Ratios(figures.dict, figures.sqlite);
+                    std::printf("  sqlite %s: words as given %.3f ms, sorted first %.3f ms\n",
+                                row.work.c_str(), figures.sqliteGiven.median(),
+                                figures.sqliteSorted.median());
                     kept[set + "/" + std::to_string(batch) + (hits ? "h" : "m")] = figures;
                     if (batch == 10000 && hits && figures.held > 0) {
                         // Memory after the most lookups: every chain indexed. At most 1.5 times
@@ -673,12 +707,14 @@ std::vector<TargetRow> RunColdTable() {
     return rows;
 }
 
-void PrintColdTable(const std::vector<TargetRow>& rows) {
+void PrintColdTable(const std::vector<TargetRow>& rows, const char* how) {
     std::printf(
-        "\nFresh openings (the program's path: open, look up a batch, close), medians of %d "
-        "rounds; the growth rows show times grown (ours, reference) and their ratio, the "
-        "memory rows megabytes and their ratio\n",
-        kColdRounds);
+        "\nFresh openings (the program's path: open, look up a batch, close; %s), medians of "
+        "%d rounds; the reference is SQLite (a prepared statement in one read transaction) with "
+        "the words as given or sorted first, whichever was faster in the round; the growth rows "
+        "show times grown (ours, reference) and their ratio, the memory rows megabytes and their "
+        "ratio\n",
+        how, kColdRounds);
     PrintTargetTable(rows);
     std::fflush(stdout);
 }
@@ -782,13 +818,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     // First, while every work file is pristine.
-    const auto fresh = tavimo::bench::RunColdTable();
-    tavimo::bench::PrintColdTable(fresh);
+    constexpr const char* kBatched = "the batch with FindWords, as dict find looks it up";
+    constexpr const char* kSingle = "one word at a time with FindWord";
+    const auto fresh = tavimo::bench::RunColdTable(false);
+    tavimo::bench::PrintColdTable(fresh, kBatched);
+    const auto single = tavimo::bench::RunColdTable(true);
+    tavimo::bench::PrintColdTable(single, kSingle);
     if (!freshOnly) {
         tavimo::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.PrintRatios();
-        tavimo::bench::PrintColdTable(fresh);
+        tavimo::bench::PrintColdTable(fresh, kBatched);
+        tavimo::bench::PrintColdTable(single, kSingle);
     }
     benchmark::Shutdown();
     std::error_code ec;

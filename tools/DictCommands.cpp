@@ -154,11 +154,14 @@ int DictFind(Context& ctx, const WordArguments& args) {
         return 1;
     }
     int status = 0;
-    for (const std::string& w : batch->words) {
+    const std::vector<FoundWord> found = FindWords(batch->file, batch->words);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const std::string& w = batch->words[i];
         CurrentWord& cw = ctx.state.currentWord();
-        const DictResult r = FindWord(batch->file, cw, w);
+        const DictResult r = found[i].result;
         ctx.out << Shown(w) << ' ' << DictResultName(r);
         if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
+            SetCurrentWord(cw, found[i].head);
             ctx.out << ' ' << cw.category() << ' ' << cw.language() << ' ' << cw.soundNumber()
                     << ' ' << cw.soundOn() << ' ' << cw.userMark() << ' ' << cw.kindCode();
             for (int u = 0; u < CurrentWord::kUsers; ++u) {

@@ -154,6 +154,115 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     return out;
 }
 
+void DictionaryFile::LookupSorted(std::uint32_t table, std::span<const TailQuery> queries,
+                                  std::span<LocateResult> out) {
+    m_lastIndexed = {};
+    bool damaged = false;
+    for (std::size_t first = 0; first < queries.size();) {
+        std::size_t last = first + 1;
+        while (last < queries.size() && queries[last].bucketOffset == queries[first].bucketOffset) {
+            ++last;
+        }
+        damaged = !WalkForQueries(table, queries.subspan(first, last - first),
+                                  out.subspan(first, last - first)) ||
+                  damaged;
+        first = last;
+    }
+    if (damaged && m_open) {
+        NoteDamage();
+    }
+}
+
+bool DictionaryFile::WalkForQueries(std::uint32_t table, std::span<const TailQuery> queries,
+                                    std::span<LocateResult> out) {
+    const std::size_t count = queries.size();
+    const auto failFrom = [&](std::size_t j) {
+        for (; j < count; ++j) {
+            out[j] = LocateResult{};
+        }
+        return false;
+    };
+    if (count == 0) {
+        return true;
+    }
+    const std::uint32_t bucketOffset = queries[0].bucketOffset;
+    if (!m_tablesValid || (table != m_tables[0] && table != m_tables[1]) ||
+        bucketOffset > dict::kLastBucketOffset || bucketOffset % 4 != 0) {
+        return failFrom(0);
+    }
+    const std::uint32_t end = dict::TerminatorOf(table, bucketOffset);
+    std::uint32_t r = 0;
+    if (!ReadU32(dict::SlotOf(table, bucketOffset), r)) {
+        return failFrom(0);
+    }
+    // The checks and the comparison of LocateIn, record by record: every query still open when
+    // a record is reached would have reached it walking alone (the records before it are below
+    // the query before, hence below it), so a record's damage fails them all, and a record
+    // that is not below the first open query answers it and is compared with the next.
+    const std::uint64_t limit = StepLimit();
+    bool clean = true;
+    std::size_t j = 0;
+    for (std::uint64_t steps = 0; j < count; ++steps) {
+        if (r == end) {
+            for (; j < count; ++j) {
+                out[j] = LocateResult{};
+                out[j].kind = LocateResult::Kind::NotFound;
+            }
+            break;
+        }
+        const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
+        if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
+            (r < m_pastTables && HeadInTable(r))) {
+            return failFrom(j);
+        }
+        const std::uint64_t room = m_size - text;
+        if (!m_allLoaded && !Present(r, dict::kHeadSize + std::min(room, dict::kTextScanLimit))) {
+            return failFrom(j);
+        }
+        const std::uint8_t* base = m_image.get();
+        const std::uint8_t* stored = base + text;
+        if (stored[0] == 0 || room < dict::kTextScanLimit) {
+            const std::uint8_t* head = nullptr;
+            std::string_view full;
+            if (!RecordView(r, head, full)) {
+                return failFrom(j);
+            }
+        }
+        const std::uint32_t next = bytes::GetU32(base + r);
+        while (j < count) {
+            const std::string_view tail = queries[j].tail;
+            const std::size_t n = tail.size();
+            std::size_t i = 0;
+            while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
+                   stored[i] == static_cast<unsigned char>(tail[i])) {
+                ++i;
+            }
+            const unsigned want = i < n ? static_cast<unsigned char>(tail[i]) : 0u;
+            const unsigned have = i < dict::kReadTextLimit ? stored[i] : 0u;
+            if (want > have) {
+                break;  // the record is below this query: on to the next record
+            }
+            out[j] = LocateResult{};
+            if (want < have) {
+                out[j].kind = LocateResult::Kind::NotFound;
+            } else {
+                const std::uint8_t* head = nullptr;
+                std::string_view full;
+                if (RecordView(r, head, full)) {
+                    out[j].kind = LocateResult::Kind::Found;
+                    out[j].record = r;
+                    out[j].successor = next;
+                } else {
+                    clean = false;  // FileError, as the walk alone gives
+                }
+            }
+            ++j;
+        }
+        r = next;
+    }
+    return clean;
+}
+
 TakeFreeResult DictionaryFile::TakeFreeRecord(std::size_t tailLength) {
     TakeFreeResult out;
     std::uint32_t link = dict::kFreeHeadField;

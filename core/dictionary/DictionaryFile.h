@@ -148,6 +148,19 @@ class DictionaryFile {
     // and (when found) successor as Locate gives them; predecessor is 0 for an indexed chain,
     // whose tail hash answers without a search.
     LocateResult Lookup(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
+    // One wanted tail of a batch lookup (LookupSorted).
+    struct TailQuery {
+        std::uint32_t bucketOffset = 0;
+        std::string_view tail;
+    };
+    // Lookup of many tails in `table` at once. `queries` must be sorted by bucket, then tail
+    // (repeats allowed); out[i] receives Lookup's answer for queries[i] (kind, record and, when
+    // found, successor; predecessor 0). Each chain the queries touch is walked once, from its
+    // slot to the place of its last query, in step with its sorted queries, so a record is read
+    // at most once a batch and nothing is indexed; a query meets exactly the records the plain
+    // walk would, damage included. A walk that met damage notes it, as Lookup does.
+    void LookupSorted(std::uint32_t table, std::span<const TailQuery> queries,
+                      std::span<LocateResult> out);
     // Link in: a new record with `head` (its next is replaced) and `tail` into the chain; reuses a
     // free record of the same tail length or appends one. Ok, AlreadyPresent (nothing written)
     // or FileError.
@@ -268,6 +281,10 @@ class DictionaryFile {
     // The plain walk; `steps` receives the records it passed.
     LocateResult LocateIn(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,
                           std::uint64_t& steps);
+    // The plain walk of one chain for the sorted queries of its bucket, answering each into
+    // `out`; false when a query met damage.
+    bool WalkForQueries(std::uint32_t table, std::span<const TailQuery> queries,
+                        std::span<LocateResult> out);
     // Locate by the plain walk, noting the damage it meets.
     LocateResult LocateWalk(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail);
     DictResult LinkInChange(std::uint32_t table, std::uint32_t bucketOffset, std::string_view tail,

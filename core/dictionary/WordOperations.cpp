@@ -1,5 +1,6 @@
 #include "dictionary/WordOperations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "strings/DictionaryStrings.h"
@@ -105,6 +106,11 @@ bool LoadCurrentWord(DictionaryFile& file, CurrentWord& current, std::uint32_t r
     if (!file.ReadHead(recordOffset, head)) {
         return false;
     }
+    SetCurrentWord(current, head);
+    return true;
+}
+
+void SetCurrentWord(CurrentWord& current, const WordHead& head) {
     for (int user = 0; user < CurrentWord::kUsers; ++user) {
         current.setStatus(user, head.Status(user));
     }
@@ -115,7 +121,6 @@ bool LoadCurrentWord(DictionaryFile& file, CurrentWord& current, std::uint32_t r
     current.setUserMark(head.UserMark());
     current.setSoundOn(head.SoundOn());
     current.setSoundNumber(head.soundNumber);
-    return true;
 }
 
 void PackCurrentWord(CurrentWord& current) {
@@ -169,6 +174,85 @@ DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view
         *recordOffset = at.record;
     }
     return result;
+}
+
+std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words) {
+    std::vector<FoundWord> found(words.size());
+    // Keys stay where they are made: each tail views its own key's letters.
+    std::vector<WordKey> keys(words.size());
+    std::vector<std::uint32_t> order;
+    order.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (MakeKey(words[i], keys[i])) {
+            order.push_back(static_cast<std::uint32_t>(i));
+        } else {
+            found[i].result = DictResult::InvalidWord;
+        }
+    }
+    const auto tables = file.Tables();
+    if (!tables) {
+        for (const std::uint32_t i : order) {
+            found[i].result = DictResult::FileError;
+        }
+        return found;
+    }
+    // Sorted by bucket and tail through a number that holds the bucket and the first ten
+    // letters of the tail, five bits each (a letter 1 to 26, 0 past the end, so a shorter tail
+    // comes first as in the chain), the tails compared only where those agree.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+    sorted.reserve(order.size());
+    for (const std::uint32_t i : order) {
+        std::uint64_t rank = keys[i].bucketOffset / 4;
+        for (std::size_t k = 0; k < 10; ++k) {
+            rank =
+                rank << 5 |
+                (k < keys[i].tail.size() ? static_cast<unsigned>(keys[i].tail[k] - 'A' + 1) : 0u);
+        }
+        sorted.emplace_back(rank, i);
+    }
+    std::sort(sorted.begin(), sorted.end(), [&keys](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : keys[a.second].tail < keys[b.second].tail;
+    });
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        order[k] = sorted[k].second;
+    }
+    std::vector<DictionaryFile::TailQuery> queries;
+    std::vector<LocateResult> at;
+    // The main table for every word, then the category table for those it lacks; `order` keeps
+    // the words of each pass sorted.
+    for (const bool category : {false, true}) {
+        queries.clear();
+        for (const std::uint32_t i : order) {
+            queries.push_back({keys[i].bucketOffset, keys[i].tail});
+        }
+        at.assign(queries.size(), LocateResult{});
+        file.LookupSorted(category ? tables->second : tables->first, queries, at);
+        std::vector<std::uint32_t> missing;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            FoundWord& word = found[order[k]];
+            switch (at[k].kind) {
+                case LocateResult::Kind::FileError:
+                    word.result = DictResult::FileError;
+                    break;
+                case LocateResult::Kind::NotFound:
+                    word.result = DictResult::NotFound;
+                    if (!category) {
+                        missing.push_back(order[k]);
+                    }
+                    break;
+                case LocateResult::Kind::Found:
+                    if (file.ReadHead(at[k].record, word.head)) {
+                        word.result = category ? DictResult::FoundInCategory : DictResult::Ok;
+                        word.record = at[k].record;
+                    } else {
+                        word.result = DictResult::NotFound;
+                    }
+                    break;
+            }
+        }
+        order = std::move(missing);
+    }
+    return found;
 }
 
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/CurrentWord.h"
 #include "dictionary/DictResult.h"
@@ -42,6 +44,20 @@ WordHead RecordTemplate(const CurrentWord& word);
 // `recordOffset`, when given, receives the record's offset.
 DictResult FindWord(DictionaryFile& file, CurrentWord& current, std::string_view word,
                     std::uint32_t* recordOffset = nullptr);
+// One word's answer of FindWords: FindWord's result and, when it is Ok or FoundInCategory, the
+// record's offset and head (SetCurrentWord loads `current` from it as FindWord does).
+struct FoundWord {
+    DictResult result = DictResult::NotFound;
+    std::uint32_t record = 0;
+    WordHead head;
+};
+// FindWords: FindWord of each of `words` at once, answers in the words' order. The words are
+// sorted by bucket and tail and each chain they touch is walked once (a fresh opening's batch
+// reads each record at most once and builds no index).
+std::vector<FoundWord> FindWords(DictionaryFile& file, std::span<const std::string> words);
+// Sets every field of `current` from `head`, and its packed image, as LoadCurrentWord does.
+void SetCurrentWord(CurrentWord& current, const WordHead& head);
+
 // InsertWord: the template from `current` into the table of its category. Ok, AlreadyPresent
 // (in either table; nothing written), NotFound (an unsuitable word) or FileError.
 DictResult InsertWord(DictionaryFile& file, const CurrentWord& current, std::string_view word);

@@ -79,13 +79,19 @@ CopyResult CopyPage1Words(AppState& state, std::string_view page1, TextWindowCon
         result.outcome = CopyOutcome::TooShort;
         return result;
     }
-    std::vector<std::string> moved;  // upper-cased, for the comparison without letter case
-    CurrentWord scratch;
+    // The page's words are looked up as one batch (nothing is written between the look-ups),
+    // then taken in the page's order.
+    std::vector<std::string> words;
     for (std::string_view word : Words(page1)) {
-        if (word.size() >= kCopySkipLength) {
-            continue;
+        if (word.size() < kCopySkipLength) {
+            words.emplace_back(word);
         }
-        const DictResult found = FindWord(*dictionary, scratch, word);
+    }
+    const std::vector<FoundWord> looked = FindWords(*dictionary, words);
+    std::vector<std::string> moved;  // upper-cased, for the comparison without letter case
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        const DictResult found = looked[i].result;
         const bool take = takeFound
                               ? (found == DictResult::Ok || found == DictResult::FoundInCategory)
                               : found == DictResult::NotFound;

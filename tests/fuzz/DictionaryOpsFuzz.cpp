@@ -2,7 +2,8 @@
 // through it. Nothing may crash, hang or touch memory outside the file; a file that passes the
 // integrity check must still pass it afterwards, and no operation on it may fail. The same finds,
 // inserts and removals on two more copies, one searching through the chain index and one walking
-// every chain, must give the same results and bytes, damaged or not.
+// every chain, must give the same results and bytes, damaged or not, and a batch look-up of the
+// same words must give FindWord's answers.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -50,6 +51,38 @@ void CompareWithThePlainWalk(const std::vector<std::uint8_t>& bytes,
     }
 }
 
+// The batch look-up of the words, with repeats and a neighbour of each, on one opening against
+// FindWord on another: the same results, records and fields, and the same read-only state after
+// the damage either met.
+void CompareBatchWithFindWord(const std::vector<std::uint8_t>& bytes,
+                              const std::vector<std::string>& words) {
+    std::vector<std::string> batch;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& w : words) {
+            batch.push_back(w);
+            batch.push_back(w + static_cast<char>('A' + batch.size() % 26));
+        }
+    }
+    auto batched = DictionaryFile::FromBytes(bytes);
+    auto single = DictionaryFile::FromBytes(bytes);
+    Require(batched.has_value() && single.has_value());
+    const std::vector<FoundWord> found = FindWords(*batched, batch);
+    Require(found.size() == batch.size());
+    CurrentWord a;
+    CurrentWord b;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        std::uint32_t at = 0;
+        const DictResult r = FindWord(*single, b, batch[i], &at);
+        Require(found[i].result == r);
+        if (r == DictResult::Ok || r == DictResult::FoundInCategory) {
+            SetCurrentWord(a, found[i].head);
+            Require(found[i].record == at && a.packed() == b.packed() &&
+                    a.soundNumber() == b.soundNumber());
+        }
+    }
+    Require(batched->readOnly() == single->readOnly());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             words.emplace_back(w);
         }
         CompareWithThePlainWalk(bytes, words);
+        CompareBatchWithFindWord(bytes, words);
     }
     CurrentWord current;
     for (const std::string& w : seen) {
