@@ -8,6 +8,27 @@
 // the image's reads, the writes of the change log (each operation is one change), the chain
 // index (kept exact through its own link writes) and the guard's exempt link.
 namespace tavimo {
+namespace {
+
+// The letters where a record's stored text and a searched tail first differ (0 past the end of
+// either, and past what a record's text can hold): equal letters mean the two match.
+struct TextDifference {
+    unsigned want;  // the tail's letter
+    unsigned have;  // the record's letter
+};
+
+TextDifference FirstDifference(const std::uint8_t* stored, std::string_view tail) {
+    const std::size_t n = tail.size();
+    std::size_t i = 0;
+    while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
+           stored[i] == static_cast<unsigned char>(tail[i])) {
+        ++i;
+    }
+    return {i < n ? static_cast<unsigned char>(tail[i]) : 0u,
+            i < dict::kReadTextLimit ? stored[i] : 0u};
+}
+
+}  // namespace
 
 LocateResult DictionaryFile::Locate(std::uint32_t table, std::uint32_t bucketOffset,
                                     std::string_view tail) {
@@ -95,7 +116,6 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
     // tail; their heads are checked to lie in the file clear of the tables (a predecessor's
     // next may be written), and the found record is checked in full before it is handed out.
     const std::uint8_t* base = m_image.get();
-    const std::size_t n = tail.size();
     for (; r != end; ++steps) {
         const std::uint64_t text = std::uint64_t{r} + dict::kHeadSize;
         if (steps > limit || r < dict::kHeaderSize || text >= m_size ||
@@ -119,13 +139,7 @@ LocateResult DictionaryFile::LocateIn(std::uint32_t table, std::uint32_t bucketO
                 return out;
             }
         }
-        std::size_t i = 0;
-        while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
-               stored[i] == static_cast<unsigned char>(tail[i])) {
-            ++i;
-        }
-        const unsigned want = i < n ? static_cast<unsigned char>(tail[i]) : 0u;
-        const unsigned have = i < dict::kReadTextLimit ? stored[i] : 0u;
+        const auto [want, have] = FirstDifference(stored, tail);
         const std::uint32_t next = bytes::GetU32(base + r);
         if (want == have) {
             const std::uint8_t* head = nullptr;
@@ -231,14 +245,7 @@ bool DictionaryFile::WalkForQueries(std::uint32_t table, std::span<const TailQue
         const std::uint32_t next = bytes::GetU32(base + r);
         while (j < count) {
             const std::string_view tail = queries[j].tail;
-            const std::size_t n = tail.size();
-            std::size_t i = 0;
-            while (i < n && i < dict::kReadTextLimit && stored[i] != 0 &&
-                   stored[i] == static_cast<unsigned char>(tail[i])) {
-                ++i;
-            }
-            const unsigned want = i < n ? static_cast<unsigned char>(tail[i]) : 0u;
-            const unsigned have = i < dict::kReadTextLimit ? stored[i] : 0u;
+            const auto [want, have] = FirstDifference(stored, tail);
             if (want > have) {
                 break;  // the record is below this query: on to the next record
             }
