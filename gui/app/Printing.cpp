@@ -1,5 +1,9 @@
 #include "app/Printing.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QString>
+
 #include "ModuleLoader.h"
 #include "platform/Prompter.h"
 #include "strings/AppStrings.h"
@@ -39,6 +43,14 @@ void ShowPrintPreview(QWidget* parent, Prompter& prompter, ProgramPrinter* print
     if (PrintSupport* support = LoadPrintSupport(prompter)) {
         support->ShowPrintPreview(parent, printer != nullptr ? printer->get() : nullptr, paint);
     }
+}
+
+void PrintPlainText(QPrinter& printer, Prompter& prompter, const QString& text, const QFont& font) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (PrintSupport* support = LoadPrintSupport(prompter)) {
+        support->PrintTextDocument(printer, text, font);
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace tavimo

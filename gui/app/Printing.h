@@ -4,7 +4,9 @@
 
 #include "printing/PrintSupport.h"
 
+class QFont;
 class QPrinter;
+class QString;
 class QWidget;
 
 namespace tavimo {
@@ -37,5 +39,8 @@ class ProgramPrinter {
 // printer, so the choice of Print Setup holds; a default one when null).
 void ShowPrintPreview(QWidget* parent, Prompter& prompter, ProgramPrinter* printer,
                       const std::function<void(QPrinter&)>& paint);
+
+// Prints a document window's plain text in `font` on `printer`, with the wait cursor shown.
+void PrintPlainText(QPrinter& printer, Prompter& prompter, const QString& text, const QFont& font);
 
 }  // namespace tavimo

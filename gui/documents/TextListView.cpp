@@ -135,8 +135,7 @@ QString TextListView::plainText() const {
 }
 
 QString TextListView::sentFile() const {
-    return !document()->isModified() && QFileInfo(m_doc.path()).isFile() ? m_doc.path()
-                                                                          : QString();
+    return !document()->isModified() && QFileInfo(m_doc.path()).isFile() ? m_doc.path() : QString();
 }
 
 TextWindowContent TextListView::content() const {
@@ -190,11 +189,7 @@ bool TextListView::saveAs() {
 }
 
 void TextListView::print(QPrinter& printer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
-        support->PrintTextDocument(printer, plainText(), font());
-    }
-    QApplication::restoreOverrideCursor();
+    PrintPlainText(printer, m_prompter, plainText(), font());
 }
 
 void TextListView::printPreview() {

@@ -243,11 +243,7 @@ bool ReportView::saveAs() {
 }
 
 void ReportView::print(QPrinter& printer) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (PrintSupport* support = LoadPrintSupport(m_prompter)) {
-        support->PrintTextDocument(printer, plainText(), font());
-    }
-    QApplication::restoreOverrideCursor();
+    PrintPlainText(printer, m_prompter, plainText(), font());
 }
 
 void ReportView::printPreview() {

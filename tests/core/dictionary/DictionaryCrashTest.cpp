@@ -116,6 +116,20 @@ CurrentWord InCategory(unsigned category) {
     return w;
 }
 
+// Fills the dictionary with `perLetter` words under each first letter C to T in one batch:
+// chains all over the file, so that a later change's commit writes many runs apart.
+void FillAcrossTheFile(test::DictionaryInstallation& inst, int perLetter) {
+    auto file = DictionaryFile::Open(inst.state);
+    ASSERT_TRUE(file);
+    file->BeginBatch();
+    for (char first = 'C'; first <= 'T'; ++first) {
+        for (int i = 0; i < perLetter; ++i) {
+            ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
+        }
+    }
+    ASSERT_TRUE(file->CommitBatch());
+}
+
 const Scenario kScenarios[] = {
     {"AmendAcrossTables",
      [](test::DictionaryInstallation& inst) {
@@ -177,18 +191,7 @@ const Scenario kScenarios[] = {
      }},
     // Words linked in all over a larger file: the commit writes many runs apart from each
     // other, each a point where a kill or a full disk may fall.
-    {"BatchAcrossTheFile",
-     [](test::DictionaryInstallation& inst) {
-         auto file = DictionaryFile::Open(inst.state);
-         ASSERT_TRUE(file);
-         file->BeginBatch();
-         for (char first = 'C'; first <= 'T'; ++first) {
-             for (int i = 0; i < 200; ++i) {
-                 ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
-             }
-         }
-         ASSERT_TRUE(file->CommitBatch());
-     },
+    {"BatchAcrossTheFile", [](test::DictionaryInstallation& inst) { FillAcrossTheFile(inst, 200); },
      [](test::DictionaryInstallation& inst) {
          auto file = DictionaryFile::Open(inst.state);
          if (!file) {
@@ -479,17 +482,7 @@ TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
     // writes many runs apart, so a kill between them leaves a file neither before nor after.
     test::DictionaryInstallation seed;
     ASSERT_TRUE(SaveStartupInfo(seed.state));
-    {
-        auto file = DictionaryFile::Open(seed.state);
-        ASSERT_TRUE(file);
-        file->BeginBatch();
-        for (char first = 'C'; first <= 'T'; ++first) {
-            for (int i = 0; i < 200; ++i) {
-                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
-            }
-        }
-        ASSERT_TRUE(file->CommitBatch());
-    }
+    ASSERT_NO_FATAL_FAILURE(FillAcrossTheFile(seed, 200));
     const Start start{test::ReadBytes(seed.dictionaryPath()),
                       test::ReadBytes(seed.progdata("tvminf32.cfg"))};
     const auto change = [](test::DictionaryInstallation& inst) {
@@ -563,17 +556,7 @@ TEST(DictionaryRestoreCrash, RestoreKilledAfterAKilledChangeLeavesAWholeFile) {
 // commit's writes, waits for the commit and reads the file after the change, sound.
 TEST(DictionaryLock, AWholeFileReaderSeesTheFileBeforeOrAfterAChange) {
     test::DictionaryInstallation seed;
-    {
-        auto file = DictionaryFile::Open(seed.state);
-        ASSERT_TRUE(file);
-        file->BeginBatch();
-        for (char first = 'C'; first <= 'T'; ++first) {
-            for (int i = 0; i < 200; ++i) {
-                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
-            }
-        }
-        ASSERT_TRUE(file->CommitBatch());
-    }
+    ASSERT_NO_FATAL_FAILURE(FillAcrossTheFile(seed, 200));
     const auto path = seed.dictionaryPath();
     const auto before = test::ReadBytes(path);
     // A change whose commit writes runs far apart: each a write of its own.
@@ -744,17 +727,7 @@ TEST(DictionaryLock, HoldsOnTheLockFileExcludeOtherProcessesOnly) {
 // reads late are those of the file it opened, and the writer then goes ahead whole.
 TEST(DictionaryLock, AnOpeningKeepsAnotherProcesssWriterOutUntilItCloses) {
     test::DictionaryInstallation seed;
-    {
-        auto file = DictionaryFile::Open(seed.state);
-        ASSERT_TRUE(file);
-        file->BeginBatch();
-        for (char first = 'C'; first <= 'T'; ++first) {
-            for (int i = 0; i < 100; ++i) {
-                ASSERT_EQ(InsertWord(*file, InCategory(0), Word(i, first)), DictResult::Ok);
-            }
-        }
-        ASSERT_TRUE(file->CommitBatch());
-    }
+    ASSERT_NO_FATAL_FAILURE(FillAcrossTheFile(seed, 100));
     const auto path = seed.dictionaryPath();
     const auto before = test::ReadBytes(path);
     auto reader = DictionaryFile::OpenPath(path, true);
